@@ -1,0 +1,58 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct LogoScreenEntry {
+    std::string type;
+    std::string folder;
+    std::string filename;
+};
+
+struct CursorEntry {
+    int id = 0;
+    std::string imageFile;
+};
+
+// The engine configuration read once from "content/config/config.xml":
+// window, caption, save location, labels file, logo screens and cursors.
+class EngineConfig {
+public:
+    static EngineConfig& instance();
+    static void destroy();
+
+    // Reads the file; one error line and nothing set when it cannot be read.
+    bool load(const std::string& path);
+
+    // 1024 x 768 when the file does not say: the size every screen is laid out for.
+    int width() const { return width_; }
+    int height() const { return height_; }
+    int bitDepth() const { return bitDepth_; }
+    const std::string& windowCaption() const { return windowCaption_; }
+    const std::string& saveFolder() const { return saveFolder_; }
+    const std::string& saveFileName() const { return saveFileName_; }
+    const std::string& language() const { return language_; }
+    const std::string& labelsFile() const { return labelsFile_; }
+    const std::string& cursorFolder() const { return cursorFolder_; }
+    int currentCursor() const { return currentCursor_; }
+    const std::vector<LogoScreenEntry>& logoScreens() const { return logoScreens_; }
+    const std::vector<CursorEntry>& cursors() const { return cursors_; }
+
+    // Entries are chosen by position, not by id.
+    bool setMouseCursor(int index);
+    void reapplyMouseCursor();
+
+private:
+    int width_ = 1024;
+    int height_ = 768;
+    int bitDepth_ = 32;
+    std::string windowCaption_;
+    std::string saveFolder_;
+    std::string saveFileName_;
+    std::string language_;
+    std::string labelsFile_;
+    std::string cursorFolder_;
+    int currentCursor_ = -1;
+    std::vector<LogoScreenEntry> logoScreens_;
+    std::vector<CursorEntry> cursors_;
+};

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "engine/AppClock.h"
+
+#include <memory>
+#include <vector>
+
+struct KeyEvent;
+struct MouseEvent;
+class GameState;
+class LabelManager;
+class ResourceManager;
+class SaveGame;
+class SoundSystem;
+class TickSource;
+
+struct Point {
+    int x = 0, y = 0;
+};
+
+// The platform-neutral core of the application: the state stack, the clock, the
+// global managers and the quit flags. One exists per process.
+class GameApp {
+public:
+    explicit GameApp(std::unique_ptr<TickSource> ticks);
+    virtual ~GameApp();
+
+    GameApp(const GameApp&) = delete;
+    GameApp& operator=(const GameApp&) = delete;
+
+    static GameApp* instance();
+
+    virtual bool init() = 0;
+    virtual unsigned char translateUnicode(int unicode) = 0;
+    virtual void run() = 0;
+    virtual Point getMousePosition() = 0;
+    virtual void setMousePosition(Point position) = 0;
+    virtual bool confirmQuit() { return true; }
+    virtual void onExit() {}
+    virtual const char* getGameIdentifier() { return "UNIMPLEMENTED"; }
+    virtual void saveScreenshot(const char* /*path*/) {}
+
+    // Every screen change starts here: the state registers its resources and
+    // pushes itself.
+    void showScreen(GameState* state);
+    void pushState(GameState* state);
+    void popState();
+    GameState* topState() const;
+    const std::vector<GameState*>& states() const { return states_; }
+
+    SaveGame* saveStore() const { return saveStore_.get(); }
+    void setSaveStore(std::unique_ptr<SaveGame> store);
+    LabelManager* labelManager() const { return labels_.get(); }
+    ResourceManager* resourceManager() const { return resources_.get(); }
+    SoundSystem* soundSystem() const { return soundSystem_.get(); }
+    AppClock* clock() { return &clock_; }
+    TickSource* tickSource() const { return ticks_.get(); }
+    int screenWidth() const { return screenWidth_; }
+    int screenHeight() const { return screenHeight_; }
+
+    int createSharedResourceManager();
+    void destroySharedResourceManager(int index);
+    ResourceManager* sharedResourceManager(int index) const;
+
+    void requestExit(bool force);
+    bool isQuitRequested() const { return quitRequested_; }
+
+protected:
+    void setSoundSystem(std::unique_ptr<SoundSystem> system);
+    // Hands the event to every active state, top first.
+    void dispatchKey(KeyEvent* event);
+    void dispatchMouse(MouseEvent* event);
+    // Updates every active state, bottom first.
+    void updateStates(int ms);
+    // A popped screen deletes itself: never touch a state that left the stack.
+    bool isStillStacked(GameState* state) const;
+
+    std::unique_ptr<SaveGame> saveStore_;
+    bool quitRequested_ = false;
+    bool exitNow_ = false;
+    std::vector<GameState*> states_;
+    int screenWidth_ = 0;
+    int screenHeight_ = 0;
+    std::unique_ptr<TickSource> ticks_;
+    AppClock clock_;
+    std::unique_ptr<ResourceManager> resources_;
+    std::unique_ptr<LabelManager> labels_;
+    std::vector<std::unique_ptr<ResourceManager>> sharedResourceManagers_;
+    std::unique_ptr<SoundSystem> soundSystem_;
+};

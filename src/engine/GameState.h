@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/InputEvents.h"
+#include "media/ReferenceCountable.h"
+
+class GameApp;
+class Graphics;
+
+// Everything on the application's state stack. The stack does not own its
+// states: a state leaves it through exit(), where a screen deletes itself.
+class GameState : public InputListener, public ReferenceCountable {
+public:
+    virtual void show(GameApp* app) = 0;
+    virtual void enter(GameApp* app) = 0;
+    virtual void exit(GameApp* app) = 0;
+    virtual void pause(GameApp* app) = 0;
+    virtual void resume(GameApp* app) = 0;
+    virtual void draw(Graphics* graphics) = 0;
+    virtual void update(int ms) = 0;
+    virtual void releaseVideoResources() = 0;
+    virtual void restoreVideoResources() = 0;
+
+    bool isActive() const { return active; }
+
+protected:
+    bool active = true;
+};

@@ -1,0 +1,109 @@
+#include "engine/LaunchOptions.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+bool parseInt(const char* text, long minimum, long maximum, long& value) {
+    if (!text || !*text) return false;
+    errno = 0;
+    char* end = nullptr;
+    const long parsed = std::strtol(text, &end, 10);
+    if (errno != 0 || *end != '\0' || parsed < minimum || parsed > maximum) return false;
+    value = parsed;
+    return true;
+}
+
+}  // namespace
+
+bool parseLaunchOptions(int argc, const char* const* argv, LaunchOptions& options, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto value = [&](const char* what) -> const char* {
+            if (i + 1 >= argc) {
+                error = arg + " needs " + what;
+                return nullptr;
+            }
+            return argv[++i];
+        };
+        long number = 0;
+        if (arg == "--help" || arg == "-h") {
+            options.showHelp = true;
+        } else if (arg == "--version") {
+            options.showVersion = true;
+        } else if (arg == "--windowed") {
+            options.fullScreen = false;
+        } else if (arg == "--fullscreen") {
+            options.fullScreen = true;
+        } else if (arg == "--verbose") {
+            options.verbose = true;
+        } else if (arg == "--gallery") {
+            options.gallery = true;
+        } else if (arg == "--data") {
+            const char* dir = value("a folder");
+            if (!dir) return false;
+            if (!*dir) {
+                error = "--data needs a folder";
+                return false;
+            }
+            options.dataDir = dir;
+        } else if (arg == "--script") {
+            const char* path = value("a file");
+            if (!path) return false;
+            options.scriptPath = path;
+            std::string problem;
+            if (!InputScript::load(path, options.script, problem)) {
+                error = std::string(path) + ": " + problem;
+                return false;
+            }
+        } else if (arg == "--seed") {
+            const char* text = value("a number");
+            if (!text) return false;
+            if (!parseInt(text, 0, UINT_MAX, number)) {
+                error = "--seed takes a whole number from 0 to " + std::to_string(UINT_MAX) + ", not '" + text + "'";
+                return false;
+            }
+            options.seed = static_cast<unsigned>(number);
+        } else if (arg == "--fixed-step") {
+            const char* text = value("milliseconds");
+            if (!text) return false;
+            if (!parseInt(text, 1, 1000, number)) {
+                error = std::string("--fixed-step takes milliseconds from 1 to 1000, not '") + text + "'";
+                return false;
+            }
+            options.fixedStepMs = static_cast<int>(number);
+        } else if (arg == "--frames") {
+            const char* text = value("a count");
+            if (!text) return false;
+            if (!parseInt(text, 1, INT_MAX, number)) {
+                error = std::string("--frames takes a positive count, not '") + text + "'";
+                return false;
+            }
+            options.frames = static_cast<int>(number);
+        } else {
+            error = "unknown option '" + arg + "'";
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string launchUsage(const char* program) {
+    return std::string("Usage: ") + program +
+           " [options]\n"
+           "\n"
+           "  --help             show this help and exit\n"
+           "  --version          show the version and exit\n"
+           "  --data DIR         read content/ from DIR\n"
+           "  --windowed         start in a window\n"
+           "  --fullscreen       start in full screen\n"
+           "  --seed N           fixed random seed\n"
+           "  --fixed-step MS    every frame advances the game clock by exactly MS\n"
+           "  --frames N         quit after N frames\n"
+           "  --script FILE      play timed input from FILE (see README)\n"
+           "  --gallery          open the content gallery instead of the game\n"
+           "  --verbose          print diagnostic lines (events, widgets, frame rate)\n";
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/InputScript.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// What the command line asks for.
+struct LaunchOptions {
+    std::string dataDir;          // base folder holding content/; empty: find it
+    std::optional<bool> fullScreen;  // --windowed / --fullscreen override the saved setting
+    std::optional<unsigned> seed;
+    int fixedStepMs = 0;          // > 0: every frame advances the clock by exactly this
+    int frames = 0;               // > 0: quit after this many frames
+    std::string scriptPath;
+    std::vector<ScriptCommand> script;  // read from scriptPath while parsing
+    bool verbose = false;
+    bool gallery = false;
+    bool showHelp = false;
+    bool showVersion = false;
+};
+
+// Parses argv. On a bad option or value returns false with a message in
+// `error`; the caller prints usage and exits with status 2.
+bool parseLaunchOptions(int argc, const char* const* argv, LaunchOptions& options, std::string& error);
+
+std::string launchUsage(const char* program);

@@ -1,0 +1,491 @@
+#include "engine/SDLGameApp.h"
+
+#include "engine/EngineConfig.h"
+#include "engine/GameState.h"
+#include "media/GLGraphics.h"
+#include "media/ResourceManager.h"
+#include "media/SDLSoundSystem.h"
+#include "media/Texture.h"
+#include "platform/AppDataPaths.h"
+#include "platform/KeyMap.h"
+#include "platform/Log.h"
+#include "platform/TickSource.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_mixer.h>
+#include <cstdio>
+
+namespace {
+
+SDLGameApp* currentSdlApp = nullptr;
+
+std::unique_ptr<TickSource> makeTickSource(const LaunchOptions& options) {
+    if (options.fixedStepMs > 0) return std::make_unique<ManualTickSource>();
+    return std::make_unique<SdlTickSource>();
+}
+
+// The first code point of a UTF-8 text.
+int firstCodePoint(const char* text) {
+    const auto* s = reinterpret_cast<const unsigned char*>(text);
+    if (!s[0]) return 0;
+    if (s[0] < 0x80) return s[0];
+    if ((s[0] & 0xE0) == 0xC0 && s[1]) return ((s[0] & 0x1F) << 6) | (s[1] & 0x3F);
+    if ((s[0] & 0xF0) == 0xE0 && s[1] && s[2]) return ((s[0] & 0x0F) << 12) | ((s[1] & 0x3F) << 6) | (s[2] & 0x3F);
+    return 0xFFFD;
+}
+
+// Splits UTF-8 into code points; Latin-1 bytes that are not valid UTF-8 pass as themselves.
+std::vector<int> codePoints(const std::string& text) {
+    std::vector<int> result;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if ((c & 0xE0) == 0xC0 && i + 1 < text.size()) {
+            result.push_back(firstCodePoint(text.c_str() + i));
+            i += 2;
+        } else {
+            result.push_back(c);
+            i += 1;
+        }
+    }
+    return result;
+}
+
+std::string utf8Of(int codePoint) {
+    std::string out;
+    if (codePoint < 0x80) {
+        out += static_cast<char>(codePoint);
+    } else if (codePoint < 0x800) {
+        out += static_cast<char>(0xC0 | (codePoint >> 6));
+        out += static_cast<char>(0x80 | (codePoint & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (codePoint >> 12));
+        out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (codePoint & 0x3F));
+    }
+    return out;
+}
+
+int buttonFlag(int sdlButton) {
+    switch (sdlButton) {
+        case SDL_BUTTON_LEFT: return MouseEvent::BUTTON_LEFT;
+        case SDL_BUTTON_RIGHT: return MouseEvent::BUTTON_RIGHT;
+        case SDL_BUTTON_MIDDLE: return MouseEvent::BUTTON_MIDDLE;
+        default: return 0;
+    }
+}
+
+}  // namespace
+
+SDLGameApp* SDLGameApp::instance() { return currentSdlApp; }
+
+SDLGameApp::SDLGameApp(const LaunchOptions& options)
+    : GameApp(makeTickSource(options)), options_(options), graphics_(std::make_unique<GLGraphics>()) {
+    currentSdlApp = this;
+    setSoundSystem(std::make_unique<SDLSoundSystem>());
+    IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG);
+    Mix_Init(MIX_INIT_OGG);
+    script_ = options_.script;
+}
+
+SDLGameApp::~SDLGameApp() {
+    // States may still hold textures: let them go while the context lives.
+    while (!states_.empty()) {
+        GameState* top = states_.back();
+        states_.pop_back();
+        top->exit(this);
+    }
+    cursor_.reset();
+    resources_.reset();
+    sharedResourceManagers_.clear();
+    graphics_.reset();
+    setSoundSystem(nullptr);
+    if (context_) SDL_GL_DeleteContext(context_);
+    if (window_) SDL_DestroyWindow(window_);
+    IMG_Quit();
+    Mix_Quit();
+    if (sdlStarted_) SDL_Quit();
+    currentSdlApp = nullptr;
+}
+
+unsigned char SDLGameApp::translateUnicode(int unicode) {
+    return unicode >= 0 && unicode < 256 ? static_cast<unsigned char>(unicode) : 0;
+}
+
+bool SDLGameApp::initVideo(int width, int height, int bitDepth, bool fullScreen) {
+    (void)bitDepth;  // the desktop's depth is used: no video mode changes
+    fullScreen_ = fullScreen;
+    screenWidth_ = width;
+    screenHeight_ = height;
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
+        Log::error(std::string("cannot start video: ") + SDL_GetError());
+        return false;
+    }
+    sdlStarted_ = true;
+
+    // No sound is no reason not to play: warn once and go on silently.
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, AUDIO_S16LSB, 2, 1024) != 0) {
+        Log::warning(std::string("Unable to open audio! (") + SDL_GetError() + "); the game runs silently");
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    } else {
+        Mix_AllocateChannels(16);
+        audioOpen_ = true;
+    }
+    SDLSoundSystem::setAudioOpen(audioOpen_);
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow(caption_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    if (!window_) {
+        Log::error(std::string("cannot open the window: ") + SDL_GetError());
+        return false;
+    }
+    setWindowIcon();
+    context_ = SDL_GL_CreateContext(window_);
+    if (!context_) {
+        Log::error(std::string("cannot create an OpenGL context: ") + SDL_GetError());
+        return false;
+    }
+    SDL_GL_SetSwapInterval(options_.fixedStepMs > 0 ? 0 : 1);
+    SDL_StartTextInput();
+    graphics_->setWindow(window_);
+    updateViewport();
+    graphics_->initialize(width, height, 1000);
+    return true;
+}
+
+void SDLGameApp::updateViewport() {
+    if (!window_) return;
+    int drawableW = 0, drawableH = 0, windowW = 0, windowH = 0;
+    SDL_GL_GetDrawableSize(window_, &drawableW, &drawableH);
+    SDL_GetWindowSize(window_, &windowW, &windowH);
+    graphics_->setViewport(Letterbox::fit(screenWidth_, screenHeight_, drawableW, drawableH));
+    mouseBox_ = Letterbox::fit(screenWidth_, screenHeight_, windowW, windowH);
+}
+
+void SDLGameApp::setFullScreen(bool on) {
+    if (on == fullScreen_ || !window_) return;
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        Log::warning(std::string("cannot switch full screen: ") + SDL_GetError());
+        return;
+    }
+    fullScreen_ = on;
+    // The OpenGL context survives a desktop full-screen switch: textures stay
+    // on the GPU, only the viewport changes.
+    updateViewport();
+    graphics_->initialize(screenWidth_, screenHeight_, 1000);
+    onVideoModeChanged(screenWidth_, screenHeight_, on);
+}
+
+void SDLGameApp::setCaption(const std::string& caption) {
+    caption_ = caption;
+    if (window_) SDL_SetWindowTitle(window_, caption_.c_str());
+}
+
+void SDLGameApp::setCursorImage(Texture* texture) {
+    cursor_.reset(texture);
+    if (sdlStarted_) SDL_ShowCursor(cursor_ ? SDL_DISABLE : SDL_ENABLE);
+}
+
+bool SDLGameApp::windowActive() const {
+    if (!window_) return false;
+    return !(SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN));
+}
+
+void SDLGameApp::run() {
+    lastFrameTicks_ = clock_.now();
+    rateTicks_ = SDL_GetTicks();
+    while (true) {
+        playScript();
+        pollEvents();
+        if (!windowActive()) {
+            SDL_Delay(20);  // minimised: poll only, without spinning
+            continue;
+        }
+        if (auto* manual = dynamic_cast<ManualTickSource*>(ticks_.get()))
+            manual->advance(static_cast<unsigned>(options_.fixedStepMs));
+        else
+            SDL_Delay(5);
+        const int dt = clock_.now() - lastFrameTicks_;
+        lastFrameTicks_ = clock_.now();
+        int reported = dt;
+        onFrameTime(reported);
+        updateStates(dt);
+        renderFrame();
+        ++frames_;
+        reportFrameRate();
+        if (options_.frames > 0 && frames_ >= options_.frames) exitNow_ = true;
+        if (exitNow_ || (quitRequested_ && confirmQuit())) break;
+        quitRequested_ = false;
+    }
+    onExit();
+    if (audioOpen_) {
+        Mix_HaltChannel(-1);
+        Mix_HaltMusic();
+        Mix_CloseAudio();
+        audioOpen_ = false;
+        SDLSoundSystem::setAudioOpen(false);
+    }
+}
+
+void SDLGameApp::reportFrameRate() {
+    if (!Log::verbose()) return;
+    ++rateFrames_;
+    const unsigned now = SDL_GetTicks();
+    if (now - rateTicks_ >= 1000) {
+        Log::diag() << "Frame rate: " << rateFrames_ * 1000 / static_cast<int>(now - rateTicks_);
+        rateTicks_ = now;
+        rateFrames_ = 0;
+    }
+}
+
+void SDLGameApp::renderFrame() {
+    graphics_->beginFrame();
+    graphics_->clear();
+    const std::vector<GameState*> snapshot = states_;
+    for (GameState* state : snapshot) state->draw(graphics_.get());
+    if (cursor_ && drawCursor_) graphics_->drawImage(mouse_.x, mouse_.y, cursor_.get(), Color::white());
+    // Read before the swap: afterwards the back buffer is undefined.
+    if (!pendingScreenshot_.empty()) {
+        saveScreenshot(pendingScreenshot_.c_str());
+        pendingScreenshot_.clear();
+    }
+    graphics_->endFrame();
+}
+
+void SDLGameApp::pollEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        switch (event.type) {
+            case SDL_QUIT:
+                quitRequested_ = true;
+                return;  // the rest of the queue waits for the next iteration
+            case SDL_WINDOWEVENT: handleWindowEvent(event); break;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP: handleKey(event); break;
+            case SDL_TEXTINPUT: handleText(event); break;
+            case SDL_MOUSEMOTION:
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+            case SDL_MOUSEWHEEL: handleMouse(event); break;
+            default: break;
+        }
+        Log::diag() << "SDL Event: " << event.type;
+    }
+}
+
+void SDLGameApp::handleWindowEvent(const SDL_Event& event) {
+    switch (event.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            if (restoreFullScreenOnFocus_) {
+                restoreFullScreenOnFocus_ = false;
+                setFullScreen(true);
+                onFullScreenRegained();
+            }
+            clock_.resume();
+            onActivated();
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            if (fullScreen_) {
+                restoreFullScreenOnFocus_ = true;
+                setFullScreen(false);
+                onFullScreenLeft();
+            }
+            clock_.pause();
+            onDeactivated();
+            break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESIZED: updateViewport(); break;
+        default: break;
+    }
+}
+
+void SDLGameApp::handleKey(SDL_Event& event) {
+    KeyEvent key;
+    const int symbol = KeyMap::toLegacyKey(event.key.keysym.sym);
+    const int modifiers = KeyMap::toLegacyModifiers(event.key.keysym.mod);
+    if (event.type == SDL_KEYUP) {
+        key.type = KeyEvent::KEY_RELEASED;
+        key.key = symbol;
+    } else if (symbol == KeyMap::KEY_RETURN && (modifiers & KeyMap::MOD_ALT)) {
+        setFullScreen(!isFullScreen());
+    } else if (symbol == KeyMap::KEY_F4 && (modifiers & KeyMap::MOD_ALT)) {
+        quitRequested_ = true;
+    } else if (symbol == KeyMap::KEY_F8) {
+        pendingScreenshot_ = nextScreenshotPath();
+    } else {
+        key.type = KeyEvent::KEY_PRESSED;
+        key.key = symbol;
+        // The character typed arrives as a text event right behind its key.
+        SDL_Event text;
+        if (SDL_PeepEvents(&text, 1, SDL_GETEVENT, SDL_TEXTINPUT, SDL_TEXTINPUT) == 1) {
+            key.unicode = firstCodePoint(text.text.text);
+        } else if (symbol == KeyMap::KEY_RETURN || symbol == KeyMap::KEY_BACKSPACE || symbol == KeyMap::KEY_TAB ||
+                   symbol == KeyMap::KEY_ESCAPE) {
+            key.unicode = symbol;  // control keys carry their own code
+        }
+        key.character = translateUnicode(key.unicode);
+    }
+    dispatchKey(&key);
+}
+
+// Text without a key in front of it (an input method, say): one event per character.
+void SDLGameApp::handleText(const SDL_Event& event) {
+    for (int code : codePoints(event.text.text)) {
+        KeyEvent key;
+        key.unicode = code;
+        key.character = translateUnicode(code);
+        dispatchKey(&key);
+    }
+}
+
+void SDLGameApp::handleMouse(const SDL_Event& event) {
+    if (!mouseInputEnabled_) return;
+    MouseEvent mouse;
+    if (event.type == SDL_MOUSEMOTION) {
+        const Uint32 state = event.motion.state;
+        if (state & SDL_BUTTON_LMASK) mouse.buttons |= MouseEvent::BUTTON_LEFT;
+        if (state & SDL_BUTTON_RMASK) mouse.buttons |= MouseEvent::BUTTON_RIGHT;
+        if (state & SDL_BUTTON_MMASK) mouse.buttons |= MouseEvent::BUTTON_MIDDLE;
+        mouse.type = MouseEvent::MOUSE_MOVE;
+        mouseBox_.windowToLayout(event.motion.x, event.motion.y, mouse.x, mouse.y);
+        const float scale = mouseBox_.scale();
+        mouse.dx = static_cast<int>(event.motion.xrel / scale);
+        mouse.dy = static_cast<int>(event.motion.yrel / scale);
+        setMousePosition({mouse.x, mouse.y});
+        Log::diag() << "Mouse move: " << mouse.x << ", " << mouse.y;
+    } else if (event.type == SDL_MOUSEWHEEL) {
+        if (event.wheel.y == 0) return;
+        mouse.type = event.wheel.y > 0 ? MouseEvent::MOUSE_WHEEL_UP : MouseEvent::MOUSE_WHEEL_DOWN;
+    } else {
+        mouse.type = event.type == SDL_MOUSEBUTTONDOWN ? MouseEvent::MOUSE_BUTTON_DOWN : MouseEvent::MOUSE_BUTTON_UP;
+        mouseBox_.windowToLayout(event.button.x, event.button.y, mouse.x, mouse.y);
+        mouse.buttons = buttonFlag(event.button.button);
+    }
+    dispatchMouse(&mouse);
+}
+
+std::string SDLGameApp::nextScreenshotPath() const {
+    const std::string folder =
+        AppDataPaths::root() + "/" + EngineConfig::instance().saveFolder() + "/ScreenShots/";
+    AppDataPaths::makeDirectories(folder);
+    for (int n = 1; n < 9999; ++n) {
+        std::string name = folder + "ScrShot" + std::to_string(n) + ".bmp";
+        if (!AppDataPaths::fileExists(name)) return name;
+    }
+    return "";
+}
+
+void SDLGameApp::saveScreenshot(const char* path) {
+    if (!path || !*path || !window_) return;
+    int width = 0, height = 0;
+    std::vector<unsigned char> rgba;
+    if (!graphics_->readLayoutPixels(width, height, rgba)) return;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceFrom(rgba.data(), width, height, 32, width * 4, 0x000000FF,
+                                                    0x0000FF00, 0x00FF0000, 0xFF000000);
+    if (!surface) return;
+    if (SDL_SaveBMP(surface, path) != 0) Log::warning(std::string(path) + ": cannot write screenshot");
+    SDL_FreeSurface(surface);
+}
+
+void SDLGameApp::playScript() {
+    const int now = clock_.now();
+    while (scriptIndex_ < script_.size()) {
+        const ScriptCommand& command = script_[scriptIndex_];
+        if (command.kind == ScriptCommand::WAIT) {
+            if (scriptWaitUntil_ < 0) scriptWaitUntil_ = now + command.amount;
+            if (now < scriptWaitUntil_) return;
+            scriptWaitUntil_ = -1;
+        } else if (command.kind == ScriptCommand::FRAMES) {
+            if (scriptFramesLeft_ < 0) scriptFramesLeft_ = command.amount;
+            if (scriptFramesLeft_ > 0) {
+                --scriptFramesLeft_;
+                return;
+            }
+            scriptFramesLeft_ = -1;
+        } else {
+            pushScriptCommand(command);
+        }
+        ++scriptIndex_;
+    }
+}
+
+// Script input goes through SDL's queue, exactly like input from the desktop.
+void SDLGameApp::pushScriptCommand(const ScriptCommand& command) {
+    auto pushMotion = [&](int x, int y) {
+        SDL_Event event{};
+        event.type = SDL_MOUSEMOTION;
+        event.motion.windowID = window_ ? SDL_GetWindowID(window_) : 0;
+        int wx = 0, wy = 0, px = 0, py = 0;
+        mouseBox_.layoutToWindow(x, y, wx, wy);
+        mouseBox_.layoutToWindow(scriptPointer_.x, scriptPointer_.y, px, py);
+        event.motion.x = wx;
+        event.motion.y = wy;
+        event.motion.xrel = wx - px;
+        event.motion.yrel = wy - py;
+        scriptPointer_ = {x, y};
+        SDL_PushEvent(&event);
+    };
+    auto pushButton = [&](bool down) {
+        SDL_Event event{};
+        event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+        event.button.windowID = window_ ? SDL_GetWindowID(window_) : 0;
+        event.button.button = static_cast<Uint8>(command.button);
+        event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+        event.button.clicks = 1;
+        mouseBox_.layoutToWindow(command.x, command.y, event.button.x, event.button.y);
+        SDL_PushEvent(&event);
+    };
+    auto pushKey = [&](int key, bool down, const std::string& text) {
+        SDL_Event event{};
+        event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+        event.key.windowID = window_ ? SDL_GetWindowID(window_) : 0;
+        event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+        event.key.keysym.sym = KeyMap::fromLegacyKey(key);
+        SDL_PushEvent(&event);
+        if (down && !text.empty()) {
+            SDL_Event typed{};
+            typed.type = SDL_TEXTINPUT;
+            typed.text.windowID = event.key.windowID;
+            SDL_strlcpy(typed.text.text, text.c_str(), sizeof(typed.text.text));
+            SDL_PushEvent(&typed);
+        }
+    };
+    switch (command.kind) {
+        case ScriptCommand::MOVE: pushMotion(command.x, command.y); break;
+        case ScriptCommand::DOWN: pushButton(true); break;
+        case ScriptCommand::UP: pushButton(false); break;
+        case ScriptCommand::CLICK:
+            pushMotion(command.x, command.y);
+            pushButton(true);
+            pushButton(false);
+            break;
+        case ScriptCommand::KEY:
+            pushKey(command.key, true, command.text);
+            pushKey(command.key, false, "");
+            break;
+        case ScriptCommand::KEY_DOWN: pushKey(command.key, true, command.text); break;
+        case ScriptCommand::KEY_UP: pushKey(command.key, false, ""); break;
+        case ScriptCommand::TYPE:
+            for (int code : codePoints(command.text)) {
+                const int key = code < 127 ? (code >= 'A' && code <= 'Z' ? code + 32 : code) : 0;
+                pushKey(key, true, utf8Of(code));
+                pushKey(key, false, "");
+            }
+            break;
+        case ScriptCommand::SCREENSHOT: pendingScreenshot_ = command.text; break;
+        case ScriptCommand::QUIT: {
+            SDL_Event quit{};
+            quit.type = SDL_QUIT;
+            SDL_PushEvent(&quit);
+            break;
+        }
+        case ScriptCommand::WAIT:
+        case ScriptCommand::FRAMES: break;
+    }
+}

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "engine/GameApp.h"
+#include "engine/InputScript.h"
+#include "engine/LaunchOptions.h"
+#include "platform/Letterbox.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class GLGraphics;
+class Texture;
+union SDL_Event;
+struct SDL_Window;
+typedef void* SDL_GLContext;
+
+// The application on SDL2 and OpenGL: window, events, the main loop,
+// full-screen switching, screenshots and the drawn cursor. The 1024 x 768
+// layout is scaled into any window size with letterboxing; states see layout
+// coordinates only.
+class SDLGameApp : public GameApp {
+public:
+    explicit SDLGameApp(const LaunchOptions& options);
+    ~SDLGameApp() override;
+
+    static SDLGameApp* instance();
+
+    bool init() override { return true; }
+    unsigned char translateUnicode(int unicode) override;
+    void run() override;
+    Point getMousePosition() override { return mouse_; }
+    void setMousePosition(Point position) override { mouse_ = position; }
+    // Writes the drawn layout area of the back buffer as a BMP.
+    void saveScreenshot(const char* path) override;
+
+    virtual void setWindowIcon() {}
+    virtual void onActivated() {}
+    virtual void onDeactivated() {}
+    virtual void onFrameTime(int& /*ms*/) {}
+    virtual bool onVideoModeChanged(int /*width*/, int /*height*/, bool /*fullScreen*/) { return true; }
+    virtual void onFullScreenRegained() {}
+    virtual void onFullScreenLeft() {}
+    virtual void showCursorImage() { drawCursor_ = true; }
+    virtual void hideCursorImage() { drawCursor_ = false; }
+
+    // Opens the window (and audio, which may fail without stopping the game).
+    // False, with an error line, when there is no window.
+    bool initVideo(int width, int height, int bitDepth, bool fullScreen);
+    void setFullScreen(bool on);
+    bool isFullScreen() const { return fullScreen_; }
+    void setCaption(const std::string& caption);
+    const std::string& caption() const { return caption_; }
+    // Takes ownership; the previous cursor texture is deleted.
+    void setCursorImage(Texture* texture);
+    void setMouseInputEnabled(bool enabled) { mouseInputEnabled_ = enabled; }
+
+    GLGraphics* graphics() const { return graphics_.get(); }
+    SDL_Window* window() const { return window_; }
+    bool isAudioOpen() const { return audioOpen_; }
+    int frameCount() const { return frames_; }
+    const LaunchOptions& options() const { return options_; }
+
+    // The name F8 would use next: ScrShot<n>.bmp in the save folder's ScreenShots.
+    std::string nextScreenshotPath() const;
+
+protected:
+    void pollEvents();
+    void renderFrame();
+
+private:
+    void handleWindowEvent(const SDL_Event& event);
+    void handleKey(SDL_Event& event);
+    void handleText(const SDL_Event& event);
+    void handleMouse(const SDL_Event& event);
+    void updateViewport();
+    void playScript();
+    void pushScriptCommand(const ScriptCommand& command);
+    bool windowActive() const;
+    void reportFrameRate();
+
+    LaunchOptions options_;
+    std::string caption_ = "LarkspurGameEngine app";
+    bool fullScreen_ = false;
+    std::unique_ptr<GLGraphics> graphics_;
+    SDL_Window* window_ = nullptr;
+    SDL_GLContext context_ = nullptr;
+    std::unique_ptr<Texture> cursor_;
+    int lastFrameTicks_ = 0;
+    bool restoreFullScreenOnFocus_ = false;
+    Point mouse_;
+    bool drawCursor_ = true;
+    bool mouseInputEnabled_ = true;
+    bool audioOpen_ = false;
+    bool sdlStarted_ = false;
+    Letterbox mouseBox_;  // layout in window coordinates, for pointer positions
+    int frames_ = 0;
+    std::string pendingScreenshot_;
+
+    std::vector<ScriptCommand> script_;
+    std::size_t scriptIndex_ = 0;
+    int scriptWaitUntil_ = -1;
+    int scriptFramesLeft_ = -1;
+    Point scriptPointer_;
+
+    unsigned rateTicks_ = 0;
+    int rateFrames_ = 0;
+};

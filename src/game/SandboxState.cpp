@@ -1,0 +1,55 @@
+#include "game/SandboxState.h"
+
+#include "engine/GameApp.h"
+#include "media/Graphics.h"
+#include "platform/KeyMap.h"
+#include "platform/Log.h"
+
+void SandboxState::show(GameApp* app) { app->pushState(this); }
+
+void SandboxState::enter(GameApp* app) {
+    app_ = app;
+    active = true;
+}
+
+void SandboxState::exit(GameApp*) { delete this; }
+void SandboxState::pause(GameApp*) { active = false; }
+void SandboxState::resume(GameApp*) { active = true; }
+
+void SandboxState::onKeyEvent(KeyEvent* event) {
+    if (event->type != KeyEvent::KEY_PRESSED || event->key == 0) return;
+    ++keysPressed_;
+    Log::diag() << "Sandbox key: " << event->key << " character " << static_cast<int>(event->character);
+    if (event->key == KeyMap::KEY_ESCAPE && app_) app_->requestExit(true);
+}
+
+void SandboxState::onMouseEvent(MouseEvent* event) {
+    if (event->type == MouseEvent::MOUSE_MOVE) {
+        pointerX_ = event->x;
+        pointerY_ = event->y;
+    } else if (event->type == MouseEvent::MOUSE_BUTTON_DOWN) {
+        marks_.push_back({event->x, event->y, event->buttons});
+    }
+}
+
+void SandboxState::update(int ms) { elapsedMs_ += ms; }
+
+void SandboxState::draw(Graphics* g) {
+    // A calm vertical gradient in bands.
+    for (int band = 0; band < 16; ++band) {
+        const auto shade = static_cast<std::uint8_t>(30 + band * 4);
+        g->fillRect(0, band * 48, 1024, 48, Color(shade / 2, shade, static_cast<std::uint8_t>(shade + 30)));
+    }
+    // A bar that grows with time, so frames differ visibly.
+    g->fillRect(0, 760, (elapsedMs_ / 10) % 1024, 8, Color(240, 200, 80));
+    // Keys pressed, as a row of pips.
+    for (int i = 0; i < keysPressed_ && i < 60; ++i) g->fillRect(8 + i * 16, 8, 12, 12, Color(120, 220, 140));
+    for (const Mark& mark : marks_) {
+        const Color c = mark.button == MouseEvent::BUTTON_RIGHT ? Color(230, 80, 80) : Color(255, 255, 255);
+        g->fillRect(mark.x - 10, mark.y - 10, 20, 20, c);
+    }
+    g->drawLine({static_cast<float>(pointerX_ - 12), static_cast<float>(pointerY_)},
+                {static_cast<float>(pointerX_ + 12), static_cast<float>(pointerY_)}, 2, false, Color(255, 220, 0));
+    g->drawLine({static_cast<float>(pointerX_), static_cast<float>(pointerY_ - 12)},
+                {static_cast<float>(pointerX_), static_cast<float>(pointerY_ + 12)}, 2, false, Color(255, 220, 0));
+}

@@ -1,0 +1,218 @@
+#include "media/GLGraphics.h"
+
+#include "media/Texture.h"
+
+#include <SDL.h>
+#include <SDL_opengl.h>
+#include <algorithm>
+
+namespace {
+
+void setColor(Color c) { glColor4ub(c.r, c.g, c.b, c.a); }
+
+}  // namespace
+
+void GLGraphics::initialize(int width, int height, int depthRange) {
+    width_ = width;
+    height_ = height;
+    glEnable(GL_TEXTURE_2D);
+    glClearColor(0, 0, 0, 0);
+    glViewport(box_.x, box_.windowHeight - box_.y - box_.height, box_.width, box_.height);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0, width, height, 0, -depthRange, 1);
+    glMatrixMode(GL_MODELVIEW);
+    glEnable(GL_BLEND);
+    glEnable(GL_TEXTURE_2D);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_ALPHA_TEST);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_STENCIL_TEST);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_COLOR_MATERIAL);
+    glLoadIdentity();
+}
+
+void GLGraphics::setViewport(const Letterbox& box) {
+    box_ = box;
+    glViewport(box_.x, box_.windowHeight - box_.y - box_.height, box_.width, box_.height);
+}
+
+void GLGraphics::beginFrame() { glLoadIdentity(); }
+
+// Clears the whole window, bars included, whatever scissor a screen left on.
+void GLGraphics::clear() {
+    GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
+    glDisable(GL_SCISSOR_TEST);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (scissor) glEnable(GL_SCISSOR_TEST);
+}
+
+void GLGraphics::endFrame() {
+    if (window_) SDL_GL_SwapWindow(window_);
+}
+
+void GLGraphics::fillRect(int x, int y, int w, int h, Color color) {
+    glDisable(GL_TEXTURE_2D);
+    setColor(color);
+    const float z = static_cast<float>(depth_);
+    glBegin(GL_QUADS);
+    glVertex3f(x, y, z);
+    glVertex3f(x + w, y, z);
+    glVertex3f(x + w, y + h, z);
+    glVertex3f(x, y + h, z);
+    glEnd();
+}
+
+void GLGraphics::drawImageStretched(int x, int y, int w, int h, Texture* texture, const Rect& source, Color color) {
+    if (!texture || texture->textureWidth() <= 0 || texture->textureHeight() <= 0) return;
+    setColor(color);
+    glEnable(GL_TEXTURE_2D);
+    texture->bind();
+    const float tw = static_cast<float>(texture->textureWidth());
+    const float th = static_cast<float>(texture->textureHeight());
+    const float hw = w * 0.5f;
+    const float hh = h * 0.5f;
+    const float z = static_cast<float>(depth_);
+    glPushMatrix();
+    glTranslatef(hw, hh, 0);
+    glBegin(GL_QUADS);
+    glTexCoord2f(source.x1 / tw, source.y1 / th);
+    glVertex3f(x - hw, y - hh, z);
+    glTexCoord2f(source.x2 / tw, source.y1 / th);
+    glVertex3f(x + hw, y - hh, z);
+    glTexCoord2f(source.x2 / tw, source.y2 / th);
+    glVertex3f(x + hw, y + hh, z);
+    glTexCoord2f(source.x1 / tw, source.y2 / th);
+    glVertex3f(x - hw, y + hh, z);
+    glEnd();
+    glPopMatrix();
+}
+
+void GLGraphics::drawImageQuad(Texture* texture, PointF p1, PointF p2, PointF p3, PointF p4, const Rect& source,
+                               Color color) {
+    if (!texture || texture->textureWidth() <= 0 || texture->textureHeight() <= 0) return;
+    setColor(color);
+    glEnable(GL_TEXTURE_2D);
+    texture->bind();
+    const float tw = static_cast<float>(texture->textureWidth());
+    const float th = static_cast<float>(texture->textureHeight());
+    const float z = static_cast<float>(depth_);
+    glBegin(GL_QUADS);
+    glTexCoord2f(source.x1 / tw, source.y1 / th);
+    glVertex3f(p1.x, p1.y, z);
+    glTexCoord2f(source.x2 / tw, source.y1 / th);
+    glVertex3f(p2.x, p2.y, z);
+    glTexCoord2f(source.x2 / tw, source.y2 / th);
+    glVertex3f(p3.x, p3.y, z);
+    glTexCoord2f(source.x1 / tw, source.y2 / th);
+    glVertex3f(p4.x, p4.y, z);
+    glEnd();
+}
+
+void GLGraphics::enableBlending(bool on) {
+    // Blending is always on; switching it off is not something screens do.
+    if (on) glEnable(GL_BLEND);
+}
+
+void GLGraphics::pushMatrix() { glPushMatrix(); }
+void GLGraphics::popMatrix() { glPopMatrix(); }
+
+void GLGraphics::drawLine(PointF p1, PointF p2, float width, bool smooth, Color color) {
+    glDisable(GL_TEXTURE_2D);
+    if (smooth) glEnable(GL_LINE_SMOOTH);
+    setColor(color);
+    glLineWidth(width * box_.scale());
+    const float z = static_cast<float>(depth_);
+    glBegin(GL_LINES);
+    glVertex3f(p1.x, p1.y, z);
+    glVertex3f(p2.x, p2.y, z);
+    glEnd();
+}
+
+// Layout rectangle to window pixels through the letterbox (GL counts rows from the bottom).
+void GLGraphics::setScissor(int x, int y, int w, int h) {
+    const float s = box_.scale();
+    const int left = box_.x + static_cast<int>(x * s);
+    const int right = box_.x + static_cast<int>((x + w) * s);
+    const int top = box_.y + static_cast<int>(y * s);
+    const int bottom = box_.y + static_cast<int>((y + h) * s);
+    glScissor(left, box_.windowHeight - bottom, right - left, bottom - top);
+}
+
+void GLGraphics::enableScissor(bool on) {
+    if (on)
+        glEnable(GL_SCISSOR_TEST);
+    else
+        glDisable(GL_SCISSOR_TEST);
+}
+
+void GLGraphics::translate(float x, float y) { glTranslatef(x, y, 0); }
+void GLGraphics::rotate(float angle, float ax, float ay, float az) { glRotatef(angle, ax, ay, az); }
+void GLGraphics::scale(float sx, float sy) { glScalef(sx, sy, 1); }
+
+void GLGraphics::fillTriangle(PointF p1, PointF p2, PointF p3, Color color) {
+    glDisable(GL_TEXTURE_2D);
+    setColor(color);
+    const float z = static_cast<float>(depth_);
+    glBegin(GL_TRIANGLES);
+    glVertex3f(p1.x, p1.y, z);
+    glVertex3f(p2.x, p2.y, z);
+    glVertex3f(p3.x, p3.y, z);
+    glEnd();
+}
+
+// Nine copies of the shape count into the stencil; where 1 to 7 copies landed is
+// the band of `thickness` around the shape's edge, inside and outside.
+void GLGraphics::stencilOutlineShape(int x, int y, Texture* texture, int thickness, float alphaRef, int w, int h,
+                                     const Rect& source) {
+    const int t = thickness;
+    glClearStencil(255);
+    glClear(GL_STENCIL_BUFFER_BIT);
+    glEnable(GL_STENCIL_TEST);
+    glDisable(GL_DEPTH_TEST);
+    glAlphaFunc(GL_GREATER, alphaRef);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glStencilFunc(GL_ALWAYS, 1, 0xFF);
+    glStencilOp(GL_INCR_WRAP, GL_INCR_WRAP, GL_INCR_WRAP);
+    const int offsets[9][2] = {{-t, 0}, {t, 0}, {0, -t}, {0, t}, {-t, -t}, {t, t}, {t, -t}, {-t, t}, {0, 0}};
+    for (const auto& offset : offsets)
+        drawImageStretched(x + offset[0], y + offset[1], w, h, texture, source, Color::white());
+    glAlphaFunc(GL_ALWAYS, 0);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glStencilFunc(GL_GREATER, 7, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+}
+
+void GLGraphics::drawOutlineRegion(int x, int y, Texture* texture, Color color, int thickness, float alphaRef, int w,
+                                   int h, const Rect& source) {
+    if (!texture) return;
+    stencilOutlineShape(x, y, texture, thickness, alphaRef, w, h, source);
+    fillRect(x - thickness, y - thickness, w + 2 * thickness, h + 2 * thickness, color);
+    glDisable(GL_STENCIL_TEST);
+}
+
+void GLGraphics::drawTexturedOutlineRegion(int x, int y, Texture* texture, Texture* outline, int thickness,
+                                           float alphaRef, int w, int h, const Rect& source) {
+    if (!texture || !outline) return;
+    stencilOutlineShape(x, y, texture, thickness, alphaRef, w, h, source);
+    drawImage(x - thickness, y - thickness, outline, Color::white());
+    glDisable(GL_STENCIL_TEST);
+}
+
+bool GLGraphics::readLayoutPixels(int& width, int& height, std::vector<unsigned char>& rgba) const {
+    width = box_.width;
+    height = box_.height;
+    if (width <= 0 || height <= 0) return false;
+    std::vector<unsigned char> bottomUp(static_cast<std::size_t>(width) * height * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadBuffer(GL_BACK);
+    glReadPixels(box_.x, box_.windowHeight - box_.y - box_.height, width, height, GL_RGBA, GL_UNSIGNED_BYTE,
+                 bottomUp.data());
+    rgba.resize(bottomUp.size());
+    const std::size_t row = static_cast<std::size_t>(width) * 4;
+    for (int y = 0; y < height; ++y)
+        std::copy_n(bottomUp.data() + (height - 1 - y) * row, row, rgba.data() + y * row);
+    return true;
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "media/Graphics.h"
+#include "platform/Letterbox.h"
+
+#include <vector>
+
+struct SDL_Window;
+
+// The OpenGL renderer: immediate-mode quads under an orthographic projection of
+// the layout, placed in the window's letterbox.
+class GLGraphics : public Graphics {
+public:
+    // Called after every new context or mode with the layout size and depth range.
+    void initialize(int width, int height, int depthRange);
+    // Where the layout lies in the window's drawable pixels.
+    void setViewport(const Letterbox& box);
+    const Letterbox& viewport() const { return box_; }
+    void setWindow(SDL_Window* window) { window_ = window; }
+
+    void beginFrame() override;
+    void clear() override;
+    void endFrame() override;
+
+    void fillRect(int x, int y, int w, int h, Color color) override;
+    void drawImageStretched(int x, int y, int w, int h, Texture* texture, const Rect& source, Color color) override;
+    void enableBlending(bool on) override;
+    void pushMatrix() override;
+    void popMatrix() override;
+    void drawLine(PointF p1, PointF p2, float width, bool smooth, Color color) override;
+    void setScissor(int x, int y, int w, int h) override;
+    void enableScissor(bool on) override;
+    void translate(float x, float y) override;
+    void rotate(float angle, float ax, float ay, float az) override;
+    void scale(float sx, float sy) override;
+    void drawOutlineRegion(int x, int y, Texture* texture, Color color, int thickness, float alphaRef, int w, int h,
+                           const Rect& source) override;
+    void drawTexturedOutlineRegion(int x, int y, Texture* texture, Texture* outline, int thickness, float alphaRef,
+                                   int w, int h, const Rect& source) override;
+    void fillTriangle(PointF p1, PointF p2, PointF p3, Color color) override;
+    void drawImageQuad(Texture* texture, PointF p1, PointF p2, PointF p3, PointF p4, const Rect& source,
+                       Color color) override;
+
+    // The layout area of the back buffer as top-down RGBA rows.
+    bool readLayoutPixels(int& width, int& height, std::vector<unsigned char>& rgba) const;
+
+private:
+    void stencilOutlineShape(int x, int y, Texture* texture, int thickness, float alphaRef, int w, int h,
+                             const Rect& source);
+
+    SDL_Window* window_ = nullptr;
+    Letterbox box_;
+    int width_ = 1024;
+    int height_ = 768;
+};

@@ -1,0 +1,190 @@
+#include "media/GLTexture.h"
+
+#include "media/ImageFilter.h"
+#include "media/SDLSurfaceImage.h"
+#include "platform/ContentResolver.h"
+#include "platform/Log.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_opengl.h>
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+namespace {
+
+int loadedTextureCount = 0;
+
+constexpr int PLACEHOLDER_SIZE = 64;
+
+std::string upperCase(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// A copy of the picture in the top-left corner of a power-of-two RGBA surface,
+// alpha copied rather than blended.
+SDL_Surface* padToPowerOfTwo(SDL_Surface* picture) {
+    SDL_Surface* padded = SDLSurfaceImage::createRgbaSurface(GLTexture::nextPowerOfTwo(picture->w),
+                                                             GLTexture::nextPowerOfTwo(picture->h));
+    if (!padded) return nullptr;
+    SDL_FillRect(padded, nullptr, 0);
+    SDL_SetSurfaceBlendMode(picture, SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(picture, nullptr, padded, nullptr);
+    SDL_SetSurfaceBlendMode(padded, SDL_BLENDMODE_BLEND);
+    return padded;
+}
+
+}  // namespace
+
+int GLTexture::textureCount() { return loadedTextureCount; }
+
+int GLTexture::nextPowerOfTwo(int n) {
+    if (n <= 1) return 1;
+    // Single precision logarithms, as the content was sized for.
+    const float exponent = std::ceil(std::log(static_cast<float>(n)) / std::log(2.0f));
+    int result = 1 << static_cast<int>(exponent);
+    // Guard against rounding either way.
+    while (result < n) result <<= 1;
+    while (result / 2 >= n) result >>= 1;
+    return result;
+}
+
+std::string GLTexture::alphaCompanionPath(const std::string& path) {
+    const std::size_t dot = path.rfind('.');
+    const std::size_t slash = path.find_last_of("/\\");
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return "";
+    const std::string extension = upperCase(path.substr(dot + 1));
+    if (extension != "JPG" && extension != "JPEG") return "";
+    return path.substr(0, dot) + "_." + extension;
+}
+
+GLTexture::GLTexture(const std::string& path, ImageFilter* filter) : filter_(filter) {
+    path_ = path;
+    SDL_Surface* picture = nullptr;
+    if (auto resolved = contentResolver().resolve(path)) {
+        picture = IMG_Load(resolved->c_str());
+        if (!picture) Log::error(path + ": cannot decode picture (" + IMG_GetError() + ")");
+    } else {
+        Log::error(path + ": picture not found");
+    }
+    if (picture) {
+        imageWidth_ = picture->w;
+        imageHeight_ = picture->h;
+        adoptPadded(picture);
+        SDL_FreeSurface(picture);
+        const std::string companion = alphaCompanionPath(path);
+        if (image_ && !companion.empty()) applyCompanionAlpha(companion);
+    }
+    if (!image_) makePlaceholder();
+    if (filter_) filter_->apply(image_.get());
+    upload();
+    if (textureWidth_ > 1024 || textureHeight_ > 1024)
+        Log::warning("tex " + path + " size: " + std::to_string(textureWidth_) + "x" + std::to_string(textureHeight_));
+    ++loadedTextureCount;
+    counted_ = true;
+    loaded_ = true;
+}
+
+GLTexture::GLTexture(SDLSurfaceImage* image, ImageFilter* filter) : filter_(filter) {
+    std::unique_ptr<SDLSurfaceImage> given(image);
+    if (given && given->surface()) {
+        imageWidth_ = given->width();
+        imageHeight_ = given->height();
+        adoptPadded(given->surface());
+    }
+    if (!image_) makePlaceholder();
+    if (filter_) filter_->apply(image_.get());
+    upload();
+    loaded_ = true;
+}
+
+GLTexture::~GLTexture() {
+    unload();
+    loaded_ = false;
+    if (counted_) {
+        --loadedTextureCount;
+        Log::diag() << "Texture count: " << loadedTextureCount;
+    }
+}
+
+void GLTexture::adoptPadded(SDL_Surface* surface) {
+    if (SDL_Surface* padded = padToPowerOfTwo(surface)) image_ = std::make_unique<SDLSurfaceImage>(padded);
+}
+
+// The companion's grey level (mean of its colour channels) becomes the alpha.
+void GLTexture::applyCompanionAlpha(const std::string& companionPath) {
+    auto resolved = contentResolver().resolve(companionPath);
+    if (!resolved) return;
+    SDL_Surface* loaded = IMG_Load(resolved->c_str());
+    if (!loaded) {
+        Log::error(companionPath + ": cannot decode alpha picture (" + IMG_GetError() + ")");
+        return;
+    }
+    SDL_Surface* companion = padToPowerOfTwo(loaded);
+    const int companionWidth = loaded->w;
+    const int companionHeight = loaded->h;
+    SDL_FreeSurface(loaded);
+    if (!companion) return;
+    SDL_Surface* target = image_->surface();
+    if (companionWidth == imageWidth_ && companionHeight == imageHeight_ && companion->w == target->w &&
+        companion->h == target->h) {
+        for (int y = 0; y < target->h; ++y) {
+            const Uint8* from = static_cast<const Uint8*>(companion->pixels) + y * companion->pitch;
+            Uint8* to = static_cast<Uint8*>(target->pixels) + y * target->pitch;
+            for (int x = 0; x < target->w; ++x) to[x * 4 + 3] = static_cast<Uint8>((from[x * 4] + from[x * 4 + 1] + from[x * 4 + 2]) / 3);
+        }
+    } else {
+        Log::warning(companionPath + ": alpha picture size differs from its picture; ignored");
+    }
+    SDL_FreeSurface(companion);
+}
+
+// Magenta and black squares: impossible to miss, and no crash downstream.
+void GLTexture::makePlaceholder() {
+    imageWidth_ = imageHeight_ = PLACEHOLDER_SIZE;
+    image_ = std::make_unique<SDLSurfaceImage>(PLACEHOLDER_SIZE, PLACEHOLDER_SIZE);
+    for (int y = 0; y < PLACEHOLDER_SIZE; ++y)
+        for (int x = 0; x < PLACEHOLDER_SIZE; ++x)
+            image_->setPixel(x, y, ((x / 16 + y / 16) % 2) ? Color(255, 0, 255, 255) : Color(0, 0, 0, 255));
+    placeholder_ = true;
+}
+
+void GLTexture::upload() {
+    SDL_Surface* surface = image_->surface();
+    textureWidth_ = surface->w;
+    textureHeight_ = surface->h;
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, surface->pitch / 4);
+    if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, surface->w, surface->h, 0, GL_RGBA, GL_UNSIGNED_BYTE, surface->pixels);
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    name_ = name;
+    hasName_ = true;
+}
+
+void GLTexture::bind() {
+    if (hasName_) glBindTexture(GL_TEXTURE_2D, name_);
+}
+
+void GLTexture::unload() {
+    if (loaded_ && hasName_) {
+        glDeleteTextures(1, &name_);
+        hasName_ = false;
+    }
+}
+
+void GLTexture::reload() {
+    if (!loaded_) return;
+    unload();
+    upload();
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "media/Texture.h"
+
+#include <string>
+
+class ImageFilter;
+class SDLSurfaceImage;
+struct SDL_Surface;
+
+// The OpenGL texture of a picture. A file that cannot be read gives one error
+// line and a visible placeholder instead, never a crash.
+class GLTexture : public Texture {
+public:
+    // Loads a content file now ("content/GUI/x.jpg"); a JPEG takes its alpha
+    // from a grey companion "x_.JPG" beside it when there is one.
+    GLTexture(const std::string& path, ImageFilter* filter);
+    // Builds from an image in memory; takes ownership of it.
+    GLTexture(SDLSurfaceImage* image, ImageFilter* filter);
+    ~GLTexture() override;
+
+    void bind() override;
+    void reload() override;
+    void unload() override;
+
+    bool isPlaceholder() const { return placeholder_; }
+    unsigned int glName() const { return name_; }
+
+    // Textures loaded from files and not yet destroyed.
+    static int textureCount();
+
+    static int nextPowerOfTwo(int n);
+    // "content/x/pic.jpg" -> "content/x/pic_.JPG"; empty when not a JPEG.
+    static std::string alphaCompanionPath(const std::string& path);
+
+private:
+    void adoptPadded(SDL_Surface* surface);
+    void applyCompanionAlpha(const std::string& companionPath);
+    void makePlaceholder();
+    void upload();
+
+    ImageFilter* filter_ = nullptr;
+    unsigned int name_ = 0;
+    bool hasName_ = false;
+    bool placeholder_ = false;
+    bool counted_ = false;
+};

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "media/Color.h"
+#include "media/Rect.h"
+
+class Texture;
+
+// Everything draws through this interface, in layout pixels with the origin at
+// the top left and y growing downwards, relative to the current transform.
+class Graphics {
+public:
+    virtual ~Graphics() = default;
+
+    virtual void beginFrame() = 0;
+    virtual void clear() = 0;
+    virtual void endFrame() = 0;
+
+    virtual void fillRect(int x, int y, int w, int h, Color color) = 0;
+    virtual void drawImage(int x, int y, Texture* texture, Color color);
+    virtual void drawImageStretched(int x, int y, int w, int h, Texture* texture, const Rect& source, Color color) = 0;
+    virtual void drawImageRegion(int x, int y, Texture* texture, const Rect& source, Color color);
+    virtual void drawImageFrameH(int x, int y, int frames, int index, Texture* texture, Color color);
+    virtual void drawImageFrameV(int x, int y, int frames, int index, Texture* texture, Color color);
+    virtual void enableBlending(bool on) = 0;
+    virtual void pushMatrix() = 0;
+    virtual void popMatrix() = 0;
+    virtual void drawLine(PointF p1, PointF p2, float width, bool smooth, Color color) = 0;
+    virtual void setScissor(int x, int y, int w, int h) = 0;
+    virtual void enableScissor(bool on) = 0;
+    virtual void translate(float x, float y) = 0;
+    virtual void rotate(float angle, float ax, float ay, float az) = 0;
+    virtual void scale(float sx, float sy) = 0;
+    virtual void drawOutlineRegion(int x, int y, Texture* texture, Color color, int thickness, float alphaRef, int w,
+                                   int h, const Rect& source) = 0;
+    virtual void drawOutline(int x, int y, Texture* texture, Color color, int thickness, float alphaRef);
+    virtual void drawTexturedOutlineRegion(int x, int y, Texture* texture, Texture* outline, int thickness,
+                                           float alphaRef, int w, int h, const Rect& source) = 0;
+    virtual void drawTexturedOutline(int x, int y, Texture* texture, Texture* outline, int thickness, float alphaRef);
+    virtual void fillTriangle(PointF p1, PointF p2, PointF p3, Color color) = 0;
+    virtual void drawImageQuad(Texture* texture, PointF p1, PointF p2, PointF p3, PointF p4, const Rect& source,
+                               Color color) = 0;
+
+    // Only the image buttons' icons change it; with the depth test off any z
+    // inside the projection's range draws alike.
+    void setDepth(int depth) { depth_ = depth; }
+    int depth() const { return depth_; }
+
+protected:
+    int depth_ = 0;
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "media/DeferableResource.h"
+#include "media/ReferenceCountable.h"
+
+#include <memory>
+
+class SDLSurfaceImage;
+
+// A picture uploaded as a power-of-two texture that keeps its RGBA image in
+// memory: the GPU copy can be rebuilt without file access and callers can test
+// pixels.
+class Texture : public DeferableResource, public ReferenceCountable {
+public:
+    ~Texture() override;
+
+    virtual void bind() = 0;
+    virtual void reload() = 0;
+    virtual void unload() = 0;
+
+    int imageWidth() const { return imageWidth_; }
+    int imageHeight() const { return imageHeight_; }
+    int textureWidth() const { return textureWidth_; }
+    int textureHeight() const { return textureHeight_; }
+    bool isLoaded() const { return loaded_; }
+
+    // The kept image, padded, with the picture in its top-left corner.
+    SDLSurfaceImage* getImage() const { return image_.get(); }
+
+protected:
+    Texture();
+
+    std::unique_ptr<SDLSurfaceImage> image_;
+    bool loaded_ = false;
+    int imageWidth_ = 0;
+    int imageHeight_ = 0;
+    int textureWidth_ = 0;
+    int textureHeight_ = 0;
+};

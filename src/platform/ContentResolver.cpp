@@ -1,0 +1,96 @@
+#include "platform/ContentResolver.h"
+
+#include <algorithm>
+#include <cctype>
+#include <dirent.h>
+#include <sys/stat.h>
+
+namespace {
+
+bool sameIgnoringCase(const std::string& a, const std::string& b) {
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
+               return std::tolower(x) == std::tolower(y);
+           });
+}
+
+}  // namespace
+
+ContentResolver::ContentResolver(std::string baseFolder) { setBaseFolder(baseFolder); }
+
+void ContentResolver::setBaseFolder(const std::string& folder) {
+    base_ = folder.empty() ? "." : folder;
+    while (base_.size() > 1 && base_.back() == '/') base_.pop_back();
+    listings_.clear();
+}
+
+void ContentResolver::clearCache() { listings_.clear(); }
+
+bool ContentResolver::splitSafe(const std::string& path, std::vector<std::string>& segments) {
+    segments.clear();
+    if (path.empty() || path[0] == '/' || path[0] == '\\') return false;
+    std::string part;
+    auto flush = [&]() {
+        if (part == "..") return false;
+        if (!part.empty() && part != ".") segments.push_back(part);
+        part.clear();
+        return true;
+    };
+    for (char c : path) {
+        if (c == '/' || c == '\\') {
+            if (!flush()) return false;
+        } else {
+            part += c;
+        }
+    }
+    return flush() && !segments.empty();
+}
+
+const std::vector<std::string>* ContentResolver::listing(const std::string& folder) const {
+    auto found = listings_.find(folder);
+    if (found != listings_.end()) return &found->second;
+    DIR* dir = opendir(folder.c_str());
+    if (!dir) return nullptr;
+    std::vector<std::string> names;
+    while (dirent* entry = readdir(dir)) {
+        std::string name = entry->d_name;
+        if (name != "." && name != "..") names.push_back(name);
+    }
+    closedir(dir);
+    // Sorted so that an exact-case match is independent of directory order.
+    std::sort(names.begin(), names.end());
+    return &listings_.emplace(folder, std::move(names)).first->second;
+}
+
+std::optional<std::string> ContentResolver::resolve(const std::string& path) const {
+    std::vector<std::string> segments;
+    if (!splitSafe(path, segments)) return std::nullopt;
+    std::string current = base_;
+    for (const std::string& segment : segments) {
+        const std::vector<std::string>* names = listing(current);
+        if (!names) return std::nullopt;
+        const std::string* match = nullptr;
+        for (const std::string& name : *names) {
+            if (name == segment) {
+                match = &name;
+                break;
+            }
+            if (!match && sameIgnoringCase(name, segment)) match = &name;
+        }
+        if (!match) return std::nullopt;
+        current += "/" + *match;
+    }
+    struct stat info {};
+    if (stat(current.c_str(), &info) != 0) return std::nullopt;
+    return current;
+}
+
+std::string ContentResolver::pathFor(const std::string& path) const {
+    if (auto resolved = resolve(path)) return *resolved;
+    return base_ + "/" + path;
+}
+
+ContentResolver& contentResolver() {
+    static ContentResolver resolver;
+    return resolver;
+}

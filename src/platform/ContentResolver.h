@@ -1,0 +1,45 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Finds content files below one base folder. The code names the same folder
+// with different letter case ("content/GUI", "content/gui") and with doubled
+// separators, so lookup ignores case and empty path segments. Folder listings
+// are cached. A path that would leave the base folder ("..", absolute paths)
+// never resolves.
+class ContentResolver {
+public:
+    explicit ContentResolver(std::string baseFolder = ".");
+
+    void setBaseFolder(const std::string& folder);
+    const std::string& baseFolder() const { return base_; }
+
+    // The real path of an existing file or folder, or nothing.
+    std::optional<std::string> resolve(const std::string& path) const;
+
+    // The resolved path when the file exists, else the base joined with the
+    // path as given (so error messages and writers still get a usable name).
+    std::string pathFor(const std::string& path) const;
+
+    bool exists(const std::string& path) const { return resolve(path).has_value(); }
+
+    // Forget cached listings (after files were written below the base).
+    void clearCache();
+
+    // Splits a relative path into its non-empty segments; false when the path
+    // is absolute or has a ".." segment.
+    static bool splitSafe(const std::string& path, std::vector<std::string>& segments);
+
+private:
+    const std::vector<std::string>* listing(const std::string& folder) const;
+
+    std::string base_;
+    mutable std::map<std::string, std::vector<std::string>> listings_;
+};
+
+// The resolver the game reads its content through; its base is set from the
+// command line at start-up.
+ContentResolver& contentResolver();

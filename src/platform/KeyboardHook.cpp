@@ -1,0 +1,9 @@
+#include "platform/KeyboardHook.h"
+
+namespace KeyboardHook {
+
+void installKeyboardHook() {}
+void uninstallKeyboardHook() {}
+void setEnableKeyboardHook(bool) {}
+
+}  // namespace KeyboardHook

@@ -1,0 +1,31 @@
+#include "platform/Log.h"
+
+#include <cstdio>
+
+namespace Log {
+
+namespace {
+bool verboseOutput = false;
+}
+
+void setVerbose(bool on) { verboseOutput = on; }
+bool verbose() { return verboseOutput; }
+
+void error(const std::string& line) { std::fprintf(stderr, "error: %s\n", line.c_str()); }
+
+void warning(const std::string& line) { std::fprintf(stderr, "warning: %s\n", line.c_str()); }
+
+void diagnostic(const std::string& line) {
+    if (verboseOutput) {
+        std::fprintf(stdout, "%s\n", line.c_str());
+        std::fflush(stdout);
+    }
+}
+
+DiagLine::DiagLine() : enabled_(verboseOutput) {}
+
+DiagLine::~DiagLine() {
+    if (enabled_) diagnostic(stream_.str());
+}
+
+}  // namespace Log

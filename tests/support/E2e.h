@@ -1,0 +1,29 @@
+#pragma once
+
+#include "media/Color.h"
+
+#include <string>
+#include <vector>
+
+// Runs the real seekwise binary and captures what it printed.
+struct RunResult {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs the game from the build folder with the given arguments and extra
+// environment ("NAME=value"), waiting at most timeoutSeconds.
+RunResult runSeekwise(const std::vector<std::string>& args, const std::vector<std::string>& environment = {},
+                      int timeoutSeconds = 120);
+
+// A BMP written by the game, as top-down RGBA.
+struct Bitmap {
+    int width = 0;
+    int height = 0;
+    std::vector<unsigned char> rgba;
+    bool ok() const { return width > 0 && height > 0; }
+    Color at(int x, int y) const;
+};
+
+Bitmap loadBitmap(const std::string& path);

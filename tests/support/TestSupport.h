@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/GameApp.h"
+#include "platform/TickSource.h"
+
+#include <string>
+#include <vector>
+
+// An application without a window whose clock the test drives by hand.
+class TestApp : public GameApp {
+public:
+    TestApp();
+    bool init() override { return true; }
+    unsigned char translateUnicode(int unicode) override { return unicode < 256 ? static_cast<unsigned char>(unicode) : 0; }
+    void run() override {}
+    Point getMousePosition() override { return mouse_; }
+    void setMousePosition(Point position) override { mouse_ = position; }
+
+    // Moves the application clock forward.
+    void advance(int ms);
+    ManualTickSource* ticks() const;
+    // One frame: advance the clock by ms and update the active states.
+    void frame(int ms);
+    void key(KeyEvent* event) { dispatchKey(event); }
+    void mouse(MouseEvent* event) { dispatchMouse(event); }
+
+private:
+    Point mouse_;
+};
+
+// A fresh folder below the system's temporary folder, removed with the object.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    const std::string& path() const { return path_; }
+    // Writes a file below the folder (creating its folders) and returns its full path.
+    std::string write(const std::string& relative, const std::string& bytes) const;
+
+private:
+    std::string path_;
+};
+
+std::string readFile(const std::string& path);

@@ -1,0 +1,51 @@
+// contentgen: writes the Seekwise content pack.
+//   contentgen --src content-src --out build      writes build/content/...
+//   contentgen --preview DIR ...                   contact sheets for review (see README)
+#include "Pack.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+int main(int argc, char** argv) {
+    std::string source = "content-src";
+    std::string out = "build";
+    bool quiet = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--src" && i + 1 < argc) {
+            source = argv[++i];
+        } else if (arg == "--out" && i + 1 < argc) {
+            out = argv[++i];
+        } else if (arg == "--quiet") {
+            quiet = true;
+        } else {
+            std::fprintf(stderr, "usage: contentgen --src DIR --out DIR [--quiet]\n");
+            return 2;
+        }
+    }
+    auto& generators = contentGenerators();
+    std::sort(generators.begin(), generators.end(), [](const ContentGenerator& a, const ContentGenerator& b) {
+        return a.order != b.order ? a.order < b.order : a.name < b.name;
+    });
+    try {
+        // Start from nothing so that no stale file survives a change.
+        std::filesystem::remove_all(std::filesystem::path(out) / "content");
+        Pack pack(out, source);
+        for (const ContentGenerator& generator : generators) {
+            const auto start = std::chrono::steady_clock::now();
+            generator.run(pack);
+            const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+            if (!quiet) std::printf("contentgen: %-12s %5lld ms\n", generator.name.c_str(), static_cast<long long>(ms));
+        }
+        if (!quiet) std::printf("contentgen: %zu files\n", pack.written().size());
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "contentgen: error: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
