@@ -1,0 +1,25 @@
+#include "Check.h"
+
+#include "platform/ContentResolver.h"
+
+#include <cstdio>
+
+CheckContext::CheckContext(std::string base, std::string namedListsFolder)
+    : base_(std::move(base)), named_(std::move(namedListsFolder)) {
+    contentResolver().setBaseFolder(base_);
+}
+
+std::string CheckContext::find(const std::string& contentPath) const {
+    auto resolved = contentResolver().resolve(contentPath);
+    return resolved ? *resolved : "";
+}
+
+void CheckContext::problem(const std::string& path, const std::string& what) {
+    std::fprintf(stderr, "contentcheck: %s: %s\n", path.c_str(), what.c_str());
+    ++problems_;
+}
+
+std::vector<ContentCheck>& contentChecks() {
+    static std::vector<ContentCheck> checks;
+    return checks;
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// What a check sees: the base folder holding content/ and a place to report.
+class CheckContext {
+public:
+    CheckContext(std::string base, std::string namedListsFolder);
+
+    const std::string& base() const { return base_; }
+    const std::string& namedListsFolder() const { return named_; }
+    // The real path of a content path ("content/GUI/x.jpg"), resolved without
+    // regard to letter case; empty when it does not exist.
+    std::string find(const std::string& contentPath) const;
+    // One problem: printed as "<path>: <what>".
+    void problem(const std::string& path, const std::string& what);
+    int problems() const { return problems_; }
+
+private:
+    std::string base_;
+    std::string named_;
+    int problems_ = 0;
+};
+
+struct ContentCheck {
+    std::string name;
+    int order;
+    std::function<void(CheckContext&)> run;
+};
+
+std::vector<ContentCheck>& contentChecks();
+
+struct RegisterCheck {
+    RegisterCheck(std::string name, int order, std::function<void(CheckContext&)> run) {
+        contentChecks().push_back({std::move(name), order, std::move(run)});
+    }
+};
