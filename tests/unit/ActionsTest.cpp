@@ -33,6 +33,13 @@ struct Counter {
     void step() { ++calls; }
 };
 
+// The composite's children are exactly these, in this order.
+void expectChildren(const CompositeAction* composite, const std::vector<Action*>& expected) {
+    ASSERT_NE(composite, nullptr);
+    ASSERT_EQ(composite->childCount(), static_cast<int>(expected.size()));
+    for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(composite->child(static_cast<int>(i)), expected[i]) << "child " << i;
+}
+
 }  // namespace
 
 TEST(ActionSequence, SetterDelaySetterTakeTwoFramesPerChild) {
@@ -192,12 +199,7 @@ TEST(Action, ChainsStayFlat) {
     auto* b = new Setter<int>(&v, 2);
     auto* c = new Setter<int>(&v, 3);
     std::unique_ptr<Action> chain(a->followedBy(b)->followedBy(c));
-    auto* seq = dynamic_cast<ActionSequence*>(chain.get());
-    ASSERT_NE(seq, nullptr);
-    ASSERT_EQ(seq->childCount(), 3);
-    EXPECT_EQ(seq->child(0), a);
-    EXPECT_EQ(seq->child(1), b);
-    EXPECT_EQ(seq->child(2), c);
+    expectChildren(dynamic_cast<ActionSequence*>(chain.get()), {a, b, c});
 
     auto* d = new Setter<int>(&v, 4);
     auto* e = new Setter<int>(&v, 5);
@@ -206,22 +208,15 @@ TEST(Action, ChainsStayFlat) {
     std::unique_ptr<Action> mixed(d->alongWith(e)->alongWith(f)->followedBy(g));
     auto* outer = dynamic_cast<ActionSequence*>(mixed.get());
     ASSERT_NE(outer, nullptr);
-    ASSERT_EQ(outer->childCount(), 2);
     auto* par = dynamic_cast<ParalelAction*>(outer->child(0));
-    ASSERT_NE(par, nullptr);
-    ASSERT_EQ(par->childCount(), 3);
-    EXPECT_EQ(par->child(0), d);
-    EXPECT_EQ(par->child(2), f);
-    EXPECT_EQ(outer->child(1), g);
+    expectChildren(outer, {par, g});
+    expectChildren(par, {d, e, f});
 
     // A sequence does not swallow alongWith: it becomes the first of a new parallel.
     auto* h = new Setter<int>(&v, 8);
     auto* s = new ActionSequence;
     std::unique_ptr<Action> around(s->alongWith(h));
-    auto* wrap = dynamic_cast<ParalelAction*>(around.get());
-    ASSERT_NE(wrap, nullptr);
-    EXPECT_EQ(wrap->child(0), s);
-    EXPECT_EQ(wrap->child(1), h);
+    expectChildren(dynamic_cast<ParalelAction*>(around.get()), {s, h});
     EXPECT_EQ(s->childCount(), 0);
 }
 
@@ -393,4 +388,24 @@ TEST(CustomFunctor, CallsTheMemberFunctionAndClonesTheBinding) {
     call();
     call.clone()->operator()();
     EXPECT_EQ(counter.calls, 2);
+}
+
+TEST(ActionClone, TriggerCopyKeepsTimingButRunsNothing) {
+    Counter screen;
+    RecordingListener listener;
+    TriggerAction trigger(new ActionFunctor<Counter>(&screen, &Counter::step));
+    trigger.start(&listener, 2);
+    std::unique_ptr<Action> twin = trigger.clone();
+    EXPECT_TRUE(twin->isRunning());
+    twin->update();
+    EXPECT_EQ(screen.calls, 0);
+    EXPECT_EQ(listener.ids, std::vector<int>{2});
+    trigger.update();
+    EXPECT_EQ(screen.calls, 1);
+
+    Action bare;
+    bare.start(nullptr, 21);
+    std::unique_ptr<Action> bareTwin = bare.clone();
+    EXPECT_EQ(bareTwin->getId(), 21);
+    EXPECT_TRUE(bareTwin->isRunning());
 }

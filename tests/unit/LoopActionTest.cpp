@@ -1,11 +1,9 @@
 #include "anim/ActionDelay.h"
-#include "anim/ActionFunctor.h"
 #include "anim/ActionSequence.h"
 #include "anim/LoopAction.h"
 #include "anim/ParalelAction.h"
 #include "anim/RelIncrementator.h"
 #include "anim/Setter.h"
-#include "anim/TriggerAction.h"
 #include "support/RecordingListener.h"
 #include "support/TestSupport.h"
 
@@ -28,11 +26,6 @@ public:
         if (armed) finish();
     }
     bool armed = false;
-};
-
-struct Counter {
-    int calls = 0;
-    void step() { ++calls; }
 };
 
 }  // namespace
@@ -209,24 +202,4 @@ TEST(ActionClone, SequenceCopyRunsIndependently) {
     EXPECT_EQ(listener.ids, std::vector<int>{12});
     EXPECT_TRUE(seq.child(1)->isRunning());
     EXPECT_EQ(seq.current(), 1);
-}
-
-TEST(ActionClone, TriggerCopyKeepsTimingButRunsNothing) {
-    Counter screen;
-    RecordingListener listener;
-    TriggerAction trigger(new ActionFunctor<Counter>(&screen, &Counter::step));
-    trigger.start(&listener, 2);
-    std::unique_ptr<Action> twin = trigger.clone();
-    EXPECT_TRUE(twin->isRunning());
-    twin->update();
-    EXPECT_EQ(screen.calls, 0);
-    EXPECT_EQ(listener.ids, std::vector<int>{2});
-    trigger.update();
-    EXPECT_EQ(screen.calls, 1);
-
-    Action bare;
-    bare.start(nullptr, 21);
-    std::unique_ptr<Action> bareTwin = bare.clone();
-    EXPECT_EQ(bareTwin->getId(), 21);
-    EXPECT_TRUE(bareTwin->isRunning());
 }
