@@ -14,6 +14,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_mixer.h>
+#include <SDL_syswm.h>
 #include <cstdio>
 
 namespace {
@@ -146,6 +147,10 @@ bool SDLGameApp::initVideo(int width, int height, int bitDepth, bool fullScreen)
         return false;
     }
     setWindowIcon();
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(window_, &info) && info.subsystem == SDL_SYSWM_X11)
+        Log::diag() << "Window id: " << info.info.x11.window;
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) {
         Log::error(std::string("cannot create an OpenGL context: ") + SDL_GetError());
