@@ -15,6 +15,7 @@ class ResourceManager : public ReferenceCountable {
 public:
     static constexpr int KIND_FONTS = 1;
     static constexpr int KIND_TEXTURES = 2;
+    static constexpr int KIND_ALL = KIND_FONTS | KIND_TEXTURES;
 
     ResourceManager();
     ~ResourceManager() override;
