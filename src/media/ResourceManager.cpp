@@ -1,12 +1,35 @@
 #include "media/ResourceManager.h"
 
-#include "media/Texture.h"
+#include "media/AngelFont.h"
+#include "media/GLTexture.h"
+#include "media/MixMusic.h"
+#include "media/MixSound.h"
+#include "media/ResourceHandles.h"
+
+namespace {
+
+template <typename T>
+void replace(std::map<std::string, std::unique_ptr<T>>& map, const std::string& id, T* object) {
+    map[id].reset(object);
+}
+
+template <typename T>
+T* find(const std::map<std::string, std::unique_ptr<T>>& map, const std::string& id) {
+    const auto found = map.find(id);
+    return found == map.end() ? nullptr : found->second.get();
+}
+
+}  // namespace
 
 ResourceManager::ResourceManager() = default;
 
 ResourceManager::~ResourceManager() {
+    for (auto& texture : textures_) texture.reset();
     textures_.clear();
     textureIds_.clear();
+    fonts_.clear();
+    music_.clear();
+    sounds_.clear();
 }
 
 int ResourceManager::addTexture(Texture* texture) {
@@ -23,22 +46,71 @@ void ResourceManager::addTexture(const std::string& id, Texture* texture) {
     textureIds_[id] = addTexture(texture);
 }
 
+void ResourceManager::addFont(const std::string& id, Font* font) { replace(fonts_, id, font); }
+void ResourceManager::addSound(const std::string& id, Sound* sound) { replace(sounds_, id, sound); }
+void ResourceManager::addMusic(const std::string& id, Music* music) { replace(music_, id, music); }
+
 Texture* ResourceManager::getTexture(const std::string& id) const {
     auto known = textureIds_.find(id);
     return known == textureIds_.end() ? nullptr : textures_[known->second].get();
 }
+
+Font* ResourceManager::getFont(const std::string& id) const { return find(fonts_, id); }
+Sound* ResourceManager::getSound(const std::string& id) const { return find(sounds_, id); }
+Music* ResourceManager::getMusic(const std::string& id) const { return find(music_, id); }
 
 Texture* ResourceManager::textureAt(int index) const {
     if (index < 0 || index >= static_cast<int>(textures_.size())) return nullptr;
     return textures_[index].get();
 }
 
+int ResourceManager::textureIndex(const std::string& id) const {
+    auto known = textureIds_.find(id);
+    return known == textureIds_.end() ? -1 : known->second;
+}
+
+void ResourceManager::registerGroup(ResourceGroupId group) {
+    for (const ResourceRow& row : resourceRows(group)) {
+        const ResourceHandleSlot& slot = Res::slot(row.index);
+        switch (row.kind) {
+            case ResourceKind::TEXTURE: {
+                auto* texture = new GLTexture(row.path, nullptr);
+                if (slot.texture) *slot.texture = texture;
+                addTexture(row.id, texture);
+                break;
+            }
+            case ResourceKind::FONT: {
+                auto* font = new AngelFont(row.path);
+                if (slot.font) *slot.font = font;
+                addFont(row.id, font);
+                break;
+            }
+            case ResourceKind::SOUND: {
+                auto* sound = new MixSound(row.path);
+                if (slot.sound) *slot.sound = sound;
+                addSound(row.id, sound);
+                break;
+            }
+            case ResourceKind::MUSIC: {
+                auto* music = new MixMusic(row.path);
+                if (slot.music) *slot.music = music;
+                addMusic(row.id, music);
+                break;
+            }
+        }
+    }
+}
+
 void ResourceManager::unloadAll(int kinds) {
     if (kinds & KIND_TEXTURES)
         for (auto& texture : textures_) texture->unload();
+    if (kinds & KIND_FONTS)
+        for (auto& [id, font] : fonts_) font->unload();
 }
 
 void ResourceManager::reloadAll(int kinds) {
     if (kinds & KIND_TEXTURES)
         for (auto& texture : textures_) texture->reload();
+    if (kinds & KIND_FONTS)
+        for (auto& [id, font] : fonts_) font->reload();
 }
