@@ -1,6 +1,7 @@
 #include "engine/LaunchOptions.h"
 #include "game/MyGameApp.h"
 #include "game/SandboxState.h"
+#include "menus/GalleryScreen.h"
 #include "platform/ContentResolver.h"
 #include "platform/Log.h"
 
@@ -61,7 +62,10 @@ int main(int argc, char** argv) {
     }
     contentResolver().setBaseFolder(base);
 
-    MyGameApp app(options, [](MyGameApp& game) { game.showScreen(new SandboxState()); });
+    MyGameApp app(options, [gallery = options.gallery](MyGameApp& game) {
+        if (gallery) game.showScreen(new GalleryScreen());
+        else game.showScreen(new SandboxState());
+    });
     if (!app.init()) return 1;
     app.run();
     return 0;

@@ -30,3 +30,7 @@ void MixMusic::playMusic(int loops) {
 }
 
 bool MixMusic::isMusicPlaying() { return SDLSoundSystem::audioOpen() && Mix_PlayingMusic() != 0; }
+
+void MixMusic::stopMusic() {
+    if (SDLSoundSystem::audioOpen()) Mix_HaltMusic();
+}

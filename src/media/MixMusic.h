@@ -21,6 +21,7 @@ public:
     bool isLoaded() const { return loaded_; }
     // Whether any music plays on the one stream.
     static bool isMusicPlaying();
+    static void stopMusic();
 
 private:
     Mix_Music* music_ = nullptr;
