@@ -2,6 +2,10 @@
 
 #include "gui/WidgetManager.h"
 
+Widget::~Widget() {
+    if (manager_) manager_->remove(this);
+}
+
 bool Widget::hitTest(int x, int y) {
     return x >= rect_.x && x < rect_.x + rect_.width && y >= rect_.y && y < rect_.y + rect_.height;
 }

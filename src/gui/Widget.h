@@ -14,7 +14,8 @@ class Widget : public ReferenceCountable {
 public:
     Widget() = default;
     explicit Widget(const WidgetRect& rect) : rect_(rect) {}
-    ~Widget() override = default;
+    // A widget deleted while still managed takes itself out of its manager.
+    ~Widget() override;
 
     Widget(const Widget&) = delete;
     Widget& operator=(const Widget&) = delete;

@@ -7,6 +7,10 @@
 
 #include <algorithm>
 
+WidgetManager::~WidgetManager() {
+    for (Widget* widget : widgets_) widget->manager_ = nullptr;
+}
+
 void WidgetManager::add(Widget* widget) {
     if (!widget) return;
     if (widget->getRect().z <= 0) {

@@ -15,6 +15,11 @@ class Widget;
 class WidgetManager : public InputListener, public ReferenceCountable {
 public:
     explicit WidgetManager(ScreenBase* owner) : owner_(owner) {}
+    // Widgets still in the list forget this manager.
+    ~WidgetManager() override;
+
+    WidgetManager(const WidgetManager&) = delete;
+    WidgetManager& operator=(const WidgetManager&) = delete;
 
     // A widget without depth (z <= 0) goes in front of all others.
     void add(Widget* widget);

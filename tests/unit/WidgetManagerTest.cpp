@@ -231,3 +231,21 @@ TEST_F(WidgetManagerTest, RemovedWidgetIsDetachedAndNoLongerHovered) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WidgetManagerTest, WidgetDeletedWhileManagedLeavesTheList) {
+    auto* loose = new JournalWidget("loose", journal, {0, 0, 0, 100, 100});
+    manager().add(loose);  // added to the manager only, owned by the test
+    send(mouse(MouseEvent::MOUSE_MOVE, 10, 10));
+    EXPECT_EQ(manager().getHovered(), loose);
+    delete loose;
+    EXPECT_TRUE(manager().widgets().empty());
+    EXPECT_EQ(manager().getHovered(), nullptr);
+    screen.update(16);
+    journal.clear();
+    send(mouse(MouseEvent::MOUSE_MOVE, 20, 20));
+    EXPECT_TRUE(journal.empty());
+}
+
+}  // namespace
