@@ -1,19 +1,14 @@
 #include "media/MixMusic.h"
 
 #include "media/SDLSoundSystem.h"
-#include "platform/ContentResolver.h"
 #include "platform/Log.h"
 
 #include <SDL_mixer.h>
 
 MixMusic::MixMusic(const std::string& path) {
     path_ = path;
-    const auto resolved = contentResolver().resolve(path);
-    if (!resolved) {
-        Log::error(path + ": music not found");
-        return;
-    }
-    if (!SDLSoundSystem::audioOpen()) return;
+    const auto resolved = SDLSoundSystem::fileToLoad(path, "music");
+    if (!resolved) return;
     music_ = Mix_LoadMUS(resolved->c_str());
     if (music_) loaded_ = true;
     else Log::error(path + ": cannot load music (" + Mix_GetError() + ")");

@@ -1,20 +1,14 @@
 #include "media/MixSound.h"
 
 #include "media/SDLSoundSystem.h"
-#include "platform/ContentResolver.h"
 #include "platform/Log.h"
 
 #include <SDL_mixer.h>
 
 MixSound::MixSound(const std::string& path) {
     path_ = path;
-    const auto resolved = contentResolver().resolve(path);
-    if (!resolved) {
-        Log::error(path + ": sound not found");
-        return;
-    }
-    // Decoding needs the device's format: with audio off the effect stays silent.
-    if (!SDLSoundSystem::audioOpen()) return;
+    const auto resolved = SDLSoundSystem::fileToLoad(path, "sound");
+    if (!resolved) return;
     chunk_ = Mix_LoadWAV_RW(SDL_RWFromFile(resolved->c_str(), "rb"), 1);
     if (!chunk_) Log::error(path + ": cannot load sound (" + Mix_GetError() + ")");
 }

@@ -70,33 +70,18 @@ int ResourceManager::textureIndex(const std::string& id) const {
 }
 
 void ResourceManager::registerGroup(ResourceGroupId group) {
+    // Sets the row's handle and hands the object on.
+    const auto publish = [](auto** handle, auto* object) {
+        if (handle) *handle = object;
+        return object;
+    };
     for (const ResourceRow& row : resourceRows(group)) {
         const ResourceHandleSlot& slot = Res::slot(row.index);
         switch (row.kind) {
-            case ResourceKind::TEXTURE: {
-                auto* texture = new GLTexture(row.path, nullptr);
-                if (slot.texture) *slot.texture = texture;
-                addTexture(row.id, texture);
-                break;
-            }
-            case ResourceKind::FONT: {
-                auto* font = new AngelFont(row.path);
-                if (slot.font) *slot.font = font;
-                addFont(row.id, font);
-                break;
-            }
-            case ResourceKind::SOUND: {
-                auto* sound = new MixSound(row.path);
-                if (slot.sound) *slot.sound = sound;
-                addSound(row.id, sound);
-                break;
-            }
-            case ResourceKind::MUSIC: {
-                auto* music = new MixMusic(row.path);
-                if (slot.music) *slot.music = music;
-                addMusic(row.id, music);
-                break;
-            }
+            case ResourceKind::TEXTURE: addTexture(row.id, publish(slot.texture, new GLTexture(row.path, nullptr))); break;
+            case ResourceKind::FONT: addFont(row.id, publish(slot.font, new AngelFont(row.path))); break;
+            case ResourceKind::SOUND: addSound(row.id, publish(slot.sound, new MixSound(row.path))); break;
+            case ResourceKind::MUSIC: addMusic(row.id, publish(slot.music, new MixMusic(row.path))); break;
         }
     }
 }
