@@ -10,11 +10,11 @@
 #include "platform/KeyMap.h"
 #include "platform/Log.h"
 #include "platform/TickSource.h"
+#include "platform/WindowId.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_mixer.h>
-#include <SDL_syswm.h>
 #include <cstdio>
 
 namespace {
@@ -147,10 +147,7 @@ bool SDLGameApp::initVideo(int width, int height, int bitDepth, bool fullScreen)
         return false;
     }
     setWindowIcon();
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (SDL_GetWindowWMInfo(window_, &info) && info.subsystem == SDL_SYSWM_X11)
-        Log::diag() << "Window id: " << info.info.x11.window;
+    if (const unsigned long id = nativeWindowId(window_)) Log::diag() << "Window id: " << id;
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) {
         Log::error(std::string("cannot create an OpenGL context: ") + SDL_GetError());

@@ -3,6 +3,7 @@
 #include "engine/EngineConfig.h"
 #include "engine/GameState.h"
 #include "media/LabelManager.h"
+#include "media/ResourceManager.h"
 #include "platform/AppDataPaths.h"
 #include "platform/KeyboardHook.h"
 
@@ -43,6 +44,8 @@ bool MyGameApp::init() {
     if (!initVideo(config.width(), config.height(), config.bitDepth(), false)) return false;
     const auto seed = options().seed ? *options().seed : static_cast<unsigned>(std::time(nullptr));
     std::srand(seed);
+    // Needs the GL context for textures and the mixer for sounds.
+    resourceManager()->registerGroup(ResourceGroupId::GLOBAL);
     EngineConfig::instance().setMouseCursor(0);
     if (options().fullScreen) setFullScreen(*options().fullScreen);
     if (firstScreen_) firstScreen_(*this);
