@@ -100,16 +100,11 @@ void paintHand(cairo_t* cr, int, int) {
         // Upright hand, fingertip at the origin; index finger up, the others curled below.
         cairo_new_path(cr);
         Theme::roundedRect(cr, -2.6, 0, 5.2, 15, 2.6);                 // index finger
-        Theme::roundedRect(cr, -3.2, 9.5, 14.5, 14.5, 3.5);            // palm with curled fingers
+        Theme::roundedRect(cr, -3.2, 9.5, 17.5, 14.5, 3.5);            // palm with curled fingers
         Theme::roundedRect(cr, 2.2, 8.5, 4.4, 8, 2.2);                 // middle knuckle
         Theme::roundedRect(cr, 6.4, 9.5, 4.4, 7, 2.2);                 // ring knuckle
-        cairo_new_sub_path(cr);                                         // thumb
-        cairo_move_to(cr, 10.5, 15);
-        cairo_line_to(cr, 15, 12.5);
-        cairo_curve_to(cr, 17, 11.5, 18.5, 14.5, 16.5, 16);
-        cairo_line_to(cr, 10.5, 22);
-        cairo_close_path(cr);
-        Theme::roundedRect(cr, -1.5, 22.5, 11.5, 4.5, 1.5);            // cuff
+        Theme::roundedRect(cr, 10.4, 11, 4.2, 7, 2.1);                 // little finger knuckle
+        Theme::roundedRect(cr, -1.5, 22.5, 14, 4.5, 1.5);              // cuff
     };
     cairo_save(cr);
     cairo_translate(cr, 4.2, 1.2);
@@ -131,12 +126,12 @@ void paintHand(cairo_t* cr, int, int) {
     // Finger separations and the cuff in brass.
     Theme::setColor(cr, Theme::INK, 0.55);
     cairo_set_line_width(cr, 0.9);
-    for (double x : {2.4, 6.5}) {
+    for (double x : {2.4, 6.5, 10.6}) {
         cairo_move_to(cr, x, 11.5);
         cairo_line_to(cr, x, 15.5);
     }
     cairo_stroke(cr);
-    Theme::roundedRect(cr, -1.5, 22.5, 11.5, 4.5, 1.5);
+    Theme::roundedRect(cr, -1.5, 22.5, 14, 4.5, 1.5);
     Theme::setBrassSource(cr, 22.5, 27);
     cairo_fill(cr);
     cairo_restore(cr);

@@ -125,10 +125,10 @@ void paintProfilePlate(cairo_t* cr, int w, int h, bool over) {
 void paintLogo(cairo_t* cr, int w, int) {
     const std::string title = "Seekwise";
     cairo_select_font_face(cr, Theme::FACE_SERIF, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-    cairo_set_font_size(cr, 72);
+    cairo_set_font_size(cr, 64);
     cairo_text_extents_t e;
     cairo_text_extents(cr, title.c_str(), &e);
-    const double left = 84;
+    const double left = 96;
     const double tx = left + (w - left - 10 - e.width) / 2 - e.x_bearing, ty = 92;
     for (int i = 6; i >= 1; --i) {
         cairo_move_to(cr, tx + i * 0.6, ty + i * 0.8);
@@ -152,7 +152,7 @@ void paintLogo(cairo_t* cr, int w, int) {
     cairo_rectangle(cr, 0, ty - 56, w, 24);
     cairo_fill(cr);
     cairo_restore(cr);
-    drawMagnifier(cr, 46, 58, 24, Theme::BRASS_LIGHT, Theme::TEAL_LIGHT);
+    drawMagnifier(cr, 38, 52, 22, Theme::BRASS_LIGHT, Theme::TEAL_LIGHT);
     TextStyle style;
     style.size = 17;
     style.color = Theme::PARCHMENT;
@@ -168,11 +168,12 @@ void paintGrass(cairo_t* cr, int w, int h, const std::string& seed) {
     const int blades = std::max(24, w * h / 420);
     for (int i = 0; i < blades; ++i) {
         const double depth = i / double(blades);  // 0 back, 1 front
-        const double x = 6 + unit(random) * (w - 12);
-        const double arch = 0.55 + 0.45 * std::sin(M_PI * x / w);
+        // Denser and taller towards the middle, so the clump thins out at its sides.
+        const double x = 6 + (unit(random) + unit(random)) / 2 * (w - 12);
+        const double arch = 0.2 + 0.8 * std::pow(std::sin(M_PI * x / w), 0.8);
         const double height = h * (0.35 + 0.6 * unit(random)) * arch;
         const double lean = (unit(random) - 0.5) * 0.7 * height;
-        const double base = 2.5 + unit(random) * 4;
+        const double base = (2 + unit(random) * 3.5) * (0.5 + 0.5 * arch);
         const double top = h - height;
         cairo_move_to(cr, x - base, h);
         cairo_curve_to(cr, x - base * 0.6, h - height * 0.45, x + lean * 0.45, top + height * 0.2, x + lean, top);

@@ -25,7 +25,7 @@ Picture label(int width, int height, const std::string& text, Align align, doubl
                 style.size = size;
                 style.align = align;
                 style.color = Theme::PARCHMENT;
-                const double left = icon ? 30 : 0;
+                const double left = icon ? 34 : 0;
                 drawText(cr, text, left, centreY - 12, w - left, 24, style);
                 if (icon) icon(cr);
             }};
@@ -225,17 +225,19 @@ void paintMenuArt(Pack& pack) {
     addButtonPair(p, pause + "ResumeNormal.jpg", pause + "ResumeOver.jpg", 138, 32, "Resume");
     p[pause + "PauseLabel.jpg"] = ribbon(TITLE_WIDTH, "Pause");
 
-    // Player profiles; the list background frames the 200 x 140 list 4 pixels inside it.
+    // Player profiles; the list background frames the 200 x 140 list 4 pixels inside it. Its
+    // height places create, rename and delete 56 apart below it; 28-high buttons keep delete
+    // clear of the exit button at Y + 352.
     const std::string profile = "content/GUI/Menus/Profile/";
     p[profile + "PPLabel.jpg"] = ribbon(TITLE_WIDTH, "Player profiles");
-    p[profile + "PPListBG.jpg"] = {208, 148, true, [](cairo_t* cr, int w, int h) { drawWell(cr, 0.75, 0.75, w - 1.5, h - 1.5, 6); }};
+    p[profile + "PPListBG.jpg"] = {208, 146, true, [](cairo_t* cr, int w, int h) { drawWell(cr, 0.75, 0.75, w - 1.5, h - 1.5, 6); }};
     p[profile + "ArrowUp.jpg"] = {34, 30, true, [](cairo_t* cr, int w, int h) { paintArrow(cr, w, h, true); }};
     p[profile + "ArrowDown.jpg"] = {34, 30, true, [](cairo_t* cr, int w, int h) { paintArrow(cr, w, h, false); }};
     p[profile + "NameInputBg.jpg"] = {476, 232, true, paintNameInput};
-    addButtonPair(p, profile + "CreateNormal.jpg", profile + "CreateOver.jpg", 138, 32, "Create");
-    addButtonPair(p, profile + "DeleteNormal.jpg", profile + "DeleteOver.jpg", 138, 32, "Delete");
-    addButtonPair(p, profile + "RenameNormal.jpg", profile + "RenameOver.jpg", 138, 32, "Rename");
-    addButtonPair(p, "content/GUI/ButtonExitNormal.jpg", "content/GUI/ButtonExitOver.jpg", 138, 32, "Done");
+    addButtonPair(p, profile + "CreateNormal.jpg", profile + "CreateOver.jpg", 138, 28, "Create");
+    addButtonPair(p, profile + "DeleteNormal.jpg", profile + "DeleteOver.jpg", 138, 28, "Delete");
+    addButtonPair(p, profile + "RenameNormal.jpg", profile + "RenameOver.jpg", 138, 28, "Rename");
+    addButtonPair(p, "content/GUI/ButtonExitNormal.jpg", "content/GUI/ButtonExitOver.jpg", 138, 28, "Done");
 
     // Training and game mode: entries on the panel the menu animations draw.
     const std::string training = "content/GUI/Menus/Training/";
