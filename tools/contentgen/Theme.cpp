@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace Theme {
 
@@ -139,7 +140,33 @@ void drawDarkPanel(cairo_t* cr, double x, double y, double w, double h, double r
     cairo_set_source(cr, glow);
     cairo_paint(cr);
     cairo_pattern_destroy(glow);
+    // Faint motes of light and darker edges give the surface depth; a fixed
+    // sequence keeps the picture the same on every run.
+    std::uint32_t seed = static_cast<std::uint32_t>(w * 7919 + h * 104729);
+    auto next = [&seed]() {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) / 16777216.0;
+    };
+    const int motes = static_cast<int>(bw * bh / 2500);
+    for (int i = 0; i < motes; ++i) {
+        const double mx = bx + next() * bw, my = by + next() * bh, r = 4 + next() * 18;
+        cairo_pattern_t* mote = cairo_pattern_create_radial(mx, my, 0, mx, my, r);
+        cairo_pattern_add_color_stop_rgba(mote, 0, TEAL_LIGHT.r, TEAL_LIGHT.g, TEAL_LIGHT.b, 0.05 + next() * 0.05);
+        cairo_pattern_add_color_stop_rgba(mote, 1, TEAL_LIGHT.r, TEAL_LIGHT.g, TEAL_LIGHT.b, 0.0);
+        cairo_set_source(cr, mote);
+        cairo_arc(cr, mx, my, r, 0, 2 * M_PI);
+        cairo_fill(cr);
+        cairo_pattern_destroy(mote);
+    }
+    cairo_pattern_t* vignette = cairo_pattern_create_radial(bx + bw / 2, by + bh / 2, std::min(bw, bh) * 0.3,
+                                                            bx + bw / 2, by + bh / 2, std::hypot(bw, bh) * 0.55);
+    cairo_pattern_add_color_stop_rgba(vignette, 0, 0, 0, 0, 0.0);
+    cairo_pattern_add_color_stop_rgba(vignette, 1, 0, 0, 0, 0.35);
+    cairo_set_source(cr, vignette);
+    cairo_paint(cr);
+    cairo_pattern_destroy(vignette);
     cairo_restore(cr);
+    roundedRect(cr, bx, by, bw, bh, radius);
     setBrassSource(cr, by, by + bh);
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
