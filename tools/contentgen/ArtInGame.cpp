@@ -26,13 +26,7 @@ void tabPath(cairo_t* cr, double x, double y, double w, double h, double r, int 
 void drawTab(cairo_t* cr, double x, double y, double w, double h, int corners, bool over) {
     const Theme::Rgb face = over ? Theme::TEAL_LIGHT : Theme::TEAL;
     tabPath(cr, x, y, w, h, 8, corners);
-    cairo_pattern_t* fill = cairo_pattern_create_linear(0, y, 0, y + h);
-    cairo_pattern_add_color_stop_rgb(fill, 0, std::min(1.0, face.r * 1.3), std::min(1.0, face.g * 1.25),
-                                     std::min(1.0, face.b * 1.2));
-    cairo_pattern_add_color_stop_rgb(fill, 1, face.r * 0.7, face.g * 0.7, face.b * 0.75);
-    cairo_set_source(cr, fill);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(fill);
+    fillGradient(cr, y, y + h, lighter(face, 1.25), lighter(face, 0.72));
     Theme::setColor(cr, over ? Theme::BRASS_LIGHT : Theme::BRASS);
     cairo_set_line_width(cr, over ? 2.2 : 1.6);
     cairo_stroke(cr);
@@ -47,15 +41,8 @@ void drawTab(cairo_t* cr, double x, double y, double w, double h, int corners, b
 // A dark plate hanging from (or rising out of) a screen edge, behind white numbers.
 void drawPlate(cairo_t* cr, double w, double h, int corners) {
     tabPath(cr, 1.5, corners & TOP_LEFT ? 1.5 : -4, w - 3, h + 2.5, 13, corners);
-    cairo_pattern_t* fill = cairo_pattern_create_linear(0, 0, 0, h);
-    cairo_pattern_add_color_stop_rgba(fill, 0, Theme::NIGHT.r * 1.2, Theme::NIGHT.g * 1.2, Theme::NIGHT.b * 1.15, 0.95);
-    cairo_pattern_add_color_stop_rgba(fill, 1, Theme::INK.r, Theme::INK.g, Theme::INK.b, 0.95);
-    cairo_set_source(cr, fill);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(fill);
-    Theme::setBrassSource(cr, 0, h);
-    cairo_set_line_width(cr, 2.2);
-    cairo_stroke(cr);
+    fillGradient(cr, 0, h, lighter(Theme::NIGHT, 1.2), Theme::INK, 0.95);
+    strokeRim(cr, 0, h, false, 2.2);
 }
 
 void drawInset(cairo_t* cr, double x, double y, double w, double h) {
@@ -116,15 +103,8 @@ void paintTimerPlate(cairo_t* cr, int w, int h) {
 // a socket for the hint medallion, a dial for the count of items left, a well for the rows.
 void paintItemPanel(cairo_t* cr, int w, int h) {
     tabPath(cr, 2, 1.5, w + 10, h - 3, 16, TOP_LEFT | BOTTOM_LEFT);
-    cairo_pattern_t* body = cairo_pattern_create_linear(0, 0, 0, h);
-    cairo_pattern_add_color_stop_rgb(body, 0, Theme::NIGHT.r * 1.25, Theme::NIGHT.g * 1.2, Theme::NIGHT.b * 1.15);
-    cairo_pattern_add_color_stop_rgb(body, 1, Theme::INK.r, Theme::INK.g, Theme::INK.b);
-    cairo_set_source(cr, body);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(body);
-    Theme::setBrassSource(cr, 0, h);
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
+    fillGradient(cr, 0, h, lighter(Theme::NIGHT, 1.22), Theme::INK);
+    strokeRim(cr, 0, h, false, 3);
     tabPath(cr, 8, 7, w, h - 14, 11, TOP_LEFT | BOTTOM_LEFT);
     Theme::setColor(cr, Theme::BRASS, 0.4);
     cairo_set_line_width(cr, 1);
@@ -194,14 +174,8 @@ void paintHintClosed(cairo_t* cr, int w, int h) {
 
 void paintRow(cairo_t* cr, int w, int h, bool over) {
     Theme::roundedRect(cr, 1, 1.5, w - 2, h - 3, 5);
-    cairo_pattern_t* fill = cairo_pattern_create_linear(0, 0, 0, h);
     const Theme::Rgb top = over ? Theme::TEAL_LIGHT : Theme::Rgb{0.15, 0.30, 0.38};
-    const Theme::Rgb bottom = over ? Theme::TEAL : Theme::NIGHT;
-    cairo_pattern_add_color_stop_rgba(fill, 0, top.r, top.g, top.b, 0.95);
-    cairo_pattern_add_color_stop_rgba(fill, 1, bottom.r * 0.8, bottom.g * 0.8, bottom.b * 0.8, 0.95);
-    cairo_set_source(cr, fill);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(fill);
+    fillGradient(cr, 0, h, top, lighter(over ? Theme::TEAL : Theme::NIGHT, 0.8), 0.95);
     Theme::setColor(cr, over ? Theme::BRASS_LIGHT : Theme::BRASS, over ? 1.0 : 0.55);
     cairo_set_line_width(cr, over ? 1.6 : 1);
     cairo_stroke(cr);
@@ -217,9 +191,7 @@ void paintSlot(cairo_t* cr, int w, int h, bool over) {
     cairo_set_source(cr, fill);
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(fill);
-    Theme::setBrassSource(cr, 0, h, over);
-    cairo_set_line_width(cr, over ? 2.2 : 1.5);
-    cairo_stroke(cr);
+    strokeRim(cr, 0, h, over, over ? 2.2 : 1.5);
     if (over) Theme::drawHoverGlow(cr, 2, 2, w - 4, h - 4, 6);
 }
 
@@ -246,12 +218,7 @@ void paintFocusMarker(cairo_t* cr, int w, int h) {
     cairo_fill(cr);
     for (const auto& [r, width, alpha] : {std::tuple{25.0, 3.0, 1.0}, std::tuple{16.0, 2.0, 0.9}}) {
         cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
-        Theme::setColor(cr, Theme::INK, 0.5 * alpha);
-        cairo_set_line_width(cr, width + 2);
-        cairo_stroke_preserve(cr);
-        Theme::setColor(cr, {1.0, 0.93, 0.7}, alpha);
-        cairo_set_line_width(cr, width);
-        cairo_stroke(cr);
+        strokeOutlined(cr, width, {1.0, 0.93, 0.7}, 2, 0.5 * alpha);
     }
     cairo_arc(cr, cx, cy, 5, 0, 2 * M_PI);
     Theme::setColor(cr, {1, 1, 1});
@@ -270,13 +237,7 @@ void paintCrosshair(cairo_t* cr, int w, int h) {
     };
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     shape();
-    Theme::setColor(cr, Theme::INK, 0.85);
-    cairo_set_line_width(cr, 4.5);
-    cairo_stroke(cr);
-    shape();
-    Theme::setColor(cr, {1.0, 0.96, 0.85});
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
+    strokeOutlined(cr, 2, {1.0, 0.96, 0.85}, 2.5, 0.85);
     cairo_arc(cr, cx, cy, 2.5, 0, 2 * M_PI);
     Theme::setColor(cr, Theme::BAD);
     cairo_fill(cr);
@@ -338,12 +299,10 @@ void paintCrossStrip(cairo_t* cr, int, int) {
             cairo_line_to(cr, reach + 10, 8);
             cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
             cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-            Theme::setColor(cr, Theme::INK, 0.5 * fadeIn);
-            cairo_set_line_width(cr, 6);
-            cairo_stroke_preserve(cr);
-            Theme::setColor(cr, Theme::BRASS_LIGHT, fadeIn);
-            cairo_set_line_width(cr, 3.5);
-            cairo_stroke(cr);
+            cairo_push_group(cr);
+            strokeOutlined(cr, 3.5, Theme::BRASS_LIGHT, 2.5, 0.5);
+            cairo_pop_group_to_source(cr);
+            cairo_paint_with_alpha(cr, fadeIn);
             cairo_restore(cr);
         }
         // A flash where the item is, growing over the last third.

@@ -77,6 +77,34 @@ void drawPushButton(cairo_t* cr, int width, int height, const std::string& label
     }
 }
 
+void fillGradient(cairo_t* cr, double y0, double y1, Theme::Rgb top, Theme::Rgb bottom, double alpha) {
+    cairo_pattern_t* gradient = cairo_pattern_create_linear(0, y0, 0, y1);
+    cairo_pattern_add_color_stop_rgba(gradient, 0, top.r, top.g, top.b, alpha);
+    cairo_pattern_add_color_stop_rgba(gradient, 1, bottom.r, bottom.g, bottom.b, alpha);
+    cairo_set_source(cr, gradient);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(gradient);
+}
+
+void strokeOutlined(cairo_t* cr, double width, Theme::Rgb colour, double outline, double outlineAlpha) {
+    Theme::setColor(cr, Theme::INK, outlineAlpha);
+    cairo_set_line_width(cr, width + outline);
+    cairo_stroke_preserve(cr);
+    Theme::setColor(cr, colour);
+    cairo_set_line_width(cr, width);
+    cairo_stroke(cr);
+}
+
+void strokeRim(cairo_t* cr, double y0, double y1, bool over, double width) {
+    Theme::setBrassSource(cr, y0, y1, over);
+    cairo_set_line_width(cr, width);
+    cairo_stroke(cr);
+}
+
+Theme::Rgb lighter(Theme::Rgb colour, double factor) {
+    return {std::min(1.0, colour.r * factor), std::min(1.0, colour.g * factor), std::min(1.0, colour.b * factor)};
+}
+
 void drawMagnifier(cairo_t* cr, double cx, double cy, double r, Theme::Rgb rim, Theme::Rgb lens) {
     cairo_save(cr);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -84,12 +112,7 @@ void drawMagnifier(cairo_t* cr, double cx, double cy, double r, Theme::Rgb rim, 
     // Handle.
     cairo_move_to(cr, cx + std::cos(a) * r * 1.05, cy + std::sin(a) * r * 1.05);
     cairo_line_to(cr, cx + std::cos(a) * r * 2.05, cy + std::sin(a) * r * 2.05);
-    Theme::setColor(cr, Theme::INK, 0.8);
-    cairo_set_line_width(cr, r * 0.62);
-    cairo_stroke_preserve(cr);
-    Theme::setColor(cr, rim);
-    cairo_set_line_width(cr, r * 0.42);
-    cairo_stroke(cr);
+    strokeOutlined(cr, r * 0.42, rim, r * 0.2);
     // Lens with a glint.
     cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
     cairo_pattern_t* glass = cairo_pattern_create_radial(cx - r * 0.3, cy - r * 0.3, r * 0.1, cx, cy, r);
@@ -98,12 +121,7 @@ void drawMagnifier(cairo_t* cr, double cx, double cy, double r, Theme::Rgb rim, 
     cairo_set_source(cr, glass);
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(glass);
-    Theme::setColor(cr, Theme::INK, 0.8);
-    cairo_set_line_width(cr, r * 0.36);
-    cairo_stroke_preserve(cr);
-    Theme::setColor(cr, rim);
-    cairo_set_line_width(cr, r * 0.22);
-    cairo_stroke(cr);
+    strokeOutlined(cr, r * 0.22, rim, r * 0.14);
     cairo_arc(cr, cx, cy, r * 0.62, M_PI * 1.1, M_PI * 1.45);
     Theme::setColor(cr, {1, 1, 1}, 0.85);
     cairo_set_line_width(cr, std::max(1.0, r * 0.14));

@@ -46,6 +46,15 @@ void drawText(cairo_t* cr, const std::string& text, double x, double y, double w
 // The menus' push button: the theme's button with a gloss; hovered, brighter with a brass glow.
 void drawPushButton(cairo_t* cr, int width, int height, const std::string& label, bool over, double textSize = 0);
 
+// Fills the current path, keeping it, with a vertical gradient from `top` at y0 to `bottom` at y1.
+void fillGradient(cairo_t* cr, double y0, double y1, Theme::Rgb top, Theme::Rgb bottom, double alpha = 1.0);
+// Strokes the current path twice, wide and dark under narrow and light, so a line reads on any ground.
+void strokeOutlined(cairo_t* cr, double width, Theme::Rgb colour, double outline = 2, double outlineAlpha = 0.8);
+// Strokes the current path with the brass rim of a control, brighter when hovered.
+void strokeRim(cairo_t* cr, double y0, double y1, bool over, double width);
+// A lighter colour: each channel scaled and capped.
+Theme::Rgb lighter(Theme::Rgb colour, double factor);
+
 // A magnifying glass centred at (cx, cy) with lens radius r, handle to the lower right.
 void drawMagnifier(cairo_t* cr, double cx, double cy, double r, Theme::Rgb rim, Theme::Rgb lens);
 

@@ -98,16 +98,8 @@ void paintProfilePlate(cairo_t* cr, int w, int h, bool over) {
     cairo_line_to(cr, w + 4, h - 1.5);
     cairo_arc(cr, 16, h - 16, 14.5, M_PI / 2, M_PI);
     cairo_close_path(cr);
-    const Theme::Rgb top = over ? Theme::TEAL : Theme::Rgb{Theme::NIGHT.r * 1.3, Theme::NIGHT.g * 1.25, Theme::NIGHT.b * 1.2};
-    cairo_pattern_t* fill = cairo_pattern_create_linear(0, 0, 0, h);
-    cairo_pattern_add_color_stop_rgba(fill, 0, top.r, top.g, top.b, 0.92);
-    cairo_pattern_add_color_stop_rgba(fill, 1, Theme::INK.r, Theme::INK.g, Theme::INK.b, 0.92);
-    cairo_set_source(cr, fill);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(fill);
-    Theme::setBrassSource(cr, 0, h, over);
-    cairo_set_line_width(cr, over ? 2.4 : 1.8);
-    cairo_stroke(cr);
+    fillGradient(cr, 0, h, over ? Theme::TEAL : lighter(Theme::NIGHT, 1.25), Theme::INK, 0.92);
+    strokeRim(cr, 0, h, over, over ? 2.4 : 1.8);
     if (over) Theme::drawHoverGlow(cr, 2.5, 2.5, w, h - 5, 13);
     // A small brass figure at the right: this is where the player is chosen.
     const double cx = w - 16, cy = h / 2.0;
@@ -202,6 +194,21 @@ void paintElement(cairo_t* cr, int w, int h, int kind, Theme::Rgb colour) {
         cairo_set_source(cr, g);
         cairo_pattern_destroy(g);
     };
+    // An oval petal: turned by `angle` about (x, y), pushed out by `offset`, squeezed to `width`.
+    auto petal = [&](double x, double y, double angle, double offset, double width, double r, double y0, double y1) {
+        cairo_save(cr);
+        cairo_translate(cr, x, y);
+        cairo_rotate(cr, angle);
+        cairo_translate(cr, 0, offset);
+        cairo_scale(cr, width, 1);
+        cairo_arc(cr, 0, 0, r, 0, 2 * M_PI);
+        cairo_restore(cr);
+        shade(y0, y1);
+        cairo_fill_preserve(cr);
+        Theme::setColor(cr, Theme::INK, 0.5);
+        cairo_set_line_width(cr, 1);
+        cairo_stroke(cr);
+    };
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     if (kind == 1) {
         cairo_move_to(cr, cx, 3);
@@ -225,19 +232,7 @@ void paintElement(cairo_t* cr, int w, int h, int kind, Theme::Rgb colour) {
         cairo_set_line_width(cr, 1);
         cairo_stroke(cr);
     } else if (kind == 2) {
-        for (int i = -1; i <= 1; ++i) {
-            cairo_save(cr);
-            cairo_translate(cr, cx + i * 7, cy + 2 + std::abs(i) * 3);
-            cairo_rotate(cr, i * 0.45);
-            cairo_scale(cr, 0.62, 1);
-            cairo_arc(cr, 0, 0, 15, 0, 2 * M_PI);
-            cairo_restore(cr);
-            shade(cy - 15, cy + 18);
-            cairo_fill_preserve(cr);
-            Theme::setColor(cr, Theme::INK, 0.55);
-            cairo_set_line_width(cr, 1);
-            cairo_stroke(cr);
-        }
+        for (int i = -1; i <= 1; ++i) petal(cx + i * 7, cy + 2 + std::abs(i) * 3, i * 0.45, 0, 0.62, 15, cy - 15, cy + 18);
         Theme::setColor(cr, {0.22, 0.45, 0.22});
         cairo_move_to(cr, cx - 10, cy + 12);
         cairo_curve_to(cr, cx - 4, cy + 22, cx + 4, cy + 22, cx + 10, cy + 12);
@@ -245,20 +240,7 @@ void paintElement(cairo_t* cr, int w, int h, int kind, Theme::Rgb colour) {
         cairo_close_path(cr);
         cairo_fill(cr);
     } else {
-        for (int i = 0; i < 5; ++i) {
-            cairo_save(cr);
-            cairo_translate(cr, cx, cy);
-            cairo_rotate(cr, i * 2 * M_PI / 5);
-            cairo_translate(cr, 0, -12);
-            cairo_scale(cr, 0.7, 1);
-            cairo_arc(cr, 0, 0, 12, 0, 2 * M_PI);
-            cairo_restore(cr);
-            shade(cy - 25, cy + 25);
-            cairo_fill_preserve(cr);
-            Theme::setColor(cr, Theme::INK, 0.5);
-            cairo_set_line_width(cr, 1);
-            cairo_stroke(cr);
-        }
+        for (int i = 0; i < 5; ++i) petal(cx, cy, i * 2 * M_PI / 5, -12, 0.7, 12, cy - 25, cy + 25);
         cairo_arc(cr, cx, cy, 6.5, 0, 2 * M_PI);
         Theme::setBrassSource(cr, cy - 6, cy + 6, true);
         cairo_fill(cr);

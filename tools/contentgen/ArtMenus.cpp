@@ -34,12 +34,7 @@ Picture label(int width, int height, const std::string& text, Align align, doubl
 // A dark inset well with a brass hairline: lists and text fields sit in it.
 void drawWell(cairo_t* cr, double x, double y, double w, double h, double radius) {
     Theme::roundedRect(cr, x, y, w, h, radius);
-    cairo_pattern_t* fill = cairo_pattern_create_linear(0, y, 0, y + h);
-    cairo_pattern_add_color_stop_rgba(fill, 0, 0.03, 0.05, 0.09, 0.92);
-    cairo_pattern_add_color_stop_rgba(fill, 1, Theme::INK.r, Theme::INK.g, Theme::INK.b, 0.88);
-    cairo_set_source(cr, fill);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(fill);
+    fillGradient(cr, y, y + h, {0.03, 0.05, 0.09}, Theme::INK, 0.9);
     Theme::setColor(cr, Theme::BRASS, 0.85);
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
@@ -106,15 +101,8 @@ void noteIcon(cairo_t* cr) {
 
 void paintCheckbox(cairo_t* cr, int w, int h, bool on) {
     Theme::roundedRect(cr, 1.5, 1.5, w - 3, h - 3, 4);
-    cairo_pattern_t* fill = cairo_pattern_create_linear(0, 0, 0, h);
-    cairo_pattern_add_color_stop_rgb(fill, 0, 0.04, 0.06, 0.10);
-    cairo_pattern_add_color_stop_rgb(fill, 1, Theme::NIGHT.r, Theme::NIGHT.g, Theme::NIGHT.b);
-    cairo_set_source(cr, fill);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(fill);
-    Theme::setBrassSource(cr, 0, h);
-    cairo_set_line_width(cr, 1.6);
-    cairo_stroke(cr);
+    fillGradient(cr, 0, h, {0.04, 0.06, 0.10}, Theme::NIGHT);
+    strokeRim(cr, 0, h, false, 1.6);
     if (!on) return;
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
