@@ -3,7 +3,9 @@
 // plates, the menu and help tabs, the hint marker strip and the focus pieces.
 #include "ArtKit.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 using namespace ArtKit;
 
@@ -161,15 +163,31 @@ void paintHintButton(cairo_t* cr, int w, int h, bool over) {
     if (over) Theme::drawHoverGlow(cr, cx - r + 4, cy - r + 4, 2 * r - 8, 2 * r - 8, r - 4);
 }
 
-// Drawn over the medallion while it recharges; the game wipes it away from the lower right.
+// Drawn over the medallion while it recharges. The game subtracts this picture's alpha from
+// a copy of itself shifted up and left as the charge grows, ending one pixel to the left; so
+// along each row the veil fades out towards its right end, or a dark rim would stay behind.
 void paintHintClosed(cairo_t* cr, int w, int h) {
-    const double cx = w / 2.0, cy = h / 2.0, r = std::min(w, h) / 2.0 - 1.5;
-    cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
-    cairo_pattern_t* veil = cairo_pattern_create_radial(cx, cy, 4, cx, cy, r);
-    cairo_pattern_add_color_stop_rgba(veil, 0, 0.05, 0.07, 0.10, 0.70);
-    cairo_pattern_add_color_stop_rgba(veil, 1, 0.03, 0.04, 0.06, 0.85);
-    cairo_set_source(cr, veil);
-    cairo_fill(cr);
+    cairo_surface_t* surface = cairo_get_target(cr);
+    cairo_surface_flush(surface);
+    unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    const double cx = w / 2.0, cy = h / 2.0, r = std::min(w, h) / 2.0 - 2.5;
+    const double ramp = 14, strength = 0.8;
+    const Theme::Rgb veil{0.04, 0.06, 0.09};
+    for (int y = 0; y < h; ++y) {
+        const double dy = y + 0.5 - cy;
+        if (std::abs(dy) >= r) continue;
+        const double half = std::sqrt(r * r - dy * dy);
+        auto* row = reinterpret_cast<std::uint32_t*>(data + y * stride);
+        for (int x = 0; x < w; ++x) {
+            const double left = std::clamp(x + 1 - (cx - half), 0.0, 1.0);
+            const double right = std::clamp((cx + half - x - 0.5) / ramp, 0.0, 1.0);
+            const double a = strength * left * right;
+            const auto channel = [a](double c) { return static_cast<std::uint32_t>(std::lround(c * a * 255)); };
+            row[x] = (channel(1) << 24) | (channel(veil.r) << 16) | (channel(veil.g) << 8) | channel(veil.b);
+        }
+    }
+    cairo_surface_mark_dirty(surface);
 }
 
 void paintRow(cairo_t* cr, int w, int h, bool over) {
