@@ -48,4 +48,14 @@ void drawCenteredText(cairo_t* cr, const std::string& text, double x, double y, 
 // A soft vertical gradient over the whole surface.
 void fillBackground(cairo_t* cr, int width, int height, Rgb top, Rgb bottom);
 
+// The deep panel behind white text (dialogs, menus, the in-game panel): night
+// gradient, brass frame with a fine inner line and small corner studs.
+void drawDarkPanel(cairo_t* cr, double x, double y, double w, double h, double radius = CORNER * 1.5);
+// A brass title ribbon with folded tails and its text in ink, filling (x, y, w, h).
+void drawRibbon(cairo_t* cr, double x, double y, double w, double h, const std::string& text);
+// The brass glow of a control under the pointer, inside the rounded box.
+void drawHoverGlow(cairo_t* cr, double x, double y, double w, double h, double radius);
+// A vertical brass gradient as the current source (rims, frames, ribbons).
+void setBrassSource(cairo_t* cr, double top, double bottom, bool bright = false);
+
 }  // namespace Theme
