@@ -101,17 +101,25 @@ void composeGlyph(const FontStyle& style, const FT_Bitmap& bitmap, int pad, std:
 
     std::vector<float> rim(fill.size(), 0.0f);
     if (style.outline > 0) {
+        struct Tap {
+            int dx, dy;
+            float weight;
+        };
+        std::vector<Tap> taps;
         const int reach = static_cast<int>(std::ceil(style.outline)) + 1;
+        for (int dy = -reach; dy <= reach; ++dy)
+            for (int dx = -reach; dx <= reach; ++dx) {
+                const double weight = std::clamp(style.outline + 0.5 - std::hypot(dx, dy), 0.0, 1.0);
+                if (weight > 0) taps.push_back({dx, dy, static_cast<float>(weight)});
+            }
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x) {
                 float best = 0;
-                for (int dy = -reach; dy <= reach; ++dy)
-                    for (int dx = -reach; dx <= reach; ++dx) {
-                        const int sx = x + dx, sy = y + dy;
-                        if (sx < 0 || sy < 0 || sx >= width || sy >= height) continue;
-                        const double weight = std::clamp(style.outline + 0.5 - std::hypot(dx, dy), 0.0, 1.0);
-                        best = std::max(best, static_cast<float>(fill[sy * width + sx] * weight));
-                    }
+                for (const Tap& tap : taps) {
+                    const int sx = x + tap.dx, sy = y + tap.dy;
+                    if (sx < 0 || sy < 0 || sx >= width || sy >= height) continue;
+                    best = std::max(best, fill[sy * width + sx] * tap.weight);
+                }
                 rim[y * width + x] = best;
             }
     }
