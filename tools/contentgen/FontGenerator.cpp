@@ -43,7 +43,7 @@ const FontStyle STYLES[] = {
     {"content/fonts/NumbersSmall.fnt", "DejaVuSans-Bold.ttf", 14, 0.92, 18, 14, 1.1, 1, 1, 0.5, false},
     {"content/fonts/Score.fnt", "DejaVuSans-Bold.ttf", 28, 1.0, 33, 27, 2.0, 1, 2, 0.6, false},
     {"content/fonts/NameInput.fnt", "DejaVuSans.ttf", 18, 1.0, 22, 18, 1.0, 1, 1, 0.5, false},
-    {"content/fonts/DialogWindow.fnt", "DejaVuSans.ttf", 13, 1.0, 17, 14, 1.0, 1, 1, 0.45, false},
+    {"content/fonts/DialogWindow.fnt", "DejaVuSans.ttf", 14, 1.0, 17, 14, 1.0, 1, 1, 0.45, false},
     {"content/fonts/Message.fnt", "DejaVuSans-Bold.ttf", 19, 1.0, 24, 19, 1.6, 1, 2, 0.6, false},
     {"content/Minigames/Calculator.fnt", "DejaVuSans-Bold.ttf", 20, 1.0, 28, 23, 0.0, 0, 0, 0.0, true, 2},
     {"content/Minigames/07/SumGrid.fnt", "DejaVuSans-Bold.ttf", 36, 1.0, 44, 37, 2.0, 1, 2, 0.6, false},
