@@ -1,0 +1,156 @@
+// The generated pack against the content checker and the generator itself:
+// the checker passes on the pack, names what breaks in a damaged copy, and a
+// second generation writes the same bytes.
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string BUILD = SEEKWISE_BUILD_DIR;
+const std::string SOURCE = SEEKWISE_SOURCE_DIR;
+
+struct ToolRun {
+    int exitCode = -1;
+    std::string out;
+};
+
+// Runs a command line with both output streams captured.
+ToolRun run(const std::string& command, const TempDir& scratch) {
+    const std::string log = scratch.path() + "/run.log";
+    const int status = std::system((command + " >" + log + " 2>&1").c_str());
+    ToolRun result;
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    result.out = readFile(log);
+    return result;
+}
+
+ToolRun contentcheck(const std::string& base, const TempDir& scratch) {
+    return run(BUILD + "/tools/contentcheck --data " + base + " --named " + SOURCE + "/tools/contentcheck/named",
+               scratch);
+}
+
+// A copy of the built pack made of hard links: cheap, and a test replaces a
+// file by removing its link first, so the build's pack stays untouched.
+std::string linkedCopy(const TempDir& dir) {
+    const std::string base = dir.path() + "/pack";
+    fs::create_directories(base);
+    fs::copy(BUILD + "/content", base + "/content", fs::copy_options::recursive | fs::copy_options::create_hard_links);
+    return base;
+}
+
+// The file below base whose content path matches, letter case aside.
+std::string diskFile(const std::string& base, const std::string& contentPath) {
+    std::string wanted = contentPath;
+    std::transform(wanted.begin(), wanted.end(), wanted.begin(), [](unsigned char c) { return std::tolower(c); });
+    for (const auto& entry : fs::recursive_directory_iterator(base)) {
+        std::string relative = fs::relative(entry.path(), base).generic_string();
+        std::transform(relative.begin(), relative.end(), relative.begin(), [](unsigned char c) { return std::tolower(c); });
+        if (relative == wanted) return entry.path().string();
+    }
+    return "";
+}
+
+void replaceText(const std::string& file, const std::string& from, const std::string& to) {
+    std::string text = readFile(file);
+    const std::size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from << " not in " << file;
+    text.replace(at, from.size(), to);
+    fs::remove(file);  // break the hard link before writing
+    std::FILE* out = std::fopen(file.c_str(), "wb");
+    ASSERT_NE(out, nullptr);
+    std::fwrite(text.data(), 1, text.size(), out);
+    std::fclose(out);
+}
+
+constexpr const char* LABELS = "content/config/labels_en.xml";
+
+struct Damage {
+    const char* name;
+    std::function<void(const std::string& base)> apply;
+    const char* expected;  // what the checker must say
+};
+
+}  // namespace
+
+TEST(ContentPack, CheckerPassesOnTheGeneratedPack) {
+    TempDir scratch;
+    const ToolRun result = contentcheck(BUILD, scratch);
+    EXPECT_EQ(result.exitCode, 0) << result.out;
+}
+
+TEST(ContentPack, CheckerNamesEachDamage) {
+    const Damage cases[] = {
+        {"a font page removed", [](const std::string& base) { fs::remove(diskFile(base, "content/fonts/ItemsFont_0.png")); },
+         "content/fonts/ItemsFont.fnt: page ItemsFont_0.png is missing"},
+        {"a resource removed", [](const std::string& base) { fs::remove(diskFile(base, "content/fonts/Message.fnt")); },
+         "content/fonts/Message.fnt: missing font (FONT_MESSAGE"},
+        {"a label removed",
+         [](const std::string& base) { replaceText(diskFile(base, LABELS), "<Label STORY_03=", "<Removed OTHER="); },
+         "label STORY_03 is missing"},
+        {"a label too long for its box",
+         [](const std::string& base) {
+             replaceText(diskFile(base, LABELS), "DIALOG_TIME_EXPIRED=\"",
+                         "DIALOG_TIME_EXPIRED=\"The clock has run down to zero and this scene is over now, so let us count up what you found. ");
+         },
+         "label DIALOG_TIME_EXPIRED in the message dialog (330 x 50): 3 lines need 51 px, 50 fit"},
+        {"a label with a byte the font lacks",
+         [](const std::string& base) { replaceText(diskFile(base, LABELS), "WELCOME=\"Welcome", "WELCOME=\"\x92Welcome"); },
+         "byte 146 has no glyph in content/fonts/ItemsFont.fnt"},
+        {"the music table broken",
+         [](const std::string& base) {
+             replaceText(diskFile(base, "content/scenes/SceneMusicDefinitions.xml"), "MUSIC_THEME_03", "MUSIC_THEME_33");
+         },
+         "music 3 names \"MUSIC_THEME_33\", which is no music resource"},
+        {"an XML file that does not parse",
+         [](const std::string& base) { replaceText(diskFile(base, "content/config/config.xml"), "</Config>", ""); },
+         "content/config/config.xml: "},
+    };
+    for (const Damage& damage : cases) {
+        SCOPED_TRACE(damage.name);
+        TempDir dir;
+        const std::string base = linkedCopy(dir);
+        damage.apply(base);
+        const ToolRun result = contentcheck(base, dir);
+        EXPECT_EQ(result.exitCode, 1) << result.out;
+        EXPECT_NE(result.out.find(damage.expected), std::string::npos) << result.out;
+    }
+}
+
+TEST(ContentPack, GenerationIsDeterministic) {
+    TempDir dir;
+    const ToolRun generated = run(BUILD + "/tools/contentgen --quiet --src " + SOURCE + "/content-src --out " + dir.path(), dir);
+    ASSERT_EQ(generated.exitCode, 0) << generated.out;
+    // Folder letter case may differ between runs; the game ignores it.
+    auto listing = [](const std::string& base) {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : fs::recursive_directory_iterator(base + "/content")) {
+            if (!entry.is_regular_file()) continue;
+            std::string key = fs::relative(entry.path(), base).generic_string();
+            std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return std::tolower(c); });
+            files[key] = entry.path().string();
+        }
+        return files;
+    };
+    const auto built = listing(BUILD);
+    const auto again = listing(dir.path());
+    ASSERT_FALSE(built.empty());
+    for (const auto& [path, file] : built) {
+        auto other = again.find(path);
+        ASSERT_NE(other, again.end()) << path << " is not generated again";
+        EXPECT_TRUE(readFile(file) == readFile(other->second)) << path << " differs between two generations";
+    }
+    for (const auto& [path, file] : again) EXPECT_TRUE(built.count(path)) << path << " only in the second generation";
+}
