@@ -63,16 +63,22 @@ std::string diskFile(const std::string& base, const std::string& contentPath) {
     return "";
 }
 
+// Writes a file of the copy, breaking its hard link first.
+void writeFile(const std::string& file, const std::string& text) {
+    fs::remove(file);
+    fs::create_directories(fs::path(file).parent_path());
+    std::FILE* out = std::fopen(file.c_str(), "wb");
+    ASSERT_NE(out, nullptr) << file;
+    std::fwrite(text.data(), 1, text.size(), out);
+    std::fclose(out);
+}
+
 void replaceText(const std::string& file, const std::string& from, const std::string& to) {
     std::string text = readFile(file);
     const std::size_t at = text.find(from);
     ASSERT_NE(at, std::string::npos) << from << " not in " << file;
     text.replace(at, from.size(), to);
-    fs::remove(file);  // break the hard link before writing
-    std::FILE* out = std::fopen(file.c_str(), "wb");
-    ASSERT_NE(out, nullptr);
-    std::fwrite(text.data(), 1, text.size(), out);
-    std::fclose(out);
+    writeFile(file, text);
 }
 
 constexpr const char* LABELS = "content/config/labels_en.xml";
@@ -114,6 +120,13 @@ TEST(ContentPack, CheckerNamesEachDamage) {
              replaceText(diskFile(base, "content/scenes/SceneMusicDefinitions.xml"), "MUSIC_THEME_03", "MUSIC_THEME_33");
          },
          "music 3 names \"MUSIC_THEME_33\", which is no music resource"},
+        {"an item name too wide for the item list",
+         [](const std::string& base) {
+             writeFile(base + "/content/scenes/zz_test/Scene.xml",
+                       "<Scene><Item name=\"pocket watch\" type=\"1\"/>"
+                       "<Item name=\"extraordinarily long umbrella\" type=\"1\"/></Scene>");
+         },
+         "content/scenes/zz_test/Scene.xml: item \"EXTRAORDINARILY LONG UMBRELLA\" is "},
         {"an XML file that does not parse",
          [](const std::string& base) { replaceText(diskFile(base, "content/config/config.xml"), "</Config>", ""); },
          "content/config/config.xml: "},

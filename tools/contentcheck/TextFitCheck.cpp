@@ -4,6 +4,14 @@
 #include "Check.h"
 #include "engine/EngineConfig.h"
 #include "media/LabelManager.h"
+#include "media/ResourceTables.h"
+
+#include <SDL_image.h>
+#include <tinyxml2.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
 
 #include <map>
 #include <memory>
@@ -112,7 +120,52 @@ void checkText(CheckContext& context, const std::string& labelsPath, const TextB
                                         std::to_string(height) + " px, " + std::to_string(box.height) + " fit");
 }
 
-const RegisterCheck registration("text fit", 40, [](CheckContext& context) {
+// The item list draws each collectable item's name in upper case, in the
+// item font, right-aligned in its row less 12 pixels.
+void checkItemNames(CheckContext& context, const BitmapFontFile& font) {
+    int rowWidth = 145;
+    for (const ResourceRow& row : resourceRows())
+        if (std::string(row.id) == "GAMEGUI_ITEM_BG")
+            if (SDL_Surface* picture = IMG_Load(context.find(row.path).c_str())) {
+                rowWidth = picture->w;
+                SDL_FreeSurface(picture);
+            }
+    const int textWidth = rowWidth - 12;
+    const std::string scenes = context.find("content/scenes");
+    if (scenes.empty()) return;
+    std::vector<std::filesystem::path> folders;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(scenes, error))
+        if (entry.is_directory()) folders.push_back(entry.path().filename());
+    std::sort(folders.begin(), folders.end());
+    for (const auto& folder : folders) {
+        const std::string path = "content/scenes/" + folder.string() + "/Scene.xml";
+        const std::string disk = context.find(path);
+        tinyxml2::XMLDocument document;
+        if (disk.empty() || document.LoadFile(disk.c_str()) != tinyxml2::XML_SUCCESS) continue;
+        const tinyxml2::XMLElement* scene = document.FirstChildElement("Scene");
+        for (auto* item = scene ? scene->FirstChildElement("Item") : nullptr; item;
+             item = item->NextSiblingElement("Item")) {
+            const int typeId = item->IntAttribute("typeId", 0);
+            const int classKey = typeId == 50 ? 50 : typeId == 13 ? 1 : typeId == 51 ? 51 : item->IntAttribute("type", 0);
+            const char* name = item->Attribute("name");
+            if (classKey != 1 || !name) continue;
+            std::string shown = name;
+            for (char& c : shown) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            for (char c : shown)
+                if (!font.defines(static_cast<unsigned char>(c))) {
+                    context.problem(path, "item \"" + shown + "\": a byte has no glyph in the item font");
+                    break;
+                }
+            const int width = font.textWidth(shown);
+            if (width > textWidth)
+                context.problem(path, "item \"" + shown + "\" is " + std::to_string(width) + " px wide, the item list row fits " +
+                                          std::to_string(textWidth));
+        }
+    }
+}
+
+void checkLabels(CheckContext& context) {
     EngineConfig config;
     if (context.find("content/config/config.xml").empty() || !config.load("content/config/config.xml")) return;
     const std::string labelsPath = config.labelsFile();
@@ -133,6 +186,13 @@ const RegisterCheck registration("text fit", 40, [](CheckContext& context) {
                 if (matches(pattern, key) && labels.hasLabel(key))
                     checkText(context, labelsPath, box, *font, key, labels.getLabel(key));
     }
+}
+
+const RegisterCheck registration("text fit", 40, [](CheckContext& context) {
+    checkLabels(context);
+    BitmapFontFile items;
+    const std::string itemsFont = context.find("content/fonts/ItemsFont.fnt");
+    if (!itemsFont.empty() && items.load(itemsFont)) checkItemNames(context, items);
 });
 
 }  // namespace
