@@ -37,17 +37,19 @@ ToolRun run(const std::string& command, const TempDir& scratch) {
     return result;
 }
 
-ToolRun contentcheck(const std::string& base, const TempDir& scratch) {
-    return run(BUILD + "/tools/contentcheck --data " + base + " --named " + SOURCE + "/tools/contentcheck/named",
-               scratch);
+ToolRun contentcheck(const std::string& base, const TempDir& scratch,
+                     const std::string& named = SOURCE + "/tools/contentcheck/named") {
+    return run(BUILD + "/tools/contentcheck --data " + base + " --named " + named, scratch);
 }
 
-// A copy of the built pack made of hard links: cheap, and a test replaces a
-// file by removing its link first, so the build's pack stays untouched.
+// A copy of the built pack made of hard links (cheap; a test replaces a file
+// by removing its link first, so the build's pack stays untouched), with the
+// named lists beside it in "named".
 std::string linkedCopy(const TempDir& dir) {
     const std::string base = dir.path() + "/pack";
     fs::create_directories(base);
     fs::copy(BUILD + "/content", base + "/content", fs::copy_options::recursive | fs::copy_options::create_hard_links);
+    fs::copy(SOURCE + "/tools/contentcheck/named", base + "/named", fs::copy_options::recursive);
     return base;
 }
 
@@ -127,6 +129,19 @@ TEST(ContentPack, CheckerNamesEachDamage) {
                        "<Item name=\"extraordinarily long umbrella\" type=\"1\"/></Scene>");
          },
          "content/scenes/zz_test/Scene.xml: item \"EXTRAORDINARILY LONG UMBRELLA\" is "},
+        {"an animation picture missing",
+         [](const std::string& base) {
+             writeFile(base + "/content/gui/Test/Anim.xml",
+                       "<Scene name=\"t\" loop=\"0\" length=\"100\"><Object file=\"Gone.jpg\" type=\"0\">"
+                       "<KeyFrame TimeStamp=\"0\" TypeInterpolator=\"0\" Type=\"0\"/></Object></Scene>");
+         },
+         "content/gui/Test/Anim.xml: picture Gone.jpg is missing from content/gui/Test/"},
+        {"a named picture of the wrong size",
+         [](const std::string& base) { writeFile(base + "/named/test.txt", "# sizes\ncontent/fonts/NumbersSmall_0.png 10x10\n"); },
+         "must be 10x10 (named in test.txt:2)"},
+        {"a named file missing",
+         [](const std::string& base) { writeFile(base + "/named/test.txt", "content/gui/Nowhere.png\n"); },
+         "content/gui/Nowhere.png: missing (named in test.txt:1)"},
         {"an XML file that does not parse",
          [](const std::string& base) { replaceText(diskFile(base, "content/config/config.xml"), "</Config>", ""); },
          "content/config/config.xml: "},
@@ -136,7 +151,7 @@ TEST(ContentPack, CheckerNamesEachDamage) {
         TempDir dir;
         const std::string base = linkedCopy(dir);
         damage.apply(base);
-        const ToolRun result = contentcheck(base, dir);
+        const ToolRun result = contentcheck(base, dir, base + "/named");
         EXPECT_EQ(result.exitCode, 1) << result.out;
         EXPECT_NE(result.out.find(damage.expected), std::string::npos) << result.out;
     }
