@@ -3,6 +3,7 @@
 #include "Check.h"
 #include "ContentProbe.h"
 #include "engine/EngineConfig.h"
+#include "media/LabelKeys.h"
 #include "media/LabelManager.h"
 #include "media/ResourceTables.h"
 
@@ -18,12 +19,6 @@ namespace {
 constexpr const char* CONFIG = "content/config/config.xml";
 constexpr const char* MUSIC_TABLE = "content//scenes//SceneMusicDefinitions.xml";
 constexpr const char* CATALOGUE = "content/config/scenes.xml";
-
-const char* const LABEL_KEYS[] = {
-#define LABEL_KEY(key) #key,
-#include "media/LabelKeys.def"
-#undef LABEL_KEY
-};
 
 bool parse(CheckContext& context, const std::string& path, tinyxml2::XMLDocument& document) {
     const std::string disk = context.find(path);
@@ -89,7 +84,7 @@ void checkLabels(CheckContext& context) {
     }
     LabelManager labels;
     labels.loadLabels(path);
-    for (const char* key : LABEL_KEYS)
+    for (const char* key : labelKeys())
         if (!labels.hasLabel(key)) context.problem(path, std::string("label ") + key + " is missing");
 }
 

@@ -3,6 +3,7 @@
 #include "BitmapFontFile.h"
 #include "Check.h"
 #include "engine/EngineConfig.h"
+#include "media/LabelKeys.h"
 #include "media/LabelManager.h"
 #include "media/ResourceTables.h"
 
@@ -19,12 +20,6 @@
 #include <vector>
 
 namespace {
-
-const char* const LABEL_KEYS[] = {
-#define LABEL_KEY(key) #key,
-#include "media/LabelKeys.def"
-#undef LABEL_KEY
-};
 
 struct TextBox {
     const char* where;               // the place the text is drawn, for the report
@@ -182,7 +177,7 @@ void checkLabels(CheckContext& context) {
         }
         if (font->lineHeight() == 0) continue;
         for (const char* pattern : box.keys)
-            for (const char* key : LABEL_KEYS)
+            for (const char* key : labelKeys())
                 if (matches(pattern, key) && labels.hasLabel(key))
                     checkText(context, labelsPath, box, *font, key, labels.getLabel(key));
     }
