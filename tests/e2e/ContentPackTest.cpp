@@ -142,6 +142,11 @@ TEST(ContentPack, CheckerNamesEachDamage) {
         {"a named file missing",
          [](const std::string& base) { writeFile(base + "/named/test.txt", "content/gui/Nowhere.png\n"); },
          "content/gui/Nowhere.png: missing (named in test.txt:1)"},
+        {"a font whose lines break the statistics rows",
+         [](const std::string& base) {
+             replaceText(diskFile(base, "content/fonts/DialogWindow.fnt"), "lineHeight=\"17\"", "lineHeight=\"18\"");
+         },
+         "content/fonts/DialogWindow.fnt: line height 18 does not suit the statistics rows"},
         {"an XML file that does not parse",
          [](const std::string& base) { replaceText(diskFile(base, "content/config/config.xml"), "</Config>", ""); },
          "content/config/config.xml: "},

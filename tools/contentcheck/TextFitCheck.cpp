@@ -78,6 +78,44 @@ const std::vector<TextBox>& boxes() {
     return table;
 }
 
+// Texts the code builds itself (numbers, clocks) and the line heights the
+// layouts count on.
+struct SampleBox {
+    const char* where;
+    const char* font;
+    const char* sample;  // empty: only the line height is checked
+    int width;
+    int minLineHeight, maxLineHeight;
+};
+
+const SampleBox SAMPLES[] = {
+    {"the scene clock's minutes (29 wide)", "content/fonts/NumbersSmall.fnt", "00:", 29, 1, 1000},
+    {"the scene clock's seconds (26 wide)", "content/fonts/NumbersSmall.fnt", "59", 26, 1, 1000},
+    {"the score box (79 x 18)", "content/fonts/NumbersSmall.fnt", "99999", 79, 1, 18},
+    {"the items-left count (32 wide)", "content/fonts/NumbersBig.fnt", "20", 32, 1, 1000},
+    {"the keypad buttons (32 wide, text at 8)", "content/Minigames/Calculator.fnt", "8", 24, 1, 30},
+    {"the sum grid tiles (64 wide, text at 20)", "content/Minigames/07/SumGrid.fnt", "8", 44, 1, 56},
+    // The statistics screen puts its rows 34 px apart, two lines each.
+    {"the statistics rows (two lines in 34)", "content/fonts/DialogWindow.fnt", "", 0, 17, 17},
+    {"the welcome line (two lines in 46)", "content/fonts/ItemsFont.fnt", "", 0, 1, 23},
+    {"the name input (30 high, text at 5)", "content/fonts/NameInput.fnt", "", 0, 1, 25},
+    {"the double focus message (two lines in 48)", "content/fonts/Message.fnt", "", 0, 1, 24},
+};
+
+void checkSamples(CheckContext& context) {
+    for (const SampleBox& box : SAMPLES) {
+        const std::string disk = context.find(box.font);
+        BitmapFontFile font;
+        if (disk.empty() || !font.load(disk)) continue;  // reported with the resources
+        const int width = font.textWidth(box.sample);
+        if (width > box.width)
+            context.problem(box.font, std::string("\"") + box.sample + "\" is " + std::to_string(width) +
+                                          " px wide for " + box.where);
+        if (font.lineHeight() < box.minLineHeight || font.lineHeight() > box.maxLineHeight)
+            context.problem(box.font, "line height " + std::to_string(font.lineHeight()) + " does not suit " + box.where);
+    }
+}
+
 bool matches(const std::string& pattern, const std::string& key) {
     const std::size_t star = pattern.find('*');
     if (star == std::string::npos) return pattern == key;
@@ -185,6 +223,7 @@ void checkLabels(CheckContext& context) {
 
 const RegisterCheck registration("text fit", 40, [](CheckContext& context) {
     checkLabels(context);
+    checkSamples(context);
     BitmapFontFile items;
     const std::string itemsFont = context.find("content/fonts/ItemsFont.fnt");
     if (!itemsFont.empty() && items.load(itemsFont)) checkItemNames(context, items);
