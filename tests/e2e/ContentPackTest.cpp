@@ -187,3 +187,44 @@ TEST(ContentPack, GenerationIsDeterministic) {
     }
     for (const auto& [path, file] : again) EXPECT_TRUE(built.count(path)) << path << " only in the second generation";
 }
+
+// A pack of one monospaced font (every glyph 10 px, "AV" kerned by -2) and a
+// labels file: the checker must wrap and measure exactly as the game does.
+TEST(ContentPack, CheckerMeasuresAndWrapsAsTheGame) {
+    std::string font = "<?xml version=\"1.0\"?>\n<font><info/><common lineHeight=\"17\"/>"
+                       "<pages><page id=\"0\" file=\"Fixed_0.png\"/></pages><chars>";
+    for (int c = 32; c < 127; ++c)
+        font += "<char id=\"" + std::to_string(c) + "\" x=\"0\" y=\"0\" width=\"8\" height=\"12\" xoffset=\"0\" "
+                "yoffset=\"2\" xadvance=\"10\" page=\"0\"/>";
+    font += "</chars><kernings><kerning first=\"65\" second=\"86\" amount=\"-2\"/></kernings></font>";
+    const std::string fill33 = "aaaaaaaaaaaaaaaa bbbbbbbbbbbbbbbb";  // 330 px: exactly the message box
+    struct Case {
+        const char* name;
+        const char* key;
+        std::string text;
+        const char* problem;  // nullptr: the label fits
+    } cases[] = {
+        {"two full lines fit the 50 px box", "DIALOG_TIME_EXPIRED", fill33 + " " + fill33, nullptr},
+        {"one pixel more pushes a word to a third line", "DIALOG_TIME_EXPIRED", fill33 + " " + fill33 + "b",
+         "3 lines need 51 px, 50 fit"},
+        {"kerning makes it fit exactly", "WELCOME", "AVAVAVxxxxxxxxxx", nullptr},
+        {"one kerning pair less is too wide", "WELCOME", "AVAVAxxxxxxxxxxx", "is 166 px wide, 164 fit"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        dir.write("content/config/config.xml",
+                  "<Config><Application/><Language active=\"en\" labels=\"content/config/labels_en.xml\"/></Config>");
+        dir.write("content/config/labels_en.xml",
+                  std::string("<Strings><Label ") + c.key + "=\"" + c.text + "\"/></Strings>");
+        dir.write("content/fonts/DialogWindow.fnt", font);
+        dir.write("content/fonts/ItemsFont.fnt", font);
+        const ToolRun result = contentcheck(dir.path(), dir);
+        const bool reported = result.out.find(std::string("label ") + c.key) != std::string::npos;
+        if (c.problem) {
+            EXPECT_NE(result.out.find(c.problem), std::string::npos) << result.out;
+        } else {
+            EXPECT_FALSE(reported) << result.out;
+        }
+    }
+}
