@@ -48,4 +48,19 @@ void drawCenteredText(cairo_t* cr, const std::string& text, double x, double y, 
 // A soft vertical gradient over the whole surface.
 void fillBackground(cairo_t* cr, int width, int height, Rgb top, Rgb bottom);
 
+// Sizes the screens lay themselves out by. The shared dialog background
+// ("DIALOG_MAIN_BG") and the results background ("STATS_BG") are only measured by
+// their screens; the panels the opening animations draw have these sizes.
+constexpr int DIALOG_MAIN_WIDTH = 360;
+constexpr int DIALOG_MAIN_HEIGHT = 420;
+constexpr int RESULTS_WIDTH = 420;
+constexpr int RESULTS_HEIGHT = 532;
+
+// A dialog body for white text: deep teal glass in a brass frame with a
+// parchment hairline, filling (x, y, w, h). Dialog backgrounds and the panels of
+// the dialog animations use it, so a panel and the picture replacing it match.
+void drawDialogPanel(cairo_t* cr, double x, double y, double w, double h);
+// A soft shadow under a rounded box, `spread` pixels wide.
+void drawSoftShadow(cairo_t* cr, double x, double y, double w, double h, double spread, double alpha = 0.45);
+
 }  // namespace Theme
