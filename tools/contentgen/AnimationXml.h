@@ -18,6 +18,7 @@ struct AnimKey {
     AnimKey scaled(double sx, double sy) const { AnimKey k = *this; k.scaleX = sx; k.scaleY = sy; return k; }
     AnimKey turned(double degrees) const { AnimKey k = *this; k.angle = degrees; return k; }
     AnimKey faded(int opacity) const { AnimKey k = *this; k.alpha = opacity; return k; }
+    AnimKey depth(double d) const { AnimKey k = *this; k.z = d; return k; }
     AnimKey tinted(int r, int g, int b) const { AnimKey k = *this; k.red = r; k.green = g; k.blue = b; return k; }
 };
 
