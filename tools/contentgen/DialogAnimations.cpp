@@ -300,7 +300,7 @@ void tutorialDoctor(Pack& pack) {
 
     AnimationXml out("TutorialDoctorOut", 420, false);
     out.object("Veil.jpg").key(0, veil).key(420, veil.faded(0));
-    out.object("Doctor.jpg").key(0, doctor).key(100, doctor.moved(0, -10)).key(400, doctor.moved(-40, 340).turned(-6));
+    out.object("Doctor.jpg").key(0, doctor).key(100, doctor.moved(0, -10)).key(400, doctor.moved(-40, 340).turned(-6).faded(0));
     out.object("Bubble.jpg").key(0, bubble).key(200, bubble.scaled(80).faded(0));
     writeAnimation(pack, folder + "SceneOut.xml", out);
 }

@@ -186,7 +186,8 @@ void credits(Pack& pack) {
     for (const Placed& p : placed) {
         const double x = p.file == "Emblem.jpg" ? 512 - 75 : 512 - width / 2.0;
         const AnimKey start = AnimKey{}.at(x, 768 + 40 + p.y);
-        anim.object(p.file).key(0, start).key(rollMs, start.moved(0, -travel - 40));
+        // Gone above the screen by now; faded too, as the finished roll stays drawn.
+        anim.object(p.file).key(0, start).key(rollMs, start.moved(0, -travel - 40)).key(length, start.moved(0, -travel - 40).faded(0));
     }
     pack.writeText(folder + "CreditsStart.xml", anim.text());
 }
