@@ -407,7 +407,7 @@ void resultsDialog(Pack& pack) {
     writePanel(pack, folder, "Panel.jpg", w, h, [&](cairo_t* cr) {
         emblem(cr, w / 2.0, 80, 44);
         headerRule(cr, 30, w - 30, 146);
-        headerRule(cr, 60, w - 60, 494);
+        headerRule(cr, 60, w - 60, 488);
     });
     {
         AnimCanvas star(56, 56);
