@@ -85,23 +85,28 @@ bool needs(CheckContext& c, const std::string& path, const tinyxml2::XMLElement*
     return true;
 }
 
-void checkAnimation(CheckContext& c, const Named& named) {
-    const std::string path = named.path;
+// The document's first element named `root`, or null after reporting why not.
+const tinyxml2::XMLElement* openRoot(CheckContext& c, const std::string& path, tinyxml2::XMLDocument& document,
+                                     const char* root) {
     const std::string file = c.find(path);
     if (file.empty()) {
-        c.problem(path, "missing animation");
-        return;
+        c.problem(path, "missing");
+        return nullptr;
     }
-    tinyxml2::XMLDocument document;
     if (document.LoadFile(file.c_str()) != tinyxml2::XML_SUCCESS) {
         c.problem(path, std::string("does not parse: ") + document.ErrorStr());
-        return;
+        return nullptr;
     }
-    const tinyxml2::XMLElement* scene = document.FirstChildElement("Scene");
-    if (!scene) {
-        c.problem(path, "no <Scene>");
-        return;
-    }
+    const tinyxml2::XMLElement* element = document.FirstChildElement(root);
+    if (!element) c.problem(path, std::string("no <") + root + ">");
+    return element;
+}
+
+void checkAnimation(CheckContext& c, const Named& named) {
+    const std::string path = named.path;
+    tinyxml2::XMLDocument document;
+    const tinyxml2::XMLElement* scene = openRoot(c, path, document, "Scene");
+    if (!scene) return;
     if (!scene->Attribute("name")) c.problem(path, "<Scene> lacks \"name\"");
     if (!needs(c, path, scene, "loop", true) || !needs(c, path, scene, "length", true)) return;
     const int length = scene->IntAttribute("length");
@@ -187,21 +192,9 @@ void checkAnimation(CheckContext& c, const Named& named) {
 }
 
 void checkBranch(CheckContext& c, const std::string& path) {
-    const std::string file = c.find(path);
-    if (file.empty()) {
-        c.problem(path, "missing bough file");
-        return;
-    }
     tinyxml2::XMLDocument document;
-    if (document.LoadFile(file.c_str()) != tinyxml2::XML_SUCCESS) {
-        c.problem(path, std::string("does not parse: ") + document.ErrorStr());
-        return;
-    }
-    const tinyxml2::XMLElement* branch = document.FirstChildElement("Branch");
-    if (!branch) {
-        c.problem(path, "no <Branch>");
-        return;
-    }
+    const tinyxml2::XMLElement* branch = openRoot(c, path, document, "Branch");
+    if (!branch) return;
     int count = 0;
     for (const tinyxml2::XMLElement* point = branch->FirstChildElement("Coordinate"); point;
          point = point->NextSiblingElement("Coordinate")) {

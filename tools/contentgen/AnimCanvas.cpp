@@ -1,7 +1,7 @@
 #include "AnimCanvas.h"
 
+#include "AnimArt.h"
 #include "Pack.h"
-#include "Theme.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -86,4 +86,12 @@ AnimCanvas::~AnimCanvas() {
 void AnimCanvas::write(Pack& pack, const std::string& folder, const std::string& file, bool transparent) {
     if (transparent) bleedColour(surface_);
     pack.writeJpeg(folder + file, surface_, transparent, 92);
+}
+
+void AnimCanvas::writeGlow(Pack& pack, const std::string& folder, const std::string& file, int width, int height,
+                           Theme::Rgb color, double alpha) {
+    AnimCanvas canvas(width, height);
+    cairo_scale(canvas.cr(), 1, static_cast<double>(height) / width);
+    AnimArt::glow(canvas.cr(), width / 2.0, width / 2.0, width / 2.0, color, alpha);
+    canvas.write(pack, folder, file);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Theme.h"
+
 #include <cairo.h>
 #include <string>
 
@@ -19,6 +21,10 @@ public:
     int height() const { return height_; }
     // folder ends with "/"; file is the name the animation refers to.
     void write(Pack& pack, const std::string& folder, const std::string& file, bool transparent = true);
+
+    // A soft oval glow filling a picture of (width, height).
+    static void writeGlow(Pack& pack, const std::string& folder, const std::string& file, int width, int height,
+                          Theme::Rgb color, double alpha);
 
 private:
     int width_, height_;

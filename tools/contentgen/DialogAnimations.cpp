@@ -8,6 +8,8 @@
 #include "Theme.h"
 
 #include <cmath>
+#include <initializer_list>
+#include <utility>
 
 namespace {
 
@@ -71,6 +73,17 @@ void popOut(AnimationXml& a, const std::string& file, const AnimKey& rest, int f
     a.key(from + (to - from) / 4, rest.scaled(103)).key(to, rest.scaled(80).faded(0));
 }
 
+// An opening that pops the panel in and a closing that pops it out.
+void writePopPair(Pack& pack, const std::string& folder, const std::string& openFile, const std::string& closeFile,
+                  const AnimKey& rest) {
+    AnimationXml open(openFile.substr(0, openFile.find('.')), 420, false);
+    popIn(open, "Panel.jpg", rest, 0, 380);
+    writeAnimation(pack, folder + openFile, open);
+    AnimationXml close(closeFile.substr(0, closeFile.find('.')), 300, false);
+    popOut(close, "Panel.jpg", rest, 0, 300);
+    writeAnimation(pack, folder + closeFile, close);
+}
+
 // ---- The message dialog: question and message boxes in the middle. ----
 // Shown at the dialog position; title at (150, 37), message from (120, 120),
 // buttons along y 211 relative to it.
@@ -81,13 +94,7 @@ void universalDialog(Pack& pack) {
         emblem(cr, 150 - px - 46, 48, 26);
         headerRule(cr, 24, w - 24, 92);
     });
-    const AnimKey rest = AnimKey{}.at(px - SHADOW, py - SHADOW);
-    AnimationXml open("MessageDialogStart", 420, false);
-    popIn(open, "Panel.jpg", rest, 0, 380);
-    writeAnimation(pack, folder + "MessageDialogStart.xml", open);
-    AnimationXml close("MessageDialogClose", 300, false);
-    popOut(close, "Panel.jpg", rest, 0, 300);
-    writeAnimation(pack, folder + "MessageDialogClose.xml", close);
+    writePopPair(pack, folder, "MessageDialogStart.xml", "MessageDialogClose.xml", AnimKey{}.at(px - SHADOW, py - SHADOW));
 }
 
 // ---- The tutorial doctor ----
@@ -115,33 +122,22 @@ void doctorPortrait(cairo_t* cr) {
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(cloth);
     outline(3);
+    // A closed outline filled and inked.
+    auto polygon = [&](std::initializer_list<std::pair<double, double>> points, Rgb fill, double width) {
+        for (const auto& [x, y] : points) cairo_line_to(cr, x, y);
+        cairo_close_path(cr);
+        setColor(cr, fill);
+        cairo_fill_preserve(cr);
+        outline(width);
+    };
     // Shirt and tie between the lapels.
-    cairo_move_to(cr, 108, 204);
-    cairo_line_to(cr, 172, 204);
-    cairo_line_to(cr, 140, 300);
-    cairo_close_path(cr);
-    setColor(cr, TEAL_LIGHT);
-    cairo_fill_preserve(cr);
-    outline(2);
-    cairo_move_to(cr, 133, 212);
-    cairo_line_to(cr, 147, 212);
-    cairo_line_to(cr, 151, 262);
-    cairo_line_to(cr, 140, 276);
-    cairo_line_to(cr, 129, 262);
-    cairo_close_path(cr);
-    setColor(cr, BAD);
-    cairo_fill_preserve(cr);
-    outline(1.5);
+    cairo_new_path(cr);
+    polygon({{108, 204}, {172, 204}, {140, 300}}, TEAL_LIGHT, 2);
+    polygon({{133, 212}, {147, 212}, {151, 262}, {140, 276}, {129, 262}}, BAD, 1.5);
     // Lapels.
     for (int side : {-1, 1}) {
-        cairo_move_to(cr, 140 + side * 34, 204);
-        cairo_line_to(cr, 140 + side * 8, 304);
-        cairo_line_to(cr, 140 + side * 50, 250);
-        cairo_line_to(cr, 140 + side * 40, 226);
-        cairo_close_path(cr);
-        setColor(cr, {0.92, 0.93, 0.93});
-        cairo_fill_preserve(cr);
-        outline(2);
+        polygon({{140 + side * 34.0, 204}, {140 + side * 8.0, 304}, {140 + side * 50.0, 250}, {140 + side * 40.0, 226}},
+                {0.92, 0.93, 0.93}, 2);
     }
     // Breast pocket with two pens.
     cairo_rectangle(cr, 196, 276, 40, 34);
@@ -351,13 +347,8 @@ void writeMenuPanel(Pack& pack, const std::string& folder) {
 void customDialog(Pack& pack) {
     const std::string folder = "content/dialogs/CustomDialog/";
     writeMenuPanel(pack, folder);
-    const AnimKey rest = AnimKey{}.at(MENU_PANEL_X - SHADOW, MENU_PANEL_Y - SHADOW);
-    AnimationXml open("CustomDialogStart", 400, false);
-    popIn(open, "Panel.jpg", rest, 0, 380);
-    writeAnimation(pack, folder + "CustomDialogStart.xml", open);
-    AnimationXml close("CustomDialogClose", 300, false);
-    popOut(close, "Panel.jpg", rest, 0, 300);
-    writeAnimation(pack, folder + "CustomDialogClose.xml", close);
+    writePopPair(pack, folder, "CustomDialogStart.xml", "CustomDialogClose.xml",
+                 AnimKey{}.at(MENU_PANEL_X - SHADOW, MENU_PANEL_Y - SHADOW));
 }
 
 // The game-mode and training menus: the panel drops in; the marker sits under

@@ -194,11 +194,7 @@ void readyCountdown(Pack& pack) {
                           {"One.jpg", "1", 2000, 2500},
                           {"Go.jpg", "Go!", 2500, 3000}};
     AnimationXml countdown("ReadyCountdown", 3000, false);
-    {
-        AnimCanvas halo(256, 256);
-        AnimArt::glow(halo.cr(), 128, 128, 128, NIGHT, 0.75);
-        halo.write(pack, folder, "Halo.jpg");
-    }
+    AnimCanvas::writeGlow(pack, folder, "Halo.jpg", 256, 256, NIGHT, 0.75);
     const AnimKey halo = centredAt(cx, cy, 256).scaled(180, 110);
     countdown.object("Halo.jpg").key(0, halo.faded(0)).key(250, halo).key(2700, halo).key(3000, halo.faded(0));
     for (const Word& word : words) {

@@ -221,14 +221,7 @@ void background(Pack& pack) {
         drawSky(sky.cr());
         sky.write(pack, folder, "Sky.jpg", false);
     }
-    {
-        AnimCanvas glowPic(256, 96);
-        cairo_save(glowPic.cr());
-        cairo_scale(glowPic.cr(), 1, 96.0 / 256);
-        AnimArt::glow(glowPic.cr(), 128, 128, 128, BRASS_LIGHT, 0.8);
-        cairo_restore(glowPic.cr());
-        glowPic.write(pack, folder, "HorizonGlow.jpg");
-    }
+    AnimCanvas::writeGlow(pack, folder, "HorizonGlow.jpg", 256, 96, BRASS_LIGHT, 0.8);
     {
         AnimCanvas rays(512, 320);
         cairo_t* cr = rays.cr();
@@ -258,10 +251,8 @@ void background(Pack& pack) {
         AnimCanvas star(32, 32);
         AnimArt::sparkle(star.cr(), 16, 16, 16, PARCHMENT);
         star.write(pack, folder, "Twinkle.jpg");
-        AnimCanvas fly(24, 24);
-        AnimArt::glow(fly.cr(), 12, 12, 12, {0.85, 1.0, 0.55}, 1.0);
-        fly.write(pack, folder, "Firefly.jpg");
     }
+    AnimCanvas::writeGlow(pack, folder, "Firefly.jpg", 24, 24, {0.85, 1.0, 0.55}, 1.0);
 
     AnimationXml bg("MainMenuBackground", 16000, true);
     bg.object("Sky.jpg").key(0, AnimKey{}).key(16000, AnimKey{});
@@ -417,10 +408,8 @@ void tree(Pack& pack) {
         setColor(cr, {0.30, 0.55, 0.36});
         cairo_fill(cr);
         leaf.write(pack, folder, "Leaf.jpg");
-        AnimCanvas dapple(256, 256);
-        AnimArt::glow(dapple.cr(), 128, 128, 128, {0.75, 0.95, 0.75}, 0.35);
-        dapple.write(pack, folder, "Light.jpg");
     }
+    AnimCanvas::writeGlow(pack, folder, "Light.jpg", 256, 256, {0.75, 0.95, 0.75}, 0.35);
 
     AnimationXml anim("MainMenuTree", 12000, true);
     anim.object("Limbs.jpg").key(0, AnimKey{}).key(12000, AnimKey{});
@@ -476,11 +465,8 @@ void title(Pack& pack) {
                               TEXT_LIGHT, PARCHMENT_DARK, 2);
         canvas.write(pack, folder, "Title.jpg");
     }
+    AnimCanvas::writeGlow(pack, folder, "Halo.jpg", 256, 128, BRASS_LIGHT, 0.35);
     {
-        AnimCanvas halo(256, 128);
-        cairo_scale(halo.cr(), 1, 0.5);
-        AnimArt::glow(halo.cr(), 128, 128, 128, BRASS_LIGHT, 0.35);
-        halo.write(pack, folder, "Halo.jpg");
         AnimCanvas spark(48, 48);
         AnimArt::sparkle(spark.cr(), 24, 24, 24, BRASS_LIGHT);
         spark.write(pack, folder, "Glint.jpg");
