@@ -89,7 +89,7 @@ void writePopPair(Pack& pack, const std::string& folder, const std::string& open
 // buttons along y 211 relative to it.
 void universalDialog(Pack& pack) {
     const std::string folder = "content/dialogs/UniversalDialog/";
-    const int px = 30, py = 0, w = 660, h = 290;
+    const int px = 30, py = 0, w = 660, h = 274;
     writePanel(pack, folder, "Panel.jpg", w, h, [&](cairo_t* cr) {
         emblem(cr, 150 - px - 46, 48, 26);
         headerRule(cr, 24, w - 24, 92);
@@ -305,7 +305,7 @@ void tutorialDoctor(Pack& pack) {
 // OK at (463, 162). ----
 void hintDialog(Pack& pack) {
     const std::string folder = "content/dialogs/HintDialog/";
-    const int px = 128, py = 4, w = 768, h = 222;
+    const int px = 128, py = 4, w = 768, h = 212;
     writePanel(pack, folder, "Panel.jpg", w, h, [&](cairo_t* cr) {
         // A small lamp of ideas under the title.
         const double cx = 76, cy = 146;
@@ -390,11 +390,11 @@ void gameModeMenu(Pack& pack) {
 }
 
 // ---- The results panel: labels from 170 below its top, the continue button
-// 504 below it, so the panel reaches further down than the background the
-// screen measures. ----
+// 504 below it and 28 high, so the panel reaches a little further down than
+// the background the screen measures. ----
 void resultsDialog(Pack& pack) {
     const std::string folder = "content/dialogs/ResultsDialog/";
-    const int w = RESULTS_WIDTH, h = RESULTS_HEIGHT + 60;
+    const int w = RESULTS_WIDTH, h = RESULTS_HEIGHT + 22;
     writePanel(pack, folder, "Panel.jpg", w, h, [&](cairo_t* cr) {
         emblem(cr, w / 2.0, 80, 44);
         headerRule(cr, 30, w - 30, 146);

@@ -48,11 +48,12 @@ void drawCenteredText(cairo_t* cr, const std::string& text, double x, double y, 
 // A soft vertical gradient over the whole surface.
 void fillBackground(cairo_t* cr, int width, int height, Rgb top, Rgb bottom);
 
-// Sizes the screens lay themselves out by. The shared dialog background
-// ("DIALOG_MAIN_BG") and the results background ("STATS_BG") are only measured by
-// their screens; the panels the opening animations draw have these sizes.
-constexpr int DIALOG_MAIN_WIDTH = 360;
-constexpr int DIALOG_MAIN_HEIGHT = 420;
+// Sizes the screens lay themselves out by: the shared dialog background
+// ("DIALOG_MAIN_BG", which the options, pause and profile menus put over the
+// panel their opening animation drew) and the results background ("STATS_BG",
+// only measured). The animations draw their panels to these sizes.
+constexpr int DIALOG_MAIN_WIDTH = 314;
+constexpr int DIALOG_MAIN_HEIGHT = 400;
 constexpr int RESULTS_WIDTH = 420;
 constexpr int RESULTS_HEIGHT = 532;
 
