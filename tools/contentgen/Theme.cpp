@@ -99,6 +99,49 @@ void fillBackground(cairo_t* cr, int width, int height, Rgb top, Rgb bottom) {
     cairo_pattern_destroy(gradient);
 }
 
+void drawDialogPanel(cairo_t* cr, double x, double y, double w, double h) {
+    const double radius = CORNER * 2;
+    roundedRect(cr, x + 1.5, y + 1.5, w - 3, h - 3, radius);
+    cairo_pattern_t* body = cairo_pattern_create_linear(0, y, 0, y + h);
+    cairo_pattern_add_color_stop_rgb(body, 0, TEAL.r * 0.85, TEAL.g * 0.85, TEAL.b * 0.85);
+    cairo_pattern_add_color_stop_rgb(body, 0.35, NIGHT.r, NIGHT.g, NIGHT.b);
+    cairo_pattern_add_color_stop_rgb(body, 1, INK.r, INK.g, INK.b);
+    cairo_set_source(cr, body);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(body);
+    // Brass frame with a lighter bevel on top.
+    cairo_pattern_t* rim = cairo_pattern_create_linear(0, y, 0, y + h);
+    cairo_pattern_add_color_stop_rgb(rim, 0, BRASS_LIGHT.r, BRASS_LIGHT.g, BRASS_LIGHT.b);
+    cairo_pattern_add_color_stop_rgb(rim, 1, BRASS.r * 0.8, BRASS.g * 0.8, BRASS.b * 0.8);
+    cairo_set_source(cr, rim);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    cairo_pattern_destroy(rim);
+    roundedRect(cr, x + 7, y + 7, w - 14, h - 14, radius - 4);
+    setColor(cr, PARCHMENT, 0.35);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+    // A faint sheen over the upper part of the glass.
+    roundedRect(cr, x + 8, y + 8, w - 16, std::min(h * 0.3, 90.0), radius - 5);
+    cairo_pattern_t* sheen = cairo_pattern_create_linear(0, y + 8, 0, y + 8 + std::min(h * 0.3, 90.0));
+    cairo_pattern_add_color_stop_rgba(sheen, 0, 1, 1, 1, 0.10);
+    cairo_pattern_add_color_stop_rgba(sheen, 1, 1, 1, 1, 0.0);
+    cairo_set_source(cr, sheen);
+    cairo_fill(cr);
+    cairo_pattern_destroy(sheen);
+}
+
+void drawSoftShadow(cairo_t* cr, double x, double y, double w, double h, double spread, double alpha) {
+    // Stacked translucent rounded boxes: cheap and smooth enough for a shadow.
+    const int steps = std::max(1, static_cast<int>(spread / 2));
+    for (int i = 0; i < steps; ++i) {
+        const double grow = spread * (1.0 - static_cast<double>(i) / steps);
+        roundedRect(cr, x - grow, y - grow, w + 2 * grow, h + 2 * grow, CORNER * 2 + grow);
+        cairo_set_source_rgba(cr, 0, 0, 0, alpha / steps * 1.6 * (static_cast<double>(i + 1) / steps));
+        cairo_fill(cr);
+    }
+}
+
 }  // namespace Theme
 
 namespace Theme {

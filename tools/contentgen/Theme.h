@@ -58,4 +58,20 @@ void drawHoverGlow(cairo_t* cr, double x, double y, double w, double h, double r
 // A vertical brass gradient as the current source (rims, frames, ribbons).
 void setBrassSource(cairo_t* cr, double top, double bottom, bool bright = false);
 
+// Sizes the screens lay themselves out by: the shared dialog background
+// ("DIALOG_MAIN_BG", which the options, pause and profile menus put over the
+// panel their opening animation drew) and the results background ("STATS_BG",
+// only measured). The animations draw their panels to these sizes.
+constexpr int DIALOG_MAIN_WIDTH = 314;
+constexpr int DIALOG_MAIN_HEIGHT = 400;
+constexpr int RESULTS_WIDTH = 420;
+constexpr int RESULTS_HEIGHT = 532;
+
+// A dialog body for white text: deep teal glass in a brass frame with a
+// parchment hairline, filling (x, y, w, h). Dialog backgrounds and the panels of
+// the dialog animations use it, so a panel and the picture replacing it match.
+void drawDialogPanel(cairo_t* cr, double x, double y, double w, double h);
+// A soft shadow under a rounded box, `spread` pixels wide.
+void drawSoftShadow(cairo_t* cr, double x, double y, double w, double h, double spread, double alpha = 0.45);
+
 }  // namespace Theme
