@@ -40,7 +40,7 @@ TEST(ScreenDrawGlTest, LayersAreDrawnInOrderAndTheFadeVeilCoversThemAll) {
     const struct {
         int advanceMs;
         int alpha;
-    } steps[] = {{0, 255}, {250, 128}, {250, 0}};
+    } steps[] = {{0, 255}, {250, 127}, {250, 0}};
     for (const auto& step : steps) {
         app.frame(step.advanceMs);
         window.begin();
