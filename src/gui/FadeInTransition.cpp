@@ -32,9 +32,10 @@ void FadeInTransition::update(int /*ms*/) {
         fading_ = false;  // finishes at the next update, after one more frame at the end value
         return;
     }
-    // Truncated toward zero, as an integer increment over time writes it.
-    const long long delta = static_cast<long long>(to_ - from_) * std::max(0, elapsed) / durationMs_;
-    alpha_ = std::clamp(from_ + static_cast<int>(delta), 0, 255);
+    // The value an int incrementator writes: start plus the elapsed share of
+    // the change, truncated toward zero.
+    const double value = from_ + static_cast<double>(to_ - from_) * std::max(0, elapsed) / durationMs_;
+    alpha_ = std::clamp(static_cast<int>(value), 0, 255);
 }
 
 void FadeInTransition::drawAfter(Graphics* g) {

@@ -24,6 +24,7 @@ namespace {
 constexpr int PAGE_TOP = 118;
 constexpr int PAGE_BOTTOM = 722;
 constexpr int MARGIN = 24;
+constexpr int SAMPLE_WIDTH = 1024 - 2 * MARGIN - 28;
 
 const Color INK(236, 240, 248);
 const Color MUTED(150, 162, 186);
@@ -366,17 +367,24 @@ void GalleryScreen::drawForeground(Graphics* g) {
     drawLabel(g, MARGIN, 738, lines.back().substr(9), lines.size() > 1 ? ALERT : MUTED, 20);
 }
 
+int GalleryScreen::fontCardHeight(const FontEntry& entry) const {
+    if (entry.missing) return 52;
+    const std::string wrapped = entry.font->wrapText(sampleFor(*entry.font), SAMPLE_WIDTH);
+    return 40 + entry.font->getLineHeight() * static_cast<int>(Font::splitText(wrapped, '\n').size());
+}
+
 int GalleryScreen::fontsContentHeight() const {
     int height = 0;
-    for (const FontEntry& e : fonts_) height += (e.missing ? 52 : 40 + e.font->getLineHeight()) + 10;
+    for (const FontEntry& e : fonts_) height += fontCardHeight(e) + 10;
     return height;
 }
 
 void GalleryScreen::drawFontsPage(Graphics* g) {
-    scroll_ = std::clamp(scroll_, 0, std::max(0, fontsContentHeight() - (PAGE_BOTTOM - PAGE_TOP)));
+    const int overflow = fontsContentHeight() - (PAGE_BOTTOM - PAGE_TOP);
+    scroll_ = std::clamp(scroll_, 0, std::max(0, overflow));
     int y = PAGE_TOP - scroll_;
     for (const FontEntry& e : fonts_) {
-        const int height = e.missing ? 52 : 40 + e.font->getLineHeight();
+        const int height = fontCardHeight(e);
         g->fillRect(MARGIN, y, 1024 - 2 * MARGIN, height, e.missing ? PANEL_MISSING : PANEL);
         g->fillRect(MARGIN, y, 4, height, e.missing ? ALERT : Color(240, 196, 92));
         drawLabel(g, MARGIN + 14, y + 6, e.row->id, e.missing ? ALERT : Color(240, 196, 92), 20);
@@ -388,9 +396,16 @@ void GalleryScreen::drawFontsPage(Graphics* g) {
                           e.font->data().glyphCount());
             const std::string details = facts;
             drawLabel(g, 1024 - MARGIN - 14 - labelWidth(details, 16), y + 8, details, MUTED, 16);
-            e.font->drawText(g, MARGIN + 14, y + 32, sampleFor(*e.font), Color::white());
+            e.font->drawTextInRect(g, {MARGIN + 14, y + 32, 0, SAMPLE_WIDTH, height - 40}, sampleFor(*e.font),
+                                   Color::white(), Font::ALIGN_LEFT, Font::ALIGN_TOP, true);
         }
         y += height + 10;
+    }
+    if (overflow > 0) {
+        const std::string more = scroll_ < overflow ? "more below: mouse wheel or Down" : "top: mouse wheel or Up";
+        const int width = labelWidth(more, 16) + 16;
+        g->fillRect(1024 - MARGIN - width, PAGE_BOTTOM - 24, width, 24, Color(14, 18, 30, 220));
+        drawLabel(g, 1024 - MARGIN - width + 8, PAGE_BOTTOM - 20, more, Color(240, 196, 92), 16);
     }
 }
 
@@ -419,7 +434,8 @@ void GalleryScreen::drawLayoutPage(Graphics* g) {
             g->fillRect(box.x, box.y + box.height - 1, box.width, 1, edge);
             g->fillRect(box.x, box.y, 1, box.height, edge);
             g->fillRect(box.x + box.width - 1, box.y, 1, box.height, edge);
-            font->drawTextInRect(g, box, PARAGRAPH, Color::white(), aligns[column][0], aligns[row][1], true);
+            const WidgetRect inside{box.x + 10, box.y + 8, 0, box.width - 20, box.height - 16};
+            font->drawTextInRect(g, inside, PARAGRAPH, Color::white(), aligns[column][0], aligns[row][1], true);
         }
     }
 }

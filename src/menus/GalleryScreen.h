@@ -78,6 +78,7 @@ private:
     // UI text in the gallery's own font, shrunk to at most `height` pixels.
     void drawLabel(Graphics* g, int x, int y, const std::string& text, Color color, int height);
     int labelWidth(const std::string& text, int height);
+    int fontCardHeight(const FontEntry& entry) const;
     int fontsContentHeight() const;
 
     Font* ui_ = nullptr;  // the most complete font found, or none

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 
 namespace {
@@ -137,6 +138,27 @@ TEST_F(SoundTest, MusicPlaysOnTheOneStream) {
     EXPECT_TRUE(MixMusic::isMusicPlaying());
     MixMusic::stopMusic();
     EXPECT_FALSE(MixMusic::isMusicPlaying());
+}
+
+TEST_F(SoundTest, EffectsAndMusicCanBeDeletedAfterTheMixerClosed) {
+    if (!openDummyAudio()) GTEST_SKIP() << "no dummy audio device";
+    // The application closes audio at the end of its loop and deletes its
+    // resources afterwards.
+    auto click = std::make_unique<MixSound>("content/sfx/click.wav");
+    auto theme = std::make_unique<MixMusic>("content/music/Theme.wav");
+    click->playSound();
+    theme->playMusic(-1);
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    Mix_CloseAudio();
+    SDLSoundSystem::setAudioOpen(false);
+    EXPECT_FALSE(click->isPlaying());
+    click->playSound();
+    theme->playMusic(-1);
+    click.reset();
+    theme.reset();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    opened = false;
 }
 
 struct LookupCase {
