@@ -176,10 +176,12 @@ private:
                 }
                 if (last && i + 1 == rhythm.size()) degree = 7;  // home before the loop starts again
                 const double start = (firstBar * 4 + step.beat) * beat_;
+                // Keys high on the keyboard sing their tune an octave down, so no theme turns shrill.
+                const double note = pitch(degree) - (spec_.tonic >= 67 ? 12 : 0);
                 if (last && i + 1 == rhythm.size()) {
-                    addNote(lead_, {start, step.length * beat_ * 0.7, static_cast<double>(pitch(degree)), 0.16, spec_.lead});
+                    addNote(lead_, {start, step.length * beat_ * 0.7, note, 0.16, spec_.lead});
                 } else {
-                    addNote(lead_, {start, step.length * beat_ * 0.9, static_cast<double>(pitch(degree)), 0.19, spec_.lead});
+                    addNote(lead_, {start, step.length * beat_ * 0.9, note, 0.19, spec_.lead});
                 }
             }
         }
