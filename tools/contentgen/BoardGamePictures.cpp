@@ -36,7 +36,7 @@ void island(cairo_t* cr) {
     cairo_scale(cr, 300, 235);
     cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
     cairo_restore(cr);
-    cairo_pattern_t* p = cairo_pattern_create_radial(512, 360, 40, 512, 384, 300);
+    cairo_pattern_t* p = cairo_pattern_create_radial(512, 360, 40, 512, 384, 300);  // sunlit middle
     cairo_pattern_add_color_stop_rgb(p, 0, 0.93, 0.82, 0.58);
     cairo_pattern_add_color_stop_rgb(p, 1, 0.74, 0.60, 0.38);
     cairo_set_source(cr, p);
@@ -249,15 +249,8 @@ void addBoardGamePictures(PictureMap& m) {
     m["content/Minigames/07/Bg.jpg"] = {1024, 768, false, island};
     m["content/Minigames/07/CalcBg.jpg"] = {132, 196, true, [](cairo_t* cr) {
                                                 roundedRect(cr, 1, 1, 130, 194, 14);
-                                                cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, 196);
-                                                cairo_pattern_add_color_stop_rgb(p, 0, 0.36, 0.24, 0.14);
-                                                cairo_pattern_add_color_stop_rgb(p, 1, 0.20, 0.12, 0.07);
-                                                cairo_set_source(cr, p);
-                                                cairo_fill_preserve(cr);
-                                                cairo_pattern_destroy(p);
-                                                setColor(cr, BRASS);
-                                                cairo_set_line_width(cr, 3);
-                                                cairo_stroke(cr);
+                                                fillLinear(cr, 0, 0, 0, 196, {0.36, 0.24, 0.14}, {0.20, 0.12, 0.07});
+                                                strokeWith(cr, BRASS, 3);
                                                 // The display the current sum is written on.
                                                 roundedRect(cr, 10, 8, 112, 32, 6);
                                                 setColor(cr, {0.03, 0.10, 0.06});
@@ -289,9 +282,7 @@ void addBoardGamePictures(PictureMap& m) {
                                             roundedRect(cr, 395, 568, 233, 162, 16);
                                             setColor(cr, INK, 0.75);
                                             cairo_fill_preserve(cr);
-                                            setColor(cr, BRASS);
-                                            cairo_set_line_width(cr, 3);
-                                            cairo_stroke(cr);
+                                            strokeWith(cr, BRASS, 3);
                                         }};
     m["content/Minigames/08/BgNormal.jpg"] = padPlate(false);
     m["content/Minigames/08/BgPressed.jpg"] = padPlate(true);

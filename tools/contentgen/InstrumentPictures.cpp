@@ -160,16 +160,8 @@ void addInstrumentPictures(PictureMap& m) {
     m["content/Minigames/03/SynthBG.jpg"] = {SYNTH_W, SYNTH_H, true, synthBody};
     m["content/Minigames/03/KeyWhite.jpg"] = {54, 160, true, [](cairo_t* cr) {
                                                   roundedRect(cr, 1, -10, 52, 169, 6);
-                                                  cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, 160);
-                                                  cairo_pattern_add_color_stop_rgb(p, 0, 0.93, 0.93, 0.92);
-                                                  cairo_pattern_add_color_stop_rgb(p, 0.85, 1.0, 1.0, 1.0);
-                                                  cairo_pattern_add_color_stop_rgb(p, 1, 0.86, 0.86, 0.85);
-                                                  cairo_set_source(cr, p);
-                                                  cairo_fill_preserve(cr);
-                                                  cairo_pattern_destroy(p);
-                                                  setColor(cr, {0.45, 0.45, 0.45});
-                                                  cairo_set_line_width(cr, 1.5);
-                                                  cairo_stroke(cr);
+                                                  fillLinear(cr, 0, 0, 0, 160, {0.93, 0.93, 0.92}, {1.0, 1.0, 1.0});
+                                                  strokeWith(cr, {0.45, 0.45, 0.45}, 1.5);
                                               }};
     m["content/Minigames/03/KeyBlack.jpg"] = {30, 100, true, [](cairo_t* cr) {
                                                   roundedRect(cr, 0, -8, 30, 108, 4);

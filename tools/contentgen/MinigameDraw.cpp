@@ -28,6 +28,21 @@ void write(Pack& pack, const std::string& path, const Picture& picture) {
     pack.writeJpeg(path, canvas.surface(), picture.alpha);
 }
 
+void fillLinear(cairo_t* cr, double x0, double y0, double x1, double y1, Rgb from, Rgb to) {
+    cairo_pattern_t* p = cairo_pattern_create_linear(x0, y0, x1, y1);
+    cairo_pattern_add_color_stop_rgb(p, 0, from.r, from.g, from.b);
+    cairo_pattern_add_color_stop_rgb(p, 1, to.r, to.g, to.b);
+    cairo_set_source(cr, p);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(p);
+}
+
+void strokeWith(cairo_t* cr, Rgb color, double width, double alpha) {
+    setColor(cr, color, alpha);
+    cairo_set_line_width(cr, width);
+    cairo_stroke(cr);
+}
+
 void glow(cairo_t* cr, double cx, double cy, double radius, Rgb color, double alpha) {
     cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, 0, cx, cy, radius);
     cairo_pattern_add_color_stop_rgba(p, 0, color.r, color.g, color.b, alpha);
@@ -57,19 +72,10 @@ void plaque(cairo_t* cr, double x, double y, double w, double h) {
 
 void well(cairo_t* cr, double x, double y, double w, double h, double radius) {
     roundedRect(cr, x, y, w, h, radius);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, y, 0, y + h);
-    cairo_pattern_add_color_stop_rgb(p, 0, INK.r * 0.7, INK.g * 0.7, INK.b * 0.7);
-    cairo_pattern_add_color_stop_rgb(p, 1, NIGHT.r * 0.9, NIGHT.g * 0.9, NIGHT.b * 0.9);
-    cairo_set_source(cr, p);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
-    setColor(cr, BRASS);
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
+    fillLinear(cr, 0, y, 0, y + h, {INK.r * 0.7, INK.g * 0.7, INK.b * 0.7}, {NIGHT.r * 0.9, NIGHT.g * 0.9, NIGHT.b * 0.9});
+    strokeWith(cr, BRASS, 3);
     roundedRect(cr, x + 5, y + 5, w - 10, h - 10, std::max(2.0, radius - 4));
-    setColor(cr, BRASS_LIGHT, 0.25);
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
+    strokeWith(cr, BRASS_LIGHT, 1, 0.25);
 }
 
 void boardBackdrop(cairo_t* cr, unsigned seed, bool counter) {

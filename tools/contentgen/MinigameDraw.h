@@ -43,6 +43,10 @@ void boardBackdrop(cairo_t* cr, unsigned seed, bool counter = true);
 void well(cairo_t* cr, double x, double y, double w, double h, double radius);
 // A brass plaque (score, counter).
 void plaque(cairo_t* cr, double x, double y, double w, double h);
+// Fills the current path, keeping it, with a linear gradient from (x0, y0) to (x1, y1).
+void fillLinear(cairo_t* cr, double x0, double y0, double x1, double y1, Theme::Rgb from, Theme::Rgb to);
+// Strokes (and clears) the current path.
+void strokeWith(cairo_t* cr, Theme::Rgb color, double width, double alpha = 1.0);
 // A soft radial glow of a colour centred at (cx, cy).
 void glow(cairo_t* cr, double cx, double cy, double radius, Theme::Rgb color, double alpha);
 // A five-pointed star.

@@ -136,16 +136,10 @@ Picture symbolCard(int n) {
                     cairo_close_path(cr);
                     break;
                 }
-                cairo_pattern_t* p = cairo_pattern_create_linear(0, cy - 70, 0, cy + 70);
-                cairo_pattern_add_color_stop_rgb(p, 0, std::min(1.0, colour.r * 1.3), std::min(1.0, colour.g * 1.3),
-                                                 std::min(1.0, colour.b * 1.3));
-                cairo_pattern_add_color_stop_rgb(p, 1, colour.r * 0.75, colour.g * 0.75, colour.b * 0.75);
-                cairo_set_source(cr, p);
-                cairo_fill_preserve(cr);
-                cairo_pattern_destroy(p);
-                setColor(cr, INK);
-                cairo_set_line_width(cr, 4);
-                cairo_stroke(cr);
+                fillLinear(cr, 0, cy - 70, 0, cy + 70,
+                           {std::min(1.0, colour.r * 1.3), std::min(1.0, colour.g * 1.3), std::min(1.0, colour.b * 1.3)},
+                           {colour.r * 0.75, colour.g * 0.75, colour.b * 0.75});
+                strokeWith(cr, INK, 4);
             }};
 }
 
@@ -205,9 +199,7 @@ PictureMap minigamePictures() {
                                                   roundedRect(cr, 2, 2, 130, 166, 12);
                                                   setColor(cr, BRASS_LIGHT, 0.28);
                                                   cairo_fill_preserve(cr);
-                                                  setColor(cr, BRASS_LIGHT);
-                                                  cairo_set_line_width(cr, 4);
-                                                  cairo_stroke(cr);
+                                                  strokeWith(cr, BRASS_LIGHT, 4);
                                               }};
     m["content/Minigames/01/CalcDisabled.jpg"] = {134, 170, true, [](cairo_t* cr) {
                                                       roundedRect(cr, 0, 0, 134, 170, 12);

@@ -34,6 +34,15 @@ Samples click(std::mt19937& random, double fromHz, double toHz, double length, d
     return out;
 }
 
+// A short noise tick with a faint tone under it (typing, paper).
+Samples tick(std::mt19937& random, double length, double lowHz, double highHz, double decay, double toneFrom,
+             double toneTo, double toneGain) {
+    Samples out;
+    addNoise(out, random, 0, length, lowHz, highHz, lowHz, highHz, 1.0, 0.0005, decay);
+    addSweep(out, 0, std::min(length, 0.06), toneFrom, toneTo, toneGain, 0.0005, decay * 0.75);
+    return out;
+}
+
 Samples hover(double hz, double length) {
     Samples out;
     addSweep(out, 0, length, hz, hz * 1.12, 1.0, 0.006, length / 3);
@@ -119,13 +128,7 @@ std::map<std::string, Effect> recipes() {
     r["content/sfx/button_subgame_click.wav"] = {
         [](std::mt19937&) { return roomy(notes({{0, 0.06, 79, 0.6, Timbre::MARIMBA}, {0.05, 0.1, 84, 0.5, Timbre::MARIMBA}}), 0.15, 0.2); },
         0.5};
-    r["content/sfx/type.wav"] = {[](std::mt19937& g) {
-                                     Samples out;
-                                     addNoise(out, g, 0, 0.035, 1500, 7000, 1500, 7000, 1.0, 0.0005, 0.008);
-                                     addSweep(out, 0, 0.035, 1800, 1500, 0.25, 0.0005, 0.006);
-                                     return out;
-                                 },
-                                 0.35};
+    r["content/sfx/type.wav"] = {[](std::mt19937& g) { return tick(g, 0.035, 1500, 7000, 0.008, 1800, 1500, 0.25); }, 0.35};
     r["content/sfx/checkbox.wav"] = {[](std::mt19937& g) {
                                          Samples out = click(g, 1400, 1100, 0.05, 0.3);
                                          mix(out, click(g, 1900, 1500, 0.06, 0.2), 0.8, samplesFor(0.06));
@@ -228,13 +231,7 @@ std::map<std::string, Effect> recipes() {
                                                       return out;
                                                   },
                                                   0.18};
-    r["content/sfx/minigames/comic_click.wav"] = {[](std::mt19937& g) {
-                                                      Samples out;
-                                                      addNoise(out, g, 0, 0.12, 1200, 8000, 1200, 8000, 1.0, 0.001, 0.02);
-                                                      addSweep(out, 0, 0.06, 700, 500, 0.3, 0.001, 0.015);
-                                                      return out;
-                                                  },
-                                                  0.45};
+    r["content/sfx/minigames/comic_click.wav"] = {[](std::mt19937& g) { return tick(g, 0.12, 1200, 8000, 0.02, 700, 500, 0.3); }, 0.45};
     r["content/sfx/minigames/comic_moves.wav"] = {[](std::mt19937& g) {
                                                       Samples out;
                                                       addNoise(out, g, 0, 0.6, 800, 3000, 2000, 7000, 1.0, 0.2, 0.2);
