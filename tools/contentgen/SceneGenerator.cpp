@@ -96,7 +96,7 @@ bool findPlace(ScenePlacer& placer, const SceneLayout& layout, cairo_surface_t* 
     for (const auto& area : layout.areas) areaSize += area.x1 - area.x0;
     for (int attempt = 0; attempt < tries; ++attempt) {
         int x = 0, y = 0;
-        double choice = uniform(random, 0, shelfLength + areaSize * 0.8);
+        double choice = uniform(random, 0, shelfLength + areaSize * 0.6);
         bool done = false;
         for (const auto& shelf : layout.shelves) {
             if (choice < shelf.x1 - shelf.x0) {

@@ -353,6 +353,67 @@ void framedPicture(cairo_t* cr, double x, double y, double w, double h, std::mt1
     cairo_fill(cr);
 }
 
+// A brick fireplace with a glowing fire; its mantelpiece holds items.
+void fireplace(cairo_t* cr, double x, double w, Colour wood, SceneLayout& layout, std::mt19937& random) {
+    const double top = 300, bottom = HORIZON + 20;
+    for (double y = top; y < bottom; y += 18) {
+        const double shift = (static_cast<int>((y - top) / 18) % 2) * 18;
+        for (double bx = x - shift; bx < x + w; bx += 36) {
+            const double left = std::max(bx, x), right = std::min(bx + 34, x + w);
+            if (right <= left) continue;
+            set(cr, Colour{0.62, 0.30, 0.22}.scaled(uniform(random, 0.85, 1.1)));
+            cairo_rectangle(cr, left, y + 1, right - left, 16);
+            cairo_fill(cr);
+        }
+    }
+    const double ox = x + w * 0.2, ow = w * 0.6, oy = top + 90;
+    cairo_move_to(cr, ox, bottom);
+    cairo_line_to(cr, ox, oy + ow / 2);
+    cairo_arc(cr, ox + ow / 2, oy + ow / 2, ow / 2, M_PI, 2 * M_PI);
+    cairo_line_to(cr, ox + ow, bottom);
+    cairo_close_path(cr);
+    cairo_set_source_rgb(cr, 0.08, 0.05, 0.04);
+    cairo_fill(cr);
+    for (int i = 0; i < 3; ++i) plank(cr, ox + 14 + i * 8, bottom - 26 - i * 9, ow - 28 - i * 16, 10, {0.45, 0.30, 0.18}, random);
+    for (int i = 0; i < 5; ++i) {
+        const double fx = ox + ow * (0.25 + 0.12 * i), fh = uniform(random, 30, 60);
+        cairo_move_to(cr, fx - 12, bottom - 30);
+        cairo_curve_to(cr, fx - 10, bottom - 30 - fh * 0.6, fx + uniform(random, -6, 6), bottom - 30 - fh * 0.8, fx, bottom - 30 - fh);
+        cairo_curve_to(cr, fx + 4, bottom - 30 - fh * 0.6, fx + 12, bottom - 40, fx + 12, bottom - 30);
+        cairo_close_path(cr);
+        cairo_set_source_rgba(cr, 1.0, 0.55 + 0.08 * i, 0.12, 0.9);
+        cairo_fill(cr);
+    }
+    glow(cr, ox + ow / 2, bottom - 50, 260, {1.0, 0.6, 0.2}, 0.35);
+    plank(cr, x - 16, top - 14, w + 32, 16, wood, random);
+    softShadow(cr, x - 10, top + 2, w + 20, 14, 0.4);
+    layout.shelves.push_back({x - 10, std::min(x + w + 10, 835.0), top - 12});
+    framedPicture(cr, x + w / 2 - 50, top - 150, 100, 80, random);
+}
+
+// A dresser: closed drawers below, two open shelves above.
+void dresser(cairo_t* cr, double x, double w, Colour wood, SceneLayout& layout, std::mt19937& random) {
+    const double top = 180, middle = 400, bottom = HORIZON + 30;
+    softShadow(cr, x + w, top, 14, bottom - top, 0.3);
+    verticalGradient(cr, x + 8, top, w - 16, middle - top, wood.scaled(0.42), wood.scaled(0.5));
+    for (double y : {top + (middle - top) / 2, middle}) {
+        plank(cr, x, y, w, 12, wood, random);
+        layout.shelves.push_back({x + 10, std::min(x + w - 10, 835.0), y + 2});
+    }
+    for (double side : {x, x + w - 10}) {
+        set(cr, wood.scaled(0.8));
+        cairo_rectangle(cr, side, top, 10, middle - top);
+        cairo_fill(cr);
+    }
+    plank(cr, x - 8, top - 12, w + 16, 14, wood.scaled(1.05), random);
+    for (double y = middle + 14; y + 40 < bottom; y += 46) {
+        verticalGradient(cr, x + 4, y, w - 8, 42, wood.scaled(0.95), wood.scaled(0.7));
+        cairo_arc(cr, x + w / 2, y + 21, 5, 0, 2 * M_PI);
+        cairo_set_source_rgb(cr, 0.85, 0.7, 0.35);
+        cairo_fill(cr);
+    }
+}
+
 void vignette(cairo_t* cr) {
     cairo_pattern_t* p = cairo_pattern_create_radial(W * 0.42, H * 0.5, 260, W * 0.42, H * 0.5, 760);
     cairo_pattern_add_color_stop_rgba(p, 0, 0, 0, 0, 0);
@@ -381,8 +442,11 @@ void paintRoom(cairo_t* cr, const SceneStyle& style, SceneLayout& layout, std::m
         set(cr, {0.55, 0.18, 0.16}, 0.9);
         cairo_fill(cr);
     }
-    // Three columns of furniture in a shuffled order, the right-hand edge behind the panel.
-    int order[3] = {0, 1, 2};
+    // Three columns of furniture: the pendulum clock's wall and two of the
+    // other pieces, in a shuffled order; the right-hand edge lies behind the panel.
+    std::vector<int> pieces = {0, 1, 3, 4};
+    std::shuffle(pieces.begin(), pieces.end(), random);
+    int order[3] = {2, pieces[0], pieces[1]};
     std::shuffle(order, order + 3, random);
     const double columns[3] = {24, 300, 566};
     for (int c = 0; c < 3; ++c) {
@@ -391,12 +455,17 @@ void paintRoom(cairo_t* cr, const SceneStyle& style, SceneLayout& layout, std::m
         case 0:
             bookcase(cr, x, 250, uniform(random, 70, 110), wood, layout, random);
             break;
-        case 1: {
+        case 1:
             windowFrame(cr, x + 50, 90, 160, 190, wood, curtain, random);
             glow(cr, x + 130, 190, 360, {1.0, 0.95, 0.8}, 0.22);
             table(cr, x + 6, 246, 420, HORIZON + 30, wood, true, layout, random);
             break;
-        }
+        case 3:
+            fireplace(cr, x + 20, 210, wood, layout, random);
+            break;
+        case 4:
+            dresser(cr, x + 10, 236, wood, layout, random);
+            break;
         default:
             wallShelf(cr, x + 10, 236, 150, wood, layout, random);
             wallShelf(cr, x + 10, 110, 290, wood, layout, random);
@@ -411,7 +480,7 @@ void paintRoom(cairo_t* cr, const SceneStyle& style, SceneLayout& layout, std::m
     bookcase(cr, 850, 190, 80, wood, layout, random);
     // The front table.
     table(cr, uniform(random, 180, 330), 330, 600, 720, wood, false, layout, random);
-    layout.areas.push_back({20, 640, 820, 724});
+    layout.areas.push_back({20, 600, 820, 724});
     glow(cr, 300, 180, 700, {1.0, 0.9, 0.7}, 0.12);
     vignette(cr);
 }
@@ -508,8 +577,7 @@ void paintOutdoor(cairo_t* cr, const SceneStyle& style, SceneLayout& layout, std
             cairo_fill(cr);
         }
         table(cr, 380, 300, 470, 600, {0.72, 0.55, 0.35}, false, layout, random);
-        layout.areas.push_back({20, 560, 820, 724});
-        layout.areas.push_back({330, 500, 820, 560});
+        layout.areas.push_back({20, 500, 820, 724});
         break;
     }
     case SceneStyle::Setting::BEACH: {
@@ -538,7 +606,7 @@ void paintOutdoor(cairo_t* cr, const SceneStyle& style, SceneLayout& layout, std
         for (double y = 440; y < 520; y += 14) plank(cr, 0, y, 460, 13, {0.7, 0.55, 0.38}, random);
         layout.shelves.push_back({20, 440, 442});
         table(cr, 300, 220, 560, 640, {0.8, 0.62, 0.4}, false, layout, random);
-        layout.areas.push_back({20, 580, 820, 724});
+        layout.areas.push_back({20, 480, 820, 724});
         break;
     }
     case SceneStyle::Setting::CAMP: {
@@ -564,7 +632,7 @@ void paintOutdoor(cairo_t* cr, const SceneStyle& style, SceneLayout& layout, std
             layout.shelves.push_back({x + 6, x + 194, y + 3});
         }
         crate(cr, 440, 520, 110, 80, layout, random);
-        layout.areas.push_back({20, 560, 820, 724});
+        layout.areas.push_back({20, 420, 820, 724});
         break;
     }
     default: {  // harbour
@@ -590,7 +658,7 @@ void paintOutdoor(cairo_t* cr, const SceneStyle& style, SceneLayout& layout, std
         crate(cr, 250, 460, 120, 80, layout, random);
         crate(cr, 600, 400, 200, 130, layout, random);
         table(cr, 390, 200, 590, 690, {0.55, 0.4, 0.28}, true, layout, random);
-        layout.areas.push_back({20, 600, 820, 724});
+        layout.areas.push_back({20, 540, 820, 724});
         break;
     }
     }
@@ -670,7 +738,7 @@ void paintSpace(cairo_t* cr, const SceneStyle& style, SceneLayout& layout, std::
     glow(cr, 470, 170, 420, {0.5, 0.7, 1.0}, 0.18);
     layout.hangX = 560;
     layout.hangY = 60;
-    layout.areas.push_back({20, 640, 820, 724});
+    layout.areas.push_back({20, 610, 820, 724});
     table(cr, 220, 300, 600, 700, console, false, layout, random);
     vignette(cr);
 }
