@@ -51,6 +51,19 @@ const MultiPart MULTI_PARTS[] = {{"WORLD MAP", "TORN MAP"},   {"AMPHORA", "BROKE
 // Specials (typeId 69): never asked for on their own.
 const char* const SPECIALS[] = {"GOLD COIN", "CLOVER", "STAR"};
 
+// Pictures too alike to share a scene: a player could not tell which is meant.
+const std::vector<std::vector<std::string>> LOOK_ALIKES = {
+    {"STOPWATCH", "TIMER", "ALARM CLOCK", "CLOCK", "WATCH"}, {"RED BOOK", "NOTEBOOK", "LEDGER", "BOOKS", "OPEN BOOK"},
+    {"KEY", "OLD KEY"}, {"FISH", "ANGELFISH", "BLOWFISH"}, {"DINOSAUR", "T-REX", "DRAGON"}, {"COMPUTER", "LAPTOP"},
+    {"PEN", "FOUNTAIN PEN", "PENCIL", "CRAYON"}, {"MEMO", "CLIPBOARD", "CALENDAR", "CARD INDEX"}, {"FOLDER", "FILE BOX"},
+    {"TEACUP", "COFFEE CUP", "MILK"}, {"CAKE", "PARTY CAKE", "CUPCAKE", "PIE"}, {"CANDY", "LOLLIPOP"},
+    {"MELON", "WATERMELON"}, {"CHICK", "DUCK", "RUBBER DUCK"}, {"SQUID", "OCTOPUS"}, {"SHRIMP", "LOBSTER"},
+    {"BACKPACK", "HANDBAG", "PURSE"}, {"SANDAL", "FLIP FLOP"}, {"BOOT", "HIKING BOOT"}, {"TOY CAR", "RACING CAR"},
+    {"RADIO", "LOUDSPEAKER", "MEGAPHONE"}, {"CAMERA", "CAMCORDER", "MOVIE CAMERA", "PROJECTOR"},
+    {"UMBRELLA", "PARASOL"}, {"GLASSES", "SUNGLASSES"}, {"SWIMSUIT", "BIKINI"}, {"GOGGLES", "DIVING MASK"},
+    {"ALIEN", "INVADER"}, {"AMPHORA", "URN"}, {"CLOVER", "HERBS", "SPROUT"}, {"STAR", "COMET"},
+    {"GOLD COIN", "MEDAL"}, {"PICTURE", "WINDOW"}, {"WORLD MAP", "GLOBE"}, {"ENVELOPE", "MEMO"}};
+
 constexpr int FINDABLES = 44;
 constexpr int DECOYS = 44;
 constexpr int SEARCH_RIGHT = 835;  // the goal panel starts here
@@ -290,6 +303,8 @@ private:
         cairo_set_source_surface(cr, strip.image.get(), 0, 0);
         cairo_paint(cr);
         cairo_destroy(cr);
+        // The living candle must not be mistaken for a findable one.
+        if (!beacon) reserved_.insert("CANDLE");
         strip.type = 50;
         strip.typeId = 50;
         put(std::move(strip));
@@ -315,6 +330,8 @@ private:
                                 : style_.setting == Setting::GARDEN || style_.setting == Setting::CAMP ? "BUTTERFLY"
                                                                                                           : "DOVE";
             anim.name = flyer;
+            reserved_.insert(flyer);
+            claimLooks(flyer);
             anim.picture.reset(ItemLibrary::transformed(library_.source(static_cast<std::size_t>(library_.indexOf(flyer))), 46, 0));
             anim.x = 60;
             anim.y = 60;
@@ -340,6 +357,7 @@ private:
             const MultiPart& part = MULTI_PARTS[order[g]];
             const int source = library_.indexOf(part.source);
             reserved_.insert(part.source);
+            claimLooks(part.source);
             Surface whole(ItemLibrary::transformed(library_.source(static_cast<std::size_t>(source)), 120, 0));
             auto pieces = cutIntoPieces(whole.get(), random_);
             for (std::size_t i = 0; i < pieces.size(); ++i) {
@@ -357,6 +375,7 @@ private:
 
     void placeSpecials() {
         for (const char* name : SPECIALS) {
+            claimLooks(name);
             Placed special;
             special.name = name;
             special.file = ItemLibrary::keyOf(name) + ".jpg";
@@ -393,6 +412,7 @@ private:
             const bool findable = findables < FINDABLES && (decoys >= DECOYS || uniform(random_, 0, 1) < 0.55);
             if (!findable && decoys >= DECOYS) break;
             const LibraryItem& item = library_.items()[index];
+            if (!looksFree(item.name)) continue;
             Placed placed;
             placed.name = item.name;
             placed.file = item.key + ".jpg";
@@ -410,10 +430,30 @@ private:
                 done = put(std::move(attempt));
             }
             if (!done) continue;
+            claimLooks(item.name);
             (findable ? findables : decoys) += 1;
         }
         if (findables < 35)
             throw std::runtime_error(folder_ + ": only " + std::to_string(findables) + " findable items found room");
+    }
+
+    bool looksFree(const std::string& name) const {
+        for (std::size_t g = 0; g < LOOK_ALIKES.size(); ++g)
+            if (looksTaken_.count(g) && std::find(LOOK_ALIKES[g].begin(), LOOK_ALIKES[g].end(), name) != LOOK_ALIKES[g].end())
+                return false;
+        return true;
+    }
+
+    // Claims the look-alike groups of a picture; false when one is taken already.
+    bool claimLooks(const std::string& name) {
+        std::vector<std::size_t> groups;
+        for (std::size_t g = 0; g < LOOK_ALIKES.size(); ++g)
+            if (std::find(LOOK_ALIKES[g].begin(), LOOK_ALIKES[g].end(), name) != LOOK_ALIKES[g].end()) {
+                if (looksTaken_.count(g)) return false;
+                groups.push_back(g);
+            }
+        looksTaken_.insert(groups.begin(), groups.end());
+        return true;
     }
 
     static bool isSpecial(const std::string& name) {
@@ -461,6 +501,7 @@ private:
     std::vector<Placed> placed_;
     std::unique_ptr<Placed> animation_;
     std::set<std::string> reserved_;
+    std::set<std::size_t> looksTaken_;
 };
 
 std::string catalogueXml() {
