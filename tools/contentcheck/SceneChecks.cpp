@@ -5,6 +5,7 @@
 #include <tinyxml2.h>
 
 #include <cctype>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
@@ -214,6 +215,15 @@ void checkScenes(CheckContext& c) {
         if (!mechanics.count(mechanic)) c.problem(CATALOGUE, "no scene plays search mechanic " + std::to_string(mechanic));
     for (int minigame = 0; minigame <= 7; ++minigame)
         if (!minigames.count(minigame)) c.problem(CATALOGUE, "no scene is followed by minigame " + std::to_string(minigame));
+    // Scene folders outside the catalogue must still load.
+    const std::string scenesRoot = c.find("content/scenes");
+    std::error_code error;
+    if (!scenesRoot.empty())
+        for (const auto& entry : std::filesystem::directory_iterator(scenesRoot, error)) {
+            const std::string name = entry.path().filename().string();
+            if (entry.is_directory() && !folders.count(name) && !c.find("content/scenes/" + name + "/Scene.xml").empty())
+                checkScene(c, name, advances);
+        }
     for (const char* folder : MINIGAME_FOLDERS) folders.insert(folder);
     for (const std::string& folder : folders)
         if (c.find("content/scenes/" + folder + "/scene.jpg").empty())

@@ -419,7 +419,7 @@ private:
             placed.infoTip = item.key;
             placed.type = findable ? 1 : 0;
             bool done = false;
-            for (double size = findable ? uniform(random_, 50, 84) : uniform(random_, 56, 104); !done && size >= 38; size *= 0.8) {
+            for (double size = findable ? uniform(random_, 50, 84) : uniform(random_, 56, 90); !done && size >= 38; size *= 0.8) {
                 placed.picture.reset(ItemLibrary::transformed(library_.source(index), size, itemAngle(random_)));
                 Placed attempt;
                 attempt.name = placed.name;
