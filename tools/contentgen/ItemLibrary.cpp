@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 #include <sstream>
 #include <stdexcept>
 
@@ -38,6 +39,19 @@ void outline(cairo_t* cr, double width = 3.0) {
     cairo_stroke(cr);
 }
 
+struct Stop {
+    double at, r, g, b;
+};
+
+// Fills the current path with a linear gradient and keeps the path for its outline.
+void fillLinear(cairo_t* cr, double x0, double y0, double x1, double y1, std::initializer_list<Stop> stops) {
+    cairo_pattern_t* pattern = cairo_pattern_create_linear(x0, y0, x1, y1);
+    for (const Stop& stop : stops) cairo_pattern_add_color_stop_rgb(pattern, stop.at, stop.r, stop.g, stop.b);
+    cairo_set_source(cr, pattern);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(pattern);
+}
+
 void paintWateringCan(cairo_t* cr) {
     cairo_move_to(cr, 78, 56);  // spout
     cairo_line_to(cr, 120, 26);
@@ -57,13 +71,7 @@ void paintWateringCan(cairo_t* cr) {
     cairo_set_line_width(cr, 9);
     cairo_stroke(cr);
     cairo_rectangle(cr, 14, 50, 70, 62);
-    cairo_pattern_t* body = cairo_pattern_create_linear(14, 0, 84, 0);
-    cairo_pattern_add_color_stop_rgb(body, 0, 0.14, 0.45, 0.28);
-    cairo_pattern_add_color_stop_rgb(body, 0.4, 0.36, 0.78, 0.52);
-    cairo_pattern_add_color_stop_rgb(body, 1, 0.16, 0.50, 0.32);
-    cairo_set_source(cr, body);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(body);
+    fillLinear(cr, 14, 0, 84, 0, {{0, 0.14, 0.45, 0.28}, {0.4, 0.36, 0.78, 0.52}, {1, 0.16, 0.50, 0.32}});
     outline(cr);
     cairo_rectangle(cr, 14, 62, 70, 8);
     rgb(cr, 0.95, 0.85, 0.30);
@@ -163,13 +171,7 @@ void paintShovel(cairo_t* cr) {
     cairo_line_to(cr, 18, 44);
     cairo_curve_to(cr, 12, 58, -12, 58, -18, 44);
     cairo_close_path(cr);
-    cairo_pattern_t* blade = cairo_pattern_create_linear(-20, 0, 20, 0);
-    cairo_pattern_add_color_stop_rgb(blade, 0, 0.45, 0.48, 0.52);
-    cairo_pattern_add_color_stop_rgb(blade, 0.5, 0.85, 0.88, 0.90);
-    cairo_pattern_add_color_stop_rgb(blade, 1, 0.50, 0.52, 0.56);
-    cairo_set_source(cr, blade);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(blade);
+    fillLinear(cr, -20, 0, 20, 0, {{0, 0.45, 0.48, 0.52}, {0.5, 0.85, 0.88, 0.90}, {1, 0.50, 0.52, 0.56}});
     outline(cr);
 }
 
@@ -180,13 +182,7 @@ void paintQuill(cairo_t* cr) {
     cairo_curve_to(cr, -30, 20, -26, -40, 4, -62);
     cairo_curve_to(cr, 24, -30, 20, 20, 0, 62);
     cairo_close_path(cr);
-    cairo_pattern_t* vane = cairo_pattern_create_linear(-26, 0, 22, 0);
-    cairo_pattern_add_color_stop_rgb(vane, 0, 0.85, 0.84, 0.80);
-    cairo_pattern_add_color_stop_rgb(vane, 0.5, 1.0, 1.0, 0.98);
-    cairo_pattern_add_color_stop_rgb(vane, 1, 0.78, 0.76, 0.72);
-    cairo_set_source(cr, vane);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(vane);
+    fillLinear(cr, -26, 0, 22, 0, {{0, 0.85, 0.84, 0.80}, {0.5, 1.0, 1.0, 0.98}, {1, 0.78, 0.76, 0.72}});
     outline(cr, 2.5);
     rgb(cr, 0.55, 0.52, 0.48);
     cairo_set_line_width(cr, 1.2);
