@@ -65,7 +65,7 @@ const std::vector<std::vector<std::string>> LOOK_ALIKES = {
     {"GOLD COIN", "MEDAL"}, {"PICTURE", "WINDOW"}, {"WORLD MAP", "GLOBE"}, {"ENVELOPE", "MEMO"}};
 
 constexpr int FINDABLES = 44;
-constexpr int DECOYS = 44;
+constexpr int DECOYS = 38;
 constexpr int SEARCH_RIGHT = 835;  // the goal panel starts here
 constexpr int SEARCH_TOP = 48;     // below the top bar
 constexpr int SEARCH_BOTTOM = 724; // above the clock
