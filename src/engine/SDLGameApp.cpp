@@ -2,6 +2,7 @@
 
 #include "engine/EngineConfig.h"
 #include "engine/GameState.h"
+#include "engine/ScriptPlayer.h"
 #include "media/GLGraphics.h"
 #include "media/ResourceManager.h"
 #include "media/SDLSoundSystem.h"
@@ -10,6 +11,7 @@
 #include "platform/KeyMap.h"
 #include "platform/Log.h"
 #include "platform/TickSource.h"
+#include "platform/Utf8.h"
 #include "platform/WindowId.h"
 
 #include <SDL.h>
@@ -24,47 +26,6 @@ SDLGameApp* currentSdlApp = nullptr;
 std::unique_ptr<TickSource> makeTickSource(const LaunchOptions& options) {
     if (options.fixedStepMs > 0) return std::make_unique<ManualTickSource>();
     return std::make_unique<SdlTickSource>();
-}
-
-// The first code point of a UTF-8 text.
-int firstCodePoint(const char* text) {
-    const auto* s = reinterpret_cast<const unsigned char*>(text);
-    if (!s[0]) return 0;
-    if (s[0] < 0x80) return s[0];
-    if ((s[0] & 0xE0) == 0xC0 && s[1]) return ((s[0] & 0x1F) << 6) | (s[1] & 0x3F);
-    if ((s[0] & 0xF0) == 0xE0 && s[1] && s[2]) return ((s[0] & 0x0F) << 12) | ((s[1] & 0x3F) << 6) | (s[2] & 0x3F);
-    return 0xFFFD;
-}
-
-// Splits UTF-8 into code points; Latin-1 bytes that are not valid UTF-8 pass as themselves.
-std::vector<int> codePoints(const std::string& text) {
-    std::vector<int> result;
-    for (std::size_t i = 0; i < text.size();) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if ((c & 0xE0) == 0xC0 && i + 1 < text.size()) {
-            result.push_back(firstCodePoint(text.c_str() + i));
-            i += 2;
-        } else {
-            result.push_back(c);
-            i += 1;
-        }
-    }
-    return result;
-}
-
-std::string utf8Of(int codePoint) {
-    std::string out;
-    if (codePoint < 0x80) {
-        out += static_cast<char>(codePoint);
-    } else if (codePoint < 0x800) {
-        out += static_cast<char>(0xC0 | (codePoint >> 6));
-        out += static_cast<char>(0x80 | (codePoint & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (codePoint >> 12));
-        out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (codePoint & 0x3F));
-    }
-    return out;
 }
 
 int buttonFlag(int sdlButton) {
@@ -86,7 +47,7 @@ SDLGameApp::SDLGameApp(const LaunchOptions& options)
     setSoundSystem(std::make_unique<SDLSoundSystem>());
     IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG);
     Mix_Init(MIX_INIT_OGG);
-    script_ = options_.script;
+    if (!options_.script.empty()) script_ = std::make_unique<ScriptPlayer>(options_.script);
 }
 
 SDLGameApp::~SDLGameApp() {
@@ -203,7 +164,8 @@ void SDLGameApp::run() {
     lastFrameTicks_ = clock_.now();
     rateTicks_ = SDL_GetTicks();
     while (true) {
-        playScript();
+        if (script_ && window_)
+            script_->play(clock_.now(), mouseBox_, SDL_GetWindowID(window_), pendingScreenshot_);
         pollEvents();
         if (!windowActive()) {
             SDL_Delay(20);  // minimised: poll only, without spinning
@@ -326,7 +288,7 @@ void SDLGameApp::handleKey(SDL_Event& event) {
         // The character typed arrives as a text event right behind its key.
         SDL_Event text;
         if (SDL_PeepEvents(&text, 1, SDL_GETEVENT, SDL_TEXTINPUT, SDL_TEXTINPUT) == 1) {
-            key.unicode = firstCodePoint(text.text.text);
+            key.unicode = Utf8::firstCodePoint(text.text.text);
         } else if (symbol == KeyMap::KEY_RETURN || symbol == KeyMap::KEY_BACKSPACE || symbol == KeyMap::KEY_TAB ||
                    symbol == KeyMap::KEY_ESCAPE) {
             key.unicode = symbol;  // control keys carry their own code
@@ -338,7 +300,7 @@ void SDLGameApp::handleKey(SDL_Event& event) {
 
 // Text without a key in front of it (an input method, say): one event per character.
 void SDLGameApp::handleText(const SDL_Event& event) {
-    for (int code : codePoints(event.text.text)) {
+    for (int code : Utf8::codePoints(event.text.text)) {
         KeyEvent key;
         key.unicode = code;
         key.character = translateUnicode(code);
@@ -393,112 +355,4 @@ void SDLGameApp::saveScreenshot(const char* path) {
     if (!surface) return;
     if (SDL_SaveBMP(surface, path) != 0) Log::warning(std::string(path) + ": cannot write screenshot");
     SDL_FreeSurface(surface);
-}
-
-void SDLGameApp::playScript() {
-    const int now = clock_.now();
-    while (scriptIndex_ < script_.size()) {
-        const ScriptCommand& command = script_[scriptIndex_];
-        if (command.kind == ScriptCommand::WAIT) {
-            if (scriptWaitUntil_ < 0) scriptWaitUntil_ = now + command.amount;
-            if (now < scriptWaitUntil_) return;
-            scriptWaitUntil_ = -1;
-        } else if (command.kind == ScriptCommand::FRAMES) {
-            if (scriptFramesLeft_ < 0) scriptFramesLeft_ = command.amount;
-            if (scriptFramesLeft_ > 0) {
-                --scriptFramesLeft_;
-                return;
-            }
-            scriptFramesLeft_ = -1;
-        } else {
-            pushScriptCommand(command);
-        }
-        ++scriptIndex_;
-    }
-}
-
-// Script input goes through SDL's queue, exactly like input from the desktop.
-void SDLGameApp::pushScriptCommand(const ScriptCommand& command) {
-    auto pushMotion = [&](int x, int y) {
-        SDL_Event event{};
-        event.type = SDL_MOUSEMOTION;
-        event.motion.windowID = window_ ? SDL_GetWindowID(window_) : 0;
-        int wx = 0, wy = 0, px = 0, py = 0;
-        mouseBox_.layoutToWindow(x, y, wx, wy);
-        mouseBox_.layoutToWindow(scriptPointer_.x, scriptPointer_.y, px, py);
-        event.motion.x = wx;
-        event.motion.y = wy;
-        event.motion.xrel = wx - px;
-        event.motion.yrel = wy - py;
-        scriptPointer_ = {x, y};
-        SDL_PushEvent(&event);
-    };
-    auto pushButton = [&](bool down) {
-        SDL_Event event{};
-        event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-        event.button.windowID = window_ ? SDL_GetWindowID(window_) : 0;
-        event.button.button = static_cast<Uint8>(command.button);
-        event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
-        event.button.clicks = 1;
-        mouseBox_.layoutToWindow(command.x, command.y, event.button.x, event.button.y);
-        SDL_PushEvent(&event);
-    };
-    auto pushKey = [&](int key, bool down, const std::string& text) {
-        SDL_Event event{};
-        event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-        event.key.windowID = window_ ? SDL_GetWindowID(window_) : 0;
-        event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-        event.key.keysym.sym = KeyMap::fromLegacyKey(key);
-        // Pushed events do not touch SDL's modifier state: the script keeps its own.
-        Uint16 modifier = 0;
-        if (key == KeyMap::KEY_LALT) modifier = KMOD_LALT;
-        if (key == KeyMap::KEY_RALT) modifier = KMOD_RALT;
-        if (key == KeyMap::KEY_LSHIFT) modifier = KMOD_LSHIFT;
-        if (key == KeyMap::KEY_RSHIFT) modifier = KMOD_RSHIFT;
-        if (key == KeyMap::KEY_LCTRL) modifier = KMOD_LCTRL;
-        if (key == KeyMap::KEY_RCTRL) modifier = KMOD_RCTRL;
-        if (down) scriptModifiers_ |= modifier;
-        event.key.keysym.mod = scriptModifiers_;
-        if (!down) scriptModifiers_ &= static_cast<Uint16>(~modifier);
-        SDL_PushEvent(&event);
-        if (down && !text.empty()) {
-            SDL_Event typed{};
-            typed.type = SDL_TEXTINPUT;
-            typed.text.windowID = event.key.windowID;
-            SDL_strlcpy(typed.text.text, text.c_str(), sizeof(typed.text.text));
-            SDL_PushEvent(&typed);
-        }
-    };
-    switch (command.kind) {
-        case ScriptCommand::MOVE: pushMotion(command.x, command.y); break;
-        case ScriptCommand::DOWN: pushButton(true); break;
-        case ScriptCommand::UP: pushButton(false); break;
-        case ScriptCommand::CLICK:
-            pushMotion(command.x, command.y);
-            pushButton(true);
-            pushButton(false);
-            break;
-        case ScriptCommand::KEY:
-            pushKey(command.key, true, command.text);
-            pushKey(command.key, false, "");
-            break;
-        case ScriptCommand::KEY_DOWN: pushKey(command.key, true, command.text); break;
-        case ScriptCommand::KEY_UP: pushKey(command.key, false, ""); break;
-        case ScriptCommand::TYPE:
-            for (int code : codePoints(command.text)) {
-                const int key = code < 127 ? (code >= 'A' && code <= 'Z' ? code + 32 : code) : 0;
-                pushKey(key, true, utf8Of(code));
-                pushKey(key, false, "");
-            }
-            break;
-        case ScriptCommand::SCREENSHOT: pendingScreenshot_ = command.text; break;
-        case ScriptCommand::QUIT: {
-            SDL_Event quit{};
-            quit.type = SDL_QUIT;
-            SDL_PushEvent(&quit);
-            break;
-        }
-        case ScriptCommand::WAIT:
-        case ScriptCommand::FRAMES: break;
-    }
 }

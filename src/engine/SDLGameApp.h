@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/GameApp.h"
-#include "engine/InputScript.h"
 #include "engine/LaunchOptions.h"
 #include "platform/Letterbox.h"
 
@@ -10,6 +9,7 @@
 #include <vector>
 
 class GLGraphics;
+class ScriptPlayer;
 class Texture;
 union SDL_Event;
 struct SDL_Window;
@@ -74,8 +74,6 @@ private:
     void handleText(const SDL_Event& event);
     void handleMouse(const SDL_Event& event);
     void updateViewport();
-    void playScript();
-    void pushScriptCommand(const ScriptCommand& command);
     bool windowActive() const;
     void reportFrameRate();
 
@@ -97,12 +95,7 @@ private:
     int frames_ = 0;
     std::string pendingScreenshot_;
 
-    std::vector<ScriptCommand> script_;
-    std::size_t scriptIndex_ = 0;
-    int scriptWaitUntil_ = -1;
-    int scriptFramesLeft_ = -1;
-    Point scriptPointer_;
-    unsigned short scriptModifiers_ = 0;
+    std::unique_ptr<ScriptPlayer> script_;
 
     unsigned rateTicks_ = 0;
     int rateFrames_ = 0;

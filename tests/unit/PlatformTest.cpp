@@ -2,6 +2,7 @@
 #include "engine/LaunchOptions.h"
 #include "platform/KeyMap.h"
 #include "platform/Letterbox.h"
+#include "platform/Utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -153,6 +154,32 @@ TEST(LaunchOptions, RefusesUnknownOptionsAndBadValues) {
         EXPECT_FALSE(parse(args, options, error)) << args[0];
         EXPECT_FALSE(error.empty()) << args[0];
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Utf8, DecodesWhatSdlTypesAndKeepsLatin1Bytes) {
+    const std::pair<std::string, std::vector<int>> cases[] = {
+        {"abc", {'a', 'b', 'c'}},
+        {"caf\xC3\xA9", {'c', 'a', 'f', 0xE9}},       // two-byte sequence
+        {"\xE2\x82\xAC", {0x20AC}},                    // the euro sign, three bytes
+        {"\xF0\x9F\x94\x8D", {0x1F50D}},               // four bytes
+        {"caf\xE9", {'c', 'a', 'f', 0xE9}},            // a lone Latin-1 byte passes as itself
+        {"\xC3", {0xC3}},                              // a cut sequence too
+        {"", {}},
+    };
+    for (const auto& [text, expected] : cases) {
+        EXPECT_EQ(Utf8::codePoints(text), expected) << text;
+        std::string encoded;
+        for (int code : expected) encoded += Utf8::encode(code);
+        if (text != "caf\xE9" && text != "\xC3") {
+            EXPECT_EQ(encoded, text);
+        }
+    }
+    EXPECT_EQ(Utf8::firstCodePoint("\xC3\xA9t\xC3\xA9"), 0xE9);
+    EXPECT_EQ(Utf8::firstCodePoint(""), 0);
 }
 
 }  // namespace

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/InputScript.h"
+#include "platform/Letterbox.h"
+
+#include <string>
+#include <vector>
+
+// Plays a script's commands at their time by pushing SDL events, so scripted
+// input takes exactly the path of input from the desktop.
+class ScriptPlayer {
+public:
+    explicit ScriptPlayer(std::vector<ScriptCommand> commands) : commands_(std::move(commands)) {}
+
+    // Pushes every command due at application-clock time `now`. Layout
+    // positions become window positions through `window`; a screenshot command
+    // sets `screenshotPath` for the next drawn frame.
+    void play(int now, const Letterbox& window, unsigned windowId, std::string& screenshotPath);
+    bool finished() const { return next_ >= commands_.size(); }
+
+private:
+    void push(const ScriptCommand& command, std::string& screenshotPath);
+    void pushMotion(int x, int y);
+    void pushButton(const ScriptCommand& command, bool down);
+    void pushKey(int key, bool down, const std::string& text);
+
+    std::vector<ScriptCommand> commands_;
+    std::size_t next_ = 0;
+    int waitUntil_ = -1;
+    int framesLeft_ = -1;
+    int pointerX_ = 0, pointerY_ = 0;
+    unsigned short modifiers_ = 0;  // pushed events do not touch SDL's modifier state
+    Letterbox window_;
+    unsigned windowId_ = 0;
+};
