@@ -1,10 +1,15 @@
 #include "engine/InputScript.h"
 #include "engine/LaunchOptions.h"
+#include "platform/AppDataPaths.h"
 #include "platform/KeyMap.h"
 #include "platform/Letterbox.h"
 #include "platform/Utf8.h"
 
+#include "support/TestSupport.h"
+
+#include <cstdlib>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -180,6 +185,62 @@ TEST(Utf8, DecodesWhatSdlTypesAndKeepsLatin1Bytes) {
     }
     EXPECT_EQ(Utf8::firstCodePoint("\xC3\xA9t\xC3\xA9"), 0xE9);
     EXPECT_EQ(Utf8::firstCodePoint(""), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Sets environment variables for one test and puts them back afterwards.
+class Environment {
+public:
+    void set(const char* name, const char* value) {
+        const char* old = std::getenv(name);
+        saved_.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
+        if (value) setenv(name, value, 1);
+        else unsetenv(name);
+    }
+    ~Environment() {
+        for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
+            if (it->second) setenv(it->first.c_str(), it->second->c_str(), 1);
+            else unsetenv(it->first.c_str());
+        }
+    }
+
+private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+TEST(AppDataPaths, AppDataThenXdgThenHome) {
+    struct Case {
+        const char* appData;
+        const char* xdg;
+        const char* home;
+        const char* root;
+    };
+    const Case cases[] = {
+        {"/tmp/a", "/tmp/x", "/home/p", "/tmp/a"},
+        {nullptr, "/tmp/x", "/home/p", "/tmp/x"},
+        {"", "/tmp/x", "/home/p", "/tmp/x"},
+        {nullptr, nullptr, "/home/p", "/home/p/.local/share"},
+    };
+    for (const Case& c : cases) {
+        Environment environment;
+        environment.set("APPDATA", c.appData);
+        environment.set("XDG_DATA_HOME", c.xdg);
+        environment.set("HOME", c.home);
+        EXPECT_EQ(AppDataPaths::root(), c.root);
+    }
+}
+
+TEST(AppDataPaths, MakesEveryMissingParent) {
+    TempDir dir;
+    const std::string deep = dir.path() + "/Seekwise/ScreenShots/";
+    EXPECT_TRUE(AppDataPaths::makeDirectories(deep));
+    EXPECT_TRUE(AppDataPaths::fileExists(dir.path() + "/Seekwise/ScreenShots"));
+    EXPECT_TRUE(AppDataPaths::makeDirectories(deep)) << "twice is fine";
+    dir.write("file", "x");
+    EXPECT_FALSE(AppDataPaths::makeDirectories(dir.path() + "/file/below"));
 }
 
 }  // namespace
