@@ -36,6 +36,15 @@ std::string findBaseFolder(const LaunchOptions& options) {
     return ".";
 }
 
+void showFirstScreen(MyGameApp& game, const LaunchOptions& options) {
+    if (options.sandbox) {
+        game.showScreen(new SandboxState());
+        return;
+    }
+    // Until the menus exist the game opens on the input test screen.
+    game.showScreen(new SandboxState());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -56,12 +65,12 @@ int main(int argc, char** argv) {
     Log::setVerbose(options.verbose);
     const std::string base = findBaseFolder(options);
     if (!options.dataDir.empty() && !hasContent(base)) {
-        std::fprintf(stderr, "seekwise: %s holds no content/ folder\n", base.c_str());
+        std::fprintf(stderr, "seekwise: %s holds no content/ folder\n\n%s", base.c_str(), launchUsage("seekwise").c_str());
         return 2;
     }
     contentResolver().setBaseFolder(base);
 
-    MyGameApp app(options, [](MyGameApp& game) { game.showScreen(new SandboxState()); });
+    MyGameApp app(options, [&options](MyGameApp& game) { showFirstScreen(game, options); });
     if (!app.init()) return 1;
     app.run();
     return 0;

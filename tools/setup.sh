@@ -6,7 +6,7 @@ SEEKWISE_PACKAGES=(
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libtinyxml2-dev libgl-dev
   libgtest-dev libfreetype-dev libcairo2-dev libvorbis-dev libpng-dev libjpeg-dev
   fonts-dejavu-core fonts-noto-color-emoji
-  xvfb xauth xdotool
+  xvfb xauth xdotool openbox
 )
 
 seekwise_install_packages() {

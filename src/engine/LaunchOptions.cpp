@@ -42,6 +42,8 @@ bool parseLaunchOptions(int argc, const char* const* argv, LaunchOptions& option
             options.verbose = true;
         } else if (arg == "--gallery") {
             options.gallery = true;
+        } else if (arg == "--sandbox") {
+            options.sandbox = true;
         } else if (arg == "--data") {
             const char* dir = value("a folder");
             if (!dir) return false;
@@ -105,5 +107,6 @@ std::string launchUsage(const char* program) {
            "  --frames N         quit after N frames\n"
            "  --script FILE      play timed input from FILE (see README)\n"
            "  --gallery          open the content gallery instead of the game\n"
+           "  --sandbox          open the input test screen instead of the game\n"
            "  --verbose          print diagnostic lines (events, widgets, frame rate)\n";
 }

@@ -17,6 +17,7 @@ struct LaunchOptions {
     std::vector<ScriptCommand> script;  // read from scriptPath while parsing
     bool verbose = false;
     bool gallery = false;
+    bool sandbox = false;         // the input test screen instead of the game
     bool showHelp = false;
     bool showVersion = false;
 };

@@ -447,6 +447,17 @@ void SDLGameApp::pushScriptCommand(const ScriptCommand& command) {
         event.key.windowID = window_ ? SDL_GetWindowID(window_) : 0;
         event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
         event.key.keysym.sym = KeyMap::fromLegacyKey(key);
+        // Pushed events do not touch SDL's modifier state: the script keeps its own.
+        Uint16 modifier = 0;
+        if (key == KeyMap::KEY_LALT) modifier = KMOD_LALT;
+        if (key == KeyMap::KEY_RALT) modifier = KMOD_RALT;
+        if (key == KeyMap::KEY_LSHIFT) modifier = KMOD_LSHIFT;
+        if (key == KeyMap::KEY_RSHIFT) modifier = KMOD_RSHIFT;
+        if (key == KeyMap::KEY_LCTRL) modifier = KMOD_LCTRL;
+        if (key == KeyMap::KEY_RCTRL) modifier = KMOD_RCTRL;
+        if (down) scriptModifiers_ |= modifier;
+        event.key.keysym.mod = scriptModifiers_;
+        if (!down) scriptModifiers_ &= static_cast<Uint16>(~modifier);
         SDL_PushEvent(&event);
         if (down && !text.empty()) {
             SDL_Event typed{};

@@ -102,6 +102,7 @@ private:
     int scriptWaitUntil_ = -1;
     int scriptFramesLeft_ = -1;
     Point scriptPointer_;
+    unsigned short scriptModifiers_ = 0;
 
     unsigned rateTicks_ = 0;
     int rateFrames_ = 0;

@@ -33,8 +33,9 @@ void Letterbox::windowToLayout(int wx, int wy, int& lx, int& ly) const {
         ly = wy;
         return;
     }
-    lx = static_cast<int>(std::floor(static_cast<double>(wx - x) * layoutWidth / width));
-    ly = static_cast<int>(std::floor(static_cast<double>(wy - y) * layoutHeight / height));
+    // A window pixel stands for the layout point under its centre.
+    lx = static_cast<int>(std::floor((wx - x + 0.5) * layoutWidth / width));
+    ly = static_cast<int>(std::floor((wy - y + 0.5) * layoutHeight / height));
 }
 
 void Letterbox::layoutToWindow(int lx, int ly, int& wx, int& wy) const {

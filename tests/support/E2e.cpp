@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <algorithm>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <spawn.h>
@@ -13,11 +14,11 @@
 
 extern char** environ;
 
-RunResult runSeekwise(const std::vector<std::string>& args, const std::vector<std::string>& environment,
-                      int timeoutSeconds) {
-    TempDir logs;
-    const std::string outPath = logs.path() + "/out.txt";
-    const std::string errPath = logs.path() + "/err.txt";
+RunningSeekwise::RunningSeekwise(const std::vector<std::string>& args, const std::vector<std::string>& environment) {
+    char pattern[] = "/tmp/seekwise-run-XXXXXX";
+    if (char* made = mkdtemp(pattern)) logs_ = made;
+    const std::string outPath = logs_ + "/out.txt";
+    const std::string errPath = logs_ + "/err.txt";
     std::vector<std::string> argv = {SEEKWISE_BINARY};
     argv.insert(argv.end(), args.begin(), args.end());
     std::vector<char*> argp;
@@ -38,28 +39,53 @@ RunResult runSeekwise(const std::vector<std::string>& args, const std::vector<st
     posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addchdir_np(&actions, SEEKWISE_BUILD_DIR);
     pid_t pid = 0;
-    RunResult result;
-    if (posix_spawn(&pid, argp[0], &actions, nullptr, argp.data(), envp.data()) != 0) {
-        posix_spawn_file_actions_destroy(&actions);
-        return result;
-    }
+    if (posix_spawn(&pid, argp[0], &actions, nullptr, argp.data(), envp.data()) == 0) pid_ = pid;
     posix_spawn_file_actions_destroy(&actions);
+}
+
+RunningSeekwise::~RunningSeekwise() {
+    if (pid_ > 0) {
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+    }
+    if (!logs_.empty()) {
+        std::remove((logs_ + "/out.txt").c_str());
+        std::remove((logs_ + "/err.txt").c_str());
+        rmdir(logs_.c_str());
+    }
+}
+
+RunResult RunningSeekwise::wait(int timeoutSeconds) {
+    RunResult result;
+    if (pid_ <= 0) return result;
     int status = 0;
     for (int waited = 0;; waited += 50) {
-        const pid_t done = waitpid(pid, &status, WNOHANG);
-        if (done == pid) break;
+        const pid_t done = waitpid(pid_, &status, WNOHANG);
+        if (done == pid_) break;
         if (waited >= timeoutSeconds * 1000) {
-            kill(pid, SIGKILL);
-            waitpid(pid, &status, 0);
+            kill(pid_, SIGKILL);
+            waitpid(pid_, &status, 0);
             result.err = "timed out\n";
             break;
         }
         usleep(50 * 1000);
     }
+    pid_ = -1;
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    result.out = readFile(outPath);
-    result.err += readFile(errPath);
+    result.out = readFile(logs_ + "/out.txt");
+    result.err += readFile(logs_ + "/err.txt");
     return result;
+}
+
+RunResult runSeekwise(const std::vector<std::string>& args, const std::vector<std::string>& environment,
+                      int timeoutSeconds) {
+    RunningSeekwise run(args, environment);
+    return run.wait(timeoutSeconds);
+}
+
+int runCommand(const std::string& command) {
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 Color Bitmap::at(int x, int y) const {

@@ -17,6 +17,26 @@ struct RunResult {
 RunResult runSeekwise(const std::vector<std::string>& args, const std::vector<std::string>& environment = {},
                       int timeoutSeconds = 120);
 
+// The same, started in the background: drive it with real input (xdotool)
+// while it runs, then wait for it.
+class RunningSeekwise {
+public:
+    RunningSeekwise(const std::vector<std::string>& args, const std::vector<std::string>& environment = {});
+    ~RunningSeekwise();
+    RunningSeekwise(const RunningSeekwise&) = delete;
+    RunningSeekwise& operator=(const RunningSeekwise&) = delete;
+
+    bool started() const { return pid_ > 0; }
+    RunResult wait(int timeoutSeconds = 120);
+
+private:
+    int pid_ = -1;
+    std::string logs_;
+};
+
+// Runs a shell command, returning its exit status.
+int runCommand(const std::string& command);
+
 // A BMP written by the game, as top-down RGBA.
 struct Bitmap {
     int width = 0;

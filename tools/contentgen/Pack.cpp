@@ -59,6 +59,7 @@ std::vector<ContentGenerator>& contentGenerators() {
 Pack::Pack(std::string outBase, std::string sourceFolder) : out_(std::move(outBase)), source_(std::move(sourceFolder)) {}
 
 std::string Pack::diskPath(const std::string& path) {
+    std::lock_guard<std::mutex> lock(mutex_);
     std::vector<std::string> segments;
     std::string part;
     for (char c : path) {
@@ -88,7 +89,15 @@ void Pack::writeBytes(const std::string& path, const std::string& bytes) {
     std::ofstream out(disk, std::ios::binary | std::ios::trunc);
     if (!out) throw std::runtime_error("cannot write " + disk);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    std::lock_guard<std::mutex> lock(mutex_);
     written_.push_back(path);
+}
+
+std::vector<std::string> Pack::written() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    std::vector<std::string> sorted = written_;
+    std::sort(sorted.begin(), sorted.end());
+    return sorted;
 }
 
 std::string Pack::readSource(const std::string& relative) const {

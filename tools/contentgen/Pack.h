@@ -4,13 +4,15 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <random>
 #include <string>
 #include <vector>
 
 // The content pack being written: every file goes through here, so folder
 // names stay one case on disk ("content/GUI" and "content/gui" are one folder)
-// and the output is the same bytes on every run.
+// and the output is the same bytes on every run. Generators may run on threads
+// of their own: every operation here is safe to call concurrently.
 class Pack {
 public:
     Pack(std::string outBase, std::string sourceFolder);
@@ -33,9 +35,11 @@ public:
     // A generator seeded from a name: the same name gives the same numbers.
     static std::mt19937 random(const std::string& name);
 
-    const std::vector<std::string>& written() const { return written_; }
+    // Every content path written so far, sorted.
+    std::vector<std::string> written() const;
 
 private:
+    mutable std::mutex mutex_;
     std::string out_;
     std::string source_;
     std::map<std::string, std::string> folderCase_;  // lower-case folder path -> path on disk

@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <mutex>
+#include <thread>
 
 int main(int argc, char** argv) {
     std::string source = "content-src";
@@ -36,12 +38,38 @@ int main(int argc, char** argv) {
         // Start from nothing so that no stale file survives a change.
         std::filesystem::remove_all(std::filesystem::path(out) / "content");
         Pack pack(out, source);
-        for (const ContentGenerator& generator : generators) {
-            const auto start = std::chrono::steady_clock::now();
-            generator.run(pack);
-            const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
-            if (!quiet) std::printf("contentgen: %-12s %5lld ms\n", generator.name.c_str(), static_cast<long long>(ms));
-        }
+        // Generators are independent: run them on as many threads as there are
+        // cores, each taking the next one in order.
+        std::size_t next = 0;
+        std::mutex mutex;
+        std::string failure;
+        auto worker = [&]() {
+            for (;;) {
+                const ContentGenerator* generator = nullptr;
+                {
+                    std::lock_guard<std::mutex> lock(mutex);
+                    if (next >= generators.size() || !failure.empty()) return;
+                    generator = &generators[next++];
+                }
+                const auto start = std::chrono::steady_clock::now();
+                try {
+                    generator->run(pack);
+                } catch (const std::exception& e) {
+                    std::lock_guard<std::mutex> lock(mutex);
+                    if (failure.empty()) failure = generator->name + ": " + e.what();
+                    return;
+                }
+                const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                    std::chrono::steady_clock::now() - start).count();
+                std::lock_guard<std::mutex> lock(mutex);
+                if (!quiet) std::printf("contentgen: %-12s %5lld ms\n", generator->name.c_str(), static_cast<long long>(ms));
+            }
+        };
+        const unsigned threads = std::max(1u, std::min(4u, std::thread::hardware_concurrency()));
+        std::vector<std::thread> pool;
+        for (unsigned i = 0; i < threads; ++i) pool.emplace_back(worker);
+        for (std::thread& thread : pool) thread.join();
+        if (!failure.empty()) throw std::runtime_error(failure);
         if (!quiet) std::printf("contentgen: %zu files\n", pack.written().size());
     } catch (const std::exception& e) {
         std::fprintf(stderr, "contentgen: error: %s\n", e.what());

@@ -1,0 +1,176 @@
+#include "support/E2e.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+#include <thread>
+
+namespace {
+
+const char* CONFIG = R"(<Config>
+  <Application><ScreenResolution width="1024" height="768" bitDepth="32"/><WindowCaption name="Seekwise E2E"/></Application>
+  <Savegame folder="SeekwiseTest" filename="settings.sav"/>
+</Config>)";
+
+// A content folder of its own, an app-data folder of its own.
+class CoreE2e : public ::testing::Test {
+protected:
+    void SetUp() override { data.write("content/config/config.xml", CONFIG); }
+
+    std::vector<std::string> args(const std::string& script, std::vector<std::string> extra = {}) {
+        const std::string scriptPath = data.write("script.txt", script);
+        std::vector<std::string> all = {"--data", data.path(), "--sandbox", "--windowed", "--seed", "1",
+                                        "--fixed-step", "16", "--script", scriptPath};
+        all.insert(all.end(), extra.begin(), extra.end());
+        return all;
+    }
+    std::vector<std::string> env() const { return {"APPDATA=" + appData.path(), "SDL_AUDIODRIVER=dummy"}; }
+    std::string shot(const std::string& name) const { return appData.path() + "/" + name; }
+
+    TempDir data;
+    TempDir appData;
+};
+
+TEST_F(CoreE2e, ScriptedClicksAndKeysReachTheScreen) {
+    const RunResult run = runSeekwise(args("wait 100\n"
+                                           "click 100 100\n"
+                                           "click 300 200 right\n"
+                                           "key a\n"
+                                           "key b\n"
+                                           "wait 50\n"
+                                           "screenshot " + shot("after.bmp") + "\n"
+                                           "wait 50\n"
+                                           "quit\n"),
+                                      env());
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const Bitmap bitmap = loadBitmap(shot("after.bmp"));
+    ASSERT_TRUE(bitmap.ok());
+    EXPECT_EQ(bitmap.width, 1024);
+    EXPECT_EQ(bitmap.height, 768);
+    EXPECT_EQ(bitmap.at(100, 100), Color(255, 255, 255, 255)) << "left click mark";
+    EXPECT_EQ(bitmap.at(305, 195), Color(230, 80, 80, 255)) << "right click mark";
+    EXPECT_EQ(bitmap.at(14, 14), Color(120, 220, 140, 255)) << "first key pip";
+    EXPECT_EQ(bitmap.at(30, 14), Color(120, 220, 140, 255)) << "second key pip";
+    EXPECT_NE(bitmap.at(46, 14), Color(120, 220, 140, 255)) << "only two keys";
+    EXPECT_NE(bitmap.at(500, 500), Color(255, 255, 255, 255)) << "background elsewhere";
+}
+
+TEST_F(CoreE2e, F8WritesNumberedScreenshotsIntoTheSaveFolder) {
+    const RunResult run = runSeekwise(args("wait 50\nkey F8\nwait 50\nkey F8\nwait 50\nquit\n"), env());
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string folder = appData.path() + "/SeekwiseTest/ScreenShots/";
+    const Bitmap first = loadBitmap(folder + "ScrShot1.bmp");
+    const Bitmap second = loadBitmap(folder + "ScrShot2.bmp");
+    EXPECT_TRUE(first.ok());
+    EXPECT_TRUE(second.ok());
+    EXPECT_EQ(first.width, 1024);
+    EXPECT_FALSE(loadBitmap(folder + "ScrShot3.bmp").ok());
+    // A third run's screenshot takes the next free number.
+    ASSERT_EQ(runSeekwise(args("wait 50\nkey F8\nwait 50\nquit\n"), env()).exitCode, 0);
+    EXPECT_TRUE(loadBitmap(folder + "ScrShot3.bmp").ok());
+}
+
+TEST_F(CoreE2e, FramesLimitEndsTheRunCleanly) {
+    const RunResult run = runSeekwise(args("", {"--frames", "10"}), env());
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+}
+
+TEST_F(CoreE2e, RunsSilentlyWithoutAnAudioDevice) {
+    const RunResult run =
+        runSeekwise(args("wait 50\nscreenshot " + shot("silent.bmp") + "\nwait 20\nquit\n"),
+                    {"APPDATA=" + appData.path(), "SDL_AUDIODRIVER=no-such-driver"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("Unable to open audio!"), std::string::npos) << run.err;
+    EXPECT_TRUE(loadBitmap(shot("silent.bmp")).ok()) << "the window still opened and drew";
+}
+
+TEST_F(CoreE2e, DiagnosticsOnlyWithVerbose) {
+    const std::string script = "wait 20\nmove 10 10\nwait 20\nquit\n";
+    const RunResult quiet = runSeekwise(args(script), env());
+    const RunResult verbose = runSeekwise(args(script, {"--verbose"}), env());
+    ASSERT_EQ(quiet.exitCode, 0);
+    ASSERT_EQ(verbose.exitCode, 0);
+    EXPECT_EQ(quiet.out.find("Mouse move: "), std::string::npos) << quiet.out;
+    EXPECT_NE(verbose.out.find("Mouse move: 10, 10"), std::string::npos) << verbose.out;
+    EXPECT_NE(verbose.out.find("SDL Event: "), std::string::npos);
+}
+
+// The tests run under Xvfb with a window manager (./check starts one), whose
+// screen is 1280 x 1024: full screen puts the layout at 1280 x 960 with bars
+// above and below.
+TEST_F(CoreE2e, FullScreenScalesTheLayoutWithLetterboxing) {
+    std::vector<std::string> arguments =
+        args("wait 100\nclick 100 100\nwait 50\nscreenshot " + shot("full.bmp") + "\nwait 20\nquit\n");
+    arguments.push_back("--fullscreen");
+    const RunResult run = runSeekwise(arguments, env());
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const Bitmap bitmap = loadBitmap(shot("full.bmp"));
+    ASSERT_TRUE(bitmap.ok());
+    EXPECT_EQ(bitmap.width, 1280);
+    EXPECT_EQ(bitmap.height, 960);
+    // The 20 x 20 click mark at layout (90..110) lands scaled by 1.25.
+    EXPECT_EQ(bitmap.at(118, 118), Color(255, 255, 255, 255));
+    EXPECT_EQ(bitmap.at(134, 134), Color(255, 255, 255, 255));
+    EXPECT_NE(bitmap.at(108, 118), Color(255, 255, 255, 255));
+    EXPECT_NE(bitmap.at(140, 118), Color(255, 255, 255, 255));
+}
+
+TEST_F(CoreE2e, AltReturnTogglesFullScreenAndBack) {
+    const RunResult run = runSeekwise(args("wait 50\nkeydown LAlt\nkey Return\nkeyup LAlt\nwait 100\n"
+                                           "keydown LAlt\nkey Return\nkeyup LAlt\nwait 100\nclick 100 100\nwait 50\n"
+                                           "screenshot " + shot("toggled.bmp") + "\nwait 20\nquit\n",
+                                           {"--verbose"}),
+                                      env());
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const Bitmap bitmap = loadBitmap(shot("toggled.bmp"));
+    ASSERT_TRUE(bitmap.ok());
+    EXPECT_EQ(bitmap.width, 1024);
+    EXPECT_EQ(bitmap.at(105, 105), Color(255, 255, 255, 255));
+    EXPECT_EQ(run.out.find("Sandbox key: 13"), std::string::npos) << "Alt+Return is not handed on as Return";
+}
+
+TEST_F(CoreE2e, RealInputFromTheDesktopInAResizedWindow) {
+    if (runCommand("command -v xdotool >/dev/null") != 0) GTEST_SKIP() << "xdotool missing";
+    // No fixed step: the game runs in real time while xdotool acts on its window.
+    const std::string scriptPath = data.write("real.txt", "wait 4000\nscreenshot " + shot("real.bmp") + "\nwait 100\nquit\n");
+    RunningSeekwise game({"--data", data.path(), "--sandbox", "--windowed", "--script", scriptPath}, env());
+    ASSERT_TRUE(game.started());
+    std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+    const std::string window = "$(xdotool search --sync --name 'Seekwise E2E' | head -n 1)";
+    ASSERT_EQ(runCommand("xdotool windowsize --sync " + window + " 1280 1024"), 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // Layout (200, 300) in a 1280 x 960 letterbox 32 pixels down: window (250, 407).
+    ASSERT_EQ(runCommand("xdotool mousemove --window " + window + " 250 407 click 1"), 0);
+    const RunResult run = game.wait();
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const Bitmap bitmap = loadBitmap(shot("real.bmp"));
+    ASSERT_TRUE(bitmap.ok());
+    EXPECT_EQ(bitmap.width, 1280);
+    EXPECT_EQ(bitmap.at(257, 382), Color(255, 255, 255, 255)) << "the click mark at layout (200, 300)";
+    EXPECT_NE(bitmap.at(250, 400), Color(255, 255, 255, 255)) << "and not beyond it";
+}
+
+TEST(CommandLine, HelpVersionAndBadUsage) {
+    const RunResult help = runSeekwise({"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_NE(help.out.find("--fixed-step MS"), std::string::npos);
+    const RunResult version = runSeekwise({"--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out.rfind("Seekwise ", 0), 0u);
+    const std::vector<std::vector<std::string>> bad = {
+        {"--bogus"}, {"--frames", "none"}, {"--seed"}, {"--data", "/nonexistent/folder"}, {"--script", "/nonexistent"}};
+    for (const auto& arguments : bad) {
+        const RunResult run = runSeekwise(arguments);
+        EXPECT_EQ(run.exitCode, 2) << arguments[0];
+        EXPECT_NE(run.err.find("Usage: seekwise"), std::string::npos) << arguments[0] << ": " << run.err;
+    }
+}
+
+TEST(CommandLine, ABadScriptLineIsNamed) {
+    TempDir dir;
+    const std::string script = dir.write("bad.txt", "wait 10\nfly 3 4\n");
+    const RunResult run = runSeekwise({"--script", script});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.err.find("bad.txt: 2: unknown command 'fly'"), std::string::npos) << run.err;
+}
+
+}  // namespace

@@ -1,0 +1,72 @@
+#include "platform/ContentResolver.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ContentResolverTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir.write("content/GUI/BtnOk.jpg", "x");
+        dir.write("content/scenes/A02/Scene.xml", "<Scene/>");
+        dir.write("secret.txt", "outside content");
+        resolver.setBaseFolder(dir.path());
+    }
+    TempDir dir;
+    ContentResolver resolver;
+};
+
+TEST_F(ContentResolverTest, FindsFilesWhateverTheCaseAndSeparators) {
+    struct Case {
+        const char* asked;
+        const char* found;  // relative to the base; nullptr: not found
+    };
+    const Case cases[] = {
+        {"content/GUI/BtnOk.jpg", "content/GUI/BtnOk.jpg"},
+        {"content/gui/btnok.JPG", "content/GUI/BtnOk.jpg"},
+        {"content//scenes//A02/Scene.xml", "content/scenes/A02/Scene.xml"},
+        {"content\\Scenes\\a02\\scene.xml", "content/scenes/A02/Scene.xml"},
+        {"./content/GUI/./BtnOk.jpg", "content/GUI/BtnOk.jpg"},
+        {"content/GUI/Missing.jpg", nullptr},
+        {"content/GUI/BtnOk.jpg/more", nullptr},
+        {"", nullptr},
+    };
+    for (const Case& c : cases) {
+        auto resolved = resolver.resolve(c.asked);
+        if (c.found) {
+            ASSERT_TRUE(resolved.has_value()) << c.asked;
+            EXPECT_EQ(*resolved, dir.path() + "/" + c.found) << c.asked;
+        } else {
+            EXPECT_FALSE(resolved.has_value()) << c.asked;
+        }
+    }
+}
+
+TEST_F(ContentResolverTest, NeverLeavesTheBaseFolder) {
+    const char* escapes[] = {"content/../secret.txt", "../secret.txt", "content/GUI/../../secret.txt", "/etc/passwd",
+                             "content/..", "\\etc\\passwd"};
+    for (const char* path : escapes) EXPECT_FALSE(resolver.resolve(path).has_value()) << path;
+    // The same file named plainly is fine.
+    EXPECT_TRUE(resolver.resolve("secret.txt").has_value());
+}
+
+TEST_F(ContentResolverTest, PrefersTheExactCaseWhenTwoEntriesDifferOnlyInCase) {
+    dir.write("content/gui/only-lower.txt", "y");
+    resolver.clearCache();
+    auto upper = resolver.resolve("content/GUI/BtnOk.jpg");
+    auto lower = resolver.resolve("content/gui/only-lower.txt");
+    ASSERT_TRUE(upper && lower);
+    EXPECT_EQ(*upper, dir.path() + "/content/GUI/BtnOk.jpg");
+    EXPECT_EQ(*lower, dir.path() + "/content/gui/only-lower.txt");
+}
+
+TEST_F(ContentResolverTest, CachesListingsUntilCleared) {
+    EXPECT_FALSE(resolver.resolve("content/GUI/New.jpg"));
+    dir.write("content/GUI/New.jpg", "z");
+    EXPECT_FALSE(resolver.resolve("content/GUI/New.jpg")) << "listing is cached";
+    resolver.clearCache();
+    EXPECT_TRUE(resolver.resolve("content/gui/new.jpg"));
+}
+
+}  // namespace

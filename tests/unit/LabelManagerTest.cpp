@@ -1,0 +1,75 @@
+#include "media/LabelManager.h"
+#include "platform/ContentResolver.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class LabelManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override { contentResolver().setBaseFolder(dir.path()); }
+    void TearDown() override { contentResolver().setBaseFolder("."); }
+
+    LabelManager load(const std::string& xml) {
+        dir.write("content/config/labels.xml", xml);
+        contentResolver().clearCache();
+        LabelManager labels;
+        labels.loadLabels("content/config/labels.xml");
+        return labels;
+    }
+    TempDir dir;
+};
+
+TEST_F(LabelManagerTest, ReadsTheFirstAttributeOfEveryChild) {
+    LabelManager labels = load(
+        "<Strings><L WELCOME=\"Hello there\" extra=\"ignored\"/><Other STORY_01=\"Once\"/></Strings>");
+    EXPECT_EQ(labels.getLabel("WELCOME"), "Hello there");
+    EXPECT_EQ(labels.getLabel("STORY_01"), "Once");
+    EXPECT_EQ(labels.getLabel("extra"), "error::not found extra");
+}
+
+TEST_F(LabelManagerTest, MissingKeysReadAsNotFound) {
+    LabelManager labels = load("<Strings><L WELCOME=\"Hi\"/></Strings>");
+    EXPECT_EQ(labels.getLabel("STORY_02"), "error::not found STORY_02");
+    EXPECT_EQ(labels.getLabel("welcome"), "error::not found welcome") << "keys are case-sensitive";
+}
+
+TEST_F(LabelManagerTest, LaterDefinitionWins) {
+    LabelManager labels = load("<Strings><L A=\"first\"/><L A=\"second\"/></Strings>");
+    EXPECT_EQ(labels.getLabel("A"), "second");
+}
+
+TEST_F(LabelManagerTest, CommentsFirstEndTheWalkButCommentsBetweenAreSkipped) {
+    EXPECT_TRUE(load("<Strings><!-- note --><L A=\"x\"/></Strings>").labels().empty());
+    LabelManager labels = load("<Strings><L A=\"x\"/><!-- note --><L B=\"y\"/></Strings>");
+    EXPECT_EQ(labels.getLabel("B"), "y");
+}
+
+TEST_F(LabelManagerTest, ElementsWithoutAttributesAreSkipped) {
+    LabelManager labels = load("<Strings><L A=\"x\"/><Empty/><L B=\"y\"/></Strings>");
+    EXPECT_EQ(labels.labels().size(), 2u);
+}
+
+TEST_F(LabelManagerTest, BytesAbove127PassThroughUnchanged) {
+    LabelManager labels = load(std::string("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><Strings><L CAFE=\"Caf\xE9\"/></Strings>"));
+    EXPECT_EQ(labels.getLabel("CAFE"), std::string("Caf\xE9"));
+}
+
+TEST_F(LabelManagerTest, BrokenOrMissingFileLeavesAnEmptyTable) {
+    EXPECT_TRUE(load("<Strings><L A=\"x\"></Strings>").labels().empty());
+    LabelManager missing;
+    EXPECT_FALSE(missing.loadLabels("content/config/none.xml"));
+    EXPECT_EQ(missing.getLabel("A"), "error::not found A");
+}
+
+TEST_F(LabelManagerTest, ReloadReplacesTheTable) {
+    LabelManager labels = load("<Strings><L A=\"x\"/></Strings>");
+    dir.write("content/config/other.xml", "<Strings><L B=\"y\"/></Strings>");
+    contentResolver().clearCache();
+    labels.loadLabels("content/config/other.xml");
+    EXPECT_FALSE(labels.hasLabel("A"));
+    EXPECT_EQ(labels.getLabel("B"), "y");
+}
+
+}  // namespace
