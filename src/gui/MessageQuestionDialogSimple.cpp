@@ -2,6 +2,7 @@
 
 #include "gui/MessageQuestionDialogListener.h"
 #include "gui/SimpleImageButton.h"
+#include "media/Texture.h"
 
 MessageQuestionDialogSimple::MessageQuestionDialogSimple(const DialogParams& params,
                                                          MessageQuestionDialogListener* listener, int dialogId)
