@@ -1,6 +1,7 @@
 #include "engine/LaunchOptions.h"
 #include "game/MyGameApp.h"
 #include "game/SandboxState.h"
+#include "menus/GalleryScreen.h"
 #include "platform/ContentResolver.h"
 #include "platform/Log.h"
 
@@ -39,6 +40,10 @@ std::string findBaseFolder(const LaunchOptions& options) {
 void showFirstScreen(MyGameApp& game, const LaunchOptions& options) {
     if (options.sandbox) {
         game.showScreen(new SandboxState());
+        return;
+    }
+    if (options.gallery) {
+        game.showScreen(new GalleryScreen());
         return;
     }
     // Until the menus exist the game opens on the input test screen.

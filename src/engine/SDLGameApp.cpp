@@ -10,6 +10,7 @@
 #include "platform/KeyMap.h"
 #include "platform/Log.h"
 #include "platform/TickSource.h"
+#include "platform/WindowId.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -146,6 +147,7 @@ bool SDLGameApp::initVideo(int width, int height, int bitDepth, bool fullScreen)
         return false;
     }
     setWindowIcon();
+    if (const unsigned long id = nativeWindowId(window_)) Log::diag() << "Window id: " << id;
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) {
         Log::error(std::string("cannot create an OpenGL context: ") + SDL_GetError());

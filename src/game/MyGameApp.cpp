@@ -5,6 +5,7 @@
 #include "engine/GameState.h"
 #include "engine/GenericEntry.h"
 #include "media/LabelManager.h"
+#include "media/ResourceManager.h"
 #include "media/SoundSystem.h"
 #include "platform/AppDataPaths.h"
 #include "platform/KeyboardHook.h"
@@ -94,6 +95,8 @@ bool MyGameApp::init() {
         soundSystem()->setChannelVolume(-1, intSetting(Settings::SOUND_VOLUME));
         soundSystem()->setMusicVolume(intSetting(Settings::MUSIC_VOLUME));
     }
+    // Needs the GL context for textures and the mixer for sounds.
+    resourceManager()->registerGroup(ResourceGroupId::GLOBAL);
     EngineConfig::instance().setMouseCursor(0);
     // --windowed and --fullscreen hold for this run only: the stored choice stays.
     setFullScreen(options().fullScreen.value_or(storedFullScreen));

@@ -1,12 +1,35 @@
 #include "media/ResourceManager.h"
 
-#include "media/Texture.h"
+#include "media/AngelFont.h"
+#include "media/GLTexture.h"
+#include "media/MixMusic.h"
+#include "media/MixSound.h"
+#include "media/ResourceHandles.h"
+
+namespace {
+
+template <typename T>
+void replace(std::map<std::string, std::unique_ptr<T>>& map, const std::string& id, T* object) {
+    map[id].reset(object);
+}
+
+template <typename T>
+T* find(const std::map<std::string, std::unique_ptr<T>>& map, const std::string& id) {
+    const auto found = map.find(id);
+    return found == map.end() ? nullptr : found->second.get();
+}
+
+}  // namespace
 
 ResourceManager::ResourceManager() = default;
 
 ResourceManager::~ResourceManager() {
+    for (auto& texture : textures_) texture.reset();
     textures_.clear();
     textureIds_.clear();
+    fonts_.clear();
+    music_.clear();
+    sounds_.clear();
 }
 
 int ResourceManager::addTexture(Texture* texture) {
@@ -23,22 +46,56 @@ void ResourceManager::addTexture(const std::string& id, Texture* texture) {
     textureIds_[id] = addTexture(texture);
 }
 
+void ResourceManager::addFont(const std::string& id, Font* font) { replace(fonts_, id, font); }
+void ResourceManager::addSound(const std::string& id, Sound* sound) { replace(sounds_, id, sound); }
+void ResourceManager::addMusic(const std::string& id, Music* music) { replace(music_, id, music); }
+
 Texture* ResourceManager::getTexture(const std::string& id) const {
     auto known = textureIds_.find(id);
     return known == textureIds_.end() ? nullptr : textures_[known->second].get();
 }
+
+Font* ResourceManager::getFont(const std::string& id) const { return find(fonts_, id); }
+Sound* ResourceManager::getSound(const std::string& id) const { return find(sounds_, id); }
+Music* ResourceManager::getMusic(const std::string& id) const { return find(music_, id); }
 
 Texture* ResourceManager::textureAt(int index) const {
     if (index < 0 || index >= static_cast<int>(textures_.size())) return nullptr;
     return textures_[index].get();
 }
 
+int ResourceManager::textureIndex(const std::string& id) const {
+    auto known = textureIds_.find(id);
+    return known == textureIds_.end() ? -1 : known->second;
+}
+
+void ResourceManager::registerGroup(ResourceGroupId group) {
+    // Sets the row's handle and hands the object on.
+    const auto publish = [](auto** handle, auto* object) {
+        if (handle) *handle = object;
+        return object;
+    };
+    for (const ResourceRow& row : resourceRows(group)) {
+        const ResourceHandleSlot& slot = Res::slot(row.index);
+        switch (row.kind) {
+            case ResourceKind::TEXTURE: addTexture(row.id, publish(slot.texture, new GLTexture(row.path, nullptr))); break;
+            case ResourceKind::FONT: addFont(row.id, publish(slot.font, new AngelFont(row.path))); break;
+            case ResourceKind::SOUND: addSound(row.id, publish(slot.sound, new MixSound(row.path))); break;
+            case ResourceKind::MUSIC: addMusic(row.id, publish(slot.music, new MixMusic(row.path))); break;
+        }
+    }
+}
+
 void ResourceManager::unloadAll(int kinds) {
     if (kinds & KIND_TEXTURES)
         for (auto& texture : textures_) texture->unload();
+    if (kinds & KIND_FONTS)
+        for (auto& [id, font] : fonts_) font->unload();
 }
 
 void ResourceManager::reloadAll(int kinds) {
     if (kinds & KIND_TEXTURES)
         for (auto& texture : textures_) texture->reload();
+    if (kinds & KIND_FONTS)
+        for (auto& [id, font] : fonts_) font->reload();
 }

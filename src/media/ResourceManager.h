@@ -1,29 +1,57 @@
 #pragma once
 
 #include "media/ReferenceCountable.h"
+#include "media/ResourceTables.h"
 
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+class Font;
+class Music;
+class Sound;
 class Texture;
 
-// Owns loaded resources and finds them by identifier. Kinds for unloadAll and
-// reloadAll: 2 textures, 1 fonts.
+// Owns loaded textures, fonts, sounds and music and finds them by identifier.
+// Re-adding an identifier replaces (and deletes) the older object; a texture
+// keeps its index. Kinds for unloadAll and reloadAll: 2 textures, 1 fonts.
 class ResourceManager : public ReferenceCountable {
 public:
     static constexpr int KIND_FONTS = 1;
     static constexpr int KIND_TEXTURES = 2;
+    static constexpr int KIND_ALL = KIND_FONTS | KIND_TEXTURES;
 
     ResourceManager();
+    // Textures first (index order), then fonts, music and sounds.
     ~ResourceManager() override;
 
+    ResourceManager(const ResourceManager&) = delete;
+    ResourceManager& operator=(const ResourceManager&) = delete;
+
+    // Anonymous: returns the new index.
     int addTexture(Texture* texture);
     void addTexture(const std::string& id, Texture* texture);
+    void addFont(const std::string& id, Font* font);
+    void addSound(const std::string& id, Sound* sound);
+    void addMusic(const std::string& id, Music* music);
+
+    // Null for an identifier that was never added.
     Texture* getTexture(const std::string& id) const;
+    Font* getFont(const std::string& id) const;
+    Sound* getSound(const std::string& id) const;
+    Music* getMusic(const std::string& id) const;
     Texture* textureAt(int index) const;
+    int textureIndex(const std::string& id) const;
     int textureCount() const { return static_cast<int>(textures_.size()); }
+    int fontCount() const { return static_cast<int>(fonts_.size()); }
+    int soundCount() const { return static_cast<int>(sounds_.size()); }
+    int musicCount() const { return static_cast<int>(music_.size()); }
+
+    // Loads every row of the group now, adds it under its identifier and sets
+    // its process-wide handle (media/ResourceHandles.h). A missing file gives
+    // one error line and a placeholder, an empty font or silence.
+    void registerGroup(ResourceGroupId group);
 
     void unloadAll(int kinds);
     void reloadAll(int kinds);
@@ -31,4 +59,7 @@ public:
 private:
     std::vector<std::unique_ptr<Texture>> textures_;
     std::map<std::string, int> textureIds_;
+    std::map<std::string, std::unique_ptr<Font>> fonts_;
+    std::map<std::string, std::unique_ptr<Music>> music_;
+    std::map<std::string, std::unique_ptr<Sound>> sounds_;
 };

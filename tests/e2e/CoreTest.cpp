@@ -131,22 +131,44 @@ TEST_F(CoreE2e, AltReturnTogglesFullScreenAndBack) {
 TEST_F(CoreE2e, RealInputFromTheDesktopInAResizedWindow) {
     if (runCommand("command -v xdotool >/dev/null") != 0) GTEST_SKIP() << "xdotool missing";
     // No fixed step: the game runs in real time while xdotool acts on its window.
-    const std::string scriptPath = data.write("real.txt", "wait 4000\nscreenshot " + shot("real.bmp") + "\nwait 100\nquit\n");
-    RunningSeekwise game({"--data", data.path(), "--sandbox", "--windowed", "--script", scriptPath}, env());
+    const std::string scriptPath = data.write("real.txt", "wait 5000\nscreenshot " + shot("real.bmp") + "\nwait 100\nquit\n");
+    RunningSeekwise game({"--data", data.path(), "--sandbox", "--windowed", "--verbose", "--script", scriptPath}, env());
     ASSERT_TRUE(game.started());
-    std::this_thread::sleep_for(std::chrono::milliseconds(1200));
-    const std::string window = "$(xdotool search --sync --name 'Seekwise E2E' | head -n 1)";
-    ASSERT_EQ(runCommand("xdotool windowsize --sync " + window + " 1280 1024"), 0);
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    // Layout (200, 300) in a 1280 x 960 letterbox 32 pixels down: window (250, 407).
-    ASSERT_EQ(runCommand("xdotool mousemove --window " + window + " 250 407 click 1"), 0);
+    // The game names its own window (an earlier run's window may still be closing).
+    std::string window;
+    for (int tries = 0; tries < 100 && window.empty(); ++tries) {
+        const std::string out = game.outputSoFar();
+        const std::size_t at = out.find("Window id: ");
+        if (at != std::string::npos) window = out.substr(at + 11, out.find('\n', at) - at - 11);
+        else std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    ASSERT_FALSE(window.empty()) << "the game's window never appeared";
+    // Mapped and shown before it is resized.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    // 1152 x 864 is the layout at 1.125: it fits the screen with the window manager's frame.
+    ASSERT_EQ(runCommand("xdotool windowsize --sync " + window + " 1152 864"), 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    // Layout (200, 300) is window (225, 338).
+    ASSERT_EQ(runCommand("xdotool mousemove --window " + window + " 225 338 click 1"), 0);
     const RunResult run = game.wait();
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const Bitmap bitmap = loadBitmap(shot("real.bmp"));
     ASSERT_TRUE(bitmap.ok());
-    EXPECT_EQ(bitmap.width, 1280);
-    EXPECT_EQ(bitmap.at(257, 382), Color(255, 255, 255, 255)) << "the click mark at layout (200, 300)";
-    EXPECT_NE(bitmap.at(250, 400), Color(255, 255, 255, 255)) << "and not beyond it";
+    EXPECT_EQ(bitmap.width, 1152);
+    EXPECT_EQ(bitmap.height, 864);
+    // The white 20 x 20 mark, scaled to about 22 pixels, centred where the click landed.
+    long sumX = 0, sumY = 0, count = 0;
+    for (int y = 0; y < bitmap.height; ++y)
+        for (int x = 0; x < bitmap.width; ++x)
+            if (bitmap.at(x, y) == Color(255, 255, 255, 255)) {
+                sumX += x;
+                sumY += y;
+                ++count;
+            }
+    ASSERT_GT(count, 300) << "no click mark";
+    EXPECT_LT(count, 23 * 23) << "one mark, at the window's scale";
+    EXPECT_NEAR(sumX / count, 225, 4);
+    EXPECT_NEAR(sumY / count, 338, 4);
 }
 
 TEST(CommandLine, HelpVersionAndBadUsage) {

@@ -55,6 +55,8 @@ RunningSeekwise::~RunningSeekwise() {
     }
 }
 
+std::string RunningSeekwise::outputSoFar() const { return readFile(logs_ + "/out.txt"); }
+
 RunResult RunningSeekwise::wait(int timeoutSeconds) {
     RunResult result;
     if (pid_ <= 0) return result;

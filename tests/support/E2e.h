@@ -27,6 +27,9 @@ public:
     RunningSeekwise& operator=(const RunningSeekwise&) = delete;
 
     bool started() const { return pid_ > 0; }
+    int pid() const { return pid_; }
+    // What it has printed to standard output so far.
+    std::string outputSoFar() const;
     RunResult wait(int timeoutSeconds = 120);
 
 private:

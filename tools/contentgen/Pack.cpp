@@ -1,5 +1,7 @@
 #include "Pack.h"
 
+#include "media/ResourceTables.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -56,7 +58,11 @@ std::vector<ContentGenerator>& contentGenerators() {
     return generators;
 }
 
-Pack::Pack(std::string outBase, std::string sourceFolder) : out_(std::move(outBase)), source_(std::move(sourceFolder)) {}
+// Folder spellings are fixed up front from the resource table, so that the
+// case on disk does not depend on which generator thread writes first.
+Pack::Pack(std::string outBase, std::string sourceFolder) : out_(std::move(outBase)), source_(std::move(sourceFolder)) {
+    for (const ResourceRow& row : resourceRows()) diskPath(row.path);
+}
 
 std::string Pack::diskPath(const std::string& path) {
     std::lock_guard<std::mutex> lock(mutex_);

@@ -48,4 +48,30 @@ void drawCenteredText(cairo_t* cr, const std::string& text, double x, double y, 
 // A soft vertical gradient over the whole surface.
 void fillBackground(cairo_t* cr, int width, int height, Rgb top, Rgb bottom);
 
+// The deep panel behind white text (dialogs, menus, the in-game panel): night
+// gradient, brass frame with a fine inner line and small corner studs.
+void drawDarkPanel(cairo_t* cr, double x, double y, double w, double h, double radius = CORNER * 1.5);
+// A brass title ribbon with folded tails and its text in ink, filling (x, y, w, h).
+void drawRibbon(cairo_t* cr, double x, double y, double w, double h, const std::string& text);
+// The brass glow of a control under the pointer, inside the rounded box.
+void drawHoverGlow(cairo_t* cr, double x, double y, double w, double h, double radius);
+// A vertical brass gradient as the current source (rims, frames, ribbons).
+void setBrassSource(cairo_t* cr, double top, double bottom, bool bright = false);
+
+// Sizes the screens lay themselves out by: the shared dialog background
+// ("DIALOG_MAIN_BG", which the options, pause and profile menus put over the
+// panel their opening animation drew) and the results background ("STATS_BG",
+// only measured). The animations draw their panels to these sizes.
+constexpr int DIALOG_MAIN_WIDTH = 314;
+constexpr int DIALOG_MAIN_HEIGHT = 400;
+constexpr int RESULTS_WIDTH = 420;
+constexpr int RESULTS_HEIGHT = 532;
+
+// A dialog body for white text: deep teal glass in a brass frame with a
+// parchment hairline, filling (x, y, w, h). Dialog backgrounds and the panels of
+// the dialog animations use it, so a panel and the picture replacing it match.
+void drawDialogPanel(cairo_t* cr, double x, double y, double w, double h);
+// A soft shadow under a rounded box, `spread` pixels wide.
+void drawSoftShadow(cairo_t* cr, double x, double y, double w, double h, double spread, double alpha = 0.45);
+
 }  // namespace Theme

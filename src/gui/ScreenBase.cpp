@@ -1,0 +1,183 @@
+#include "gui/ScreenBase.h"
+
+#include "engine/GameApp.h"
+#include "gui/EmptyTransition.h"
+#include "gui/MouseListeningWidget.h"
+#include "gui/Widget.h"
+#include "gui/WidgetManager.h"
+#include "media/Graphics.h"
+#include "media/ResourceManager.h"
+#include "platform/Log.h"
+
+#include <algorithm>
+#include <cstdio>
+
+ScreenBase::ScreenBase(std::string name)
+    : widgetManager_(std::make_unique<WidgetManager>(this)),
+      resources_(std::make_unique<ResourceManager>()),
+      inTransition_(std::make_unique<EmptyTransition>()),
+      outTransition_(std::make_unique<EmptyTransition>()),
+      name_(std::move(name)) {}
+
+ScreenBase::~ScreenBase() {
+    // Widgets detached safely but never deleted (the screen left first).
+    for (Widget* widget : pendingRemovals_) takeWidget(widget);
+    pendingRemovals_.clear();
+    removeAllWidgets();
+    widgetManager_.reset();
+    resources_.reset();
+    inTransition_.reset();
+    outTransition_.reset();
+    std::fputs("No memory leaks! Yeeeeej :)\n", stderr);
+}
+
+void ScreenBase::onKeyEvent(KeyEvent* event) { widgetManager_->onKeyEvent(event); }
+
+void ScreenBase::onMouseEvent(MouseEvent* event) { widgetManager_->onMouseEvent(event); }
+
+void ScreenBase::show(GameApp* app) {
+    registerResources();
+    app->pushState(this);
+}
+
+void ScreenBase::enter(GameApp* app) {
+    app_ = app;
+    const int width = app && app->screenWidth() > 0 ? app->screenWidth() : 1024;
+    const int height = app && app->screenHeight() > 0 ? app->screenHeight() : 768;
+    auto* catcher = new MouseListeningWidget(this);
+    catcher->setBounds(0, 0, width, height);
+    addWidget(catcher);
+    createContent();
+    active = true;
+    transitionState_ = STATE_ENTERING;
+    if (inTransition_) inTransition_->start(this, TRANSITION_IN_ID);
+}
+
+void ScreenBase::exit(GameApp*) {
+    active = false;
+    delete this;
+}
+
+void ScreenBase::pause(GameApp*) { active = false; }
+
+void ScreenBase::resume(GameApp*) { active = true; }
+
+void ScreenBase::draw(Graphics* g) {
+    g->pushMatrix();
+    if (transitionState_ == STATE_ENTERING && inTransition_) inTransition_->drawBefore(g);
+    else if (transitionState_ == STATE_LEAVING && outTransition_) outTransition_->drawBefore(g);
+    g->popMatrix();
+
+    g->pushMatrix();
+    drawBackground(g);
+    g->popMatrix();
+
+    widgetManager_->draw(g, this);
+
+    g->pushMatrix();
+    drawForeground(g);
+    g->popMatrix();
+
+    g->pushMatrix();
+    if (transitionState_ == STATE_ENTERING && inTransition_) inTransition_->drawAfter(g);
+    else if (transitionState_ == STATE_LEAVING && outTransition_) outTransition_->drawAfter(g);
+    g->popMatrix();
+}
+
+void ScreenBase::update(int ms) {
+    widgetManager_->update(ms, this);
+    deletePendingRemovals();
+    onUpdate(ms);
+    if (transitionState_ == STATE_ENTERING) {
+        if (inTransition_ && inTransition_->isRunning()) {
+            inTransition_->update(ms);
+        } else {
+            transitionState_ = STATE_IDLE;
+            widgetManager_->setInputEnabled(true);
+            onShown();
+        }
+    } else if (transitionState_ == STATE_LEAVING) {
+        if (outTransition_ && outTransition_->isRunning()) {
+            outTransition_->update(ms);
+        } else {
+            transitionState_ = STATE_IDLE;
+            onHidden(pendingAction_);  // may pop and delete this screen: nothing after it
+        }
+    }
+}
+
+void ScreenBase::releaseVideoResources() { resources_->unloadAll(ResourceManager::KIND_ALL); }
+
+void ScreenBase::restoreVideoResources() { resources_->reloadAll(ResourceManager::KIND_ALL); }
+
+void ScreenBase::onTransitionFinished(int id) {
+    if (id != TRANSITION_IN_ID) return;
+    transitionState_ = STATE_IDLE;
+    widgetManager_->setInputEnabled(true);
+    onShown();
+}
+
+void ScreenBase::setInTransition(Transition* transition) { inTransition_.reset(transition); }
+
+void ScreenBase::setOutTransition(Transition* transition) { outTransition_.reset(transition); }
+
+void ScreenBase::addWidget(Widget* widget) {
+    if (!widget) return;
+    widgets_.emplace_back(widget);
+    widgetManager_->add(widget);
+}
+
+void ScreenBase::removeWidget(Widget* widget) {
+    if (!widget) return;
+    widgetManager_->remove(widget);
+    takeWidget(widget);
+}
+
+void ScreenBase::removeWidgetSafely(Widget* widget) {
+    if (!widget) return;
+    widgetManager_->setListChanged(true);
+    widgetManager_->remove(widget);
+    widgetManager_->setHovered(nullptr);
+    if (std::find(pendingRemovals_.begin(), pendingRemovals_.end(), widget) == pendingRemovals_.end())
+        pendingRemovals_.push_back(widget);
+    Log::diag() << "safe remove widget = " << static_cast<const void*>(widget);
+}
+
+void ScreenBase::removeAllWidgets() {
+    Log::diag() << "remove all widgets !";
+    std::vector<std::unique_ptr<Widget>> owned = std::move(widgets_);
+    widgets_.clear();
+    for (auto& widget : owned)
+        if (widget->getManager() == widgetManager_.get()) widgetManager_->remove(widget.get());
+    owned.clear();
+}
+
+void ScreenBase::startClosing(int action, bool disableInput) {
+    transitionState_ = STATE_LEAVING;
+    if (disableInput) widgetManager_->setInputEnabled(false);
+    if (outTransition_) outTransition_->start(this, TRANSITION_OUT_ID);
+    pendingAction_ = action;
+}
+
+bool ScreenBase::ownsWidget(const Widget* widget) const {
+    return std::any_of(widgets_.begin(), widgets_.end(), [widget](const auto& owned) { return owned.get() == widget; });
+}
+
+void ScreenBase::deletePendingRemovals() {
+    if (pendingRemovals_.empty()) return;
+    for (Widget* widget : pendingRemovals_) Log::diag() << "safe widget in list to delete =" << static_cast<const void*>(widget);
+    // Deleting a widget may queue further removals: take the list first.
+    std::vector<Widget*> pending = std::move(pendingRemovals_);
+    pendingRemovals_.clear();
+    for (Widget* widget : pending) takeWidget(widget);
+}
+
+// The widget out of the owned list (or adopted, when the screen never owned
+// it), so that dropping the result deletes it.
+std::unique_ptr<Widget> ScreenBase::takeWidget(Widget* widget) {
+    auto it = std::find_if(widgets_.begin(), widgets_.end(), [widget](const auto& owned) { return owned.get() == widget; });
+    if (it == widgets_.end()) return std::unique_ptr<Widget>(widget);
+    std::unique_ptr<Widget> taken = std::move(*it);
+    widgets_.erase(it);
+    return taken;
+}

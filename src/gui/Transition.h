@@ -1,0 +1,28 @@
+#pragma once
+
+#include "media/ReferenceCountable.h"
+
+class Graphics;
+class TransitionListener;
+
+// What runs while a screen comes up or leaves. Subclasses draw before and
+// after the screen's own drawing and call finish() when done.
+class Transition : public ReferenceCountable {
+public:
+    ~Transition() override = default;
+    virtual void drawBefore(Graphics* /*g*/) {}
+    virtual void drawAfter(Graphics* /*g*/) {}
+    virtual void update(int /*ms*/) {}
+    virtual void onStart() {}
+
+    // The listener is not owned and may be null.
+    void start(TransitionListener* listener, int id);
+    void finish();
+    bool isRunning() const { return running_; }
+    int id() const { return id_; }
+
+protected:
+    bool running_ = false;
+    TransitionListener* listener_ = nullptr;
+    int id_ = 0;
+};

@@ -1,0 +1,175 @@
+#include "gui/WidgetManager.h"
+
+#include "engine/GameApp.h"
+#include "gui/Widget.h"
+#include "media/Graphics.h"
+#include "platform/Log.h"
+
+#include <algorithm>
+
+WidgetManager::~WidgetManager() {
+    for (Widget* widget : widgets_) widget->manager_ = nullptr;
+}
+
+void WidgetManager::add(Widget* widget) {
+    if (!widget) return;
+    if (widget->getRect().z <= 0) {
+        WidgetRect rect = widget->getRect();
+        rect.z = maxDepth() + 1;
+        widget->setRect(rect);
+    }
+    widgets_.push_back(widget);
+    sortByDepth();
+    widget->manager_ = this;
+    widget->onAttached();
+    Log::diag() << "widgets manager adds NEW widget= " << static_cast<const void*>(widget)
+                << ", new size = " << widgets_.size();
+    refreshHover(widget, false);
+}
+
+void WidgetManager::remove(Widget* widget) {
+    listChanged_ = true;
+    if (!widget) return;
+    widget->onDetached();
+    widget->manager_ = nullptr;
+    widgets_.erase(std::remove(widgets_.begin(), widgets_.end(), widget), widgets_.end());
+    // A removed widget must never be called again through these.
+    if (hovered_ == widget) hovered_ = nullptr;
+    if (draggedOut_ == widget) draggedOut_ = nullptr;
+    Log::diag() << "widgets manager removes widget= " << static_cast<const void*>(widget)
+                << ", new size = " << widgets_.size();
+}
+
+int WidgetManager::maxDepth() const {
+    int depth = 0;
+    for (const Widget* widget : widgets_) depth = std::max(depth, widget->getRect().z);
+    return depth;
+}
+
+void WidgetManager::bringToFront(Widget* widget) {
+    if (!contains(widget)) return;
+    WidgetRect rect = widget->getRect();
+    rect.z = maxDepth() + 1;
+    widget->setRect(rect);
+    sortByDepth();
+    refreshHover(widget, true);
+}
+
+Widget* WidgetManager::widgetAt(int x, int y) const {
+    for (Widget* widget : widgets_)
+        if (widget->isEnabled() && widget->hitTest(x, y)) return widget;
+    return nullptr;
+}
+
+bool WidgetManager::isUnderMouse(Widget* widget) const {
+    const GameApp* app = GameApp::instance();
+    if (!app) return false;
+    const Point mouse = const_cast<GameApp*>(app)->getMousePosition();
+    return widget && widgetAt(mouse.x, mouse.y) == widget;
+}
+
+void WidgetManager::refreshHover(Widget* widget, bool onlyIfEnabled) {
+    GameApp* app = GameApp::instance();
+    if (!app || !widget) return;
+    const Point mouse = app->getMousePosition();
+    Widget* top = widgetAt(mouse.x, mouse.y);
+    if (widget != top) return;
+    if (onlyIfEnabled && !top->isEnabled()) return;
+    if (draggedOut_) {
+        Widget* dragged = draggedOut_;
+        dragged->onMouseLeave();
+        MouseEvent released;
+        dragged->onMouseUp(&released);
+        hovered_ = nullptr;
+        draggedOut_ = nullptr;
+    }
+    if (hovered_) {
+        Widget* previous = hovered_;
+        hovered_ = nullptr;
+        previous->onMouseLeave();
+    }
+    top->onMouseEnter();
+    hovered_ = top;
+}
+
+void WidgetManager::update(int ms, ScreenBase* screen) {
+    if (!screen) return;
+    listChanged_ = false;
+    // A copy: widgets may add others while they update.
+    const std::vector<Widget*> snapshot = widgets_;
+    for (auto it = snapshot.rbegin(); it != snapshot.rend(); ++it) {
+        (*it)->update(ms, screen);
+        if (listChanged_) {
+            hovered_ = nullptr;
+            return;
+        }
+    }
+}
+
+void WidgetManager::draw(Graphics* g, ScreenBase* screen) {
+    if (!g) return;
+    g->beginFrame();
+    const std::vector<Widget*> snapshot = widgets_;
+    for (auto it = snapshot.rbegin(); it != snapshot.rend(); ++it) {
+        Widget* widget = *it;
+        if (!widget->isVisible()) continue;
+        g->pushMatrix();
+        g->translate(static_cast<float>(widget->getRect().x), static_cast<float>(widget->getRect().y));
+        widget->draw(g, screen);
+        g->popMatrix();
+    }
+}
+
+void WidgetManager::onMouseEvent(MouseEvent* event) {
+    if (!event || !inputEnabled_ || listChanged_) return;
+    Widget* top = widgetAt(event->x, event->y);
+    if (!top) {
+        if (hovered_ && hovered_->isEnabled()) hovered_->onMouseLeave();
+        hovered_ = nullptr;
+        return;
+    }
+    switch (event->type) {
+        case MouseEvent::MOUSE_BUTTON_DOWN:
+            top->onMouseDown(event);
+            hovered_ = top;
+            break;
+        case MouseEvent::MOUSE_BUTTON_UP:
+            draggedOut_ = nullptr;
+            (hovered_ ? hovered_ : top)->onMouseUp(event);
+            hovered_ = event->forgetHover == 1 ? nullptr : top;
+            break;
+        case MouseEvent::MOUSE_MOVE:
+            if (hovered_ == top) {
+                if (draggedOut_) {
+                    draggedOut_->onMouseEnter();
+                    draggedOut_ = nullptr;
+                }
+            } else {
+                if (hovered_ && hovered_->isEnabled()) {
+                    hovered_->onMouseLeave();
+                    // While a button is held the pressed widget keeps the pointer.
+                    if (event->buttons != 0) {
+                        hovered_->onMouseMove(event);
+                        draggedOut_ = hovered_;
+                        return;
+                    }
+                }
+                Log::diag() << " pointed widget = " << static_cast<const void*>(top);
+                if (top->isEnabled()) top->onMouseEnter();
+                hovered_ = top;
+            }
+            hovered_->onMouseMove(event);
+            break;
+        default:
+            break;
+    }
+}
+
+void WidgetManager::sortByDepth() {
+    std::stable_sort(widgets_.begin(), widgets_.end(),
+                     [](const Widget* a, const Widget* b) { return a->getRect().z > b->getRect().z; });
+}
+
+bool WidgetManager::contains(const Widget* widget) const {
+    return widget && std::find(widgets_.begin(), widgets_.end(), widget) != widgets_.end();
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "media/Font.h"
+#include "media/FontData.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class Texture;
+
+// A BMFont XML font: glyph metrics and kerning from the .fnt file, page
+// pictures beside it. An unreadable file gives one error line and an empty
+// font that measures every text as 0 wide and draws nothing.
+class AngelFont : public Font {
+public:
+    // Loads the content file and its pages at once (needs a GL context).
+    explicit AngelFont(const std::string& path);
+    // Metrics only, no pages: measures and lays out, draws nothing.
+    explicit AngelFont(FontData data);
+    ~AngelFont() override;
+
+    int getTextWidth(const std::string& text) override;
+    void drawText(Graphics* g, int x, int y, const std::string& text, Color color) override;
+    void reload() override;
+    void unload() override;
+
+    const FontData& data() const { return data_; }
+    bool isEmpty() const { return data_.glyphCount() == 0; }
+    int pageCount() const { return static_cast<int>(pages_.size()); }
+    Texture* page(int index) const;
+
+private:
+    void loadPages();
+
+    FontData data_;
+    std::vector<std::unique_ptr<Texture>> pages_;
+};

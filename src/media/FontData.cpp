@@ -1,0 +1,103 @@
+#include "media/FontData.h"
+
+#include "platform/ContentResolver.h"
+#include "platform/Log.h"
+
+#include <tinyxml2.h>
+
+FontData::FontData() : glyphs_(256) {}
+
+std::string FontData::folderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+bool FontData::load(const std::string& path) {
+    folder_ = folderOf(path);
+    const auto resolved = contentResolver().resolve(path);
+    if (!resolved) {
+        Log::error(path + ": font file not found");
+        return false;
+    }
+    tinyxml2::XMLDocument document;
+    if (document.LoadFile(resolved->c_str()) != tinyxml2::XML_SUCCESS) {
+        Log::error(path + ": cannot read font (" + (document.ErrorStr() ? document.ErrorStr() : "unknown error") + ")");
+        return false;
+    }
+    return read(document, path);
+}
+
+bool FontData::parse(const std::string& xml, const std::string& name) {
+    tinyxml2::XMLDocument document;
+    if (document.Parse(xml.c_str(), xml.size()) != tinyxml2::XML_SUCCESS) {
+        Log::error(name + ": cannot read font (" + (document.ErrorStr() ? document.ErrorStr() : "unknown error") + ")");
+        return false;
+    }
+    return read(document, name);
+}
+
+bool FontData::read(const tinyxml2::XMLDocument& document, const std::string& name) {
+    const tinyxml2::XMLElement* font = document.FirstChildElement("font");
+    if (!font) {
+        Log::error(name + ": not a bitmap font file (no <font> element)");
+        return false;
+    }
+    if (const auto* common = font->FirstChildElement("common")) common->QueryIntAttribute("lineHeight", &lineHeight_);
+    if (const auto* pages = font->FirstChildElement("pages")) {
+        for (const auto* page = pages->FirstChildElement("page"); page; page = page->NextSiblingElement("page")) {
+            const char* file = page->Attribute("file");
+            if (!file) Log::warning(name + ": <page> without a \"file\" attribute");
+            pageFiles_.emplace_back(file ? file : "");
+        }
+    }
+    if (const auto* chars = font->FirstChildElement("chars")) {
+        for (const auto* c = chars->FirstChildElement("char"); c; c = c->NextSiblingElement("char")) {
+            int id = -1;
+            c->QueryIntAttribute("id", &id);
+            if (id < 0 || id > 255) continue;  // beyond a byte: never drawn
+            GlyphInfo& g = glyphs_[id];
+            g.id = id;
+            c->QueryIntAttribute("x", &g.x);
+            c->QueryIntAttribute("y", &g.y);
+            c->QueryIntAttribute("width", &g.width);
+            c->QueryIntAttribute("height", &g.height);
+            c->QueryIntAttribute("xoffset", &g.xoffset);
+            c->QueryIntAttribute("yoffset", &g.yoffset);
+            c->QueryIntAttribute("xadvance", &g.xadvance);
+            c->QueryIntAttribute("page", &g.page);
+        }
+    }
+    if (const auto* kernings = font->FirstChildElement("kernings")) {
+        for (const auto* k = kernings->FirstChildElement("kerning"); k; k = k->NextSiblingElement("kerning")) {
+            int first = -1, second = -1, amount = 0;
+            k->QueryIntAttribute("first", &first);
+            k->QueryIntAttribute("second", &second);
+            k->QueryIntAttribute("amount", &amount);
+            if (first < 0 || first > 255 || second < 0 || second > 255) continue;
+            glyphs_[first].kerning[second] = static_cast<std::int16_t>(amount);
+        }
+    }
+    return true;
+}
+
+int FontData::textWidth(const std::string& text) const {
+    int width = 0;
+    int previous = -1;
+    for (const char c : text) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b != '\r' && b != '\n' && hasGlyph(b)) {
+            width += glyphs_[b].xadvance - glyphs_[b].xoffset;
+            if (previous >= 0) width += glyphs_[previous].kerning[b];
+            previous = b;
+        } else {
+            previous = -1;
+        }
+    }
+    return width;
+}
+
+int FontData::glyphCount() const {
+    int count = 0;
+    for (int b = 0; b < 256; ++b) count += hasGlyph(static_cast<unsigned char>(b)) ? 1 : 0;
+    return count;
+}

@@ -1,0 +1,230 @@
+// The generated pack against the content checker and the generator itself:
+// the checker passes on the pack, names what breaks in a damaged copy, and a
+// second generation writes the same bytes.
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string BUILD = SEEKWISE_BUILD_DIR;
+const std::string SOURCE = SEEKWISE_SOURCE_DIR;
+
+struct ToolRun {
+    int exitCode = -1;
+    std::string out;
+};
+
+// Runs a command line with both output streams captured.
+ToolRun run(const std::string& command, const TempDir& scratch) {
+    const std::string log = scratch.path() + "/run.log";
+    const int status = std::system((command + " >" + log + " 2>&1").c_str());
+    ToolRun result;
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    result.out = readFile(log);
+    return result;
+}
+
+ToolRun contentcheck(const std::string& base, const TempDir& scratch,
+                     const std::string& named = SOURCE + "/tools/contentcheck/named") {
+    return run(BUILD + "/tools/contentcheck --data " + base + " --named " + named, scratch);
+}
+
+// A copy of the built pack made of hard links (cheap; a test replaces a file
+// by removing its link first, so the build's pack stays untouched), with the
+// named lists beside it in "named".
+std::string linkedCopy(const TempDir& dir) {
+    const std::string base = dir.path() + "/pack";
+    fs::create_directories(base);
+    fs::copy(BUILD + "/content", base + "/content", fs::copy_options::recursive | fs::copy_options::create_hard_links);
+    fs::copy(SOURCE + "/tools/contentcheck/named", base + "/named", fs::copy_options::recursive);
+    return base;
+}
+
+// The file below base whose content path matches, letter case aside.
+std::string diskFile(const std::string& base, const std::string& contentPath) {
+    std::string wanted = contentPath;
+    std::transform(wanted.begin(), wanted.end(), wanted.begin(), [](unsigned char c) { return std::tolower(c); });
+    for (const auto& entry : fs::recursive_directory_iterator(base)) {
+        std::string relative = fs::relative(entry.path(), base).generic_string();
+        std::transform(relative.begin(), relative.end(), relative.begin(), [](unsigned char c) { return std::tolower(c); });
+        if (relative == wanted) return entry.path().string();
+    }
+    return "";
+}
+
+// Writes a file of the copy, breaking its hard link first.
+void writeFile(const std::string& file, const std::string& text) {
+    fs::remove(file);
+    fs::create_directories(fs::path(file).parent_path());
+    std::FILE* out = std::fopen(file.c_str(), "wb");
+    ASSERT_NE(out, nullptr) << file;
+    std::fwrite(text.data(), 1, text.size(), out);
+    std::fclose(out);
+}
+
+void replaceText(const std::string& file, const std::string& from, const std::string& to) {
+    std::string text = readFile(file);
+    const std::size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from << " not in " << file;
+    text.replace(at, from.size(), to);
+    writeFile(file, text);
+}
+
+constexpr const char* LABELS = "content/config/labels_en.xml";
+
+struct Damage {
+    const char* name;
+    std::function<void(const std::string& base)> apply;
+    const char* expected;  // what the checker must say
+};
+
+}  // namespace
+
+TEST(ContentPack, CheckerPassesOnTheGeneratedPack) {
+    TempDir scratch;
+    const ToolRun result = contentcheck(BUILD, scratch);
+    EXPECT_EQ(result.exitCode, 0) << result.out;
+}
+
+TEST(ContentPack, CheckerNamesEachDamage) {
+    const Damage cases[] = {
+        {"a font page removed", [](const std::string& base) { fs::remove(diskFile(base, "content/fonts/ItemsFont_0.png")); },
+         "content/fonts/ItemsFont.fnt: page ItemsFont_0.png is missing"},
+        {"a resource removed", [](const std::string& base) { fs::remove(diskFile(base, "content/fonts/Message.fnt")); },
+         "content/fonts/Message.fnt: missing font (FONT_MESSAGE"},
+        {"a label removed",
+         [](const std::string& base) { replaceText(diskFile(base, LABELS), "<Label STORY_03=", "<Removed OTHER="); },
+         "label STORY_03 is missing"},
+        {"a label too long for its box",
+         [](const std::string& base) {
+             replaceText(diskFile(base, LABELS), "DIALOG_TIME_EXPIRED=\"",
+                         "DIALOG_TIME_EXPIRED=\"The clock has run down to zero and this scene is over now, so let us count up what you found. ");
+         },
+         "label DIALOG_TIME_EXPIRED in the message dialog (330 x 50): 3 lines need 51 px, 50 fit"},
+        {"a label with a byte the font lacks",
+         [](const std::string& base) { replaceText(diskFile(base, LABELS), "WELCOME=\"Welcome", "WELCOME=\"\x92Welcome"); },
+         "byte 146 has no glyph in content/fonts/ItemsFont.fnt"},
+        {"the music table broken",
+         [](const std::string& base) {
+             replaceText(diskFile(base, "content/scenes/SceneMusicDefinitions.xml"), "MUSIC_THEME_03", "MUSIC_THEME_33");
+         },
+         "music 3 names \"MUSIC_THEME_33\", which is no music resource"},
+        {"an item name too wide for the item list",
+         [](const std::string& base) {
+             writeFile(base + "/content/scenes/zz_test/Scene.xml",
+                       "<Scene><Item name=\"pocket watch\" type=\"1\"/>"
+                       "<Item name=\"extraordinarily long umbrella\" type=\"1\"/></Scene>");
+         },
+         "content/scenes/zz_test/Scene.xml: item \"EXTRAORDINARILY LONG UMBRELLA\" is "},
+        {"an animation picture missing",
+         [](const std::string& base) {
+             writeFile(base + "/content/gui/Test/Anim.xml",
+                       "<Scene name=\"t\" loop=\"0\" length=\"100\"><Object file=\"Gone.jpg\" type=\"0\">"
+                       "<KeyFrame TimeStamp=\"0\" TypeInterpolator=\"0\" Type=\"0\"/></Object></Scene>");
+         },
+         "content/gui/Test/Anim.xml: picture Gone.jpg is missing from content/gui/Test/"},
+        {"a named picture of the wrong size",
+         [](const std::string& base) { writeFile(base + "/named/test.txt", "# sizes\ncontent/fonts/NumbersSmall_0.png 10x10\n"); },
+         "must be 10x10 (named in test.txt:2)"},
+        {"a named file missing",
+         [](const std::string& base) { writeFile(base + "/named/test.txt", "content/gui/Nowhere.png\n"); },
+         "content/gui/Nowhere.png: missing (named in test.txt:1)"},
+        {"a font whose lines break the statistics rows",
+         [](const std::string& base) {
+             replaceText(diskFile(base, "content/fonts/DialogWindow.fnt"), "lineHeight=\"17\"", "lineHeight=\"18\"");
+         },
+         "content/fonts/DialogWindow.fnt: line height 18 does not suit the statistics rows"},
+        {"an XML file that does not parse",
+         [](const std::string& base) { replaceText(diskFile(base, "content/config/config.xml"), "</Config>", ""); },
+         "content/config/config.xml: "},
+    };
+    for (const Damage& damage : cases) {
+        SCOPED_TRACE(damage.name);
+        TempDir dir;
+        const std::string base = linkedCopy(dir);
+        damage.apply(base);
+        const ToolRun result = contentcheck(base, dir, base + "/named");
+        EXPECT_EQ(result.exitCode, 1) << result.out;
+        EXPECT_NE(result.out.find(damage.expected), std::string::npos) << result.out;
+    }
+}
+
+TEST(ContentPack, GenerationIsDeterministic) {
+    TempDir dir;
+    const ToolRun generated = run(BUILD + "/tools/contentgen --quiet --src " + SOURCE + "/content-src --out " + dir.path(), dir);
+    ASSERT_EQ(generated.exitCode, 0) << generated.out;
+    // Folder letter case may differ between runs; the game ignores it.
+    auto listing = [](const std::string& base) {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : fs::recursive_directory_iterator(base + "/content")) {
+            if (!entry.is_regular_file()) continue;
+            std::string key = fs::relative(entry.path(), base).generic_string();
+            std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return std::tolower(c); });
+            files[key] = entry.path().string();
+        }
+        return files;
+    };
+    const auto built = listing(BUILD);
+    const auto again = listing(dir.path());
+    ASSERT_FALSE(built.empty());
+    for (const auto& [path, file] : built) {
+        auto other = again.find(path);
+        ASSERT_NE(other, again.end()) << path << " is not generated again";
+        EXPECT_TRUE(readFile(file) == readFile(other->second)) << path << " differs between two generations";
+    }
+    for (const auto& [path, file] : again) EXPECT_TRUE(built.count(path)) << path << " only in the second generation";
+}
+
+// A pack of one monospaced font (every glyph 10 px, "AV" kerned by -2) and a
+// labels file: the checker must wrap and measure exactly as the game does.
+TEST(ContentPack, CheckerMeasuresAndWrapsAsTheGame) {
+    std::string font = "<?xml version=\"1.0\"?>\n<font><info/><common lineHeight=\"17\"/>"
+                       "<pages><page id=\"0\" file=\"Fixed_0.png\"/></pages><chars>";
+    for (int c = 32; c < 127; ++c)
+        font += "<char id=\"" + std::to_string(c) + "\" x=\"0\" y=\"0\" width=\"8\" height=\"12\" xoffset=\"0\" "
+                "yoffset=\"2\" xadvance=\"10\" page=\"0\"/>";
+    font += "</chars><kernings><kerning first=\"65\" second=\"86\" amount=\"-2\"/></kernings></font>";
+    const std::string fill33 = "aaaaaaaaaaaaaaaa bbbbbbbbbbbbbbbb";  // 330 px: exactly the message box
+    struct Case {
+        const char* name;
+        const char* key;
+        std::string text;
+        const char* problem;  // nullptr: the label fits
+    } cases[] = {
+        {"two full lines fit the 50 px box", "DIALOG_TIME_EXPIRED", fill33 + " " + fill33, nullptr},
+        {"one pixel more pushes a word to a third line", "DIALOG_TIME_EXPIRED", fill33 + " " + fill33 + "b",
+         "3 lines need 51 px, 50 fit"},
+        {"kerning makes it fit exactly", "WELCOME", "AVAVAVxxxxxxxxxx", nullptr},
+        {"one kerning pair less is too wide", "WELCOME", "AVAVAxxxxxxxxxxx", "is 166 px wide, 164 fit"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        dir.write("content/config/config.xml",
+                  "<Config><Application/><Language active=\"en\" labels=\"content/config/labels_en.xml\"/></Config>");
+        dir.write("content/config/labels_en.xml",
+                  std::string("<Strings><Label ") + c.key + "=\"" + c.text + "\"/></Strings>");
+        dir.write("content/fonts/DialogWindow.fnt", font);
+        dir.write("content/fonts/ItemsFont.fnt", font);
+        const ToolRun result = contentcheck(dir.path(), dir);
+        const bool reported = result.out.find(std::string("label ") + c.key) != std::string::npos;
+        if (c.problem) {
+            EXPECT_NE(result.out.find(c.problem), std::string::npos) << result.out;
+        } else {
+            EXPECT_FALSE(reported) << result.out;
+        }
+    }
+}

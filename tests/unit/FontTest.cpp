@@ -1,0 +1,159 @@
+#include "media/AngelFont.h"
+#include "media/FontData.h"
+#include "platform/ContentResolver.h"
+#include "support/TestFont.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A: advance 10; V: advance 12 with x offset 1 (so 11); blank 4; a..z 10;
+// kerning (A, V) = -2 and (V, A) = -3; the byte 1 has no glyph.
+const char* METRICS_FONT = R"(<?xml version="1.0"?>
+<font>
+  <info face="Metrics"/>
+  <common lineHeight="20" pages="1"/>
+  <pages><page id="0" file="m_0.png"/></pages>
+  <chars>
+    <char id="65" x="0" y="0" width="9" height="16" xoffset="0" yoffset="2" xadvance="10" page="0"/>
+    <char id="86" x="10" y="0" width="11" height="16" xoffset="1" yoffset="2" xadvance="12" page="0"/>
+    <char id="32" x="0" y="0" width="0" height="0" xoffset="0" yoffset="0" xadvance="4" page="0"/>
+    <char id="300" x="0" y="0" width="1" height="1" xadvance="99"/>
+  </chars>
+  <kernings>
+    <kerning first="65" second="86" amount="-2"/>
+    <kerning first="86" second="65" amount="-3"/>
+  </kernings>
+</font>)";
+
+FontData metrics() {
+    FontData data;
+    std::string xml = METRICS_FONT;
+    // Lower-case letters, each 10 wide.
+    std::string letters;
+    for (char c = 'a'; c <= 'z'; ++c)
+        letters += "<char id=\"" + std::to_string(static_cast<int>(c)) + "\" xadvance=\"10\"/>";
+    xml.replace(xml.find("</chars>"), 0, letters);
+    EXPECT_TRUE(data.parse(xml, "metrics.fnt"));
+    return data;
+}
+
+struct WidthCase {
+    const char* text;
+    int width;
+};
+
+TEST(FontTest, WidthCountsAdvancesKerningAndSkipsWhatHasNoGlyph) {
+    const FontData data = metrics();
+    const WidthCase cases[] = {
+        {"", 0},
+        {"A", 10},
+        {"V", 11},           // the x offset shortens the advance
+        {"AV", 19},          // 10 + 11 - 2
+        {"AVA", 26},         // 10 + 11 - 2 + 10 - 3
+        {"A\x01V", 21},      // an undefined byte breaks kerning and adds nothing
+        {"A\rV", 21},        // a carriage return only breaks kerning
+        {"A\nV", 21},        // one line: the line feed is measured as absent
+        {"A V", 25},
+        {"A\xC3V", 21},      // a byte above 127 without a glyph
+    };
+    for (const WidthCase& c : cases) EXPECT_EQ(data.textWidth(c.text), c.width) << '"' << c.text << '"';
+    EXPECT_EQ(data.lineHeight(), 20);
+    EXPECT_FALSE(data.hasGlyph(1));
+    EXPECT_EQ(data.glyph('V').kerning['A'], -3);
+    ASSERT_EQ(data.pageFiles().size(), 1u);
+    EXPECT_EQ(data.pageFiles()[0], "m_0.png");
+}
+
+TEST(FontTest, FontWithoutPagesMeasuresLikeItsData) {
+    AngelFont font(metrics());
+    EXPECT_EQ(font.getLineHeight(), 20);
+    EXPECT_EQ(font.getTextWidth("AVA"), 26);
+    EXPECT_EQ(font.pageCount(), 0);
+}
+
+struct SplitCase {
+    const char* text;
+    std::vector<std::string> pieces;
+};
+
+TEST(FontTest, SplitTextKeepsInnerEmptyPiecesAndDropsATrailingOne) {
+    const SplitCase cases[] = {
+        {"a b ", {"a", "b"}},
+        {"a  b", {"a", "", "b"}},
+        {" a", {"", "a"}},
+        {"abc", {"abc"}},
+        {"", {""}},
+        {"a\n", {"a"}},
+        {"a\n\n", {"a", ""}},
+    };
+    for (const SplitCase& c : cases) {
+        const char separator = std::string(c.text).find('\n') != std::string::npos ? '\n' : ' ';
+        EXPECT_EQ(Font::splitText(c.text, separator), c.pieces) << '"' << c.text << '"';
+    }
+}
+
+struct WrapCase {
+    const char* text;
+    int maxWidth;
+    const char* wrapped;
+};
+
+TEST(FontTest, WrapBreaksBeforeTheWordThatMakesTheLineTooWide) {
+    AngelFont font(metrics());
+    // Words of three letters are 30 wide, a blank 4: two words 64, three 98.
+    const WrapCase cases[] = {
+        {"abc def ghi", 64, "abc def\nghi"},
+        {"abc def ghi", 63, "abc\ndef\nghi"},
+        {"abc def ghi", 98, "abc def ghi"},
+        {"abc def ghi", 1000, "abc def ghi"},
+        {"a verylongword b", 30, "a\nverylongword\nb"},  // the long word stays alone on its line
+        {"verylongword", 30, "verylongword"},            // one word: unchanged
+        {"abc def", -5, "abc\ndef"},                     // every line takes at least one word
+        {"abc  def", 30, "abc\n\ndef"},
+    };
+    for (const WrapCase& c : cases)
+        EXPECT_EQ(font.wrapText(c.text, c.maxWidth), c.wrapped) << '"' << c.text << "\" in " << c.maxWidth;
+}
+
+TEST(FontTest, TestFontParsesAllPrintableGlyphs) {
+    FontData data;
+    ASSERT_TRUE(data.parse(TestFont::xml("p.png"), "blocks.fnt"));
+    EXPECT_EQ(data.glyphCount(), 95);
+    EXPECT_EQ(data.textWidth("AV"), 18);
+    EXPECT_EQ(data.textWidth("Hello"), 50);
+}
+
+TEST(FontTest, UnreadableFontFilesGiveOneErrorLineAndAnEmptyFont) {
+    TempDir dir;
+    dir.write("content/fonts/Broken.fnt", "<font><common lineHeight=\"20\"");
+    dir.write("content/fonts/Other.xml", "<notafont/>");
+    contentResolver().setBaseFolder(dir.path());
+    for (const std::string path : {"content/fonts/Missing.fnt", "content/fonts/Broken.fnt", "content/fonts/Other.xml"}) {
+        testing::internal::CaptureStderr();
+        AngelFont font(path);
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(font.getTextWidth("AV"), 0) << path;
+        EXPECT_EQ(font.getLineHeight(), 0) << path;
+        EXPECT_TRUE(font.isEmpty());
+        EXPECT_NE(err.find("error: " + path + ": "), std::string::npos) << err;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    }
+    contentResolver().setBaseFolder(".");
+}
+
+TEST(FontTest, FontPathIsFoundWhateverTheLetterCase) {
+    TempDir dir;
+    dir.write("content/Fonts/Message.fnt", METRICS_FONT);
+    contentResolver().setBaseFolder(dir.path());
+    FontData data;
+    EXPECT_TRUE(data.load("content/fonts/MESSAGE.fnt"));
+    EXPECT_EQ(data.folder(), "content/fonts/");
+    EXPECT_EQ(data.textWidth("AV"), 19);
+    contentResolver().setBaseFolder(".");
+}
+
+}  // namespace

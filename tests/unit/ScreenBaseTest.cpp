@@ -1,0 +1,225 @@
+#include "engine/InputEvents.h"
+#include "gui/FadeInTransition.h"
+#include "gui/FadeOutTransition.h"
+#include "gui/ScreenBase.h"
+#include "gui/WidgetManager.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Counts what the base class calls; the journal outlives the screen, which
+// deletes itself when popped.
+struct Journal {
+    int registered = 0;
+    int created = 0;
+    int shown = 0;
+    int updates = 0;
+    int keys = 0;
+    int clicks = 0;
+    std::vector<int> hidden;
+    bool deleted = false;
+};
+
+class ProbeScreen : public ScreenBase {
+public:
+    explicit ProbeScreen(Journal& journal) : ScreenBase("probe"), journal_(journal) {}
+    ~ProbeScreen() override { journal_.deleted = true; }
+
+    void registerResources() override { ++journal_.registered; }
+    void createContent() override { ++journal_.created; }
+    void onShown() override { ++journal_.shown; }
+    void onHidden(int action) override { journal_.hidden.push_back(action); }
+    void onUpdate(int) override { ++journal_.updates; }
+    void onKeyEvent(KeyEvent* event) override {
+        ++journal_.keys;
+        ScreenBase::onKeyEvent(event);
+    }
+    void onMouseDown(MouseEvent*) override { ++journal_.clicks; }
+
+private:
+    Journal& journal_;
+};
+
+MouseEvent click(int x, int y) {
+    MouseEvent event;
+    event.type = MouseEvent::MOUSE_BUTTON_DOWN;
+    event.x = x;
+    event.y = y;
+    event.buttons = MouseEvent::BUTTON_LEFT;
+    return event;
+}
+
+TEST(ScreenBaseTest, EmptyTransitionRunsOnShownInsideEnter) {
+    TestApp app;
+    Journal journal;
+    auto* screen = new ProbeScreen(journal);
+    app.showScreen(screen);
+    EXPECT_EQ(journal.registered, 1);
+    EXPECT_EQ(journal.created, 1);
+    EXPECT_EQ(journal.shown, 1);  // before any update
+    EXPECT_EQ(journal.updates, 0);
+    EXPECT_EQ(screen->transitionState(), ScreenBase::STATE_IDLE);
+    EXPECT_TRUE(screen->widgetManager()->isInputEnabled());
+}
+
+TEST(ScreenBaseTest, ClicksThatHitNoWidgetReachTheScreen) {
+    TestApp app;
+    Journal journal;
+    app.showScreen(new ProbeScreen(journal));
+    MouseEvent event = click(700, 600);
+    app.mouse(&event);
+    EXPECT_EQ(journal.clicks, 1);
+}
+
+TEST(ScreenBaseTest, StartClosingCallsOnHiddenWithTheActionAtTheNextUpdate) {
+    TestApp app;
+    Journal journal;
+    auto* screen = new ProbeScreen(journal);
+    app.showScreen(screen);
+    screen->startClosing(57, true);
+    EXPECT_TRUE(journal.hidden.empty());
+    EXPECT_FALSE(screen->widgetManager()->isInputEnabled());
+    app.frame(16);
+    EXPECT_EQ(journal.hidden, std::vector<int>{57});
+    app.frame(16);
+    EXPECT_EQ(journal.hidden.size(), 1u);
+}
+
+TEST(ScreenBaseTest, ScreenWithoutTransitionsStillEntersAndLeaves) {
+    TestApp app;
+    Journal journal;
+    auto* screen = new ProbeScreen(journal);
+    screen->setInTransition(nullptr);
+    screen->setOutTransition(nullptr);
+    app.showScreen(screen);
+    EXPECT_EQ(journal.shown, 0);
+    app.frame(16);
+    EXPECT_EQ(journal.shown, 1);
+    screen->startClosing(3, false);
+    app.frame(16);
+    EXPECT_EQ(journal.hidden, std::vector<int>{3});
+}
+
+struct FadeStep {
+    int atMs;
+    int inAlpha;
+    int outAlpha;
+};
+
+TEST(ScreenBaseTest, FadeVeilFollowsTheApplicationClock) {
+    TestApp app;
+    Journal journal;
+    auto* screen = new ProbeScreen(journal);
+    auto* fadeIn = new FadeInTransition(500);
+    auto* fadeOut = new FadeOutTransition(500);
+    screen->setInTransition(fadeIn);
+    screen->setOutTransition(fadeOut);
+    app.showScreen(screen);
+    EXPECT_EQ(journal.shown, 0);
+
+    const FadeStep steps[] = {{0, 255, 0}, {100, 204, 51}, {250, 127, 127}, {499, 0, 254}, {500, 0, 255}};
+    int now = 0;
+    for (const FadeStep& step : steps) {
+        app.frame(step.atMs - now);
+        now = step.atMs;
+        EXPECT_EQ(fadeIn->alpha(), step.inAlpha) << "entering at " << step.atMs << " ms";
+    }
+    EXPECT_EQ(journal.shown, 0);  // the veil is clear, the fade ends at the next update
+    app.frame(16);
+    EXPECT_EQ(journal.shown, 1);
+    EXPECT_FALSE(fadeIn->isRunning());
+
+    screen->startClosing(1001, true);
+    now = 0;
+    for (const FadeStep& step : steps) {
+        app.frame(step.atMs - now);
+        now = step.atMs;
+        EXPECT_EQ(fadeOut->alpha(), step.outAlpha) << "leaving at " << step.atMs << " ms";
+    }
+    app.frame(16);  // the fade finishes
+    EXPECT_TRUE(journal.hidden.empty());
+    app.frame(16);  // one fully black frame later the screen hears of it
+    EXPECT_EQ(journal.hidden, std::vector<int>{1001});
+}
+
+TEST(ScreenBaseTest, FadeStandsStillWhileTheClockIsPaused) {
+    TestApp app;
+    Journal journal;
+    auto* screen = new ProbeScreen(journal);
+    auto* fadeIn = new FadeInTransition(500);
+    screen->setInTransition(fadeIn);
+    app.showScreen(screen);
+    app.frame(100);
+    EXPECT_EQ(fadeIn->alpha(), 204);
+    app.clock()->pause();  // focus lost
+    app.frame(300);
+    EXPECT_EQ(fadeIn->alpha(), 204);
+    app.clock()->resume();
+    app.frame(150);
+    EXPECT_EQ(fadeIn->alpha(), 127);  // 255 - 127.5, truncated
+}
+
+TEST(ScreenBaseTest, PushedScreenPausesTheOneBelow) {
+    TestApp app;
+    Journal lower, upper;
+    auto* below = new ProbeScreen(lower);
+    app.showScreen(below);
+    auto* above = new ProbeScreen(upper);
+    app.showScreen(above);
+    EXPECT_FALSE(below->isActive());
+    EXPECT_TRUE(above->isActive());
+
+    KeyEvent key;
+    key.key = 'a';
+    app.key(&key);
+    MouseEvent event = click(10, 10);
+    app.mouse(&event);
+    app.frame(16);
+    EXPECT_EQ(lower.keys, 0);
+    EXPECT_EQ(lower.clicks, 0);
+    EXPECT_EQ(lower.updates, 0);
+    EXPECT_EQ(upper.keys, 1);
+    EXPECT_EQ(upper.clicks, 1);
+    EXPECT_EQ(upper.updates, 1);
+    EXPECT_EQ(app.states().size(), 2u);  // both stay on the stack and are drawn
+
+    app.popState();
+    EXPECT_TRUE(upper.deleted);
+    EXPECT_TRUE(below->isActive());
+    app.frame(16);
+    EXPECT_EQ(lower.updates, 1);
+}
+
+// Pops itself in onHidden, as a screen that leaves does.
+class LeavingScreen : public ProbeScreen {
+public:
+    LeavingScreen(Journal& journal, GameApp& app) : ProbeScreen(journal), app_(app) {}
+    void onHidden(int action) override {
+        ProbeScreen::onHidden(action);
+        app_.popState();
+    }
+
+private:
+    GameApp& app_;
+};
+
+TEST(ScreenBaseTest, ScreenThatPopsItselfInOnHiddenIsDeletedAndTheOneBelowResumes) {
+    TestApp app;
+    Journal lower, upper;
+    auto* below = new ProbeScreen(lower);
+    app.showScreen(below);
+    auto* above = new LeavingScreen(upper, app);
+    app.showScreen(above);
+    above->startClosing(7, true);
+    app.frame(16);
+    EXPECT_EQ(upper.hidden, std::vector<int>{7});
+    EXPECT_TRUE(upper.deleted);
+    EXPECT_EQ(app.topState(), below);
+    EXPECT_TRUE(below->isActive());
+}
+
+}  // namespace

@@ -1,0 +1,232 @@
+// Every label fits the box the game draws it in, measured and wrapped with
+// the pack's own fonts exactly as the game lays text out.
+#include "BitmapFontFile.h"
+#include "Check.h"
+#include "engine/EngineConfig.h"
+#include "media/LabelKeys.h"
+#include "media/LabelManager.h"
+#include "media/ResourceTables.h"
+
+#include <SDL_image.h>
+#include <tinyxml2.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct TextBox {
+    const char* where;               // the place the text is drawn, for the report
+    std::vector<const char*> keys;   // label keys; "A*B" matches every key starting A and ending B
+    const char* font;
+    int width;
+    int height;                      // 0: one line only
+    bool wrap;
+    const char* before = "";         // what the code puts around the label
+    const char* after = "";
+    int maxLength = 0;               // bytes, 0 for no limit
+};
+
+const std::vector<TextBox>& boxes() {
+    static const std::vector<TextBox> table = {
+        {"the doctor dialog (458 x 120)",
+         {"STORY_*", "TUTORIAL_*", "DIALOG_TOO_MUCH_CLICKS", "DIALOG_DOCTOR_*", "MG_*_TUTORIAL_MESSAGE",
+          "STATISTICS_TEXT_*"},
+         "content/fonts/DialogWindow.fnt", 458, 120, true},
+        {"the message dialog (330 x 50)", {"DIALOG_TIME_EXPIRED", "DIALOG_TIME_FIGHT_ENABLED"},
+         "content/fonts/DialogWindow.fnt", 330, 50, true},
+        {"the question dialog (500 x 50)", {"MG_BASE_SKIP_MESSAGE", "MESSAGE_QUIT", "MESSAGE_DELETE_PROFILE"},
+         "content/fonts/ItemsFont.fnt", 500, 50, true},
+        {"the question dialog's caption", {"MG_BASE_SKIP_CAPTION", "MESSAGE_QUIT_CAPTION"},
+         "content/fonts/ItemsFont.fnt", 330, 0, false},
+        {"the doctor dialog's caption", {"MG_*_TUTORIAL_CAPTION", "MG_BASE_FINISHED_CAPTION"},
+         "content/fonts/DialogWindow.fnt", 300, 0, false},
+        // Four lines at most, so that the message stays clear of the caption.
+        {"the exercise result (496 x 68)", {"MG_BASE_FINISHED_MESSAGE"}, "content/fonts/DialogWindow.fnt", 496, 68,
+         true, "", "\n\nYour score: 400 points"},
+        {"the exercise result (496 x 68)", {"MG_BASE_MESSAGE_SCORE"}, "content/fonts/DialogWindow.fnt", 496, 0,
+         false, "", "400 points"},
+        {"the exercise result (496 x 68)", {"MG_BASE_MESSAGE_POINTS"}, "content/fonts/DialogWindow.fnt", 496, 0,
+         false, "Your score: 400"},
+        {"the double focus message line (674 x 48)", {"MG_DOUBLEFOCUS_MESSAGE_*"}, "content/fonts/Message.fnt", 674,
+         48, true},
+        {"the results labels (140 wide)",
+         {"STATISTICS_LABEL_SCENE_TIME", "STATISTICS_LABEL_CLICKS_ON_SCENE", "STATISTICS_LABEL_ACCURACY_",
+          "STATISTICS_LABEL_HINTS_USED_ON_SCENE", "STATISTICS_LABEL_FOUND_ITEMS", "STATISTICS_LABEL_CLICKS_PER_OBJECT",
+          "STATISTICS_LABEL_SCENE_SCORE", "STATISTICS_LABEL_TOTAL_SCORE", "STATISTICS_LABEL_ACCURACY_PER_CLICK",
+          "STATISTICS_LABEL_AVERAGE_ACCURACY", "STATISTICS_LABEL_TOTAL_CLICKS"},
+         "content/fonts/DialogWindow.fnt", 140, 0, false},
+        {"the statistics buttons (140 wide)",
+         {"STATISTICS_LABEL_SCORE", "STATISTICS_LABEL_SPEED", "STATISTICS_LABEL_MEMORY", "STATISTICS_LABEL_ATTENTION",
+          "STATISTICS_LABEL_PROBLEMSOLVING", "STATISTICS_LABEL_PLAYTIME", "STATISTICS_LABEL_NUMBEROFCLICKS",
+          "STATISTICS_LABEL_OBJECTSFOUND", "STATISTICS_LABEL_HINTSUSED"},
+         "content/fonts/DialogWindow.fnt", 140, 0, false, "", ":"},
+        {"the results values (140 wide)", {"STATISTICS_LABEL_SECONDS"}, "content/fonts/DialogWindow.fnt", 140, 0,
+         false, "9999 "},
+        {"the rising time message", {"LABEL_SECONDS", "LABEL_POINTS"}, "content/fonts/Message.fnt", 200, 0, false,
+         "-10 "},
+        {"the main menu's welcome line (164 wide)", {"WELCOME"}, "content/fonts/ItemsFont.fnt", 164, 0, false, "",
+         ","},
+        {"the name input (360 wide)", {"DIALOG_NAME_INPUT"}, "content/fonts/NameInput.fnt", 360, 0, false, "", "", 15},
+    };
+    return table;
+}
+
+// Texts the code builds itself (numbers, clocks) and the line heights the
+// layouts count on.
+struct SampleBox {
+    const char* where;
+    const char* font;
+    const char* sample;  // empty: only the line height is checked
+    int width;
+    int minLineHeight, maxLineHeight;
+};
+
+const SampleBox SAMPLES[] = {
+    {"the scene clock's minutes (29 wide)", "content/fonts/NumbersSmall.fnt", "00:", 29, 1, 1000},
+    {"the scene clock's seconds (26 wide)", "content/fonts/NumbersSmall.fnt", "59", 26, 1, 1000},
+    {"the score box (79 x 18)", "content/fonts/NumbersSmall.fnt", "99999", 79, 1, 18},
+    {"the items-left count (32 wide)", "content/fonts/NumbersBig.fnt", "20", 32, 1, 1000},
+    {"the keypad buttons (32 wide, text at 8)", "content/Minigames/Calculator.fnt", "8", 24, 1, 30},
+    {"the sum grid tiles (64 wide, text at 20)", "content/Minigames/07/SumGrid.fnt", "8", 44, 1, 56},
+    // The statistics screen puts its rows 34 px apart, two lines each.
+    {"the statistics rows (two lines in 34)", "content/fonts/DialogWindow.fnt", "", 0, 17, 17},
+    {"the welcome line (two lines in 46)", "content/fonts/ItemsFont.fnt", "", 0, 1, 23},
+    {"the name input (30 high, text at 5)", "content/fonts/NameInput.fnt", "", 0, 1, 25},
+    {"the double focus message (two lines in 48)", "content/fonts/Message.fnt", "", 0, 1, 24},
+};
+
+void checkSamples(CheckContext& context) {
+    for (const SampleBox& box : SAMPLES) {
+        const std::string disk = context.find(box.font);
+        BitmapFontFile font;
+        if (disk.empty() || !font.load(disk)) continue;  // reported with the resources
+        const int width = font.textWidth(box.sample);
+        if (width > box.width)
+            context.problem(box.font, std::string("\"") + box.sample + "\" is " + std::to_string(width) +
+                                          " px wide for " + box.where);
+        if (font.lineHeight() < box.minLineHeight || font.lineHeight() > box.maxLineHeight)
+            context.problem(box.font, "line height " + std::to_string(font.lineHeight()) + " does not suit " + box.where);
+    }
+}
+
+bool matches(const std::string& pattern, const std::string& key) {
+    const std::size_t star = pattern.find('*');
+    if (star == std::string::npos) return pattern == key;
+    const std::string head = pattern.substr(0, star), tail = pattern.substr(star + 1);
+    return key.size() >= head.size() + tail.size() && key.compare(0, head.size(), head) == 0 &&
+           key.compare(key.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+void checkText(CheckContext& context, const std::string& labelsPath, const TextBox& box, const BitmapFontFile& font,
+               const std::string& key, const std::string& label) {
+    const std::string text = box.before + label + box.after;
+    const std::string subject = "label " + key + " in " + box.where;
+    for (char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte != '\n' && byte != '\r' && !font.defines(byte)) {
+            context.problem(labelsPath, subject + ": byte " + std::to_string(byte) + " has no glyph in " + box.font);
+            return;
+        }
+    }
+    if (box.maxLength > 0 && static_cast<int>(label.size()) > box.maxLength)
+        context.problem(labelsPath, subject + ": longer than " + std::to_string(box.maxLength) + " characters");
+    const std::vector<std::string> lines =
+        BitmapFontFile::splitText(box.wrap ? font.wrapText(text, box.width) : text, '\n');
+    for (const std::string& line : lines) {
+        const int width = font.textWidth(line);
+        if (width > box.width)
+            context.problem(labelsPath, subject + ": \"" + line + "\" is " + std::to_string(width) + " px wide, " +
+                                            std::to_string(box.width) + " fit");
+    }
+    const int height = static_cast<int>(lines.size()) * font.lineHeight();
+    if (box.height == 0 && lines.size() > 1)
+        context.problem(labelsPath, subject + ": must be one line");
+    else if (box.height > 0 && height > box.height)
+        context.problem(labelsPath, subject + ": " + std::to_string(lines.size()) + " lines need " +
+                                        std::to_string(height) + " px, " + std::to_string(box.height) + " fit");
+}
+
+// The item list draws each collectable item's name in upper case, in the
+// item font, right-aligned in its row less 12 pixels.
+void checkItemNames(CheckContext& context, const BitmapFontFile& font) {
+    int rowWidth = 145;
+    for (const ResourceRow& row : resourceRows())
+        if (std::string(row.id) == "GAMEGUI_ITEM_BG")
+            if (SDL_Surface* picture = IMG_Load(context.find(row.path).c_str())) {
+                rowWidth = picture->w;
+                SDL_FreeSurface(picture);
+            }
+    const int textWidth = rowWidth - 12;
+    const std::string scenes = context.find("content/scenes");
+    if (scenes.empty()) return;
+    std::vector<std::filesystem::path> folders;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(scenes, error))
+        if (entry.is_directory()) folders.push_back(entry.path().filename());
+    std::sort(folders.begin(), folders.end());
+    for (const auto& folder : folders) {
+        const std::string path = "content/scenes/" + folder.string() + "/Scene.xml";
+        const std::string disk = context.find(path);
+        tinyxml2::XMLDocument document;
+        if (disk.empty() || document.LoadFile(disk.c_str()) != tinyxml2::XML_SUCCESS) continue;
+        const tinyxml2::XMLElement* scene = document.FirstChildElement("Scene");
+        for (auto* item = scene ? scene->FirstChildElement("Item") : nullptr; item;
+             item = item->NextSiblingElement("Item")) {
+            const int typeId = item->IntAttribute("typeId", 0);
+            const int classKey = typeId == 50 ? 50 : typeId == 13 ? 1 : typeId == 51 ? 51 : item->IntAttribute("type", 0);
+            const char* name = item->Attribute("name");
+            if (classKey != 1 || !name) continue;
+            std::string shown = name;
+            for (char& c : shown) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            for (char c : shown)
+                if (!font.defines(static_cast<unsigned char>(c))) {
+                    context.problem(path, "item \"" + shown + "\": a byte has no glyph in the item font");
+                    break;
+                }
+            const int width = font.textWidth(shown);
+            if (width > textWidth)
+                context.problem(path, "item \"" + shown + "\" is " + std::to_string(width) + " px wide, the item list row fits " +
+                                          std::to_string(textWidth));
+        }
+    }
+}
+
+void checkLabels(CheckContext& context) {
+    EngineConfig config;
+    if (context.find("content/config/config.xml").empty() || !config.load("content/config/config.xml")) return;
+    const std::string labelsPath = config.labelsFile();
+    if (context.find(labelsPath).empty()) return;  // reported with the configuration
+    LabelManager labels;
+    labels.loadLabels(labelsPath);
+    std::map<std::string, std::unique_ptr<BitmapFontFile>> fonts;
+    for (const TextBox& box : boxes()) {
+        auto& font = fonts[box.font];
+        if (!font) {
+            font = std::make_unique<BitmapFontFile>();
+            const std::string disk = context.find(box.font);
+            if (disk.empty() || !font->load(disk)) continue;  // reported with the resources
+        }
+        if (font->lineHeight() == 0) continue;
+        for (const char* pattern : box.keys)
+            for (const char* key : labelKeys())
+                if (matches(pattern, key) && labels.hasLabel(key))
+                    checkText(context, labelsPath, box, *font, key, labels.getLabel(key));
+    }
+}
+
+const RegisterCheck registration("text fit", 40, [](CheckContext& context) {
+    checkLabels(context);
+    checkSamples(context);
+    BitmapFontFile items;
+    const std::string itemsFont = context.find("content/fonts/ItemsFont.fnt");
+    if (!itemsFont.empty() && items.load(itemsFont)) checkItemNames(context, items);
+});
+
+}  // namespace

@@ -1,0 +1,173 @@
+#include "ArtKit.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace ArtKit {
+
+Canvas::Canvas(int width, int height)
+    : surface_(Theme::newSurface(width, height)), cr_(cairo_create(surface_)) {
+    cairo_set_antialias(cr_, CAIRO_ANTIALIAS_BEST);
+}
+
+Canvas::~Canvas() {
+    cairo_destroy(cr_);
+    cairo_surface_destroy(surface_);
+}
+
+void drawText(cairo_t* cr, const std::string& text, double x, double y, double w, double h, const TextStyle& style) {
+    cairo_save(cr);
+    cairo_select_font_face(cr, style.serif ? Theme::FACE_SERIF : Theme::FACE, CAIRO_FONT_SLANT_NORMAL,
+                           style.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    double size = style.size;
+    cairo_text_extents_t extents;
+    for (;;) {
+        cairo_set_font_size(cr, size);
+        cairo_text_extents(cr, text.c_str(), &extents);
+        if (extents.x_advance <= w || size <= 6) break;
+        size -= 0.5;
+    }
+    // Centre on the height of a capital so that descenders do not push the text up.
+    cairo_text_extents_t capital;
+    cairo_text_extents(cr, "H", &capital);
+    double tx = x - extents.x_bearing;
+    if (style.align == Align::CENTER) tx = x + (w - extents.width) / 2 - extents.x_bearing;
+    if (style.align == Align::RIGHT) tx = x + w - extents.width - extents.x_bearing;
+    const double ty = std::round(y + (h + capital.height) / 2);
+    tx = std::round(tx);
+    if (style.shadow > 0) {
+        Theme::setColor(cr, Theme::INK, style.shadow);
+        cairo_move_to(cr, tx + 1, ty + 1.2);
+        cairo_show_text(cr, text.c_str());
+    }
+    if (style.outline > 0) {
+        cairo_move_to(cr, tx, ty);
+        cairo_text_path(cr, text.c_str());
+        Theme::setColor(cr, Theme::INK, 0.9);
+        cairo_set_line_width(cr, style.outline * 2);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        cairo_stroke(cr);
+    }
+    Theme::setColor(cr, style.color);
+    cairo_move_to(cr, tx, ty);
+    cairo_show_text(cr, text.c_str());
+    cairo_restore(cr);
+}
+
+void drawPushButton(cairo_t* cr, int width, int height, const std::string& label, bool over, double textSize) {
+    Theme::drawButton(cr, width, height, "", over ? Theme::State::OVER : Theme::State::NORMAL);
+    const double radius = std::min(Theme::CORNER, height / 3.0);
+    cairo_save(cr);
+    // Gloss over the upper half.
+    Theme::roundedRect(cr, 2.5, 2.5, width - 5, height / 2.0 - 1.5, std::max(1.0, radius - 1.5));
+    cairo_pattern_t* gloss = cairo_pattern_create_linear(0, 2, 0, height / 2.0);
+    cairo_pattern_add_color_stop_rgba(gloss, 0, 1, 1, 1, over ? 0.30 : 0.20);
+    cairo_pattern_add_color_stop_rgba(gloss, 1, 1, 1, 1, 0.03);
+    cairo_set_source(cr, gloss);
+    cairo_fill(cr);
+    cairo_pattern_destroy(gloss);
+    cairo_restore(cr);
+    if (over) Theme::drawHoverGlow(cr, 1.5, 1.5, width - 3, height - 3, radius);
+    if (!label.empty()) {
+        TextStyle style;
+        style.size = textSize > 0 ? textSize : std::max(9.0, std::min(16.0, height * 0.52));
+        style.color = over ? Theme::Rgb{1.0, 0.97, 0.86} : Theme::TEXT_LIGHT;
+        drawText(cr, label, 6, 0, width - 12, height, style);
+    }
+}
+
+void fillGradient(cairo_t* cr, double y0, double y1, Theme::Rgb top, Theme::Rgb bottom, double alpha) {
+    cairo_pattern_t* gradient = cairo_pattern_create_linear(0, y0, 0, y1);
+    cairo_pattern_add_color_stop_rgba(gradient, 0, top.r, top.g, top.b, alpha);
+    cairo_pattern_add_color_stop_rgba(gradient, 1, bottom.r, bottom.g, bottom.b, alpha);
+    cairo_set_source(cr, gradient);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(gradient);
+}
+
+void strokeOutlined(cairo_t* cr, double width, Theme::Rgb colour, double outline, double outlineAlpha) {
+    Theme::setColor(cr, Theme::INK, outlineAlpha);
+    cairo_set_line_width(cr, width + outline);
+    cairo_stroke_preserve(cr);
+    Theme::setColor(cr, colour);
+    cairo_set_line_width(cr, width);
+    cairo_stroke(cr);
+}
+
+void strokeRim(cairo_t* cr, double y0, double y1, bool over, double width) {
+    Theme::setBrassSource(cr, y0, y1, over);
+    cairo_set_line_width(cr, width);
+    cairo_stroke(cr);
+}
+
+Theme::Rgb lighter(Theme::Rgb colour, double factor) {
+    return {std::min(1.0, colour.r * factor), std::min(1.0, colour.g * factor), std::min(1.0, colour.b * factor)};
+}
+
+void drawMagnifier(cairo_t* cr, double cx, double cy, double r, Theme::Rgb rim, Theme::Rgb lens) {
+    cairo_save(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    const double a = M_PI / 4;
+    // Handle.
+    cairo_move_to(cr, cx + std::cos(a) * r * 1.05, cy + std::sin(a) * r * 1.05);
+    cairo_line_to(cr, cx + std::cos(a) * r * 2.05, cy + std::sin(a) * r * 2.05);
+    strokeOutlined(cr, r * 0.42, rim, r * 0.2);
+    // Lens with a glint.
+    cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+    cairo_pattern_t* glass = cairo_pattern_create_radial(cx - r * 0.3, cy - r * 0.3, r * 0.1, cx, cy, r);
+    cairo_pattern_add_color_stop_rgba(glass, 0, 1, 1, 1, 0.75);
+    cairo_pattern_add_color_stop_rgba(glass, 1, lens.r, lens.g, lens.b, 0.55);
+    cairo_set_source(cr, glass);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(glass);
+    strokeOutlined(cr, r * 0.22, rim, r * 0.14);
+    cairo_arc(cr, cx, cy, r * 0.62, M_PI * 1.1, M_PI * 1.45);
+    Theme::setColor(cr, {1, 1, 1}, 0.85);
+    cairo_set_line_width(cr, std::max(1.0, r * 0.14));
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
+void writePicture(Pack& pack, const std::string& path, const Picture& picture) {
+    Canvas canvas(picture.width, picture.height);
+    picture.paint(canvas.cr(), picture.width, picture.height);
+    if (cairo_status(canvas.cr()) != CAIRO_STATUS_SUCCESS)
+        throw std::runtime_error(path + ": drawing failed: " + cairo_status_to_string(cairo_status(canvas.cr())));
+    std::string extension = path.substr(path.rfind('.') + 1);
+    for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (extension == "png") {
+        pack.writePng(path, canvas.surface());
+    } else if (extension == "jpg" || extension == "jpeg") {
+        pack.writeJpeg(path, canvas.surface(), picture.alpha, 92);
+    } else {
+        throw std::runtime_error(path + ": no picture format for this extension");
+    }
+}
+
+void paintGroups(Pack& pack, std::initializer_list<ResourceGroupId> groups, const std::map<std::string, Picture>& pictures) {
+    std::set<std::string> done;
+    for (ResourceGroupId group : groups) {
+        for (const ResourceRow& row : resourceRows(group)) {
+            if (row.kind != ResourceKind::TEXTURE) continue;
+            auto picture = pictures.find(row.path);
+            if (picture == pictures.end())
+                throw std::runtime_error(std::string(row.path) + ": no picture drawn for " + row.id);
+            if (!done.insert(row.path).second) continue;
+            writePicture(pack, row.path, picture->second);
+        }
+    }
+    for (const auto& [path, picture] : pictures)
+        if (!done.count(path)) throw std::runtime_error(path + ": drawn but named by no row of its groups");
+}
+
+void addButtonPair(std::map<std::string, Picture>& pictures, const std::string& normalPath, const std::string& overPath,
+                   int width, int height, const std::string& label, double textSize) {
+    for (bool over : {false, true}) {
+        pictures[over ? overPath : normalPath] = {width, height, true, [label, over, textSize](cairo_t* cr, int w, int h) {
+                                                      drawPushButton(cr, w, h, label, over, textSize);
+                                                  }};
+    }
+}
+
+}  // namespace ArtKit
