@@ -1,3 +1,4 @@
+#include "gui/Animation2D.h"
 #include "gui/MessageDialogSimple.h"
 #include "gui/MessageDialogSimpleListener.h"
 #include "gui/MessageQuestionDialogListener.h"
@@ -86,6 +87,14 @@ TEST_F(MessageDialogTest, QuestionButtonsSitWhereAskedWithTheirIcons) {
         EXPECT_EQ(button->icon(), &icon);
         EXPECT_GT(button->getRect().z, dialog->getRect().z) << "above the dialog";
     }
+    // The opening animation stays on as the dialog's background, below it.
+    int animations = 0;
+    for (Widget* w : screen->widgetManager()->widgets())
+        if (auto* animation = dynamic_cast<Animation2D*>(w)) {
+            ++animations;
+            EXPECT_LT(animation->getRect().z, dialog->getRect().z);
+        }
+    EXPECT_EQ(animations, 1);
 }
 
 TEST_F(MessageDialogTest, AutomaticLayout) {
