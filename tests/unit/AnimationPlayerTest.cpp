@@ -198,3 +198,16 @@ TEST_F(AnimationPlayerTest, AnAnimationWithNothingToPlayStillEnds) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AnimationPlayerFunctionTest, TheDefaultInterpolationIsLinearWithSlopeZeroPointSix) {
+    AnimationPlayer player(nullptr);
+    MathFunction* linear = player.findFunction(0);
+    ASSERT_NE(linear, nullptr);
+    EXPECT_FLOAT_EQ(linear->evaluate(10), 6);
+    EXPECT_FLOAT_EQ(linear->clone()->evaluate(2), 1.2f);
+    EXPECT_EQ(player.findFunction(1), nullptr);
+}
+
+}  // namespace
