@@ -18,20 +18,17 @@ void MessageQuestionDialogSimple::createButtons() {
     const int noX = params_.secondButtonX < 0 ? autoNoX(params_.x, bw) : params_.secondButtonX;
     const int noY = params_.secondButtonY < 0 ? y : params_.secondButtonY;
     // Their own pictures when both are given, else the common button pictures.
-    if (params_.yesNormal && params_.yesHover)
-        yesButton_ = std::make_unique<SimpleImageButton>(this, yesX, yesY, params_.yesNormal->imageWidth(),
-                                                         params_.yesNormal->imageHeight(), params_.yesNormal,
-                                                         params_.yesHover, nullptr, YES_BUTTON_ID, 0);
-    else
-        yesButton_ = makeButton(YES_BUTTON_ID, yesX, yesY, params_.buttonNormal, params_.buttonHover,
-                                params_.firstButtonIcon, params_.firstButtonText);
-    if (params_.noNormal && params_.noHover)
-        noButton_ = std::make_unique<SimpleImageButton>(this, noX, noY, params_.noNormal->imageWidth(),
-                                                        params_.noNormal->imageHeight(), params_.noNormal,
-                                                        params_.noHover, nullptr, NO_BUTTON_ID, 0);
-    else
-        noButton_ = makeButton(NO_BUTTON_ID, noX, noY, params_.buttonNormal, params_.buttonHover,
-                               params_.secondButtonIcon, params_.secondButtonText);
+    auto answerButton = [this](int id, int x, int y, Texture* normal, Texture* hover, Texture* icon,
+                               const std::string& text) {
+        if (normal && hover)
+            return std::make_unique<SimpleImageButton>(this, x, y, normal->imageWidth(), normal->imageHeight(), normal,
+                                                       hover, nullptr, id, 0);
+        return makeButton(id, x, y, params_.buttonNormal, params_.buttonHover, icon, text);
+    };
+    yesButton_ = answerButton(YES_BUTTON_ID, yesX, yesY, params_.yesNormal, params_.yesHover, params_.firstButtonIcon,
+                              params_.firstButtonText);
+    noButton_ = answerButton(NO_BUTTON_ID, noX, noY, params_.noNormal, params_.noHover, params_.secondButtonIcon,
+                             params_.secondButtonText);
 }
 
 std::vector<SimpleImageButton*> MessageQuestionDialogSimple::buttons() const {

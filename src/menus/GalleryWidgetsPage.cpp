@@ -208,47 +208,42 @@ void GalleryWidgetsPage::onButtonEvent(int buttonId, int event) {
     if (event == BTN_EVENT_UP) note(std::string("clicked ") + buttonName(buttonId));
 }
 
-void GalleryWidgetsPage::openMessage() {
+// The game's own message layout: panel at (216, 219), text box below the title.
+DialogParams GalleryWidgetsPage::dialogParams(const std::string& title, const std::string& message) {
     DialogParams params;
     params.openAnimation = OPEN;
     params.closeAnimation = CLOSE;
     params.font = font("FONT_ITEM_NORMAL_LIST");
-    params.title = "Message";
-    params.message = "A message dialog: it opens with its animation, then shows its OK button.";
+    params.title = title;
+    params.message = message;
     params.messageRect = {120, 120, 0, 500, 50};
     params.x = DIALOG_X;
     params.y = DIALOG_Y;
-    params.firstButtonX = OK_X;
     params.firstButtonY = ANSWER_Y;
-    params.buttonNormal = texture("DIALOG_BTN_OK_NORMAL");
-    params.buttonHover = texture("DIALOG_BTN_OK_OVER");
     params.clickSound = clickSound_;
     params.hoverSound = hoverSound_;
+    return params;
+}
+
+void GalleryWidgetsPage::openMessage() {
+    DialogParams params = dialogParams("Message", "A message dialog: it opens with its animation, then shows its OK button.");
+    params.firstButtonX = OK_X;
+    params.buttonNormal = texture("DIALOG_BTN_OK_NORMAL");
+    params.buttonHover = texture("DIALOG_BTN_OK_OVER");
     ++dialogsOpen_;
     screen_.addWidget(new MessageDialogSimple(params, this, 1));
     note("message dialog opened");
 }
 
 void GalleryWidgetsPage::openQuestion() {
-    DialogParams params;
-    params.openAnimation = OPEN;
-    params.closeAnimation = CLOSE;
-    params.font = font("FONT_ITEM_NORMAL_LIST");
-    params.title = "Question";
-    params.message = "A question dialog: yes or no?";
-    params.messageRect = {120, 120, 0, 500, 50};
-    params.x = DIALOG_X;
-    params.y = DIALOG_Y;
+    DialogParams params = dialogParams("Question", "A question dialog: yes or no?");
     params.firstButtonX = YES_X;
-    params.firstButtonY = ANSWER_Y;
     params.secondButtonX = NO_X;
     params.secondButtonY = ANSWER_Y;
     params.yesNormal = texture("DIALOG_BTN_YES_NORMAL");
     params.yesHover = texture("DIALOG_BTN_YES_OVER");
     params.noNormal = texture("DIALOG_BTN_NO_NORMAL");
     params.noHover = texture("DIALOG_BTN_NO_OVER");
-    params.clickSound = clickSound_;
-    params.hoverSound = hoverSound_;
     ++dialogsOpen_;
     screen_.addWidget(new MessageQuestionDialogSimple(params, this, 2));
     note("question dialog opened");

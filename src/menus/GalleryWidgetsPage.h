@@ -1,6 +1,7 @@
 #pragma once
 
 #include "anim/AnimationPlayerListener.h"
+#include "gui/DialogParams.h"
 #include "gui/MessageDialogSimpleListener.h"
 #include "gui/MessageQuestionDialogListener.h"
 #include "gui/SimpleButtonListener.h"
@@ -53,6 +54,7 @@ public:
     void nextAnimation();
 
 private:
+    DialogParams dialogParams(const std::string& title, const std::string& message);
     Texture* texture(const char* id);
     Font* font(const char* id);
     void createButtons();
