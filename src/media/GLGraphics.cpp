@@ -65,50 +65,42 @@ void GLGraphics::fillRect(int x, int y, int w, int h, Color color) {
     glEnd();
 }
 
-void GLGraphics::drawImageStretched(int x, int y, int w, int h, Texture* texture, const Rect& source, Color color) {
+// The source region of the texture onto four corners, in the order top-left,
+// top-right, bottom-right, bottom-left of the source.
+void GLGraphics::drawTexturedQuad(Texture* texture, const Rect& source, Color color, const PointF (&corners)[4]) {
     if (!texture || texture->textureWidth() <= 0 || texture->textureHeight() <= 0) return;
     setColor(color);
     glEnable(GL_TEXTURE_2D);
     texture->bind();
     const float tw = static_cast<float>(texture->textureWidth());
     const float th = static_cast<float>(texture->textureHeight());
+    const float u[4] = {source.x1 / tw, source.x2 / tw, source.x2 / tw, source.x1 / tw};
+    const float v[4] = {source.y1 / th, source.y1 / th, source.y2 / th, source.y2 / th};
+    const float z = static_cast<float>(depth_);
+    glBegin(GL_QUADS);
+    for (int i = 0; i < 4; ++i) {
+        glTexCoord2f(u[i], v[i]);
+        glVertex3f(corners[i].x, corners[i].y, z);
+    }
+    glEnd();
+}
+
+void GLGraphics::drawImageStretched(int x, int y, int w, int h, Texture* texture, const Rect& source, Color color) {
+    // Drawn about the quad's centre, as the animations that rotate it expect.
     const float hw = w * 0.5f;
     const float hh = h * 0.5f;
-    const float z = static_cast<float>(depth_);
+    const float fx = static_cast<float>(x);
+    const float fy = static_cast<float>(y);
     glPushMatrix();
     glTranslatef(hw, hh, 0);
-    glBegin(GL_QUADS);
-    glTexCoord2f(source.x1 / tw, source.y1 / th);
-    glVertex3f(x - hw, y - hh, z);
-    glTexCoord2f(source.x2 / tw, source.y1 / th);
-    glVertex3f(x + hw, y - hh, z);
-    glTexCoord2f(source.x2 / tw, source.y2 / th);
-    glVertex3f(x + hw, y + hh, z);
-    glTexCoord2f(source.x1 / tw, source.y2 / th);
-    glVertex3f(x - hw, y + hh, z);
-    glEnd();
+    drawTexturedQuad(texture, source, color,
+                     {{fx - hw, fy - hh}, {fx + hw, fy - hh}, {fx + hw, fy + hh}, {fx - hw, fy + hh}});
     glPopMatrix();
 }
 
 void GLGraphics::drawImageQuad(Texture* texture, PointF p1, PointF p2, PointF p3, PointF p4, const Rect& source,
                                Color color) {
-    if (!texture || texture->textureWidth() <= 0 || texture->textureHeight() <= 0) return;
-    setColor(color);
-    glEnable(GL_TEXTURE_2D);
-    texture->bind();
-    const float tw = static_cast<float>(texture->textureWidth());
-    const float th = static_cast<float>(texture->textureHeight());
-    const float z = static_cast<float>(depth_);
-    glBegin(GL_QUADS);
-    glTexCoord2f(source.x1 / tw, source.y1 / th);
-    glVertex3f(p1.x, p1.y, z);
-    glTexCoord2f(source.x2 / tw, source.y1 / th);
-    glVertex3f(p2.x, p2.y, z);
-    glTexCoord2f(source.x2 / tw, source.y2 / th);
-    glVertex3f(p3.x, p3.y, z);
-    glTexCoord2f(source.x1 / tw, source.y2 / th);
-    glVertex3f(p4.x, p4.y, z);
-    glEnd();
+    drawTexturedQuad(texture, source, color, {p1, p2, p3, p4});
 }
 
 void GLGraphics::enableBlending(bool on) {

@@ -45,6 +45,7 @@ public:
     bool readLayoutPixels(int& width, int& height, std::vector<unsigned char>& rgba) const;
 
 private:
+    void drawTexturedQuad(Texture* texture, const Rect& source, Color color, const PointF (&corners)[4]);
     void stencilOutlineShape(int x, int y, Texture* texture, int thickness, float alphaRef, int w, int h,
                              const Rect& source);
 

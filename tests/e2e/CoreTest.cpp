@@ -74,6 +74,12 @@ TEST_F(CoreE2e, FramesLimitEndsTheRunCleanly) {
     EXPECT_EQ(run.exitCode, 0) << run.err;
 }
 
+TEST_F(CoreE2e, AltF4Quits) {
+    // No quit command and no frame limit: only Alt+F4 can end this run.
+    const RunResult run = runSeekwise(args("wait 50\nkeydown LAlt\nkey F4\nkeyup LAlt\n"), env(), 30);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+}
+
 TEST_F(CoreE2e, RunsSilentlyWithoutAnAudioDevice) {
     const RunResult run =
         runSeekwise(args("wait 50\nscreenshot " + shot("silent.bmp") + "\nwait 20\nquit\n"),

@@ -1,5 +1,6 @@
 #include "gui/WidgetManager.h"
 #include "menus/GalleryScreen.h"
+#include "platform/ContentResolver.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,8 @@ MouseEvent at(int type, int x, int y) {
 }
 
 TEST(GalleryScreenTest, WithoutAnyContentItNamesEverythingMissingAndStillNavigates) {
+    TempDir empty;  // tests run in the build folder, where the generated pack lives
+    contentResolver().setBaseFolder(empty.path());
     TestApp app;  // nothing registered: no fonts, sounds or pictures at all
     testing::internal::CaptureStdout();
     auto* gallery = new GalleryScreen();
@@ -53,6 +56,7 @@ TEST(GalleryScreenTest, WithoutAnyContentItNamesEverythingMissingAndStillNavigat
     left.key = 276;  // Left: the page before
     app.key(&left);
     EXPECT_EQ(gallery->page(), GalleryScreen::PAGE_PICTURES);
+    contentResolver().setBaseFolder(".");
 }
 
 }  // namespace

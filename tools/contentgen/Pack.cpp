@@ -155,8 +155,9 @@ void Pack::writeJpeg(const std::string& path, cairo_surface_t* surface, bool alp
         const std::size_t dot = path.rfind('.');
         std::string extension = path.substr(dot + 1);
         for (char& c : extension) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        // Alpha must survive compression closely: keep quality high.
-        writeBytes(path.substr(0, dot) + "_." + extension, encodeJpeg(alpha, width, height, 1, 95));
+        // The game hit-tests on alpha > 0: at full quality the compression
+        // leaves no faint fringe that would make edges clickable.
+        writeBytes(path.substr(0, dot) + "_." + extension, encodeJpeg(alpha, width, height, 1, 100));
     }
 }
 

@@ -35,6 +35,10 @@ public:
     // A generator seeded from a name: the same name gives the same numbers.
     static std::mt19937 random(const std::string& name);
 
+    // Where review pictures go (`contentgen --preview DIR`); empty: none wanted.
+    void setPreviewFolder(std::string folder) { preview_ = std::move(folder); }
+    const std::string& previewFolder() const { return preview_; }
+
     // Every content path written so far, sorted.
     std::vector<std::string> written() const;
 
@@ -42,6 +46,7 @@ private:
     mutable std::mutex mutex_;
     std::string out_;
     std::string source_;
+    std::string preview_;
     std::map<std::string, std::string> folderCase_;  // lower-case folder path -> path on disk
     std::vector<std::string> written_;
 };

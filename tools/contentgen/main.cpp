@@ -16,6 +16,7 @@
 int main(int argc, char** argv) {
     std::string source = "content-src";
     std::string out = "build";
+    std::string preview;
     bool quiet = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -23,10 +24,12 @@ int main(int argc, char** argv) {
             source = argv[++i];
         } else if (arg == "--out" && i + 1 < argc) {
             out = argv[++i];
+        } else if (arg == "--preview" && i + 1 < argc) {
+            preview = argv[++i];
         } else if (arg == "--quiet") {
             quiet = true;
         } else {
-            std::fprintf(stderr, "usage: contentgen --src DIR --out DIR [--quiet]\n");
+            std::fprintf(stderr, "usage: contentgen --src DIR --out DIR [--preview DIR] [--quiet]\n");
             return 2;
         }
     }
@@ -38,6 +41,10 @@ int main(int argc, char** argv) {
         // Start from nothing so that no stale file survives a change.
         std::filesystem::remove_all(std::filesystem::path(out) / "content");
         Pack pack(out, source);
+        if (!preview.empty()) {
+            std::filesystem::create_directories(preview);
+            pack.setPreviewFolder(preview);
+        }
         // Generators are independent: run them on as many threads as there are
         // cores, each taking the next one in order.
         std::size_t next = 0;

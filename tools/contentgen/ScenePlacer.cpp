@@ -1,0 +1,55 @@
+#include "ScenePlacer.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <map>
+
+ScenePlacer::ScenePlacer() : columns_(1024 / CELL), rows_(768 / CELL), owners_(columns_ * rows_) {}
+
+std::vector<int> ScenePlacer::opaqueCells(cairo_surface_t* picture, int x, int y) const {
+    cairo_surface_flush(picture);
+    const int w = cairo_image_surface_get_width(picture), h = cairo_image_surface_get_height(picture);
+    const int stride = cairo_image_surface_get_stride(picture);
+    const unsigned char* data = cairo_image_surface_get_data(picture);
+    std::vector<int> cells;
+    for (int cy = std::max(0, y / CELL); cy <= std::min(rows_ - 1, (y + h) / CELL); ++cy)
+        for (int cx = std::max(0, x / CELL); cx <= std::min(columns_ - 1, (x + w) / CELL); ++cx) {
+            const int px = cx * CELL + CELL / 2 - x, py = cy * CELL + CELL / 2 - y;
+            if (px < 0 || py < 0 || px >= w || py >= h) continue;
+            const std::uint32_t pixel = reinterpret_cast<const std::uint32_t*>(data + py * stride)[px];
+            if ((pixel >> 24) > 100) cells.push_back(cy * columns_ + cx);
+        }
+    return cells;
+}
+
+bool ScenePlacer::place(cairo_surface_t* picture, int x, int y, bool commit) {
+    const std::vector<int> cells = opaqueCells(picture, x, y);
+    if (cells.empty()) return false;
+    std::map<int, int> hits;
+    int overlapped = 0;
+    for (int cell : cells) {
+        if (owners_[cell].empty()) continue;
+        ++overlapped;
+        for (int owner : owners_[cell]) ++hits[owner];
+    }
+    if (overlapped > MAX_COVERED * cells.size()) return false;
+    for (const auto& [owner, count] : hits) {
+        const Footprint& other = footprints_[owner];
+        if (other.cells < 0) return false;
+        if (other.covered + count > MAX_COVERED * other.cells) return false;
+    }
+    if (!commit) return true;
+    for (const auto& [owner, count] : hits) footprints_[owner].covered += count;
+    const int index = static_cast<int>(footprints_.size());
+    footprints_.push_back({static_cast<int>(cells.size()), overlapped});
+    for (int cell : cells) owners_[cell].push_back(index);
+    return true;
+}
+
+void ScenePlacer::reserve(int x, int y, int w, int h) {
+    const int index = static_cast<int>(footprints_.size());
+    footprints_.push_back({-1, 0});  // nothing may come over it
+    for (int cy = std::max(0, y / CELL); cy <= std::min(rows_ - 1, (y + h) / CELL); ++cy)
+        for (int cx = std::max(0, x / CELL); cx <= std::min(columns_ - 1, (x + w) / CELL); ++cx)
+            owners_[cy * columns_ + cx].push_back(index);
+}

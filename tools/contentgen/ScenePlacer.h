@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cairo.h>
+#include <vector>
+
+// Keeps track of what covers which part of the search area, so that objects
+// may overlap a little but none is ever mostly hidden, whatever the order
+// they end up drawn in.
+class ScenePlacer {
+public:
+    // At most this share of any object's opaque area may lie under or over others.
+    static constexpr double MAX_COVERED = 0.35;
+    static constexpr int CELL = 4;
+
+    ScenePlacer();
+    // Whether `picture` fits at (x, y); when it does and `commit`, it is recorded.
+    bool place(cairo_surface_t* picture, int x, int y, bool commit = true);
+    // Blocks a rectangle for everything placed later (a swinging pendulum).
+    void reserve(int x, int y, int w, int h);
+
+private:
+    struct Footprint {
+        int cells = 0;
+        int covered = 0;
+    };
+    std::vector<int> opaqueCells(cairo_surface_t* picture, int x, int y) const;
+
+    int columns_, rows_;
+    std::vector<std::vector<int>> owners_;  // per cell: indices of the footprints over it
+    std::vector<Footprint> footprints_;
+};
