@@ -1,6 +1,7 @@
 #include "gui/Animation2D.h"
 #include "gui/AnimationPlayer.h"
 #include "gui/ImageWidget.h"
+#include "gui/MessageDialogSimple.h"
 #include "gui/ScreenBase.h"
 #include "gui/SimpleImageButton.h"
 #include "gui/TextLabel.h"
@@ -144,6 +145,44 @@ TEST_F(WidgetDrawGlTest, ACentredLabelWiderThanItselfStartsLeftOfIt) {
     drawScreen();
     EXPECT_GT(window.pixel(182, 110).r, 200) << "the first glyph starts 20 pixels left of the label";
     EXPECT_EQ(window.pixel(255, 101).b, 80) << "background";
+}
+
+TEST_F(WidgetDrawGlTest, DialogTextAtItsPlaceOrCentredInItsBox) {
+    TestFont::write(data, "content/fonts/Test.fnt");
+    contentResolver().clearCache();
+    AngelFont font("content/fonts/Test.fnt");
+    GLTexture icon(picture("content/gui/DialogIcon.bmp", 10, 10, Color(0, 255, 0)), nullptr);
+    const struct {
+        const char* name;
+        WidgetRect box;
+        int textTop;  // where the glyph cells start
+    } cases[] = {
+        {"no box: at (X + 100, Y + 100)", {-1, -1, 0, -1, -1}, 300 + 100},
+        // One line of 20 in a box 50 high at Y + 120: (50 - 20) / 2 below its top.
+        {"box: centred vertically", {100, 120, 0, 500, 50}, 300 + 120 + 15},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DialogParams params;  // no animations: the dialog opens at its first update
+        params.font = &font;
+        params.title = "T";
+        params.message = "M";
+        params.messageRect = c.box;
+        params.x = 200;
+        params.y = 300;
+        params.icon = &icon;
+        auto* dialog = new MessageDialogSimple(params, nullptr, 0);
+        screen->addWidget(dialog);
+        app.frame(10);
+        ASSERT_TRUE(dialog->isContentVisible());
+        drawScreen();
+        // Glyph blocks are 8 x 16, 2 below the pen.
+        EXPECT_GT(window.pixel(304, c.textTop + 10).r, 200);
+        EXPECT_LT(window.pixel(304, c.textTop - 2).r, 60);
+        EXPECT_GT(window.pixel(200 + 150 + 4, 300 + 37 + 10).r, 200) << "title at (X + 150, Y + 37)";
+        EXPECT_GT(window.pixel(200 + 354 + 5, 300 - 79 + 5).g, 200) << "icon at (X + 354, Y - 79)";
+        screen->removeWidget(dialog);
+    }
 }
 
 }  // namespace
