@@ -4,6 +4,15 @@
 
 #include <functional>
 
+// Keys of the settings store.
+namespace Settings {
+constexpr const char* SOUND_VOLUME = "SOUND_VOLUME";
+constexpr const char* MUSIC_VOLUME = "MUSIC_VOLUME";
+constexpr const char* FULL_SCREEN = "FULL_SCREEN";
+constexpr const char* HINTS = "HINTS";
+constexpr const char* PLAY_TIME = "PLAY_TIME";
+}  // namespace Settings
+
 // The game's application: reads the configuration and labels, opens the
 // window from the stored settings and shows the first screen.
 class MyGameApp : public SDLGameApp {
@@ -16,9 +25,17 @@ public:
     ~MyGameApp() override;
 
     static MyGameApp* instance();
+    // Registers the settings entries with their defaults.
+    static void addSettingEntries(SaveGame& store);
 
     bool init() override;
+    void onExit() override;
     const char* getGameIdentifier() override { return "LSTD_BW001"; }
+    void onActivated() override;
+    void onDeactivated() override;
+    bool onVideoModeChanged(int width, int height, bool fullScreen) override;
+    void onFullScreenRegained() override;
+    void onFullScreenLeft() override;
 
     bool hintsEnabled() const { return hintsEnabled_; }
     void setHintsEnabled(bool on) { hintsEnabled_ = on; }
@@ -28,6 +45,11 @@ protected:
     void onFrameTime(int& ms) override { playTimeMs_ += ms; }
 
 private:
+    void createSaveStore();
+    int intSetting(const char* key) const;
+    char charSetting(const char* key) const;
+    void setCharSetting(const char* key, char value);
+
     FirstScreen firstScreen_;
     bool hintsEnabled_ = true;
     int playTimeMs_ = 0;

@@ -13,6 +13,7 @@
 #include "media/SDLSoundSystem.h"
 #include "menus/GalleryOverlayScreen.h"
 #include "menus/GalleryTile.h"
+#include "menus/GalleryWidgetsPage.h"
 #include "platform/ContentResolver.h"
 #include "platform/KeyMap.h"
 
@@ -32,7 +33,7 @@ const Color ALERT(236, 112, 100);
 const Color PANEL(30, 38, 58);
 const Color PANEL_MISSING(70, 34, 40);
 
-const char* const PAGE_NAMES[GalleryScreen::PAGE_COUNT] = {"Fonts", "Text layout", "Sounds", "Pictures", "Screens"};
+const char* const PAGE_NAMES[GalleryScreen::PAGE_COUNT] = {"Fonts", "Text layout", "Sounds", "Pictures", "Screens", "Widgets"};
 
 // Sample lines in order of preference; a font shows the first it can draw whole.
 const char* const SAMPLES[] = {
@@ -72,6 +73,8 @@ std::string shortId(const char* id) {
 }  // namespace
 
 GalleryScreen::GalleryScreen() : ScreenBase("Gallery") {}
+
+GalleryScreen::~GalleryScreen() = default;
 
 void GalleryScreen::survey() {
     ResourceManager* global = app() ? app()->resourceManager() : nullptr;
@@ -155,6 +158,8 @@ void GalleryScreen::createContent() {
     buildLayoutPage();
     buildSoundsPage();
     buildScreensPage();
+    widgetsPage_ = std::make_unique<GalleryWidgetsPage>(*this, ui_, hoverSound_, clickSound_);
+    widgetsPage_->build();
     showPage(PAGE_FONTS);
 }
 
@@ -268,6 +273,7 @@ void GalleryScreen::showPage(int page) {
             tile->setEnabled(p == page_);
         }
     }
+    if (widgetsPage_) widgetsPage_->setShown(page_ == PAGE_WIDGETS);
 }
 
 void GalleryScreen::onUpdate(int) {
@@ -352,6 +358,9 @@ void GalleryScreen::drawForeground(Graphics* g) {
         case PAGE_LAYOUT: drawLayoutPage(g); break;
         case PAGE_PICTURES: drawPicturesPage(g); break;
         case PAGE_SCREENS: drawScreensPage(g); break;
+        case PAGE_WIDGETS:
+            if (widgetsPage_) widgetsPage_->draw(g);
+            break;
         default: break;
     }
     g->enableScissor(false);

@@ -5,12 +5,14 @@
 #include "media/WidgetRect.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 class AngelFont;
 class Font;
 class GalleryTile;
+class GalleryWidgetsPage;
 class Music;
 class Sound;
 class Texture;
@@ -18,14 +20,15 @@ struct ResourceRow;
 
 // The content gallery (`seekwise --gallery`): every font of the global group
 // with sample text, wrapped and aligned text in boxes, every sound and music
-// track to play, the dialog pictures, and screens pushed and popped with
-// fades. Works with whatever content exists and names what is missing, on
+// track to play, the dialog pictures, screens pushed and popped with
+// fades, and the buttons, dialogs and animations of the content. Works with whatever content exists and names what is missing, on
 // screen and on standard output.
 class GalleryScreen : public ScreenBase {
 public:
-    enum Page { PAGE_FONTS, PAGE_LAYOUT, PAGE_SOUNDS, PAGE_PICTURES, PAGE_SCREENS, PAGE_COUNT };
+    enum Page { PAGE_FONTS, PAGE_LAYOUT, PAGE_SOUNDS, PAGE_PICTURES, PAGE_SCREENS, PAGE_WIDGETS, PAGE_COUNT };
 
     GalleryScreen();
+    ~GalleryScreen() override;
 
     // The global group is the application's; the gallery loads nothing of its own.
     void registerResources() override {}
@@ -40,6 +43,12 @@ public:
     int page() const { return page_; }
     // One line per missing file of the global group, then a summary line.
     std::vector<std::string> report() const;
+
+    // A page's tile (page -1: always shown), with the menu button sounds.
+    GalleryTile* addTile(int page, WidgetRect rect, const std::string& caption, std::function<void()> onClick);
+    // UI text in the gallery's own font, shrunk to at most `height` pixels.
+    void drawLabel(Graphics* g, int x, int y, const std::string& text, Color color, int height);
+    GalleryWidgetsPage* widgetsPage() const { return widgetsPage_.get(); }
 
 private:
     struct FontEntry {
@@ -66,8 +75,6 @@ private:
     void buildLayoutPage();
     void buildSoundsPage();
     void buildScreensPage();
-    // A page's tile (page -1: always shown), with the menu button sounds.
-    GalleryTile* addTile(int page, WidgetRect rect, const std::string& caption, std::function<void()> onClick);
     void pushOverlay(int number, bool fade);
     void playEntry(SoundEntry& entry);
 
@@ -75,8 +82,6 @@ private:
     void drawLayoutPage(Graphics* g);
     void drawPicturesPage(Graphics* g);
     void drawScreensPage(Graphics* g);
-    // UI text in the gallery's own font, shrunk to at most `height` pixels.
-    void drawLabel(Graphics* g, int x, int y, const std::string& text, Color color, int height);
     int labelWidth(const std::string& text, int height);
     int fontCardHeight(const FontEntry& entry) const;
     int fontsContentHeight() const;
@@ -95,4 +100,5 @@ private:
     int layoutFont_ = -1;  // index into fonts_
     Music* playingMusic_ = nullptr;
     int screensPushed_ = 0;
+    std::unique_ptr<GalleryWidgetsPage> widgetsPage_;
 };

@@ -29,7 +29,7 @@ TEST(GalleryE2eTest, GalleryDrawsTextPushesAFadingScreenAndExits) {
     // A screenshot is taken when the next frame is drawn: let it be drawn
     // before the next input.
     const std::string script = "wait 200\nscreenshot " + first +
-                               "\nframes 1\nclick 900 86\nwait 100\nclick 140 280\nwait 1000\nscreenshot " + overlay +
+                               "\nframes 1\nclick 758 86\nwait 100\nclick 140 280\nwait 1000\nscreenshot " + overlay +
                                "\nframes 1\nclick 600 700\nwait 1500\nscreenshot " + after + "\nframes 1\nquit\n";
     const std::string scriptPath = shots.write("gallery.txt", script);
     const RunResult run = runSeekwise({"--gallery", "--windowed", "--fixed-step", "16", "--seed", "1", "--data",

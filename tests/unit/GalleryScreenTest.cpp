@@ -33,7 +33,7 @@ TEST(GalleryScreenTest, WithoutAnyContentItNamesEverythingMissingAndStillNavigat
 
     // The Screens tab, by mouse; then its first tile pushes a screen over the gallery.
     for (int type : {MouseEvent::MOUSE_MOVE, MouseEvent::MOUSE_BUTTON_DOWN, MouseEvent::MOUSE_BUTTON_UP}) {
-        MouseEvent event = at(type, 900, 86);
+        MouseEvent event = at(type, 758, 86);
         app.mouse(&event);
     }
     EXPECT_EQ(gallery->page(), GalleryScreen::PAGE_SCREENS);

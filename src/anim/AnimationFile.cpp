@@ -1,0 +1,146 @@
+#include "anim/AnimationFile.h"
+
+#include "platform/ContentResolver.h"
+#include "platform/Log.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <tinyxml2.h>
+
+namespace {
+
+// Collects what was wrong with a file so that it is reported once.
+class Problems {
+public:
+    void add(const std::string& problem) {
+        if (count_++ == 0) first_ = problem;
+    }
+    void report(const std::string& path) const {
+        if (count_ == 0) return;
+        std::string line = path + ": " + first_;
+        if (count_ > 1) line += " (and " + std::to_string(count_ - 1) + " more problems)";
+        Log::warning(line);
+    }
+
+private:
+    int count_ = 0;
+    std::string first_;
+};
+
+// Numbers end at the first character that does not belong to them: "12px" is
+// 12 and "none" is 0.
+int intAttribute(const tinyxml2::XMLElement* e, const char* name, int fallback, Problems& problems) {
+    const char* text = e->Attribute(name);
+    if (!text) {
+        problems.add(std::string("<") + e->Name() + "> has no \"" + name + "\"");
+        return fallback;
+    }
+    return static_cast<int>(std::strtol(text, nullptr, 10));
+}
+
+float floatAttribute(const tinyxml2::XMLElement* e, const char* name, float fallback, Problems& problems) {
+    const char* text = e->Attribute(name);
+    if (!text) {
+        problems.add(std::string("<") + e->Name() + "> has no \"" + name + "\"");
+        return fallback;
+    }
+    return static_cast<float>(std::strtod(text, nullptr));
+}
+
+ImageKeyFrameData readImage(const tinyxml2::XMLElement* e, Problems& problems) {
+    ImageKeyFrameData image;
+    image.x = floatAttribute(e, "x", image.x, problems);
+    image.y = floatAttribute(e, "y", image.y, problems);
+    image.z = floatAttribute(e, "z", image.z, problems);
+    image.scaleX = floatAttribute(e, "ScaleX", image.scaleX, problems);
+    image.scaleY = floatAttribute(e, "ScaleY", image.scaleY, problems);
+    // The file turns the other way round from the renderer.
+    image.angle = -floatAttribute(e, "Angle", -image.angle, problems);
+    image.red = intAttribute(e, "Red", image.red, problems);
+    image.green = intAttribute(e, "Green", image.green, problems);
+    image.blue = intAttribute(e, "Blue", image.blue, problems);
+    image.alpha = intAttribute(e, "Alpha", image.alpha, problems);
+    return image;
+}
+
+}  // namespace
+
+std::string AnimationFile::folderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+bool AnimationFile::read(const std::string& path, AnimationData& data) {
+    const auto resolved = contentResolver().resolve(path);
+    if (!resolved) {
+        Log::error(path + ": animation file not found");
+        return false;
+    }
+    std::ifstream in(*resolved, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (!in) {
+        Log::error(path + ": animation file cannot be read");
+        return false;
+    }
+    return parse(text.str(), path, data);
+}
+
+bool AnimationFile::parse(const std::string& text, const std::string& path, AnimationData& data) {
+    tinyxml2::XMLDocument document;
+    if (document.Parse(text.c_str(), text.size()) != tinyxml2::XML_SUCCESS) {
+        Log::error(path + ": " + (document.ErrorStr() ? document.ErrorStr() : "cannot parse"));
+        return false;
+    }
+    const tinyxml2::XMLElement* scene = document.FirstChildElement("Scene");
+    if (!scene) {
+        Log::error(path + ": no <Scene> element");
+        return false;
+    }
+    Problems problems;
+    data = AnimationData();
+    if (const char* name = scene->Attribute("name")) data.name = name;
+    else problems.add("<Scene> has no \"name\"");
+    data.looping = intAttribute(scene, "loop", 0, problems) != 0;
+    const bool hasLength = scene->Attribute("length") != nullptr;
+    data.lengthMs = intAttribute(scene, "length", 0, problems);
+
+    if (const tinyxml2::XMLElement* screen = scene->FirstChildElement("Screen")) {
+        data.hasScreen = true;
+        data.width = intAttribute(screen, "Width", 0, problems);
+        data.height = intAttribute(screen, "Height", 0, problems);
+    }
+
+    int lastTimestamp = 0;
+    for (auto* object = scene->FirstChildElement("Object"); object; object = object->NextSiblingElement("Object")) {
+        AnimationObjectData element;
+        if (const char* file = object->Attribute("file")) element.file = file;
+        else problems.add("<Object> has no \"file\"");
+        element.type = intAttribute(object, "type", 0, problems);
+        for (auto* key = object->FirstChildElement("KeyFrame"); key; key = key->NextSiblingElement("KeyFrame")) {
+            // A keyframe without a time has no place on the timeline.
+            if (!key->Attribute("TimeStamp")) {
+                problems.add("<KeyFrame> has no \"TimeStamp\" and is skipped");
+                continue;
+            }
+            KeyFrameData frame;
+            frame.timestamp = intAttribute(key, "TimeStamp", 0, problems);
+            frame.interpolator = intAttribute(key, "TypeInterpolator", 0, problems);
+            frame.type = intAttribute(key, "Type", 0, problems);
+            if (frame.type == 0) {
+                frame.hasImage = true;
+                frame.image = readImage(key, problems);
+            } else if (frame.type < 0 || frame.type > 3) {
+                problems.add("<KeyFrame> of unknown Type " + std::to_string(frame.type) + " carries no data");
+            }
+            if (frame.timestamp > lastTimestamp) lastTimestamp = frame.timestamp;
+            element.keyframes.push_back(frame);
+        }
+        data.objects.push_back(std::move(element));
+    }
+    // Without a length the animation lasts until its last keyframe.
+    if (!hasLength) data.lengthMs = lastTimestamp;
+    problems.report(path);
+    return true;
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/SaveGame.h"
+
+#include <cstddef>
+#include <string>
+
+class GameApp;
+
+// The settings store in one binary file: a 4-byte identifier length, the
+// identifier, then every entry's bytes in key order.
+//
+// Saving writes "<file>.tmp" in the same folder and renames it over the file,
+// so a crash never leaves a half-written save. Loading reads the whole file
+// into memory and never reads past it; a file that is foreign, truncated or
+// carries bytes no entry claims is moved aside as "<file>.bad" and the entries
+// keep their values from before the load.
+class FileSaveGame : public SaveGame {
+public:
+    // Files larger than this are not a save of this game.
+    static constexpr std::size_t MAX_FILE_BYTES = 16 * 1024 * 1024;
+
+    // The identifier comes from source->getGameIdentifier(); no source, no header.
+    FileSaveGame(std::string path, GameApp* identifierSource);
+
+    void save() override;
+    bool load() override;
+    void writeBytes(const void* data, int count) override;
+    bool readBytes(void* data, int count) override;
+
+    const std::string& path() const { return path_; }
+    // Bytes still unread during a load: entries with counts check them
+    // before they allocate.
+    std::size_t bytesLeft() const;
+    // The name the last rejected file was moved to, empty if none.
+    const std::string& lastSetAside() const { return setAside_; }
+    // False when the last save did not reach the file.
+    bool lastSaveOk() const { return lastSaveOk_; }
+
+private:
+    enum class Mode { IDLE, WRITING, READING };
+
+    std::string serialize();
+    bool parse(const std::string& bytes);
+    void setAside();
+
+    std::string path_;
+    GameApp* identifierSource_;
+    Mode mode_ = Mode::IDLE;
+    std::string buffer_;
+    std::size_t readPos_ = 0;
+    std::string setAside_;
+    bool lastSaveOk_ = false;
+};

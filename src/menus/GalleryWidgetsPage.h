@@ -1,0 +1,80 @@
+#pragma once
+
+#include "anim/AnimationPlayerListener.h"
+#include "gui/DialogParams.h"
+#include "gui/MessageDialogSimpleListener.h"
+#include "gui/MessageQuestionDialogListener.h"
+#include "gui/SimpleButtonListener.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class AnimationPlayer;
+class Font;
+class GalleryScreen;
+class Graphics;
+class Sound;
+class Texture;
+class Widget;
+
+// The gallery's widgets page: the content's buttons in their states, a
+// message dialog and a question dialog to open and answer, and the content's
+// animations played over and over. What the page needs and cannot find is
+// named on the page and on standard output; answers are printed too
+// ("gallery: question answered YES").
+class GalleryWidgetsPage : public SimpleButtonListener,
+                           public MessageDialogSimpleListener,
+                           public MessageQuestionDialogListener,
+                           public AnimationPlayerListener {
+public:
+    // Where the page's controls sit, for scripts and tests.
+    static constexpr int MESSAGE_TILE_X = 24, QUESTION_TILE_X = 264, ANIMATION_TILE_X = 504, TILES_Y = 330;
+    static constexpr int TILE_WIDTH = 220, TILE_HEIGHT = 60;
+    static constexpr int DIALOG_X = 216, DIALOG_Y = 219;
+    static constexpr int YES_X = 330, NO_X = 600, OK_X = 443, ANSWER_Y = 430;
+
+    GalleryWidgetsPage(GalleryScreen& screen, Font* ui, Sound* hover, Sound* click);
+    ~GalleryWidgetsPage() override;
+
+    // Adds the page's tiles; the buttons come and go with setShown.
+    void build();
+    void setShown(bool shown);
+    void draw(Graphics* g);
+    // One line per missing file the page uses.
+    const std::vector<std::string>& missing() const { return missing_; }
+
+    void onButtonEvent(int buttonId, int event) override;
+    void onDialogClosed(int dialogId, int result) override;
+    void onQuestionAnswered(int dialogId, int answer) override;
+    void onAnimationFinished(int animationId) override;
+
+    void openMessage();
+    void openQuestion();
+    void nextAnimation();
+
+private:
+    DialogParams dialogParams(const std::string& title, const std::string& message);
+    Texture* texture(const char* id);
+    Font* font(const char* id);
+    void createButtons();
+    void removeButtons();
+    void startAnimation();
+    void stopAnimation();
+    void note(const std::string& line);
+
+    GalleryScreen& screen_;
+    Font* ui_;
+    Sound* hoverSound_;
+    Sound* clickSound_;
+    std::unique_ptr<AnimationPlayer> player_;
+    std::vector<Widget*> buttons_;  // owned by the screen while shown
+    std::vector<std::string> missing_;
+    std::string lastEvent_ = "none yet";
+    std::string lastAnswer_ = "none yet";
+    std::size_t animation_ = 0;
+    bool animationMissing_ = false;
+    int replays_ = 0;
+    bool shown_ = false;
+    int dialogsOpen_ = 0;  // the page's text is drawn after widgets: not over a dialog
+};

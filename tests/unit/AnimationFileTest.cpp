@@ -1,0 +1,141 @@
+#include "anim/Animation.h"
+#include "anim/AnimationFile.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(AnimationFileTest, ReadsSceneScreenObjectsAndKeyFrames) {
+    const char* xml = R"(<Scene name="Intro" loop="1" length="1500">
+      <Screen Width="300" Height="200"/>
+      <Object file="a.png" type="0">
+        <KeyFrame TimeStamp="0" TypeInterpolator="0" Type="0" x="0" y="5.5" z="5" ScaleX="50" ScaleY="200"
+                  Angle="90" Red="1" Green="2" Blue="3" Alpha="4"/>
+        <KeyFrame TimeStamp="1000" TypeInterpolator="0" Type="2"/>
+      </Object>
+      <Object file="b.png" type="3"/>
+    </Scene>)";
+    AnimationData data;
+    ASSERT_TRUE(AnimationFile::parse(xml, "intro.xml", data));
+    EXPECT_EQ(data.name, "Intro");
+    EXPECT_TRUE(data.looping);
+    EXPECT_EQ(data.lengthMs, 1500);
+    EXPECT_TRUE(data.hasScreen);
+    EXPECT_EQ(data.width, 300);
+    EXPECT_EQ(data.height, 200);
+    ASSERT_EQ(data.objects.size(), 2u);
+    EXPECT_EQ(data.objects[0].file, "a.png");
+    EXPECT_EQ(data.objects[1].type, 3);
+    ASSERT_EQ(data.objects[0].keyframes.size(), 2u);
+    const KeyFrameData& first = data.objects[0].keyframes[0];
+    EXPECT_TRUE(first.hasImage);
+    EXPECT_FLOAT_EQ(first.image.y, 5.5f);
+    EXPECT_FLOAT_EQ(first.image.z, 5);
+    EXPECT_FLOAT_EQ(first.image.scaleX, 50);
+    EXPECT_FLOAT_EQ(first.image.scaleY, 200);
+    EXPECT_FLOAT_EQ(first.image.angle, -90);
+    EXPECT_EQ(first.image.red + first.image.green * 10 + first.image.blue * 100 + first.image.alpha * 1000, 4321);
+    EXPECT_FALSE(data.objects[0].keyframes[1].hasImage);
+    EXPECT_EQ(data.objects[0].keyframes[1].timestamp, 1000);
+}
+
+TEST(AnimationFileTest, NumbersEndAtTheFirstForeignCharacter) {
+    const char* xml = R"(<Scene name="n" loop="zero" length="250ms">
+      <Object file="a.png" type="0">
+        <KeyFrame TimeStamp="12abc" TypeInterpolator="0" Type="0" x="3.5e1px" y="none" z="2" ScaleX="100"
+                  ScaleY="100" Angle="0" Red="255" Green="255" Blue="255" Alpha="255"/>
+      </Object>
+    </Scene>)";
+    AnimationData data;
+    ASSERT_TRUE(AnimationFile::parse(xml, "n.xml", data));
+    EXPECT_FALSE(data.looping);
+    EXPECT_EQ(data.lengthMs, 250);
+    EXPECT_EQ(data.objects[0].keyframes[0].timestamp, 12);
+    EXPECT_FLOAT_EQ(data.objects[0].keyframes[0].image.x, 35);
+    EXPECT_FLOAT_EQ(data.objects[0].keyframes[0].image.y, 0);
+}
+
+TEST(AnimationFileTest, MissingAttributesAndUnknownKindsLoadWithOneWarning) {
+    const char* xml = R"(<Scene>
+      <Object>
+        <KeyFrame TimeStamp="0" Type="0" x="10"/>
+        <KeyFrame TimeStamp="400" Type="9" TypeInterpolator="0"/>
+        <KeyFrame Type="0" x="1"/>
+        <KeyFrame TimeStamp="800" Type="1" TypeInterpolator="0"/>
+      </Object>
+    </Scene>)";
+    AnimationData data;
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(AnimationFile::parse(xml, "content/GUI/Broken.xml", data));
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_NE(err.find("content/GUI/Broken.xml"), std::string::npos) << err;
+    ASSERT_EQ(data.objects.size(), 1u);
+    const auto& frames = data.objects[0].keyframes;
+    ASSERT_EQ(frames.size(), 3u);  // the one without a time is skipped
+    EXPECT_FLOAT_EQ(frames[0].image.x, 10);
+    EXPECT_FLOAT_EQ(frames[0].image.y, -1);
+    EXPECT_FLOAT_EQ(frames[0].image.scaleX, 100);
+    EXPECT_EQ(frames[0].image.alpha, 255);
+    EXPECT_FALSE(frames[1].hasImage);
+    // No length: it lasts until the last keyframe.
+    EXPECT_EQ(data.lengthMs, 800);
+}
+
+TEST(AnimationFileTest, UnreadableFilesFailWithAnErrorNamingThem) {
+    const struct {
+        const char* text;
+    } cases[] = {{"<Scene"}, {"<Other/>"}, {""}};
+    for (const auto& c : cases) {
+        AnimationData data;
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(AnimationFile::parse(c.text, "bad.xml", data)) << c.text;
+        EXPECT_NE(testing::internal::GetCapturedStderr().find("bad.xml"), std::string::npos);
+    }
+}
+
+TEST(AnimationFileTest, FolderKeepsDoubledSeparators) {
+    EXPECT_EQ(AnimationFile::folderOf("content//GUI//Credits//CreditsStart.xml"), "content//GUI//Credits//");
+    EXPECT_EQ(AnimationFile::folderOf("Start.xml"), "");
+}
+
+std::vector<int> frames(int mode, int count, int steps) {
+    Animation strip(nullptr, 10, 10, 2, 2, count, 100);
+    strip.setMode(mode);
+    std::vector<int> seen{strip.getCurrentFrame()};
+    for (int i = 0; i < steps; ++i) {
+        strip.advance(100);
+        seen.push_back(strip.getCurrentFrame());
+    }
+    return seen;
+}
+
+TEST(AnimationStripTest, ModesStepAsTheyShould) {
+    EXPECT_EQ(frames(Animation::PING_PONG, 4, 7), (std::vector<int>{0, 1, 2, 3, 2, 1, 0, 1}));
+    EXPECT_EQ(frames(Animation::ONCE, 4, 5), (std::vector<int>{0, 1, 2, 3, 3, 3}));
+    EXPECT_EQ(frames(Animation::LOOP, 4, 5), (std::vector<int>{0, 1, 2, 3, 0, 1}));
+    EXPECT_EQ(frames(Animation::PING_PONG, 1, 3), (std::vector<int>{0, 0, 0, 0}));
+}
+
+TEST(AnimationStripTest, OneStepPerCallAndLeftoverTimeKept) {
+    Animation strip(nullptr, 10, 10, 4, 1, 4, 100);
+    strip.advance(250);  // one step, 150 left over
+    EXPECT_EQ(strip.getCurrentFrame(), 1);
+    strip.advance(0);
+    EXPECT_EQ(strip.getCurrentFrame(), 2);
+    strip.advance(40);
+    EXPECT_EQ(strip.getCurrentFrame(), 2);
+}
+
+TEST(AnimationStripTest, FramesAreCutColumnByColumn) {
+    Animation strip(nullptr, 10, 20, 2, 3, 5, 100);
+    ASSERT_EQ(strip.getFrameCount(), 5);
+    // Frame 4 is column 1, row 1.
+    EXPECT_FLOAT_EQ(strip.frame(4).source.x1, 10);
+    EXPECT_FLOAT_EQ(strip.frame(4).source.y1, 20);
+    EXPECT_FLOAT_EQ(strip.frame(4).source.y2, 40);
+    EXPECT_FLOAT_EQ(strip.frame(2).source.y1, 40);
+}
+
+}  // namespace

@@ -1,0 +1,213 @@
+#include "anim/AnimationElement2D.h"
+#include "gui/Animation2D.h"
+#include "gui/AnimationPlayer.h"
+#include "gui/WidgetManager.h"
+#include "unit/GuiTestScreen.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct EndLog : AnimationPlayerListener {
+    void onAnimationFinished(int id) override { ended.push_back(id); }
+    std::vector<int> ended;
+};
+
+class AnimationPlayerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        screen = new GuiTestScreen();
+        app.showScreen(screen);
+        content.write("content/GUI/Move.xml", movingAnimation(500));
+        content.write("content/GUI/Other.xml", movingAnimation(2000));
+        content.write("content/GUI/Loop.xml", movingAnimation(300, true));
+    }
+    void frames(int count, int ms = 100) {
+        for (int i = 0; i < count; ++i) app.frame(ms);
+    }
+    float x(int id) { return player.find(id)->element(0).values().x; }
+    int onScreen(Animation2D* animation) {
+        int count = 0;
+        for (Widget* w : screen->widgetManager()->widgets()) count += w == animation;
+        return count;
+    }
+
+    TestApp app;
+    ContentFixture content;
+    GuiTestScreen* screen = nullptr;
+    EndLog log;
+    AnimationPlayer player{&log};
+};
+
+TEST_F(AnimationPlayerTest, ShownAnimationPlaysToItsEndAndIsReportedOnce) {
+    ASSERT_TRUE(player.load(1, "content/GUI/Move.xml"));
+    player.show(1, 0, 40, 50, screen);
+    Animation2D* animation = player.find(1);
+    EXPECT_EQ(onScreen(animation), 1);
+    EXPECT_EQ(animation->getRect().x, 40);
+    EXPECT_FALSE(animation->isEnabled()) << "never takes the mouse";
+    frames(4);
+    EXPECT_GT(x(1), 0);
+    EXPECT_LT(x(1), 100);
+    EXPECT_TRUE(log.ended.empty());
+    frames(10);
+    EXPECT_FLOAT_EQ(x(1), 100);
+    EXPECT_EQ(log.ended, std::vector<int>{1});
+}
+
+TEST_F(AnimationPlayerTest, LoadingAnIdTwiceKeepsTheFirst) {
+    ASSERT_TRUE(player.load(1, "content/GUI/Move.xml"));
+    Animation2D* first = player.find(1);
+    player.load(1, "content/GUI/Other.xml");
+    EXPECT_EQ(player.find(1), first);
+    EXPECT_EQ(first->lengthMs(), 500);
+}
+
+TEST_F(AnimationPlayerTest, ShowOfAFailedLoadDoesNothing) {
+    const std::size_t before = screen->widgetCount();
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(player.load(2, "content/GUI/Missing.xml"));
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("Missing.xml"), std::string::npos);
+    player.show(2, 0, 0, 0, screen);
+    player.play(2, 0);
+    player.reset(2);
+    EXPECT_EQ(player.find(2), nullptr);
+    EXPECT_EQ(screen->widgetCount(), before);
+}
+
+TEST_F(AnimationPlayerTest, ResetThenPlayReplaysFromTheFirstKeyFrame) {
+    player.load(1, "content/GUI/Move.xml");
+    player.show(1, 0, 0, 0, screen);
+    frames(15);
+    ASSERT_EQ(log.ended.size(), 1u);
+    // Without a reset a finished one-shot animation does not run again.
+    player.play(1, 0);
+    frames(3);
+    EXPECT_FLOAT_EQ(x(1), 100);
+    player.reset(1);
+    EXPECT_FLOAT_EQ(x(1), 0);
+    player.play(1, 0);
+    frames(4);
+    EXPECT_GT(x(1), 0);
+    EXPECT_LT(x(1), 100);
+    frames(12);
+    EXPECT_EQ(log.ended.size(), 2u);
+}
+
+TEST_F(AnimationPlayerTest, ShowingAgainNeverAddsTheAnimationTwice) {
+    player.load(1, "content/GUI/Move.xml");
+    player.show(1, 0, 0, 0, screen);
+    frames(15);
+    player.reset(1);
+    player.show(1, 0, 300, 200, screen);
+    Animation2D* animation = player.find(1);
+    EXPECT_EQ(onScreen(animation), 1);
+    EXPECT_EQ(animation->getRect().x, 300);
+    frames(15);
+    EXPECT_EQ(log.ended.size(), 2u);
+}
+
+TEST_F(AnimationPlayerTest, DetachThenShowDoesNothingUntilLoadedAgain) {
+    player.load(1, "content/GUI/Move.xml");
+    player.show(1, 0, 0, 0, screen);
+    Animation2D* animation = player.find(1);
+    player.detach(1, screen);
+    EXPECT_EQ(player.find(1), nullptr);
+    EXPECT_EQ(onScreen(animation), 0);
+    const std::size_t before = screen->widgetCount();
+    player.show(1, 0, 0, 0, screen);
+    frames(2);  // the detached one is deleted after the widget pass
+    EXPECT_EQ(screen->widgetCount(), before - 1);
+    ASSERT_TRUE(player.load(1, "content/GUI/Move.xml"));
+    player.show(1, 0, 0, 0, screen);
+    EXPECT_EQ(onScreen(player.find(1)), 1);
+}
+
+TEST_F(AnimationPlayerTest, APausedAnimationKeepsItsValuesAndItsEndWaits) {
+    player.load(1, "content/GUI/Move.xml");
+    player.show(1, 0, 0, 0, screen);
+    frames(5);
+    player.pause(1);
+    const float held = x(1);
+    frames(30);
+    EXPECT_FLOAT_EQ(x(1), held);
+    EXPECT_TRUE(log.ended.empty());
+    player.resume(1);
+    frames(15);
+    EXPECT_EQ(log.ended, std::vector<int>{1});
+}
+
+TEST_F(AnimationPlayerTest, ALoopingAnimationNeverReportsItsEnd) {
+    player.load(3, "content/GUI/Loop.xml");
+    player.show(3, 0, 0, 0, screen);
+    frames(60);
+    EXPECT_TRUE(log.ended.empty());
+    EXPECT_TRUE(player.find(3)->isBuilt());
+}
+
+// The usual reaction to an end: reset and detach from inside the notification.
+struct Detacher : AnimationPlayerListener {
+    void onAnimationFinished(int id) override {
+        ++ends;
+        player->reset(id);
+        player->detach(id, screen);
+    }
+    AnimationPlayer* player = nullptr;
+    ScreenBase* screen = nullptr;
+    int ends = 0;
+};
+
+TEST_F(AnimationPlayerTest, AListenerMayResetAndDetachFromInsideTheEnd) {
+    Detacher detacher;
+    AnimationPlayer own(&detacher);
+    detacher.player = &own;
+    detacher.screen = screen;
+    own.load(1, "content/GUI/Move.xml");
+    const std::size_t before = screen->widgetCount();
+    own.show(1, 0, 0, 0, screen);
+    frames(20);
+    EXPECT_EQ(detacher.ends, 1);
+    EXPECT_EQ(screen->widgetCount(), before);
+}
+
+TEST_F(AnimationPlayerTest, ElementsAreDrawnInDepthOrderEqualDepthsInFileOrder) {
+    auto object = [](const char* file, int z) {
+        return std::string("<Object file=\"") + file + "\" type=\"1\"><KeyFrame TimeStamp=\"0\" TypeInterpolator=\"0\" "
+               "Type=\"0\" x=\"0\" y=\"0\" z=\"" + std::to_string(z) + ".7\" ScaleX=\"100\" ScaleY=\"100\" Angle=\"90\" "
+               "Red=\"255\" Green=\"255\" Blue=\"255\" Alpha=\"255\"/></Object>";
+    };
+    content.write("content/GUI/Depth.xml", "<Scene name=\"d\" loop=\"0\" length=\"100\"><Screen Width=\"64\" Height=\"32\"/>" +
+                                               object("five", 5) + object("two", 2) + object("fiveB", 5) +
+                                               object("twoB", 2) + "</Scene>");
+    ASSERT_TRUE(player.load(4, "content/GUI/Depth.xml"));
+    Animation2D* animation = player.find(4);
+    ASSERT_EQ(animation->elementCount(), 4);
+    const char* expected[] = {"two", "twoB", "five", "fiveB"};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(animation->element(i).file(), expected[i]);
+    EXPECT_FLOAT_EQ(animation->element(0).values().angle, -90);
+    EXPECT_EQ(animation->getRect().width, 64);
+    EXPECT_EQ(animation->getRect().height, 32);
+}
+
+TEST_F(AnimationPlayerTest, AnAnimationWithNothingToPlayStillEnds) {
+    content.write("content/GUI/Empty.xml", "<Scene name=\"e\" loop=\"0\" length=\"100\"><Object file=\"x\" type=\"1\"/></Scene>");
+    player.load(5, "content/GUI/Empty.xml");
+    player.show(5, 0, 0, 0, screen);
+    frames(2);
+    EXPECT_EQ(log.ended, std::vector<int>{5});
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AnimationPlayerFunctionTest, TheDefaultInterpolationIsLinearWithSlopeZeroPointSix) {
+    AnimationPlayer player(nullptr);
+    MathFunction* linear = player.findFunction(0);
+    ASSERT_NE(linear, nullptr);
+    EXPECT_FLOAT_EQ(linear->evaluate(10), 6);
+    EXPECT_FLOAT_EQ(linear->clone()->evaluate(2), 1.2f);
+    EXPECT_EQ(player.findFunction(1), nullptr);
+}
+
+}  // namespace

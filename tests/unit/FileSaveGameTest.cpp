@@ -1,0 +1,221 @@
+#include "engine/FileSaveGame.h"
+#include "engine/GenericEntry.h"
+#include "game/MyGameApp.h"
+#include "support/TestSupport.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+class IdentifiedApp : public TestApp {
+public:
+    const char* getGameIdentifier() override { return "LSTD_BW001"; }
+};
+
+std::string bytes(std::initializer_list<int> values) {
+    std::string out;
+    for (int v : values) out.push_back(static_cast<char>(v));
+    return out;
+}
+
+const std::string HEADER = bytes({10, 0, 0, 0}) + "LSTD_BW001";
+// FULL_SCREEN, HINTS, MUSIC_VOLUME, PLAY_TIME, SOUND_VOLUME: key order, not registration order.
+const std::string DEFAULTS = HEADER + bytes({1, 1, 64, 0, 0, 0, 0, 0, 0, 0, 100, 0, 0, 0});
+
+int intValue(SaveGame& store, const char* key) { return store.entryAs<GenericEntry<int>>(key)->getValue(); }
+char charValue(SaveGame& store, const char* key) { return store.entryAs<GenericEntry<char>>(key)->getValue(); }
+
+// An entry with a count in front of its data, as a profile list has.
+class ListEntry : public SaveGameEntry {
+public:
+    bool loadEntry(SaveGame& store) override {
+        std::int32_t count = 0;
+        if (!store.readBytes(&count, 4)) return false;
+        auto& file = dynamic_cast<FileSaveGame&>(store);
+        if (count < 0 || static_cast<std::size_t>(count) * 4 > file.bytesLeft()) return false;
+        values.assign(static_cast<std::size_t>(count), 0);
+        for (auto& v : values)
+            if (!store.readBytes(&v, 4)) return false;
+        return true;
+    }
+    bool saveEntry(SaveGame& store) override {
+        const std::int32_t count = static_cast<std::int32_t>(values.size());
+        store.writeBytes(&count, 4);
+        for (auto v : values) store.writeBytes(&v, 4);
+        return true;
+    }
+    std::vector<std::int32_t> values;
+};
+
+class FileSaveGameTest : public ::testing::Test {
+protected:
+    std::unique_ptr<FileSaveGame> makeStore() {
+        auto store = std::make_unique<FileSaveGame>(path, &app);
+        MyGameApp::addSettingEntries(*store);
+        return store;
+    }
+    // What start-up does: load, or write the defaults.
+    std::unique_ptr<FileSaveGame> startUp() {
+        auto store = makeStore();
+        if (!store->load()) store->save();
+        return store;
+    }
+
+    IdentifiedApp app;
+    TempDir dir;
+    std::string path = dir.path() + "/save.dat";
+};
+
+TEST_F(FileSaveGameTest, FirstStartWritesTheDefaultsByteForByte) {
+    auto store = startUp();
+    EXPECT_EQ(readFile(path), DEFAULTS);
+    EXPECT_EQ(store->lastSetAside(), "");
+    EXPECT_FALSE(std::filesystem::exists(path + ".bad"));
+    EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+}
+
+TEST_F(FileSaveGameTest, ChangedVolumesComeBack) {
+    {
+        auto store = startUp();
+        store->entryAs<GenericEntry<int>>("SOUND_VOLUME")->setValue(7);
+        store->entryAs<GenericEntry<int>>("MUSIC_VOLUME")->setValue(128);
+        store->entryAs<GenericEntry<char>>("FULL_SCREEN")->setValue(0);
+        store->entryAs<GenericEntry<int>>("PLAY_TIME")->setValue(0x01020304);
+        store->save();
+    }
+    EXPECT_EQ(readFile(path), HEADER + bytes({0, 1, 128, 0, 0, 0, 4, 3, 2, 1, 7, 0, 0, 0}));
+    auto store = makeStore();
+    ASSERT_TRUE(store->load());
+    EXPECT_EQ(intValue(*store, "SOUND_VOLUME"), 7);
+    EXPECT_EQ(intValue(*store, "MUSIC_VOLUME"), 128);
+    EXPECT_EQ(charValue(*store, "FULL_SCREEN"), 0);
+    EXPECT_EQ(charValue(*store, "HINTS"), 1);
+    EXPECT_EQ(intValue(*store, "PLAY_TIME"), 0x01020304);
+}
+
+TEST_F(FileSaveGameTest, RejectedFilesAreSetAsideAndReplacedByDefaults) {
+    std::string oneByteOff = DEFAULTS;
+    oneByteOff[13] = '2';  // LSTD_BW002
+    std::string otherVolumes = HEADER + bytes({0, 0, 5, 0, 0, 0, 0, 0, 0, 0, 9, 0, 0, 0});
+    const struct {
+        const char* name;
+        std::string content;
+    } cases[] = {
+        {"identifier differs by one byte", oneByteOff},
+        {"truncated by one byte", otherVolumes.substr(0, otherVolumes.size() - 1)},
+        {"only half a header", HEADER.substr(0, 7)},
+        {"empty", ""},
+        {"huge identifier length", bytes({0x7f, 0x7f, 0x7f, 0x7f}) + "LSTD_BW001" + otherVolumes.substr(14)},
+        {"negative identifier length", bytes({0xff, 0xff, 0xff, 0xff}) + otherVolumes.substr(4)},
+        {"bytes no entry claims", otherVolumes + "x"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(path + ".bad");
+        dir.write("save.dat", c.content);
+        auto store = makeStore();
+        EXPECT_FALSE(store->load());
+        EXPECT_EQ(store->lastSetAside(), path + ".bad");
+        EXPECT_EQ(readFile(path + ".bad"), c.content);
+        EXPECT_EQ(intValue(*store, "SOUND_VOLUME"), 100);
+        EXPECT_EQ(charValue(*store, "FULL_SCREEN"), 1);
+        store->save();
+        EXPECT_EQ(readFile(path), DEFAULTS);
+    }
+}
+
+TEST_F(FileSaveGameTest, AnImpossibleCountIsRejectedWithoutReadingOn) {
+    auto list = std::make_unique<ListEntry>();
+    list->values = {1, 2, 3};
+    auto* kept = list.get();
+    {
+        auto store = makeStore();
+        store->addEntry(std::move(list), "LIST");
+        store->save();
+        auto again = makeStore();
+        auto fresh = std::make_unique<ListEntry>();
+        auto* loaded = fresh.get();
+        again->addEntry(std::move(fresh), "LIST");
+        ASSERT_TRUE(again->load());
+        EXPECT_EQ(loaded->values, kept->values);
+    }
+    // "LIST" sorts between HINTS and MUSIC_VOLUME: its count sits at offset 16.
+    std::string file = readFile(path);
+    ASSERT_EQ(file.size(), DEFAULTS.size() + 16);
+    file.replace(16, 4, bytes({0xff, 0xff, 0xff, 0x0f}));
+    dir.write("save.dat", file);
+    auto store = makeStore();
+    auto fresh = std::make_unique<ListEntry>();
+    fresh->values = {42};
+    auto* loaded = fresh.get();
+    store->addEntry(std::move(fresh), "LIST");
+    EXPECT_FALSE(store->load());
+    EXPECT_EQ(readFile(path + ".bad"), file);
+    // The values from before the load are back, not a half-read list.
+    EXPECT_EQ(loaded->values, std::vector<std::int32_t>{42});
+}
+
+TEST_F(FileSaveGameTest, AnEarlierBadFileIsNeverOverwritten) {
+    dir.write("save.dat.bad", "first");
+    dir.write("save.dat", "second");
+    auto store = makeStore();
+    EXPECT_FALSE(store->load());
+    EXPECT_EQ(readFile(path + ".bad"), "first");
+    EXPECT_EQ(store->lastSetAside(), path + ".bad2");
+    EXPECT_EQ(readFile(path + ".bad2"), "second");
+}
+
+TEST_F(FileSaveGameTest, AStaleTemporaryFileFromACrashDoesNotTouchTheSave) {
+    std::string saved = HEADER + bytes({0, 1, 10, 0, 0, 0, 0, 0, 0, 0, 20, 0, 0, 0});
+    dir.write("save.dat", saved);
+    // A crash after writing half of the temporary file, before the rename.
+    dir.write("save.dat.tmp", saved.substr(0, 9));
+    auto store = makeStore();
+    ASSERT_TRUE(store->load());
+    EXPECT_EQ(intValue(*store, "MUSIC_VOLUME"), 10);
+    store->entryAs<GenericEntry<int>>("MUSIC_VOLUME")->setValue(11);
+    store->save();
+    EXPECT_TRUE(store->lastSaveOk());
+    EXPECT_EQ(readFile(path), HEADER + bytes({0, 1, 11, 0, 0, 0, 0, 0, 0, 0, 20, 0, 0, 0}));
+    EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+}
+
+TEST_F(FileSaveGameTest, ASaveThatCannotBeWrittenLeavesTheOldFile) {
+    const std::string saved = DEFAULTS;
+    dir.write("save.dat", saved);
+    std::filesystem::create_directory(path + ".tmp");  // the temporary file cannot be created
+    auto store = startUp();
+    store->entryAs<GenericEntry<int>>("MUSIC_VOLUME")->setValue(3);
+    store->save();
+    EXPECT_FALSE(store->lastSaveOk());
+    EXPECT_EQ(readFile(path), saved);
+    EXPECT_EQ(intValue(*store, "MUSIC_VOLUME"), 3);
+}
+
+TEST_F(FileSaveGameTest, RegisteringAKeyAgainReplacesTheEntryInPlace) {
+    auto store = makeStore();
+    store->addEntry(std::make_unique<GenericEntry<char>>(0), "HINTS");
+    store->save();
+    std::string expected = DEFAULTS;
+    expected[15] = 0;
+    EXPECT_EQ(readFile(path), expected);
+    EXPECT_EQ(store->getEntry("NO_SUCH_KEY"), nullptr);
+}
+
+TEST_F(FileSaveGameTest, WithoutAnIdentifierSourceThereIsNoHeader) {
+    FileSaveGame store(path, nullptr);
+    store.addEntry(std::make_unique<GenericEntry<int>>(-2), "A");
+    store.save();
+    EXPECT_EQ(readFile(path), bytes({0xfe, 0xff, 0xff, 0xff}));
+}
+
+TEST_F(FileSaveGameTest, AMissingFileIsNotSetAside) {
+    auto store = makeStore();
+    EXPECT_FALSE(store->load());
+    EXPECT_EQ(store->lastSetAside(), "");
+    EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+}  // namespace
