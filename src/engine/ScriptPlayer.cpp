@@ -37,14 +37,19 @@ void ScriptPlayer::play(int now, const Letterbox& window, unsigned windowId, std
                 return;
             }
             framesLeft_ = -1;
+        } else if (command.kind == ScriptCommand::SCREENSHOT) {
+            // The picture is of this frame: what follows waits for the next one.
+            screenshotPath = command.text;
+            ++next_;
+            return;
         } else {
-            push(command, screenshotPath);
+            push(command);
         }
         ++next_;
     }
 }
 
-void ScriptPlayer::push(const ScriptCommand& command, std::string& screenshotPath) {
+void ScriptPlayer::push(const ScriptCommand& command) {
     switch (command.kind) {
         case ScriptCommand::MOVE: pushMotion(command.x, command.y); break;
         case ScriptCommand::DOWN: pushButton(command, true); break;
@@ -67,7 +72,6 @@ void ScriptPlayer::push(const ScriptCommand& command, std::string& screenshotPat
                 pushKey(key, false, "");
             }
             break;
-        case ScriptCommand::SCREENSHOT: screenshotPath = command.text; break;
         case ScriptCommand::QUIT: {
             SDL_Event quit{};
             quit.type = SDL_QUIT;
@@ -75,7 +79,8 @@ void ScriptPlayer::push(const ScriptCommand& command, std::string& screenshotPat
             break;
         }
         case ScriptCommand::WAIT:
-        case ScriptCommand::FRAMES: break;
+        case ScriptCommand::FRAMES:
+        case ScriptCommand::SCREENSHOT: break;
     }
 }
 

@@ -19,7 +19,7 @@ public:
     bool finished() const { return next_ >= commands_.size(); }
 
 private:
-    void push(const ScriptCommand& command, std::string& screenshotPath);
+    void push(const ScriptCommand& command);
     void pushMotion(int x, int y);
     void pushButton(const ScriptCommand& command, bool down);
     void pushKey(int key, bool down, const std::string& text);
