@@ -21,16 +21,20 @@ GameApp::GameApp(std::unique_ptr<TickSource> ticks) : ticks_(std::move(ticks)), 
 }
 
 GameApp::~GameApp() {
-    while (!states_.empty()) {
-        GameState* top = states_.back();
-        states_.pop_back();
-        top->exit(this);
-    }
+    exitAllStates();
     saveStore_.reset();
     sharedResourceManagers_.clear();
     resources_.reset();
     labels_.reset();
     if (currentApp == this) currentApp = nullptr;
+}
+
+void GameApp::exitAllStates() {
+    while (!states_.empty()) {
+        GameState* top = states_.back();
+        states_.pop_back();
+        top->exit(this);
+    }
 }
 
 void GameApp::showScreen(GameState* state) {

@@ -66,6 +66,9 @@ public:
     bool isQuitRequested() const { return quitRequested_; }
 
 protected:
+    // Every state leaves, top first. Each layer's destructor calls it while
+    // what the states still use (textures, the game's data) is alive.
+    void exitAllStates();
     void setSoundSystem(std::unique_ptr<SoundSystem> system);
     // Hands the event to every active state, top first.
     void dispatchKey(KeyEvent* event);

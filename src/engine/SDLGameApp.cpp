@@ -52,11 +52,7 @@ SDLGameApp::SDLGameApp(const LaunchOptions& options)
 
 SDLGameApp::~SDLGameApp() {
     // States may still hold textures: let them go while the context lives.
-    while (!states_.empty()) {
-        GameState* top = states_.back();
-        states_.pop_back();
-        top->exit(this);
-    }
+    exitAllStates();
     cursor_.reset();
     resources_.reset();
     sharedResourceManagers_.clear();

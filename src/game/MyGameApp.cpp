@@ -60,11 +60,7 @@ void MyGameApp::addSettingEntries(SaveGame& store) {
 
 MyGameApp::~MyGameApp() {
     KeyboardHook::uninstallKeyboardHook();
-    while (!states_.empty()) {
-        GameState* top = states_.back();
-        states_.pop_back();
-        top->exit(this);
-    }
+    exitAllStates();
     EngineConfig::destroy();
     currentGame = nullptr;
 }
