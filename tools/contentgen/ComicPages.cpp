@@ -375,7 +375,7 @@ void writePage(Pack& pack, const PageSpec& spec) {
         cairo_pattern_destroy(p);
         for (int k = 0; k < 14; ++k) {
             setColor(cr, BRASS_LIGHT, 0.6);
-            star(cr, 14 + k * 30.0, k % 2 ? 12 : 68, 5, 2);
+            starPath(cr, 14 + k * 30.0, k % 2 ? 12 : 68, 5, 2);
             cairo_fill(cr);
         }
         drawCenteredText(cr, spec.title, 10, 8, PAGE.w - 20, bannerH - 16, 40, BRASS_LIGHT);
