@@ -1,5 +1,6 @@
 // The hidden-object scenes: painted backgrounds, placed items, living
 // objects, the newspaper cuttings and the scene catalogue.
+#include "AnimationXml.h"
 #include "ItemLibrary.h"
 #include "LivingObjects.h"
 #include "NewspaperCutting.h"
@@ -173,24 +174,13 @@ std::vector<Surface> cutIntoPieces(cairo_surface_t* whole, std::mt19937& random)
     return pieces;
 }
 
-std::string xmlEscape(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        if (c == '&') out += "&amp;";
-        else if (c == '"') out += "&quot;";
-        else if (c == '<') out += "&lt;";
-        else out += c;
-    }
-    return out;
-}
-
 std::string itemXml(const Placed& p, int layer) {
     std::ostringstream out;
-    out << "  <Item name=\"" << xmlEscape(p.name) << "\"";
-    if (p.type != 51) out << " image=\"" << xmlEscape(p.file) << "\"";
+    out << "  <Item name=\"" << xmlEscaped(p.name) << "\"";
+    if (p.type != 51) out << " image=\"" << xmlEscaped(p.file) << "\"";
     out << " layer=\"" << layer << "\" majorGroupID=\"" << p.frames << "\" minorGroupID=\"" << p.period << "\" x=\"" << p.x
         << "\" y=\"" << p.y << "\" angle=\"0\" R=\"255\" G=\"255\" B=\"255\" A=\"255\" type=\"" << p.type << "\" infoTip=\""
-        << xmlEscape(p.infoTip) << "\" typeId=\"" << p.typeId << "\"/>\n";
+        << xmlEscaped(p.infoTip) << "\" typeId=\"" << p.typeId << "\"/>\n";
     return out.str();
 }
 
@@ -320,9 +310,12 @@ private:
             anim.x = static_cast<int>(layout_.hangX) - w / 2;
             anim.y = static_cast<int>(layout_.hangY) + 20 - h / 2;
             placer_.reserve(anim.x - 40, anim.y + h / 2, w + 80, h / 2);
-            pack_.writeText(animFolder + "AnimPendulum.xml",
-                            LivingObjects::animationXml("Pendulum", "AnimPendulum.jpg", 2400,
-                                                        {{0, 0, 0, -16}, {1200, 0, 0, 16}, {2400, 0, 0, -16}}));
+            AnimationXml swing("Pendulum", 2400, true);
+            swing.motionDecimals(1);
+            swing.object("AnimPendulum.jpg");
+            for (const auto& [ms, angle] : {std::pair{0, -16.0}, {1200, 16.0}, {2400, -16.0}})
+                swing.key(ms, AnimKey{}.depth(1).turned(angle));
+            pack_.writeText(animFolder + "AnimPendulum.xml", swing.text());
             anim.file = "AnimPendulum.jpg";
             anim.infoTip = animFolder + "AnimPendulum.xml";
         } else {
@@ -335,11 +328,13 @@ private:
             anim.picture.reset(ItemLibrary::transformed(library_.source(static_cast<std::size_t>(library_.indexOf(flyer))), 46, 0));
             anim.x = 60;
             anim.y = 60;
-            std::vector<LivingObjects::Key> keys;
+            AnimationXml flight(flyer, 12000, true);
+            flight.motionDecimals(1);
+            flight.object("AnimFlyer.jpg");
             const double px[] = {0, 240, 520, 700, 420, 120, 0};
             const double py[] = {40, 0, 60, 10, 110, 70, 40};
-            for (int i = 0; i < 7; ++i) keys.push_back({i * 2000, px[i], py[i], i % 2 ? 8.0 : -8.0});
-            pack_.writeText(animFolder + "AnimFlyer.xml", LivingObjects::animationXml(flyer, "AnimFlyer.jpg", 12000, keys));
+            for (int i = 0; i < 7; ++i) flight.key(i * 2000, AnimKey{}.at(px[i], py[i]).depth(1).turned(i % 2 ? 8.0 : -8.0));
+            pack_.writeText(animFolder + "AnimFlyer.xml", flight.text());
             anim.file = "AnimFlyer.jpg";
             anim.infoTip = animFolder + "AnimFlyer.xml";
         }
