@@ -3,6 +3,7 @@
 // the finished layout (SceneOk.xml) and the scattered one (SceneNotOk.xml).
 #include "MinigameDraw.h"
 #include "Pack.h"
+#include "SceneXml.h"
 #include "Theme.h"
 
 #include <algorithm>
@@ -300,13 +301,17 @@ struct PageSpec {
     std::vector<PanelStory> stories;
 };
 
-std::string itemXml(const std::string& name, const std::string& image, int layer, int major, int minor, int x, int y) {
-    char line[400];
-    std::snprintf(line, sizeof line,
-                  "  <Item name=\"%s\" image=\"%s\" layer=\"%d\" majorGroupID=\"%d\" minorGroupID=\"%d\" x=\"%d\" y=\"%d\" "
-                  "angle=\"0\" R=\"255\" G=\"255\" B=\"255\" A=\"255\" type=\"0\" infoTip=\"\" typeId=\"0\"/>\n",
-                  name.c_str(), image.c_str(), layer, major, minor, x, y);
-    return line;
+// A piece's row: the page's pieces are plain pictures (type 0) that pair by their group ids.
+SceneItem pieceRow(const std::string& name, const std::string& image, int layer, int major, int minor, int x, int y) {
+    SceneItem row;
+    row.name = name;
+    row.image = image;
+    row.layer = layer;
+    row.majorGroupID = major;
+    row.minorGroupID = minor;
+    row.x = x;
+    row.y = y;
+    return row;
 }
 
 // The desk the page lies on: warm wood, the empty page with faint panel guides, and the tray of loose pieces.
@@ -408,26 +413,23 @@ void writePage(Pack& pack, const PageSpec& spec) {
     for (std::size_t i = 0; i < cells.size(); ++i) cells[i] = static_cast<int>(i);
     std::shuffle(cells.begin(), cells.end(), random);
     std::uniform_int_distribution<int> jitter(-5, 5);
-    std::string ok = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Scene>\n";
-    std::string notOk = ok;
-    ok += itemXml("Desk", "Desk.jpg", 0, 0, 0, 0, 0);
-    notOk += itemXml("Desk", "Desk.jpg", 0, 0, 0, 0, 0);
+    SceneXml ok, notOk;
+    ok.item(pieceRow("Desk", "Desk.jpg", 0, 0, 0, 0, 0));
+    notOk.item(pieceRow("Desk", "Desk.jpg", 0, 0, 0, 0, 0));
     for (int i = 0; i < count; ++i) {
         const Piece& p = pieces[static_cast<std::size_t>(i)];
         const std::string name = p.file.substr(0, p.file.size() - 4);
-        ok += itemXml(name, p.file, 1, p.major, p.minor, PAGE.x + p.cut.x, PAGE.y + p.cut.y);
+        ok.item(pieceRow(name, p.file, 1, p.major, p.minor, PAGE.x + p.cut.x, PAGE.y + p.cut.y));
         const int cell = cells[static_cast<std::size_t>(i)];
         const double cellW = static_cast<double>(TRAY.w) / cols, cellH = static_cast<double>(TRAY.h) / rows;
         int x = TRAY.x + static_cast<int>((cell % cols + 0.5) * cellW) - p.cut.w / 2 + jitter(random);
         int y = TRAY.y + static_cast<int>((cell / cols + 0.5) * cellH) - p.cut.h / 2 + jitter(random);
         x = std::clamp(x, TRAY.x - 4, TRAY.x + TRAY.w - p.cut.w + 4);
         y = std::clamp(y, TRAY.y - 4, TRAY.y + TRAY.h - p.cut.h + 4);
-        notOk += itemXml(name, p.file, 1, p.major, p.minor, x, y);
+        notOk.item(pieceRow(name, p.file, 1, p.major, p.minor, x, y));
     }
-    ok += "</Scene>\n";
-    notOk += "</Scene>\n";
-    pack.writeText(spec.folder + "SceneOk.xml", ok);
-    pack.writeText(spec.folder + "SceneNotOk.xml", notOk);
+    pack.writeText(spec.folder + "SceneOk.xml", ok.text());
+    pack.writeText(spec.folder + "SceneNotOk.xml", notOk.text());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "Pack.h"
 #include "ScenePainter.h"
 #include "ScenePlacer.h"
+#include "SceneXml.h"
 
 #include <algorithm>
 #include <cmath>
@@ -174,14 +175,20 @@ std::vector<Surface> cutIntoPieces(cairo_surface_t* whole, std::mt19937& random)
     return pieces;
 }
 
-std::string itemXml(const Placed& p, int layer) {
-    std::ostringstream out;
-    out << "  <Item name=\"" << xmlEscaped(p.name) << "\"";
-    if (p.type != 51) out << " image=\"" << xmlEscaped(p.file) << "\"";
-    out << " layer=\"" << layer << "\" majorGroupID=\"" << p.frames << "\" minorGroupID=\"" << p.period << "\" x=\"" << p.x
-        << "\" y=\"" << p.y << "\" angle=\"0\" R=\"255\" G=\"255\" B=\"255\" A=\"255\" type=\"" << p.type << "\" infoTip=\""
-        << xmlEscaped(p.infoTip) << "\" typeId=\"" << p.typeId << "\"/>\n";
-    return out.str();
+SceneItem itemRow(const Placed& p, int layer) {
+    SceneItem row;
+    row.name = p.name;
+    row.image = p.file;
+    row.withImage = p.type != 51;
+    row.layer = layer;
+    row.majorGroupID = p.frames;
+    row.minorGroupID = p.period;
+    row.x = p.x;
+    row.y = p.y;
+    row.type = p.type;
+    row.infoTip = p.infoTip;
+    row.typeId = p.typeId;
+    return row;
 }
 
 // Draws the scene as the game would show it, for review.
@@ -467,18 +474,17 @@ private:
         std::stable_sort(order.begin(), order.end(), [](const Placed* a, const Placed* b) {
             return a->y + height(a->picture.get()) < b->y + height(b->picture.get());
         });
-        std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Scene>\n";
+        SceneXml xml;
         Placed back;
         back.name = "";
         back.file = "scene.jpg";
-        xml += itemXml(back, 0);
+        xml.item(itemRow(back, 0));
         for (const Placed* p : order) {
-            xml += itemXml(*p, 1);
+            xml.item(itemRow(*p, 1));
             pack_.writeJpeg(folder_ + p->file, p->image.get(), true, 88);
         }
-        xml += itemXml(*animation_, 2);
-        xml += "</Scene>\n";
-        pack_.writeText(folder_ + "Scene.xml", xml);
+        xml.item(itemRow(*animation_, 2));
+        pack_.writeText(folder_ + "Scene.xml", xml.text());
         if (!pack_.previewFolder().empty()) {
             std::vector<const Placed*> drawn = order;
             drawn.push_back(animation_.get());
