@@ -181,6 +181,14 @@ void softGlow(cairo_t* cr, double cx, double cy, double radius, Theme::Rgb color
     radialGlow(cr, cx, cy, radius, color, alpha, true);
 }
 
+void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, rx, ry);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_restore(cr);
+}
+
 void starPath(cairo_t* cr, double cx, double cy, double outer, double inner, int points, double rotation) {
     for (int i = 0; i < points * 2; ++i) {
         const double r = i % 2 ? inner : outer;

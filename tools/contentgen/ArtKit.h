@@ -73,6 +73,8 @@ Theme::Rgb lighter(Theme::Rgb colour, double factor);
 void glow(cairo_t* cr, double cx, double cy, double radius, Theme::Rgb color, double alpha);
 // The same with a brighter core: still at 45% of `alpha` at 0.4 of the radius.
 void softGlow(cairo_t* cr, double cx, double cy, double radius, Theme::Rgb color, double alpha);
+// The path of an ellipse centred at (cx, cy) with radii rx and ry.
+void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry);
 // The path of a star of `points` points, the first at `rotation` radians (up by default).
 void starPath(cairo_t* cr, double cx, double cy, double outer, double inner, int points = 5,
               double rotation = -M_PI / 2);

@@ -83,11 +83,7 @@ void figure(cairo_t* cr, double x, double groundY, double h, Rgb shirt, bool fac
 
 void cat(cairo_t* cr, double x, double groundY, double s) {
     setColor(cr, {0.25, 0.22, 0.22});
-    cairo_save(cr);
-    cairo_translate(cr, x, groundY - s * 0.3);
-    cairo_scale(cr, s * 0.45, s * 0.28);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
+    ellipsePath(cr, x, groundY - s * 0.3, s * 0.45, s * 0.28);
     cairo_fill(cr);
     cairo_arc(cr, x + s * 0.42, groundY - s * 0.55, s * 0.2, 0, 2 * M_PI);
     cairo_fill(cr);
@@ -208,11 +204,7 @@ void balloon(cairo_t* cr, const std::string& words, double x, double y, double w
     setColor(cr, INK);
     cairo_set_line_width(cr, 1.2);
     cairo_stroke(cr);
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, w / 2, h / 2);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
+    ellipsePath(cr, cx, cy, w / 2, h / 2);
     setColor(cr, {1, 1, 1});
     cairo_fill_preserve(cr);
     setColor(cr, INK);

@@ -177,11 +177,7 @@ void doctorPortrait(cairo_t* cr) {
         cairo_fill_preserve(cr);
         outline(2.5);
     }
-    cairo_save(cr);
-    cairo_translate(cr, 140, 118);
-    cairo_scale(cr, 58, 66);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
+    ArtKit::ellipsePath(cr, 140, 118, 58, 66);
     cairo_pattern_t* face = cairo_pattern_create_radial(128, 104, 10, 140, 118, 70);
     cairo_pattern_add_color_stop_rgb(face, 0, 1.0, 0.87, 0.75);
     cairo_pattern_add_color_stop_rgb(face, 1, skin.r * 0.92, skin.g * 0.88, skin.b * 0.85);

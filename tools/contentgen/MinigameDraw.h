@@ -14,6 +14,7 @@ namespace MinigameDraw {
 
 // The kit's general pieces under the names the minigame art uses.
 using ArtKit::Canvas;
+using ArtKit::ellipsePath;
 using ArtKit::fillLinear;
 using ArtKit::glow;
 using ArtKit::starPath;
