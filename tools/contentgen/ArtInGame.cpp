@@ -56,16 +56,6 @@ void drawInset(cairo_t* cr, double x, double y, double w, double h) {
     cairo_stroke(cr);
 }
 
-void starPath(cairo_t* cr, double cx, double cy, double outer, double inner, int points, double turn = 0) {
-    for (int i = 0; i < points * 2; ++i) {
-        const double r = i % 2 == 0 ? outer : inner;
-        const double a = -M_PI / 2 + turn + i * M_PI / points;
-        if (i == 0) cairo_move_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
-        else cairo_line_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
-    }
-    cairo_close_path(cr);
-}
-
 void paintScorePlate(cairo_t* cr, int w, int h) {
     drawPlate(cr, w, h, BOTTOM_LEFT | BOTTOM_RIGHT);
     drawInset(cr, 28, 9, 84, 24);
@@ -334,7 +324,7 @@ void paintCrossStrip(cairo_t* cr, int, int) {
             cairo_pattern_add_color_stop_rgba(glow, 1, Theme::BRASS_LIGHT.r, Theme::BRASS_LIGHT.g, Theme::BRASS_LIGHT.b, 0);
             cairo_set_source(cr, glow);
             cairo_fill(cr);
-            starPath(cr, 0, 0, 10 + 26 * flash, 3 + 2 * flash, 4, flash * 0.6);
+            starPath(cr, 0, 0, 10 + 26 * flash, 3 + 2 * flash, 4, -M_PI / 2 + flash * 0.6);
             Theme::setColor(cr, {1, 1, 1}, flash);
             cairo_fill(cr);
         }
