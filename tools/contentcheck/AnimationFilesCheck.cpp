@@ -88,15 +88,7 @@ bool needs(CheckContext& c, const std::string& path, const tinyxml2::XMLElement*
 // The document's first element named `root`, or null after reporting why not.
 const tinyxml2::XMLElement* openRoot(CheckContext& c, const std::string& path, tinyxml2::XMLDocument& document,
                                      const char* root) {
-    const std::string file = c.find(path);
-    if (file.empty()) {
-        c.problem(path, "missing");
-        return nullptr;
-    }
-    if (document.LoadFile(file.c_str()) != tinyxml2::XML_SUCCESS) {
-        c.problem(path, std::string("does not parse: ") + document.ErrorStr());
-        return nullptr;
-    }
+    if (!c.loadXml(path, document)) return nullptr;
     const tinyxml2::XMLElement* element = document.FirstChildElement(root);
     if (!element) c.problem(path, std::string("no <") + root + ">");
     return element;

@@ -2,6 +2,8 @@
 
 #include "platform/ContentResolver.h"
 
+#include <tinyxml2.h>
+
 #include <cstdio>
 
 CheckContext::CheckContext(std::string base, std::string namedListsFolder)
@@ -22,4 +24,17 @@ void CheckContext::problem(const std::string& path, const std::string& what) {
 std::vector<ContentCheck>& contentChecks() {
     static std::vector<ContentCheck> checks;
     return checks;
+}
+
+bool CheckContext::loadXml(const std::string& contentPath, tinyxml2::XMLDocument& document) {
+    const std::string disk = find(contentPath);
+    if (disk.empty()) {
+        problem(contentPath, "missing");
+        return false;
+    }
+    if (document.LoadFile(disk.c_str()) != tinyxml2::XML_SUCCESS) {
+        problem(contentPath, std::string("does not parse: ") + document.ErrorStr());
+        return false;
+    }
+    return true;
 }

@@ -4,6 +4,10 @@
 #include <string>
 #include <vector>
 
+namespace tinyxml2 {
+class XMLDocument;
+}
+
 // What a check sees: the base folder holding content/ and a place to report.
 class CheckContext {
 public:
@@ -14,6 +18,9 @@ public:
     // The real path of a content path ("content/GUI/x.jpg"), resolved without
     // regard to letter case; empty when it does not exist.
     std::string find(const std::string& contentPath) const;
+    // Reads a content XML file into `document`; false, with the problem
+    // reported ("missing", "does not parse: ..."), when it cannot.
+    bool loadXml(const std::string& contentPath, tinyxml2::XMLDocument& document);
     // One problem: printed as "<path>: <what>".
     void problem(const std::string& path, const std::string& what);
     int problems() const { return problems_; }

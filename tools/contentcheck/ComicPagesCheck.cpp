@@ -2,10 +2,10 @@
 // picked has one partner (its group ids mirrored), one place in the finished
 // page, a picture, and each page has the number of pairs the minigame counts on.
 #include "Check.h"
+#include "SceneFile.h"
 
 #include <map>
 #include <string>
-#include <tinyxml2.h>
 #include <utility>
 #include <vector>
 
@@ -21,26 +21,12 @@ struct PieceRecord {
 
 // Reads the Items of a page file; false (with the problem reported) when it cannot.
 bool readPage(CheckContext& context, const std::string& path, std::vector<PieceRecord>& pieces) {
-    const std::string disk = context.find(path);
-    if (disk.empty()) {
-        context.problem(path, "missing");
-        return false;
-    }
-    tinyxml2::XMLDocument document;
-    if (document.LoadFile(disk.c_str()) != tinyxml2::XML_SUCCESS) {
-        context.problem(path, std::string("does not parse: ") + document.ErrorStr());
-        return false;
-    }
-    const tinyxml2::XMLElement* scene = document.FirstChildElement("Scene");
-    if (!scene) {
-        context.problem(path, "has no Scene element");
-        return false;
-    }
-    for (const tinyxml2::XMLElement* item = scene->FirstChildElement("Item"); item;
-         item = item->NextSiblingElement("Item")) {
+    SceneFile page;
+    if (!page.load(context, path)) return false;
+    for (const tinyxml2::XMLElement* item : page.items()) {
         PieceRecord piece;
-        piece.name = item->Attribute("name") ? item->Attribute("name") : "";
-        piece.image = item->Attribute("image") ? item->Attribute("image") : "";
+        piece.name = SceneFile::text(item, "name");
+        piece.image = SceneFile::text(item, "image");
         piece.major = item->IntAttribute("majorGroupID", -1);
         piece.minor = item->IntAttribute("minorGroupID", -1);
         pieces.push_back(piece);

@@ -1,13 +1,13 @@
 // Checks of the hidden-object scenes: the catalogue and its folders, every
 // Scene.xml, its pictures, where its items lie, their names and cuttings.
 #include "Check.h"
+#include "SceneFile.h"
 
 #include <tinyxml2.h>
 
 #include <cctype>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -16,13 +16,11 @@
 namespace {
 
 const char* const CATALOGUE = "content/config/scenes.xml";
-const char* const ITEM_FONT = "content/fonts/ItemsFont.fnt";
 const char* const CUTTINGS = "content/scenes/A02/Images/";
 // Folders whose scene pictures the minigames show.
 const char* const MINIGAME_FOLDERS[] = {"A02", "A03", "C01", "C03", "C05", "C06", "C07", "C08", "C09", "C10"};
 
 constexpr int TARGETS = 20;        // items a scene asks for
-constexpr int ROW_TEXT_WIDTH = 133;  // a 145 px list row less its margins
 constexpr int SEARCH_RIGHT = 835;  // the goal panel and hint button start here
 constexpr int TOP_BAR = 48;
 
@@ -55,28 +53,6 @@ bool jpegSize(const std::string& bytes, int& width, int& height) {
         i += 2 + length;
     }
     return false;
-}
-
-// Advances of the item list font by character code; empty when it cannot be read.
-std::map<int, int> fontAdvances(CheckContext& c) {
-    std::map<int, int> advances;
-    const std::string path = c.find(ITEM_FONT);
-    if (path.empty()) {
-        c.problem(ITEM_FONT, "missing: item names cannot be measured against a list row");
-        return advances;
-    }
-    tinyxml2::XMLDocument document;
-    if (document.LoadFile(path.c_str()) != tinyxml2::XML_SUCCESS) {
-        c.problem(ITEM_FONT, std::string("does not parse: ") + document.ErrorStr());
-        return advances;
-    }
-    const tinyxml2::XMLElement* font = document.FirstChildElement("font");
-    const tinyxml2::XMLElement* chars = font ? font->FirstChildElement("chars") : nullptr;
-    for (const tinyxml2::XMLElement* ch = chars ? chars->FirstChildElement("char") : nullptr; ch;
-         ch = ch->NextSiblingElement("char"))
-        advances[ch->IntAttribute("id", -1)] = ch->IntAttribute("xadvance", 0);
-    if (advances.empty()) c.problem(ITEM_FONT, "has no characters");
-    return advances;
 }
 
 int classKey(int type, int typeId) {
@@ -113,32 +89,20 @@ void checkAnimation(CheckContext& c, const std::string& scenePath, const std::st
     }
 }
 
-void checkScene(CheckContext& c, const std::string& folderName, const std::map<int, int>& advances) {
+void checkScene(CheckContext& c, const std::string& folderName) {
     const std::string folder = "content/scenes/" + folderName + "/";
     const std::string scenePath = folder + "Scene.xml";
-    const std::string path = c.find(scenePath);
-    if (path.empty()) {
-        c.problem(scenePath, "missing");
-        return;
-    }
-    tinyxml2::XMLDocument document;
-    if (document.LoadFile(path.c_str()) != tinyxml2::XML_SUCCESS) {
-        c.problem(scenePath, std::string("does not parse: ") + document.ErrorStr());
-        return;
-    }
-    const tinyxml2::XMLElement* root = document.FirstChildElement("Scene");
-    if (!root) {
-        c.problem(scenePath, "has no Scene element");
-        return;
-    }
+    SceneFile scene;
+    if (!scene.load(c, scenePath)) return;
     std::set<std::string> eligible;
-    int index = 0;
-    for (const tinyxml2::XMLElement* item = root->FirstChildElement("Item"); item; item = item->NextSiblingElement("Item"), ++index) {
+    int index = -1;
+    for (const tinyxml2::XMLElement* item : scene.items()) {
+        ++index;
         const int type = item->IntAttribute("type", 0), typeId = item->IntAttribute("typeId", 0);
         const int key = classKey(type, typeId);
-        const std::string name = item->Attribute("name") ? item->Attribute("name") : "";
-        const std::string image = item->Attribute("image") ? item->Attribute("image") : "";
-        const std::string infoTip = item->Attribute("infoTip") ? item->Attribute("infoTip") : "";
+        const std::string name = SceneFile::text(item, "name");
+        const std::string image = SceneFile::text(item, "image");
+        const std::string infoTip = SceneFile::text(item, "infoTip");
         const std::string where = "item " + std::to_string(index) + " \"" + name + "\"";
         if (key == 51) {
             checkAnimation(c, scenePath, infoTip);
@@ -165,21 +129,7 @@ void checkScene(CheckContext& c, const std::string& folderName, const std::map<i
         }
         if (infoTip.empty() || c.find(CUTTINGS + infoTip + ".jpg").empty())
             c.problem(scenePath, where + ": newspaper cutting \"" + CUTTINGS + infoTip + ".jpg\" is missing");
-        if (!advances.empty()) {
-            int textWidth = 0;
-            for (char ch : name) {
-                const int code = std::toupper(static_cast<unsigned char>(ch));
-                const auto advance = advances.find(code);
-                if (advance == advances.end()) {
-                    c.problem(scenePath, where + ": the item list font has no '" + std::string(1, static_cast<char>(code)) + "'");
-                    break;
-                }
-                textWidth += advance->second;
-            }
-            if (textWidth > ROW_TEXT_WIDTH)
-                c.problem(scenePath, where + ": name is " + std::to_string(textWidth) + " px wide, a list row holds " +
-                                         std::to_string(ROW_TEXT_WIDTH));
-        }
+        // The name's width in the item list is measured with the game's font code in the text fit check.
     }
     if (static_cast<int>(eligible.size()) < TARGETS)
         c.problem(scenePath, "offers " + std::to_string(eligible.size()) + " eligible items with distinct names, needs at least " +
@@ -197,7 +147,6 @@ void checkScenes(CheckContext& c) {
         c.problem(CATALOGUE, "does not parse as a scene catalogue");
         return;
     }
-    const std::map<int, int> advances = fontAdvances(c);
     std::set<std::string> folders;
     std::set<int> mechanics, minigames;
     for (const tinyxml2::XMLElement* scene = document.FirstChildElement("Game")->FirstChildElement("Scene"); scene;
@@ -209,7 +158,7 @@ void checkScenes(CheckContext& c) {
         if (std::string(scene->Attribute("mechanics") ? scene->Attribute("mechanics") : "").empty()) continue;
         mechanics.insert(scene->IntAttribute("mechanics", -1));
         if (scene->Attribute("minigame") && *scene->Attribute("minigame")) minigames.insert(scene->IntAttribute("minigame", -1));
-        if (folders.insert(folder).second) checkScene(c, folder, advances);
+        if (folders.insert(folder).second) checkScene(c, folder);
     }
     for (int mechanic = 2; mechanic <= 9; ++mechanic)
         if (!mechanics.count(mechanic)) c.problem(CATALOGUE, "no scene plays search mechanic " + std::to_string(mechanic));
@@ -222,7 +171,7 @@ void checkScenes(CheckContext& c) {
         for (const auto& entry : std::filesystem::directory_iterator(scenesRoot, error)) {
             const std::string name = entry.path().filename().string();
             if (entry.is_directory() && !folders.count(name) && !c.find("content/scenes/" + name + "/Scene.xml").empty())
-                checkScene(c, name, advances);
+                checkScene(c, name);
         }
     for (const char* folder : MINIGAME_FOLDERS) folders.insert(folder);
     for (const std::string& folder : folders)

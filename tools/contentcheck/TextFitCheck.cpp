@@ -6,6 +6,7 @@
 #include "media/LabelKeys.h"
 #include "media/LabelManager.h"
 #include "media/ResourceTables.h"
+#include "media/TextLayout.h"
 
 #include <SDL_image.h>
 #include <tinyxml2.h>
@@ -107,12 +108,13 @@ void checkSamples(CheckContext& context) {
         const std::string disk = context.find(box.font);
         BitmapFontFile font;
         if (disk.empty() || !font.load(disk)) continue;  // reported with the resources
-        const int width = font.textWidth(box.sample);
+        const int width = font.metrics().textWidth(box.sample);
         if (width > box.width)
             context.problem(box.font, std::string("\"") + box.sample + "\" is " + std::to_string(width) +
                                           " px wide for " + box.where);
-        if (font.lineHeight() < box.minLineHeight || font.lineHeight() > box.maxLineHeight)
-            context.problem(box.font, "line height " + std::to_string(font.lineHeight()) + " does not suit " + box.where);
+        const int lineHeight = font.metrics().lineHeight();
+        if (lineHeight < box.minLineHeight || lineHeight > box.maxLineHeight)
+            context.problem(box.font, "line height " + std::to_string(lineHeight) + " does not suit " + box.where);
     }
 }
 
@@ -124,21 +126,22 @@ bool matches(const std::string& pattern, const std::string& key) {
            key.compare(key.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-void checkText(CheckContext& context, const std::string& labelsPath, const TextBox& box, const BitmapFontFile& font,
+void checkText(CheckContext& context, const std::string& labelsPath, const TextBox& box, const FontData& font,
                const std::string& key, const std::string& label) {
     const std::string text = box.before + label + box.after;
     const std::string subject = "label " + key + " in " + box.where;
     for (char c : text) {
         const auto byte = static_cast<unsigned char>(c);
-        if (byte != '\n' && byte != '\r' && !font.defines(byte)) {
+        if (byte != '\n' && byte != '\r' && !font.hasGlyph(byte)) {
             context.problem(labelsPath, subject + ": byte " + std::to_string(byte) + " has no glyph in " + box.font);
             return;
         }
     }
     if (box.maxLength > 0 && static_cast<int>(label.size()) > box.maxLength)
         context.problem(labelsPath, subject + ": longer than " + std::to_string(box.maxLength) + " characters");
+    const auto measure = [&font](const std::string& line) { return font.textWidth(line); };
     const std::vector<std::string> lines =
-        BitmapFontFile::splitText(box.wrap ? font.wrapText(text, box.width) : text, '\n');
+        TextLayout::splitText(box.wrap ? TextLayout::wrapText(text, box.width, measure) : text, '\n');
     for (const std::string& line : lines) {
         const int width = font.textWidth(line);
         if (width > box.width)
@@ -155,7 +158,7 @@ void checkText(CheckContext& context, const std::string& labelsPath, const TextB
 
 // The item list draws each collectable item's name in upper case, in the
 // item font, right-aligned in its row less 12 pixels.
-void checkItemNames(CheckContext& context, const BitmapFontFile& font) {
+void checkItemNames(CheckContext& context, const FontData& font) {
     int rowWidth = 145;
     for (const ResourceRow& row : resourceRows())
         if (std::string(row.id) == "GAMEGUI_ITEM_BG")
@@ -186,7 +189,7 @@ void checkItemNames(CheckContext& context, const BitmapFontFile& font) {
             std::string shown = name;
             for (char& c : shown) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
             for (char c : shown)
-                if (!font.defines(static_cast<unsigned char>(c))) {
+                if (!font.hasGlyph(static_cast<unsigned char>(c))) {
                     context.problem(path, "item \"" + shown + "\": a byte has no glyph in the item font");
                     break;
                 }
@@ -213,11 +216,11 @@ void checkLabels(CheckContext& context) {
             const std::string disk = context.find(box.font);
             if (disk.empty() || !font->load(disk)) continue;  // reported with the resources
         }
-        if (font->lineHeight() == 0) continue;
+        if (font->metrics().lineHeight() == 0) continue;
         for (const char* pattern : box.keys)
             for (const char* key : labelKeys())
                 if (matches(pattern, key) && labels.hasLabel(key))
-                    checkText(context, labelsPath, box, *font, key, labels.getLabel(key));
+                    checkText(context, labelsPath, box, font->metrics(), key, labels.getLabel(key));
     }
 }
 
@@ -226,7 +229,7 @@ const RegisterCheck registration("text fit", 40, [](CheckContext& context) {
     checkSamples(context);
     BitmapFontFile items;
     const std::string itemsFont = context.find("content/fonts/ItemsFont.fnt");
-    if (!itemsFont.empty() && items.load(itemsFont)) checkItemNames(context, items);
+    if (!itemsFont.empty() && items.load(itemsFont)) checkItemNames(context, items.metrics());
 });
 
 }  // namespace

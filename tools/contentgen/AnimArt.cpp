@@ -1,5 +1,6 @@
 #include "AnimArt.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace AnimArt {
@@ -13,6 +14,19 @@ void selectType(cairo_t* cr, const Type& type) {
 }
 
 }  // namespace
+
+void write(Pack& pack, ArtKit::Canvas& canvas, const std::string& folder, const std::string& file, bool transparent) {
+    if (transparent) canvas.bleedColour();
+    canvas.writeJpeg(pack, folder + file, transparent, 92);
+}
+
+void writeGlow(Pack& pack, const std::string& folder, const std::string& file, int width, int height,
+               Theme::Rgb color, double alpha) {
+    ArtKit::Canvas canvas(width, height);
+    cairo_scale(canvas.cr(), 1, static_cast<double>(height) / width);
+    ArtKit::softGlow(canvas.cr(), width / 2.0, width / 2.0, width / 2.0, color, alpha);
+    write(pack, canvas, folder, file);
+}
 
 void magnifier(cairo_t* cr, double cx, double cy, double r, double handleDegrees) {
     using namespace Theme;
@@ -56,14 +70,7 @@ void magnifier(cairo_t* cr, double cx, double cy, double r, double handleDegrees
 
 void star(cairo_t* cr, double cx, double cy, double outer, double inner, int points, Theme::Rgb fill,
           double angleDegrees) {
-    const double start = angleDegrees * M_PI / 180;
-    for (int i = 0; i < points * 2; ++i) {
-        const double r = i % 2 == 0 ? outer : inner;
-        const double a = start + i * M_PI / points;
-        if (i == 0) cairo_move_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
-        else cairo_line_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
-    }
-    cairo_close_path(cr);
+    ArtKit::starPath(cr, cx, cy, outer, inner, points, angleDegrees * M_PI / 180);
     cairo_pattern_t* gradient = cairo_pattern_create_radial(cx, cy - outer * 0.3, outer * 0.1, cx, cy, outer);
     cairo_pattern_add_color_stop_rgb(gradient, 0, std::min(1.0, fill.r * 1.3 + 0.1), std::min(1.0, fill.g * 1.3 + 0.1),
                                      std::min(1.0, fill.b * 1.3 + 0.1));
@@ -77,19 +84,8 @@ void star(cairo_t* cr, double cx, double cy, double outer, double inner, int poi
     cairo_stroke(cr);
 }
 
-void glow(cairo_t* cr, double cx, double cy, double r, Theme::Rgb color, double alpha) {
-    cairo_pattern_t* halo = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r);
-    cairo_pattern_add_color_stop_rgba(halo, 0, color.r, color.g, color.b, alpha);
-    cairo_pattern_add_color_stop_rgba(halo, 0.4, color.r, color.g, color.b, alpha * 0.45);
-    cairo_pattern_add_color_stop_rgba(halo, 1, color.r, color.g, color.b, 0);
-    cairo_set_source(cr, halo);
-    cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
-    cairo_fill(cr);
-    cairo_pattern_destroy(halo);
-}
-
 void sparkle(cairo_t* cr, double cx, double cy, double r, Theme::Rgb tint) {
-    glow(cr, cx, cy, r * 0.7, tint, 0.55);
+    ArtKit::softGlow(cr, cx, cy, r * 0.7, tint, 0.55);
     // Four thin rays: curved diamonds.
     for (int i = 0; i < 4; ++i) {
         const double a = i * M_PI / 2;
@@ -104,7 +100,7 @@ void sparkle(cairo_t* cr, double cx, double cy, double r, Theme::Rgb tint) {
     cairo_set_source_rgba(cr, std::min(1.0, tint.r + 0.4), std::min(1.0, tint.g + 0.4), std::min(1.0, tint.b + 0.4),
                           0.95);
     cairo_fill(cr);
-    glow(cr, cx, cy, r * 0.22, {1, 1, 1}, 1.0);
+    ArtKit::softGlow(cr, cx, cy, r * 0.22, {1, 1, 1}, 1.0);
 }
 
 double textWidth(cairo_t* cr, const Type& type, const std::string& text) {

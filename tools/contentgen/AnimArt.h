@@ -1,13 +1,23 @@
 #pragma once
 
+#include "ArtKit.h"
 #include "Theme.h"
 
 #include <cairo.h>
 #include <string>
 
 // Drawing motifs the animation pictures share: the magnifier of the game's
-// emblem, stars and sparkles, glows and outlined display type.
+// emblem, stars and sparkles, outlined display type, and writing a picture
+// beside its animation file.
 namespace AnimArt {
+
+// Writes a picture an animation refers to (`folder` ends with "/"): with its
+// alpha companion, colour bled under invisible pixels, or a plain JPEG when opaque.
+void write(Pack& pack, ArtKit::Canvas& canvas, const std::string& folder, const std::string& file,
+           bool transparent = true);
+// A soft oval glow filling a picture of (width, height).
+void writeGlow(Pack& pack, const std::string& folder, const std::string& file, int width, int height,
+               Theme::Rgb color, double alpha);
 
 // A brass magnifying glass: lens centred at (cx, cy) of radius r, handle
 // pointing down-right at `handleDegrees` from the x axis.
@@ -17,8 +27,6 @@ void star(cairo_t* cr, double cx, double cy, double outer, double inner, int poi
           double angleDegrees = -90);
 // A four-pointed twinkle with a soft halo, white at its heart.
 void sparkle(cairo_t* cr, double cx, double cy, double r, Theme::Rgb tint);
-// A radial glow fading to nothing at radius r.
-void glow(cairo_t* cr, double cx, double cy, double r, Theme::Rgb color, double alpha);
 
 // Display type: text with a dark outline and a vertical brass or plain fill.
 struct Type {

@@ -18,7 +18,15 @@ std::string number(double value) {
     return text;
 }
 
-std::string escaped(const std::string& text) {
+std::string fixed(double value, int places) {
+    char buffer[48];
+    std::snprintf(buffer, sizeof buffer, "%.*f", places, value);
+    return buffer;
+}
+
+}  // namespace
+
+std::string xmlEscaped(const std::string& text) {
     std::string out;
     for (char c : text) {
         if (c == '&') out += "&amp;";
@@ -28,8 +36,6 @@ std::string escaped(const std::string& text) {
     }
     return out;
 }
-
-}  // namespace
 
 AnimationXml::AnimationXml(std::string name, int lengthMs, bool looping)
     : name_(std::move(name)), length_(lengthMs), looping_(looping) {}
@@ -56,20 +62,21 @@ AnimationXml& AnimationXml::key(int ms, const AnimKey& state) {
 
 std::string AnimationXml::text() const {
     std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-    out += "<Scene name=\"" + escaped(name_) + "\" loop=\"" + (looping_ ? "1" : "0") + "\" length=\"" +
+    out += "<Scene name=\"" + xmlEscaped(name_) + "\" loop=\"" + (looping_ ? "1" : "0") + "\" length=\"" +
            std::to_string(length_) + "\">\n";
     if (screenWidth_ > 0) {
         out += "  <Screen Width=\"" + std::to_string(screenWidth_) + "\" Height=\"" +
                std::to_string(screenHeight_) + "\"/>\n";
     }
+    auto motion = [this](double value) { return motionPlaces_ > 0 ? fixed(value, motionPlaces_) : number(value); };
     for (const Element& element : elements_) {
-        out += "  <Object file=\"" + escaped(element.file) + "\" type=\"0\">\n";
+        out += "  <Object file=\"" + xmlEscaped(element.file) + "\" type=\"0\">\n";
         for (const Frame& frame : element.frames) {
             const AnimKey& k = frame.state;
             out += "    <KeyFrame TimeStamp=\"" + std::to_string(frame.ms) + "\" TypeInterpolator=\"0\" Type=\"0\"" +
-                   " x=\"" + number(k.x) + "\" y=\"" + number(k.y) + "\" z=\"" + number(k.z) + "\"" +
+                   " x=\"" + motion(k.x) + "\" y=\"" + motion(k.y) + "\" z=\"" + number(k.z) + "\"" +
                    " ScaleX=\"" + number(k.scaleX) + "\" ScaleY=\"" + number(k.scaleY) + "\"" +
-                   " Angle=\"" + number(k.angle) + "\"" +
+                   " Angle=\"" + motion(k.angle) + "\"" +
                    " Red=\"" + std::to_string(k.red) + "\" Green=\"" + std::to_string(k.green) + "\"" +
                    " Blue=\"" + std::to_string(k.blue) + "\" Alpha=\"" + std::to_string(k.alpha) + "\"/>\n";
         }

@@ -22,6 +22,9 @@ struct AnimKey {
     AnimKey tinted(int r, int g, int b) const { AnimKey k = *this; k.red = r; k.green = g; k.blue = b; return k; }
 };
 
+// Text safe inside a double-quoted XML attribute.
+std::string xmlEscaped(const std::string& text);
+
 // Builds an animation file in the game's keyframe format: a "Scene" with its
 // length, optional "Screen" size, and one "Object" per picture with its
 // "KeyFrame" timeline. Every keyframe carries every attribute the loader reads.
@@ -30,6 +33,9 @@ public:
     AnimationXml(std::string name, int lengthMs, bool looping);
 
     void screen(int width, int height);
+    // Writes x, y and the angle with exactly `places` decimals ("-16.0") instead of
+    // the short form ("-16"); the scenes' moving pictures have always been written so.
+    void motionDecimals(int places) { motionPlaces_ = places; }
     // Starts a new element showing `file`, a picture beside the animation file.
     AnimationXml& object(const std::string& file);
     // A keyframe of the element started last; times must grow.
@@ -51,5 +57,6 @@ private:
     int length_;
     bool looping_;
     int screenWidth_ = 0, screenHeight_ = 0;
+    int motionPlaces_ = 0;
     std::vector<Element> elements_;
 };

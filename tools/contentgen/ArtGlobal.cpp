@@ -11,17 +11,6 @@ using namespace ArtKit;
 
 namespace {
 
-// A five-pointed star centred at (cx, cy).
-void starPath(cairo_t* cr, double cx, double cy, double outer, double inner) {
-    for (int i = 0; i < 10; ++i) {
-        const double r = i % 2 == 0 ? outer : inner;
-        const double a = -M_PI / 2 + i * M_PI / 5;
-        if (i == 0) cairo_move_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
-        else cairo_line_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
-    }
-    cairo_close_path(cr);
-}
-
 void paintResultsPanel(cairo_t* cr, int w, int h) {
     Theme::drawDarkPanel(cr, 0, 0, w, h);
     // Emblem: a brass star inside a laurel of leaves.

@@ -56,16 +56,6 @@ void drawInset(cairo_t* cr, double x, double y, double w, double h) {
     cairo_stroke(cr);
 }
 
-void starPath(cairo_t* cr, double cx, double cy, double outer, double inner, int points, double turn = 0) {
-    for (int i = 0; i < points * 2; ++i) {
-        const double r = i % 2 == 0 ? outer : inner;
-        const double a = -M_PI / 2 + turn + i * M_PI / points;
-        if (i == 0) cairo_move_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
-        else cairo_line_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
-    }
-    cairo_close_path(cr);
-}
-
 void paintScorePlate(cairo_t* cr, int w, int h) {
     drawPlate(cr, w, h, BOTTOM_LEFT | BOTTOM_RIGHT);
     drawInset(cr, 28, 9, 84, 24);
@@ -125,6 +115,7 @@ void paintItemPanel(cairo_t* cr, int w, int h) {
     cairo_pattern_add_color_stop_rgba(socket, 1, 0, 0, 0, 0.0);
     cairo_set_source(cr, socket);
     cairo_fill(cr);
+    cairo_pattern_destroy(socket);
     // Well behind the rows and slots (screen (888, 305), 145 x 170).
     tabPath(cr, 3, 73, w, 176, 6, TOP_LEFT | BOTTOM_LEFT);
     Theme::setColor(cr, {0.02, 0.04, 0.07}, 0.75);
@@ -234,6 +225,7 @@ void paintFocusMarker(cairo_t* cr, int w, int h) {
     cairo_pattern_add_color_stop_rgba(glow, 1, Theme::BRASS.r, Theme::BRASS.g, Theme::BRASS.b, 0);
     cairo_set_source(cr, glow);
     cairo_fill(cr);
+    cairo_pattern_destroy(glow);
     for (const auto& [r, width, alpha] : {std::tuple{25.0, 3.0, 1.0}, std::tuple{16.0, 2.0, 0.9}}) {
         cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
         strokeOutlined(cr, width, {1.0, 0.93, 0.7}, 2, 0.5 * alpha);
@@ -334,7 +326,8 @@ void paintCrossStrip(cairo_t* cr, int, int) {
             cairo_pattern_add_color_stop_rgba(glow, 1, Theme::BRASS_LIGHT.r, Theme::BRASS_LIGHT.g, Theme::BRASS_LIGHT.b, 0);
             cairo_set_source(cr, glow);
             cairo_fill(cr);
-            starPath(cr, 0, 0, 10 + 26 * flash, 3 + 2 * flash, 4, flash * 0.6);
+            cairo_pattern_destroy(glow);
+            starPath(cr, 0, 0, 10 + 26 * flash, 3 + 2 * flash, 4, -M_PI / 2 + flash * 0.6);
             Theme::setColor(cr, {1, 1, 1}, flash);
             cairo_fill(cr);
         }

@@ -2,18 +2,86 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
+#include <vector>
 
 namespace ArtKit {
 
 Canvas::Canvas(int width, int height)
-    : surface_(Theme::newSurface(width, height)), cr_(cairo_create(surface_)) {
+    : width_(width), height_(height), surface_(Theme::newSurface(width, height)), cr_(cairo_create(surface_)) {
     cairo_set_antialias(cr_, CAIRO_ANTIALIAS_BEST);
 }
 
 Canvas::~Canvas() {
     cairo_destroy(cr_);
     cairo_surface_destroy(surface_);
+}
+
+void Canvas::writeJpeg(Pack& pack, const std::string& path, bool alphaCompanion, int quality) const {
+    pack.writeJpeg(path, surface_, alphaCompanion, quality);
+}
+
+// The game's filtered, scaled drawing then blends edges towards the right colour.
+void Canvas::bleedColour() {
+    cairo_surface_t* surface = surface_;
+    cairo_surface_flush(surface);
+    const int width = cairo_image_surface_get_width(surface);
+    const int height = cairo_image_surface_get_height(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    unsigned char* data = cairo_image_surface_get_data(surface);
+    auto pixel = [&](int x, int y) -> std::uint32_t& {
+        return reinterpret_cast<std::uint32_t*>(data + y * stride)[x];
+    };
+    std::vector<unsigned char> known(static_cast<std::size_t>(width) * height);
+    std::vector<std::uint32_t> straight(static_cast<std::size_t>(width) * height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const std::uint32_t p = pixel(x, y);
+            const unsigned a = p >> 24;
+            const std::size_t i = static_cast<std::size_t>(y) * width + x;
+            if (a == 0) continue;
+            known[i] = 1;
+            unsigned r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+            r = std::min(255u, r * 255 / a);
+            g = std::min(255u, g * 255 / a);
+            b = std::min(255u, b * 255 / a);
+            straight[i] = (r << 16) | (g << 8) | b;
+        }
+    }
+    for (int pass = 0; pass < 8; ++pass) {
+        std::vector<std::size_t> filled;
+        std::vector<std::uint32_t> colours;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const std::size_t i = static_cast<std::size_t>(y) * width + x;
+                if (known[i]) continue;
+                unsigned r = 0, g = 0, b = 0, n = 0;
+                for (int dy = -1; dy <= 1; ++dy) {
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const int nx = x + dx, ny = y + dy;
+                        if (nx < 0 || ny < 0 || nx >= width || ny >= height) continue;
+                        const std::size_t j = static_cast<std::size_t>(ny) * width + nx;
+                        if (!known[j]) continue;
+                        r += (straight[j] >> 16) & 0xFF;
+                        g += (straight[j] >> 8) & 0xFF;
+                        b += straight[j] & 0xFF;
+                        ++n;
+                    }
+                }
+                if (n == 0) continue;
+                filled.push_back(i);
+                colours.push_back(((r / n) << 16) | ((g / n) << 8) | (b / n));
+            }
+        }
+        if (filled.empty()) break;
+        for (std::size_t k = 0; k < filled.size(); ++k) {
+            known[filled[k]] = 1;
+            straight[filled[k]] = colours[k];
+            pixel(static_cast<int>(filled[k] % width), static_cast<int>(filled[k] / width)) = colours[k];
+        }
+    }
+    cairo_surface_mark_dirty(surface);
 }
 
 void drawText(cairo_t* cr, const std::string& text, double x, double y, double w, double h, const TextStyle& style) {
@@ -77,13 +145,60 @@ void drawPushButton(cairo_t* cr, int width, int height, const std::string& label
     }
 }
 
-void fillGradient(cairo_t* cr, double y0, double y1, Theme::Rgb top, Theme::Rgb bottom, double alpha) {
-    cairo_pattern_t* gradient = cairo_pattern_create_linear(0, y0, 0, y1);
-    cairo_pattern_add_color_stop_rgba(gradient, 0, top.r, top.g, top.b, alpha);
-    cairo_pattern_add_color_stop_rgba(gradient, 1, bottom.r, bottom.g, bottom.b, alpha);
+void fillLinear(cairo_t* cr, double x0, double y0, double x1, double y1, Theme::Rgb from, Theme::Rgb to, double alpha) {
+    cairo_pattern_t* gradient = cairo_pattern_create_linear(x0, y0, x1, y1);
+    cairo_pattern_add_color_stop_rgba(gradient, 0, from.r, from.g, from.b, alpha);
+    cairo_pattern_add_color_stop_rgba(gradient, 1, to.r, to.g, to.b, alpha);
     cairo_set_source(cr, gradient);
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(gradient);
+}
+
+void fillGradient(cairo_t* cr, double y0, double y1, Theme::Rgb top, Theme::Rgb bottom, double alpha) {
+    fillLinear(cr, 0, y0, 0, y1, top, bottom, alpha);
+}
+
+namespace {
+
+void radialGlow(cairo_t* cr, double cx, double cy, double radius, Theme::Rgb color, double alpha, bool soft) {
+    cairo_pattern_t* halo = cairo_pattern_create_radial(cx, cy, 0, cx, cy, radius);
+    cairo_pattern_add_color_stop_rgba(halo, 0, color.r, color.g, color.b, alpha);
+    if (soft) cairo_pattern_add_color_stop_rgba(halo, 0.4, color.r, color.g, color.b, alpha * 0.45);
+    cairo_pattern_add_color_stop_rgba(halo, 1, color.r, color.g, color.b, 0);
+    cairo_set_source(cr, halo);
+    cairo_arc(cr, cx, cy, radius, 0, 2 * M_PI);
+    cairo_fill(cr);
+    cairo_pattern_destroy(halo);
+}
+
+}  // namespace
+
+void glow(cairo_t* cr, double cx, double cy, double radius, Theme::Rgb color, double alpha) {
+    radialGlow(cr, cx, cy, radius, color, alpha, false);
+}
+
+void softGlow(cairo_t* cr, double cx, double cy, double radius, Theme::Rgb color, double alpha) {
+    radialGlow(cr, cx, cy, radius, color, alpha, true);
+}
+
+void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, rx, ry);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_restore(cr);
+}
+
+void starPath(cairo_t* cr, double cx, double cy, double outer, double inner, int points, double rotation) {
+    for (int i = 0; i < points * 2; ++i) {
+        const double r = i % 2 ? inner : outer;
+        const double a = rotation + i * M_PI / points;
+        if (i == 0)
+            cairo_move_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
+        else
+            cairo_line_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
+    }
+    cairo_close_path(cr);
 }
 
 void strokeOutlined(cairo_t* cr, double width, Theme::Rgb colour, double outline, double outlineAlpha) {
@@ -139,7 +254,7 @@ void writePicture(Pack& pack, const std::string& path, const Picture& picture) {
     if (extension == "png") {
         pack.writePng(path, canvas.surface());
     } else if (extension == "jpg" || extension == "jpeg") {
-        pack.writeJpeg(path, canvas.surface(), picture.alpha, 92);
+        canvas.writeJpeg(pack, path, picture.alpha, 92);
     } else {
         throw std::runtime_error(path + ": no picture format for this extension");
     }

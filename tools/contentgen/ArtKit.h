@@ -10,10 +10,12 @@
 #include <set>
 #include <string>
 
-// Shared pieces of the interface art: a self-freeing canvas, text, the push
-// button every menu uses, and painting a resource group picture by picture.
+// The drawing kit every picture of the pack shares: a self-freeing canvas that
+// writes itself as JPEG (with the alpha companion), fills, glows, stars, text, the
+// push button every menu uses, and painting a resource group picture by picture.
 namespace ArtKit {
 
+// A transparent ARGB picture and its cairo context.
 class Canvas {
 public:
     Canvas(int width, int height);
@@ -22,8 +24,17 @@ public:
     Canvas& operator=(const Canvas&) = delete;
     cairo_t* cr() const { return cr_; }
     cairo_surface_t* surface() const { return surface_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+    // Writes the picture as JPEG; with `alphaCompanion` also its grey alpha picture.
+    void writeJpeg(Pack& pack, const std::string& path, bool alphaCompanion, int quality = 90) const;
+    // Fully transparent pixels take the colour of their visible neighbours, a few
+    // pixels deep, so a JPEG keeps no dark seam along soft edges. Alpha stays as drawn.
+    void bleedColour();
 
 private:
+    int width_, height_;
     cairo_surface_t* surface_;
     cairo_t* cr_;
 };
@@ -46,6 +57,9 @@ void drawText(cairo_t* cr, const std::string& text, double x, double y, double w
 // The menus' push button: the theme's button with a gloss; hovered, brighter with a brass glow.
 void drawPushButton(cairo_t* cr, int width, int height, const std::string& label, bool over, double textSize = 0);
 
+// Fills the current path, keeping it, with a linear gradient from (x0, y0) to (x1, y1).
+void fillLinear(cairo_t* cr, double x0, double y0, double x1, double y1, Theme::Rgb from, Theme::Rgb to,
+                double alpha = 1.0);
 // Fills the current path, keeping it, with a vertical gradient from `top` at y0 to `bottom` at y1.
 void fillGradient(cairo_t* cr, double y0, double y1, Theme::Rgb top, Theme::Rgb bottom, double alpha = 1.0);
 // Strokes the current path twice, wide and dark under narrow and light, so a line reads on any ground.
@@ -54,6 +68,16 @@ void strokeOutlined(cairo_t* cr, double width, Theme::Rgb colour, double outline
 void strokeRim(cairo_t* cr, double y0, double y1, bool over, double width);
 // A lighter colour: each channel scaled and capped.
 Theme::Rgb lighter(Theme::Rgb colour, double factor);
+
+// A radial glow of a colour at (cx, cy), fading evenly to nothing at `radius`.
+void glow(cairo_t* cr, double cx, double cy, double radius, Theme::Rgb color, double alpha);
+// The same with a brighter core: still at 45% of `alpha` at 0.4 of the radius.
+void softGlow(cairo_t* cr, double cx, double cy, double radius, Theme::Rgb color, double alpha);
+// The path of an ellipse centred at (cx, cy) with radii rx and ry.
+void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry);
+// The path of a star of `points` points, the first at `rotation` radians (up by default).
+void starPath(cairo_t* cr, double cx, double cy, double outer, double inner, int points = 5,
+              double rotation = -M_PI / 2);
 
 // A magnifying glass centred at (cx, cy) with lens radius r, handle to the lower right.
 void drawMagnifier(cairo_t* cr, double cx, double cy, double r, Theme::Rgb rim, Theme::Rgb lens);

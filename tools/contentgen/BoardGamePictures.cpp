@@ -31,11 +31,7 @@ void island(cairo_t* cr) {
     setColor(cr, {0.98, 0.93, 0.78});
     cairo_fill(cr);
     // Sand.
-    cairo_save(cr);
-    cairo_translate(cr, 512, 384);
-    cairo_scale(cr, 300, 235);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
+    ellipsePath(cr, 512, 384, 300, 235);
     cairo_pattern_t* p = cairo_pattern_create_radial(512, 360, 40, 512, 384, 300);  // sunlit middle
     cairo_pattern_add_color_stop_rgb(p, 0, 0.93, 0.82, 0.58);
     cairo_pattern_add_color_stop_rgb(p, 1, 0.74, 0.60, 0.38);
@@ -87,11 +83,7 @@ void island(cairo_t* cr) {
 void pirate(cairo_t* cr) {
     const double cx = 42;
     // Shadow, legs and boots.
-    cairo_save(cr);
-    cairo_translate(cr, cx, 113);
-    cairo_scale(cr, 26, 5);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
+    ellipsePath(cr, cx, 113, 26, 5);
     setColor(cr, INK, 0.35);
     cairo_fill(cr);
     setColor(cr, {0.25, 0.22, 0.35});

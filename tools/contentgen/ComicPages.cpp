@@ -3,6 +3,7 @@
 // the finished layout (SceneOk.xml) and the scattered one (SceneNotOk.xml).
 #include "MinigameDraw.h"
 #include "Pack.h"
+#include "SceneXml.h"
 #include "Theme.h"
 
 #include <algorithm>
@@ -82,11 +83,7 @@ void figure(cairo_t* cr, double x, double groundY, double h, Rgb shirt, bool fac
 
 void cat(cairo_t* cr, double x, double groundY, double s) {
     setColor(cr, {0.25, 0.22, 0.22});
-    cairo_save(cr);
-    cairo_translate(cr, x, groundY - s * 0.3);
-    cairo_scale(cr, s * 0.45, s * 0.28);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
+    ellipsePath(cr, x, groundY - s * 0.3, s * 0.45, s * 0.28);
     cairo_fill(cr);
     cairo_arc(cr, x + s * 0.42, groundY - s * 0.55, s * 0.2, 0, 2 * M_PI);
     cairo_fill(cr);
@@ -207,11 +204,7 @@ void balloon(cairo_t* cr, const std::string& words, double x, double y, double w
     setColor(cr, INK);
     cairo_set_line_width(cr, 1.2);
     cairo_stroke(cr);
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, w / 2, h / 2);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
+    ellipsePath(cr, cx, cy, w / 2, h / 2);
     setColor(cr, {1, 1, 1});
     cairo_fill_preserve(cr);
     setColor(cr, INK);
@@ -300,13 +293,17 @@ struct PageSpec {
     std::vector<PanelStory> stories;
 };
 
-std::string itemXml(const std::string& name, const std::string& image, int layer, int major, int minor, int x, int y) {
-    char line[400];
-    std::snprintf(line, sizeof line,
-                  "  <Item name=\"%s\" image=\"%s\" layer=\"%d\" majorGroupID=\"%d\" minorGroupID=\"%d\" x=\"%d\" y=\"%d\" "
-                  "angle=\"0\" R=\"255\" G=\"255\" B=\"255\" A=\"255\" type=\"0\" infoTip=\"\" typeId=\"0\"/>\n",
-                  name.c_str(), image.c_str(), layer, major, minor, x, y);
-    return line;
+// A piece's row: the page's pieces are plain pictures (type 0) that pair by their group ids.
+SceneItem pieceRow(const std::string& name, const std::string& image, int layer, int major, int minor, int x, int y) {
+    SceneItem row;
+    row.name = name;
+    row.image = image;
+    row.layer = layer;
+    row.majorGroupID = major;
+    row.minorGroupID = minor;
+    row.x = x;
+    row.y = y;
+    return row;
 }
 
 // The desk the page lies on: warm wood, the empty page with faint panel guides, and the tray of loose pieces.
@@ -375,7 +372,7 @@ void writePage(Pack& pack, const PageSpec& spec) {
         cairo_pattern_destroy(p);
         for (int k = 0; k < 14; ++k) {
             setColor(cr, BRASS_LIGHT, 0.6);
-            star(cr, 14 + k * 30.0, k % 2 ? 12 : 68, 5, 2);
+            starPath(cr, 14 + k * 30.0, k % 2 ? 12 : 68, 5, 2);
             cairo_fill(cr);
         }
         drawCenteredText(cr, spec.title, 10, 8, PAGE.w - 20, bannerH - 16, 40, BRASS_LIGHT);
@@ -408,26 +405,23 @@ void writePage(Pack& pack, const PageSpec& spec) {
     for (std::size_t i = 0; i < cells.size(); ++i) cells[i] = static_cast<int>(i);
     std::shuffle(cells.begin(), cells.end(), random);
     std::uniform_int_distribution<int> jitter(-5, 5);
-    std::string ok = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Scene>\n";
-    std::string notOk = ok;
-    ok += itemXml("Desk", "Desk.jpg", 0, 0, 0, 0, 0);
-    notOk += itemXml("Desk", "Desk.jpg", 0, 0, 0, 0, 0);
+    SceneXml ok, notOk;
+    ok.item(pieceRow("Desk", "Desk.jpg", 0, 0, 0, 0, 0));
+    notOk.item(pieceRow("Desk", "Desk.jpg", 0, 0, 0, 0, 0));
     for (int i = 0; i < count; ++i) {
         const Piece& p = pieces[static_cast<std::size_t>(i)];
         const std::string name = p.file.substr(0, p.file.size() - 4);
-        ok += itemXml(name, p.file, 1, p.major, p.minor, PAGE.x + p.cut.x, PAGE.y + p.cut.y);
+        ok.item(pieceRow(name, p.file, 1, p.major, p.minor, PAGE.x + p.cut.x, PAGE.y + p.cut.y));
         const int cell = cells[static_cast<std::size_t>(i)];
         const double cellW = static_cast<double>(TRAY.w) / cols, cellH = static_cast<double>(TRAY.h) / rows;
         int x = TRAY.x + static_cast<int>((cell % cols + 0.5) * cellW) - p.cut.w / 2 + jitter(random);
         int y = TRAY.y + static_cast<int>((cell / cols + 0.5) * cellH) - p.cut.h / 2 + jitter(random);
         x = std::clamp(x, TRAY.x - 4, TRAY.x + TRAY.w - p.cut.w + 4);
         y = std::clamp(y, TRAY.y - 4, TRAY.y + TRAY.h - p.cut.h + 4);
-        notOk += itemXml(name, p.file, 1, p.major, p.minor, x, y);
+        notOk.item(pieceRow(name, p.file, 1, p.major, p.minor, x, y));
     }
-    ok += "</Scene>\n";
-    notOk += "</Scene>\n";
-    pack.writeText(spec.folder + "SceneOk.xml", ok);
-    pack.writeText(spec.folder + "SceneNotOk.xml", notOk);
+    pack.writeText(spec.folder + "SceneOk.xml", ok.text());
+    pack.writeText(spec.folder + "SceneNotOk.xml", notOk.text());
 }
 
 }  // namespace

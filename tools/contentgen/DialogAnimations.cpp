@@ -2,8 +2,8 @@
 // panels and the tutorial doctor. Each dialog's numbers come from where its
 // screen puts text and buttons relative to the animation's position.
 #include "AnimArt.h"
-#include "AnimCanvas.h"
 #include "AnimationXml.h"
+#include "ArtKit.h"
 #include "Pack.h"
 #include "Theme.h"
 
@@ -25,18 +25,18 @@ void writeAnimation(Pack& pack, const std::string& path, const AnimationXml& ani
 // pixels inside the picture. `decorate` draws on top in panel coordinates.
 template <typename Decorate>
 void writePanel(Pack& pack, const std::string& folder, const std::string& file, int w, int h, Decorate decorate) {
-    AnimCanvas canvas(w + 2 * SHADOW, h + 2 * SHADOW);
+    ArtKit::Canvas canvas(w + 2 * SHADOW, h + 2 * SHADOW);
     cairo_t* cr = canvas.cr();
     drawSoftShadow(cr, SHADOW, SHADOW + 4, w, h, SHADOW - 2);
     cairo_translate(cr, SHADOW, SHADOW);
     drawDialogPanel(cr, 0, 0, w, h);
     decorate(cr);
-    canvas.write(pack, folder, file);
+    AnimArt::write(pack, canvas, folder, file);
 }
 
 // The emblem in a dialog's header: the magnifier in a brass ring.
 void emblem(cairo_t* cr, double cx, double cy, double r) {
-    AnimArt::glow(cr, cx, cy, r * 1.5, BRASS_LIGHT, 0.35);
+    ArtKit::softGlow(cr, cx, cy, r * 1.5, BRASS_LIGHT, 0.35);
     cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
     setColor(cr, NIGHT);
     cairo_fill_preserve(cr);
@@ -177,11 +177,7 @@ void doctorPortrait(cairo_t* cr) {
         cairo_fill_preserve(cr);
         outline(2.5);
     }
-    cairo_save(cr);
-    cairo_translate(cr, 140, 118);
-    cairo_scale(cr, 58, 66);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
+    ArtKit::ellipsePath(cr, 140, 118, 58, 66);
     cairo_pattern_t* face = cairo_pattern_create_radial(128, 104, 10, 140, 118, 70);
     cairo_pattern_add_color_stop_rgb(face, 0, 1.0, 0.87, 0.75);
     cairo_pattern_add_color_stop_rgb(face, 1, skin.r * 0.92, skin.g * 0.88, skin.b * 0.85);
@@ -201,8 +197,8 @@ void doctorPortrait(cairo_t* cr) {
     cairo_fill_preserve(cr);
     outline(2.5);
     // Rosy cheeks.
-    AnimArt::glow(cr, 106, 150, 16, {0.95, 0.50, 0.50}, 0.45);
-    AnimArt::glow(cr, 174, 150, 16, {0.95, 0.50, 0.50}, 0.45);
+    ArtKit::softGlow(cr, 106, 150, 16, {0.95, 0.50, 0.50}, 0.45);
+    ArtKit::softGlow(cr, 174, 150, 16, {0.95, 0.50, 0.50}, 0.45);
     // Kind eyes, brows lifted a little.
     for (int side : {-1, 1}) {
         const double ex = 140 + side * 22;
@@ -254,20 +250,20 @@ void doctorPortrait(cairo_t* cr) {
 void tutorialDoctor(Pack& pack) {
     const std::string folder = "content/dialogs/TutorialDoctor/";
     {
-        AnimCanvas veil(16, 16);
+        ArtKit::Canvas veil(16, 16);
         cairo_set_source_rgb(veil.cr(), 0.02, 0.04, 0.07);
         cairo_paint(veil.cr());
-        veil.write(pack, folder, "Veil.jpg", false);
+        AnimArt::write(pack, veil, folder, "Veil.jpg", false);
     }
     {
-        AnimCanvas doctor(280, 340);
+        ArtKit::Canvas doctor(280, 340);
         doctorPortrait(doctor.cr());
-        doctor.write(pack, folder, "Doctor.jpg");
+        AnimArt::write(pack, doctor, folder, "Doctor.jpg");
     }
     const int bx = 252, by = 554, bw = 524, bh = 208;  // speech panel on screen
     const int tail = 34;
     {
-        AnimCanvas bubble(bw + 2 * SHADOW + tail, bh + 2 * SHADOW);
+        ArtKit::Canvas bubble(bw + 2 * SHADOW + tail, bh + 2 * SHADOW);
         cairo_t* cr = bubble.cr();
         const double ox = SHADOW + tail, oy = SHADOW;
         drawSoftShadow(cr, ox, oy + 4, bw, bh, SHADOW - 2);
@@ -281,7 +277,7 @@ void tutorialDoctor(Pack& pack) {
         cairo_set_line_width(cr, 3);
         cairo_stroke(cr);
         drawDialogPanel(cr, ox, oy, bw, bh);
-        bubble.write(pack, folder, "Bubble.jpg");
+        AnimArt::write(pack, bubble, folder, "Bubble.jpg");
     }
     const AnimKey veil = AnimKey{}.at(504, 376).scaled(7000).faded(120);
     const AnimKey doctor = AnimKey{}.at(0, 430).turned(0);
@@ -309,7 +305,7 @@ void hintDialog(Pack& pack) {
     writePanel(pack, folder, "Panel.jpg", w, h, [&](cairo_t* cr) {
         // A small lamp of ideas under the title.
         const double cx = 76, cy = 146;
-        AnimArt::glow(cr, cx, cy - 6, 46, BRASS_LIGHT, 0.45);
+        ArtKit::softGlow(cr, cx, cy - 6, 46, BRASS_LIGHT, 0.45);
         cairo_arc(cr, cx, cy - 8, 20, M_PI * 0.8, M_PI * 2.2);
         cairo_line_to(cr, cx + 9, cy + 18);
         cairo_line_to(cr, cx - 9, cy + 18);
@@ -342,12 +338,12 @@ constexpr int MENU_PANEL_X = 21, MENU_PANEL_Y = 38;
 
 // Drawn as the dialog background picture is, so the swap does not show.
 void writeMenuPanel(Pack& pack, const std::string& folder) {
-    AnimCanvas canvas(DIALOG_MAIN_WIDTH + 2 * SHADOW, DIALOG_MAIN_HEIGHT + 2 * SHADOW);
+    ArtKit::Canvas canvas(DIALOG_MAIN_WIDTH + 2 * SHADOW, DIALOG_MAIN_HEIGHT + 2 * SHADOW);
     cairo_t* cr = canvas.cr();
     drawSoftShadow(cr, SHADOW, SHADOW + 4, DIALOG_MAIN_WIDTH, DIALOG_MAIN_HEIGHT, SHADOW - 2);
     cairo_translate(cr, SHADOW, SHADOW);
     drawDarkPanel(cr, 0, 0, DIALOG_MAIN_WIDTH, DIALOG_MAIN_HEIGHT);
-    canvas.write(pack, folder, "Panel.jpg");
+    AnimArt::write(pack, canvas, folder, "Panel.jpg");
 }
 
 void customDialog(Pack& pack) {
@@ -374,7 +370,7 @@ void gameModeMenu(Pack& pack) {
 
     const int mw = 236, mh = 46;
     {
-        AnimCanvas marker(mw, mh);
+        ArtKit::Canvas marker(mw, mh);
         cairo_t* cr = marker.cr();
         // A brass swash fading to the right with a pointer at its left end.
         roundedRect(cr, 14, 6, mw - 20, mh - 12, (mh - 12) / 2.0);
@@ -386,7 +382,7 @@ void gameModeMenu(Pack& pack) {
         cairo_fill(cr);
         cairo_pattern_destroy(swash);
         AnimArt::star(cr, 16, mh / 2.0, 12, 5, 4, BRASS_LIGHT, 0);
-        marker.write(pack, folder, "Marker.jpg");
+        AnimArt::write(pack, marker, folder, "Marker.jpg");
     }
     // Buttons start 65 right of the marker; their middle is 128 below it.
     const AnimKey at = AnimKey{}.at(65 - 22, 128 - mh / 2.0);
@@ -407,10 +403,10 @@ void resultsDialog(Pack& pack) {
         headerRule(cr, 60, w - 60, 488);
     });
     {
-        AnimCanvas star(56, 56);
-        AnimArt::glow(star.cr(), 28, 28, 28, BRASS_LIGHT, 0.5);
+        ArtKit::Canvas star(56, 56);
+        ArtKit::softGlow(star.cr(), 28, 28, 28, BRASS_LIGHT, 0.5);
         AnimArt::star(star.cr(), 28, 29, 20, 8.5, 5, BRASS_LIGHT);
-        star.write(pack, folder, "Star.jpg");
+        AnimArt::write(pack, star, folder, "Star.jpg");
     }
     const AnimKey rest = AnimKey{}.at(-SHADOW, -SHADOW);
     const AnimKey stars[3] = {AnimKey{}.at(w / 2.0 - 120, 58), AnimKey{}.at(w / 2.0 - 28, 8).scaled(120),

@@ -1,8 +1,8 @@
 // In-scene feedback: the click hit and miss, the distraction mechanic's cover
 // and reveal, and the memory mechanic's "Ready" countdown.
 #include "AnimArt.h"
-#include "AnimCanvas.h"
 #include "AnimationXml.h"
+#include "ArtKit.h"
 #include "Pack.h"
 #include "Theme.h"
 
@@ -21,17 +21,17 @@ AnimKey centredAt(double cx, double cy, int size) { return AnimKey{}.at(cx - siz
 void sceneHit(Pack& pack, const std::string& folder) {
     const int ring = 128, burst = 176, spark = 40;
     {
-        AnimCanvas canvas(ring, ring);
+        ArtKit::Canvas canvas(ring, ring);
         cairo_t* cr = canvas.cr();
-        AnimArt::glow(cr, ring / 2.0, ring / 2.0, ring / 2.0, BRASS_LIGHT, 0.35);
+        ArtKit::softGlow(cr, ring / 2.0, ring / 2.0, ring / 2.0, BRASS_LIGHT, 0.35);
         cairo_arc(cr, ring / 2.0, ring / 2.0, ring / 2.0 - 10, 0, 2 * M_PI);
         cairo_set_source_rgba(cr, 1, 0.95, 0.8, 0.95);
         cairo_set_line_width(cr, 5);
         cairo_stroke(cr);
-        canvas.write(pack, folder, "HitRing.jpg");
+        AnimArt::write(pack, canvas, folder, "HitRing.jpg");
     }
     {
-        AnimCanvas canvas(burst, burst);
+        ArtKit::Canvas canvas(burst, burst);
         cairo_t* cr = canvas.cr();
         const double c = burst / 2.0;
         for (int i = 0; i < 12; ++i) {
@@ -49,13 +49,13 @@ void sceneHit(Pack& pack, const std::string& folder) {
         cairo_set_source(cr, rays);
         cairo_fill(cr);
         cairo_pattern_destroy(rays);
-        AnimArt::glow(cr, c, c, 34, {1, 1, 0.9}, 0.9);
-        canvas.write(pack, folder, "HitBurst.jpg");
+        ArtKit::softGlow(cr, c, c, 34, {1, 1, 0.9}, 0.9);
+        AnimArt::write(pack, canvas, folder, "HitBurst.jpg");
     }
     {
-        AnimCanvas canvas(spark, spark);
+        ArtKit::Canvas canvas(spark, spark);
         AnimArt::sparkle(canvas.cr(), spark / 2.0, spark / 2.0, spark / 2.0, BRASS_LIGHT);
-        canvas.write(pack, folder, "Sparkle.jpg");
+        AnimArt::write(pack, canvas, folder, "Sparkle.jpg");
     }
     AnimationXml hit("SceneHit", 760, false);
     const AnimKey r = centredAt(CLICK_CENTRE, CLICK_CENTRE, ring);
@@ -76,7 +76,7 @@ void sceneHit(Pack& pack, const std::string& folder) {
 void sceneMiss(Pack& pack, const std::string& folder) {
     const int cross = 76, puff = 132;
     {
-        AnimCanvas canvas(cross, cross);
+        ArtKit::Canvas canvas(cross, cross);
         cairo_t* cr = canvas.cr();
         const double c = cross / 2.0, arm = 22;
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -90,16 +90,16 @@ void sceneMiss(Pack& pack, const std::string& folder) {
             else setColor(cr, BAD), cairo_set_line_width(cr, 9);
             cairo_stroke(cr);
         }
-        canvas.write(pack, folder, "MissCross.jpg");
+        AnimArt::write(pack, canvas, folder, "MissCross.jpg");
     }
     {
-        AnimCanvas canvas(puff, puff);
+        ArtKit::Canvas canvas(puff, puff);
         cairo_t* cr = canvas.cr();
         cairo_arc(cr, puff / 2.0, puff / 2.0, puff / 2.0 - 8, 0, 2 * M_PI);
         setColor(cr, BAD, 0.8);
         cairo_set_line_width(cr, 6);
         cairo_stroke(cr);
-        canvas.write(pack, folder, "MissRing.jpg");
+        AnimArt::write(pack, canvas, folder, "MissRing.jpg");
     }
     AnimationXml miss("SceneMiss", 560, false);
     const AnimKey ring = centredAt(CLICK_CENTRE, CLICK_CENTRE, puff);
@@ -115,10 +115,10 @@ constexpr int VEIL = 16;
 const AnimKey SCREEN_VEIL = AnimKey{}.at(512 - VEIL / 2.0, 384 - VEIL / 2.0).scaled(6600, 5000);
 
 void writeVeil(Pack& pack, const std::string& folder, const std::string& file, Rgb color) {
-    AnimCanvas veil(VEIL, VEIL);
+    ArtKit::Canvas veil(VEIL, VEIL);
     setColor(veil.cr(), color);
     cairo_paint(veil.cr());
-    veil.write(pack, folder, file, false);
+    AnimArt::write(pack, veil, folder, file, false);
 }
 
 // The distraction mechanic covers the scene, flips it behind the cover and
@@ -128,10 +128,10 @@ void distractionFades(Pack& pack) {
     writeVeil(pack, folder, "Veil.jpg", NIGHT);
     const int size = 220;
     {
-        AnimCanvas canvas(size, size);
+        ArtKit::Canvas canvas(size, size);
         cairo_t* cr = canvas.cr();
         const double c = size / 2.0;
-        AnimArt::glow(cr, c, c, c, TEAL_LIGHT, 0.5);
+        ArtKit::softGlow(cr, c, c, c, TEAL_LIGHT, 0.5);
         // Mirror axis.
         const double dashes[] = {8, 6};
         cairo_set_dash(cr, dashes, 2, 0);
@@ -164,7 +164,7 @@ void distractionFades(Pack& pack) {
             cairo_set_line_width(cr, 2.5);
             cairo_stroke(cr);
         }
-        canvas.write(pack, folder, "MirrorSign.jpg");
+        AnimArt::write(pack, canvas, folder, "MirrorSign.jpg");
     }
     const AnimKey sign = centredAt(512, 384, size);
     AnimationXml in("DistractionFadeIn", 1400, false);
@@ -194,18 +194,18 @@ void readyCountdown(Pack& pack) {
                           {"One.jpg", "1", 2000, 2500},
                           {"Go.jpg", "Go!", 2500, 3000}};
     AnimationXml countdown("ReadyCountdown", 3000, false);
-    AnimCanvas::writeGlow(pack, folder, "Halo.jpg", 256, 256, NIGHT, 0.75);
+    AnimArt::writeGlow(pack, folder, "Halo.jpg", 256, 256, NIGHT, 0.75);
     const AnimKey halo = centredAt(cx, cy, 256).scaled(180, 110);
     countdown.object("Halo.jpg").key(0, halo.faded(0)).key(250, halo).key(2700, halo).key(3000, halo.faded(0));
     for (const Word& word : words) {
         const AnimArt::Type type{FACE_SERIF, true, word.text[1] == 0 ? 150.0 : 110.0};
-        AnimCanvas measure(8, 8);
+        ArtKit::Canvas measure(8, 8);
         const double width = AnimArt::textWidth(measure.cr(), type, word.text);
         const double ascent = AnimArt::ascent(measure.cr(), type);
         const int w = static_cast<int>(width) + 40, h = static_cast<int>(type.size * 1.3) + 30;
-        AnimCanvas canvas(w, h);
+        ArtKit::Canvas canvas(w, h);
         AnimArt::outlinedText(canvas.cr(), type, word.text, 20, 15 + ascent * 0.95, BRASS_LIGHT, BRASS, 5);
-        canvas.write(pack, folder, word.file);
+        AnimArt::write(pack, canvas, folder, word.file);
         const AnimKey at = AnimKey{}.at(cx - w / 2.0, cy - h / 2.0);
         countdown.object(word.file).key(0, at.scaled(30).faded(0));
         if (word.from > 0) countdown.key(word.from, at.scaled(30).faded(0));

@@ -206,6 +206,7 @@ void addInstrumentPictures(PictureMap& m) {
                                                   cairo_pattern_add_color_stop_rgb(p, 1, GOOD.r, GOOD.g, GOOD.b);
                                                   cairo_set_source(cr, p);
                                                   cairo_paint(cr);
+                                                  cairo_pattern_destroy(p);
                                                   cairo_rectangle(cr, 0, 0, 112, 3);
                                                   setColor(cr, TEXT_LIGHT, 0.35);
                                                   cairo_fill(cr);

@@ -1,7 +1,6 @@
 #include "LivingObjects.h"
 
 #include <cmath>
-#include <cstdio>
 
 namespace {
 
@@ -107,19 +106,4 @@ cairo_surface_t* LivingObjects::pendulum() {
     cairo_pattern_destroy(brass);
     cairo_destroy(cr);
     return surface;
-}
-
-std::string LivingObjects::animationXml(const std::string& name, const std::string& imageFile, int lengthMs,
-                                        const std::vector<Key>& keys) {
-    std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Scene name=\"" + name + "\" loop=\"1\" length=\"" +
-                      std::to_string(lengthMs) + "\">\n  <Object file=\"" + imageFile + "\" type=\"0\">\n";
-    for (const Key& key : keys) {
-        char line[320];
-        std::snprintf(line, sizeof line,
-                      "    <KeyFrame TimeStamp=\"%d\" TypeInterpolator=\"0\" Type=\"0\" x=\"%.1f\" y=\"%.1f\" z=\"1\" "
-                      "ScaleX=\"100\" ScaleY=\"100\" Angle=\"%.1f\" Red=\"255\" Green=\"255\" Blue=\"255\" Alpha=\"255\"/>\n",
-                      key.time, key.x, key.y, key.angle);
-        xml += line;
-    }
-    return xml + "  </Object>\n</Scene>\n";
 }

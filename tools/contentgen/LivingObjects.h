@@ -1,11 +1,9 @@
 #pragma once
 
 #include <cairo.h>
-#include <string>
-#include <vector>
 
 // The moving things of a scene: sprite strips (frames stacked vertically)
-// and the pictures and keyframe files of keyframed animations.
+// and the pictures of keyframed animations.
 class LivingObjects {
 public:
     static constexpr int CANDLE_FRAMES = 8;
@@ -23,12 +21,4 @@ public:
     // A pendulum whose pivot is the picture's centre, so that turning the
     // picture about its centre swings it.
     static cairo_surface_t* pendulum();
-
-    struct Key {
-        int time;
-        double x, y, angle;
-    };
-    // The keyframe file of one looping picture moving through `keys`.
-    static std::string animationXml(const std::string& name, const std::string& imageFile, int lengthMs,
-                                    const std::vector<Key>& keys);
 };

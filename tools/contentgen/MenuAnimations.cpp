@@ -2,8 +2,8 @@
 // carry the player's progress, the title; and the bough coordinate files the
 // menu reads to place its branch elements along those same boughs.
 #include "AnimArt.h"
-#include "AnimCanvas.h"
 #include "AnimationXml.h"
+#include "ArtKit.h"
 #include "Pack.h"
 #include "Theme.h"
 
@@ -162,7 +162,7 @@ void drawSky(cairo_t* cr) {
         cairo_fill(cr);
     }
     // The moon, high on the right.
-    AnimArt::glow(cr, 858, 120, 90, PARCHMENT, 0.35);
+    ArtKit::softGlow(cr, 858, 120, 90, PARCHMENT, 0.35);
     cairo_arc(cr, 858, 120, 30, 0, 2 * M_PI);
     setColor(cr, {0.98, 0.95, 0.85});
     cairo_fill(cr);
@@ -198,7 +198,7 @@ void drawSky(cairo_t* cr) {
         cairo_pattern_destroy(fill);
     }
     // Moonlight catching the knoll.
-    AnimArt::glow(cr, 600, 500, 260, {0.55, 0.75, 0.65}, 0.10);
+    ArtKit::softGlow(cr, 600, 500, 260, {0.55, 0.75, 0.65}, 0.10);
 }
 
 void drawCloud(cairo_t* cr, int w, int h, const std::string& seed) {
@@ -209,21 +209,21 @@ void drawCloud(cairo_t* cr, int w, int h, const std::string& seed) {
         const double px = w * (0.15 + 0.7 * unit(random));
         const double r = h * (0.28 + 0.18 * unit(random)) * (1.15 - std::abs(px / w - 0.5));
         const double py = h * 0.55 + (unit(random) - 0.5) * h * 0.15;
-        AnimArt::glow(cr, px, py - r * 0.25, r, {0.72, 0.70, 0.62}, 0.22);
-        AnimArt::glow(cr, px, py, r * 0.9, {0.30, 0.38, 0.48}, 0.35);
+        ArtKit::softGlow(cr, px, py - r * 0.25, r, {0.72, 0.70, 0.62}, 0.22);
+        ArtKit::softGlow(cr, px, py, r * 0.9, {0.30, 0.38, 0.48}, 0.35);
     }
 }
 
 void background(Pack& pack) {
     const std::string folder = MAIN + "Bg/";
     {
-        AnimCanvas sky(1024, 768);
+        ArtKit::Canvas sky(1024, 768);
         drawSky(sky.cr());
-        sky.write(pack, folder, "Sky.jpg", false);
+        AnimArt::write(pack, sky, folder, "Sky.jpg", false);
     }
-    AnimCanvas::writeGlow(pack, folder, "HorizonGlow.jpg", 256, 96, BRASS_LIGHT, 0.8);
+    AnimArt::writeGlow(pack, folder, "HorizonGlow.jpg", 256, 96, BRASS_LIGHT, 0.8);
     {
-        AnimCanvas rays(512, 320);
+        ArtKit::Canvas rays(512, 320);
         cairo_t* cr = rays.cr();
         for (int i = 0; i < 9; ++i) {
             const double a = M_PI * (1.12 + i * 0.095);
@@ -239,20 +239,20 @@ void background(Pack& pack) {
         cairo_set_source(cr, fade);
         cairo_fill(cr);
         cairo_pattern_destroy(fade);
-        rays.write(pack, folder, "Rays.jpg");
+        AnimArt::write(pack, rays, folder, "Rays.jpg");
     }
     const char* clouds[] = {"Cloud1.jpg", "Cloud2.jpg", "Cloud3.jpg"};
     for (const char* cloud : clouds) {
-        AnimCanvas canvas(300, 110);
+        ArtKit::Canvas canvas(300, 110);
         drawCloud(canvas.cr(), 300, 110, cloud);
-        canvas.write(pack, folder, cloud);
+        AnimArt::write(pack, canvas, folder, cloud);
     }
     {
-        AnimCanvas star(32, 32);
+        ArtKit::Canvas star(32, 32);
         AnimArt::sparkle(star.cr(), 16, 16, 16, PARCHMENT);
-        star.write(pack, folder, "Twinkle.jpg");
+        AnimArt::write(pack, star, folder, "Twinkle.jpg");
     }
-    AnimCanvas::writeGlow(pack, folder, "Firefly.jpg", 24, 24, {0.85, 1.0, 0.55}, 1.0);
+    AnimArt::writeGlow(pack, folder, "Firefly.jpg", 24, 24, {0.85, 1.0, 0.55}, 1.0);
 
     AnimationXml bg("MainMenuBackground", 16000, true);
     bg.object("Sky.jpg").key(0, AnimKey{}).key(16000, AnimKey{});
@@ -378,9 +378,9 @@ void drawLeafCluster(cairo_t* cr, int w, int h, const std::string& seed) {
 void tree(Pack& pack) {
     const std::string folder = MAIN + "Tree/";
     {
-        AnimCanvas limbsPic(1024, 640);
+        ArtKit::Canvas limbsPic(1024, 640);
         drawLimbs(limbsPic.cr());
-        limbsPic.write(pack, folder, "Limbs.jpg");
+        AnimArt::write(pack, limbsPic, folder, "Limbs.jpg");
     }
     struct Cluster {
         double x, y;  // centre on screen
@@ -393,12 +393,12 @@ void tree(Pack& pack) {
                                 {584, 150, 80},  {512, 230, 75}};
     const int cw = 200, ch = 160;
     for (int i = 0; i < 3; ++i) {
-        AnimCanvas cluster(cw, ch);
+        ArtKit::Canvas cluster(cw, ch);
         drawLeafCluster(cluster.cr(), cw, ch, "leaves" + std::to_string(i));
-        cluster.write(pack, folder, "Leaves" + std::to_string(i + 1) + ".jpg");
+        AnimArt::write(pack, cluster, folder, "Leaves" + std::to_string(i + 1) + ".jpg");
     }
     {
-        AnimCanvas leaf(24, 24);
+        ArtKit::Canvas leaf(24, 24);
         cairo_t* cr = leaf.cr();
         cairo_translate(cr, 12, 12);
         cairo_rotate(cr, 0.6);
@@ -407,9 +407,9 @@ void tree(Pack& pack) {
         cairo_identity_matrix(cr);
         setColor(cr, {0.30, 0.55, 0.36});
         cairo_fill(cr);
-        leaf.write(pack, folder, "Leaf.jpg");
+        AnimArt::write(pack, leaf, folder, "Leaf.jpg");
     }
-    AnimCanvas::writeGlow(pack, folder, "Light.jpg", 256, 256, {0.75, 0.95, 0.75}, 0.35);
+    AnimArt::writeGlow(pack, folder, "Light.jpg", 256, 256, {0.75, 0.95, 0.75}, 0.35);
 
     AnimationXml anim("MainMenuTree", 12000, true);
     anim.object("Limbs.jpg").key(0, AnimKey{}).key(12000, AnimKey{});
@@ -455,7 +455,7 @@ void title(Pack& pack) {
     const int w = 400, h = 130;
     double titleLeft = 0;
     {
-        AnimCanvas canvas(w, h);
+        ArtKit::Canvas canvas(w, h);
         cairo_t* cr = canvas.cr();
         AnimArt::magnifier(cr, 46, 50, 22, 50);
         titleLeft = 84;
@@ -463,13 +463,13 @@ void title(Pack& pack) {
         AnimArt::outlinedText(cr, type, "Seekwise", titleLeft, baseline, BRASS_LIGHT, BRASS, 3);
         AnimArt::outlinedText(cr, small, "SEEK  \xC2\xB7  FIND  \xC2\xB7  THINK", titleLeft + 4, baseline + 28,
                               TEXT_LIGHT, PARCHMENT_DARK, 2);
-        canvas.write(pack, folder, "Title.jpg");
+        AnimArt::write(pack, canvas, folder, "Title.jpg");
     }
-    AnimCanvas::writeGlow(pack, folder, "Halo.jpg", 256, 128, BRASS_LIGHT, 0.35);
+    AnimArt::writeGlow(pack, folder, "Halo.jpg", 256, 128, BRASS_LIGHT, 0.35);
     {
-        AnimCanvas spark(48, 48);
+        ArtKit::Canvas spark(48, 48);
         AnimArt::sparkle(spark.cr(), 24, 24, 24, BRASS_LIGHT);
-        spark.write(pack, folder, "Glint.jpg");
+        AnimArt::write(pack, spark, folder, "Glint.jpg");
     }
     const double left = 18, top = 10;
     AnimationXml anim("MainMenuLogo", 6000, true);

@@ -1,6 +1,7 @@
 // The minigames' pictures: every texture row of the minigame groups (boards,
 // keys, pads, buttons, flashes), plus the pictures the minigames load by path
 // (the shape-match symbols, the memory tiles' animations).
+#include "AnimationXml.h"
 #include "MinigameDraw.h"
 #include "MinigamePictures.h"
 #include "media/ResourceTables.h"
@@ -23,28 +24,14 @@ bool minigameGroup(ResourceGroupId group) {
     return group >= ResourceGroupId::MG_COMMON && group <= ResourceGroupId::MG_TRIANGLEORIENT;
 }
 
-const char* TILE_ANIMATION = R"(<?xml version="1.0" encoding="UTF-8"?>
-<Scene name="%NAME%" loop="0" length="260">
-  <Screen Width="64" Height="64"/>
-  <Object file="TileLit.jpg" type="0">
-    <KeyFrame TimeStamp="0" TypeInterpolator="0" Type="0" x="0" y="0" z="1" ScaleX="%S0%" ScaleY="100" Angle="0" Red="255" Green="255" Blue="255" Alpha="%A0%"/>
-    <KeyFrame TimeStamp="200" TypeInterpolator="0" Type="0" x="0" y="0" z="1" ScaleX="%S1%" ScaleY="100" Angle="0" Red="255" Green="255" Blue="255" Alpha="%A1%"/>
-  </Object>
-</Scene>
-)";
-
+// A memory tile opening or closing: its lit face grows or shrinks across and fades.
 std::string tileAnimation(const std::string& name, int scaleFrom, int scaleTo, int alphaFrom, int alphaTo) {
-    std::string xml = TILE_ANIMATION;
-    auto put = [&xml](const std::string& key, const std::string& value) {
-        for (std::size_t at = xml.find(key); at != std::string::npos; at = xml.find(key, at))
-            xml.replace(at, key.size(), value);
-    };
-    put("%NAME%", name);
-    put("%S0%", std::to_string(scaleFrom));
-    put("%S1%", std::to_string(scaleTo));
-    put("%A0%", std::to_string(alphaFrom));
-    put("%A1%", std::to_string(alphaTo));
-    return xml;
+    AnimationXml xml(name, 260, false);
+    xml.screen(64, 64);
+    xml.object("TileLit.jpg");
+    xml.key(0, AnimKey{}.depth(1).scaled(scaleFrom, 100).faded(alphaFrom));
+    xml.key(200, AnimKey{}.depth(1).scaled(scaleTo, 100).faded(alphaTo));
+    return xml.text();
 }
 
 }  // namespace

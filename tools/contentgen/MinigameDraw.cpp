@@ -8,14 +8,6 @@ namespace MinigameDraw {
 
 using namespace Theme;
 
-Canvas::Canvas(int width, int height)
-    : surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)), cr_(cairo_create(surface_)) {}
-
-Canvas::~Canvas() {
-    cairo_destroy(cr_);
-    cairo_surface_destroy(surface_);
-}
-
 void write(Pack& pack, const std::string& path, const Picture& picture) {
     Canvas canvas(picture.width, picture.height);
     if (!picture.alpha) {
@@ -25,32 +17,13 @@ void write(Pack& pack, const std::string& path, const Picture& picture) {
     cairo_save(canvas.cr());
     picture.paint(canvas.cr());
     cairo_restore(canvas.cr());
-    pack.writeJpeg(path, canvas.surface(), picture.alpha);
-}
-
-void fillLinear(cairo_t* cr, double x0, double y0, double x1, double y1, Rgb from, Rgb to) {
-    cairo_pattern_t* p = cairo_pattern_create_linear(x0, y0, x1, y1);
-    cairo_pattern_add_color_stop_rgb(p, 0, from.r, from.g, from.b);
-    cairo_pattern_add_color_stop_rgb(p, 1, to.r, to.g, to.b);
-    cairo_set_source(cr, p);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
+    canvas.writeJpeg(pack, path, picture.alpha);
 }
 
 void strokeWith(cairo_t* cr, Rgb color, double width, double alpha) {
     setColor(cr, color, alpha);
     cairo_set_line_width(cr, width);
     cairo_stroke(cr);
-}
-
-void glow(cairo_t* cr, double cx, double cy, double radius, Rgb color, double alpha) {
-    cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, 0, cx, cy, radius);
-    cairo_pattern_add_color_stop_rgba(p, 0, color.r, color.g, color.b, alpha);
-    cairo_pattern_add_color_stop_rgba(p, 1, color.r, color.g, color.b, 0);
-    cairo_set_source(cr, p);
-    cairo_arc(cr, cx, cy, radius, 0, 2 * M_PI);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
 }
 
 void plaque(cairo_t* cr, double x, double y, double w, double h) {
@@ -102,18 +75,6 @@ void boardBackdrop(cairo_t* cr, unsigned seed, bool counter) {
     if (counter) plaque(cr, 452, 30, 112, 46);
 }
 
-void star(cairo_t* cr, double cx, double cy, double outer, double inner, double rotation) {
-    for (int i = 0; i < 10; ++i) {
-        const double a = rotation + i * M_PI / 5;
-        const double r = i % 2 ? inner : outer;
-        if (i == 0)
-            cairo_move_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
-        else
-            cairo_line_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
-    }
-    cairo_close_path(cr);
-}
-
 void arrowRight(cairo_t* cr, double cx, double cy, double size) {
     const double s = size / 2;
     cairo_move_to(cr, cx + s, cy);
@@ -124,11 +85,6 @@ void arrowRight(cairo_t* cr, double cx, double cy, double size) {
     cairo_line_to(cr, cx - s * 0.05, cy + s * 0.38);
     cairo_line_to(cr, cx - s * 0.05, cy + s * 0.85);
     cairo_close_path(cr);
-}
-
-void text(cairo_t* cr, const std::string& label, double x, double y, double w, double h, double size, Rgb color,
-          bool bold) {
-    drawCenteredText(cr, label, x, y, w, h, size, color, bold);
 }
 
 void keyFace(cairo_t* cr, int size, State state, bool brass) {

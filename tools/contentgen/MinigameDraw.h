@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ArtKit.h"
 #include "Pack.h"
 #include "Theme.h"
 
@@ -7,23 +8,16 @@
 #include <functional>
 #include <string>
 
-// Drawing pieces shared by the minigames' pictures: a self-freeing canvas,
-// the board backdrop with its score and counter plaques, glows and shapes.
+// Drawing pieces of the minigames' pictures: the board backdrop with its score
+// and counter plaques, wells, arrows and key faces.
 namespace MinigameDraw {
 
-class Canvas {
-public:
-    Canvas(int width, int height);
-    ~Canvas();
-    Canvas(const Canvas&) = delete;
-    Canvas& operator=(const Canvas&) = delete;
-    cairo_t* cr() const { return cr_; }
-    cairo_surface_t* surface() const { return surface_; }
-
-private:
-    cairo_surface_t* surface_;
-    cairo_t* cr_;
-};
+// The kit's general pieces under the names the minigame art uses.
+using ArtKit::Canvas;
+using ArtKit::ellipsePath;
+using ArtKit::fillLinear;
+using ArtKit::glow;
+using ArtKit::starPath;
 
 // A picture: its size, whether it has transparent parts, and how to paint it.
 struct Picture {
@@ -43,19 +37,10 @@ void boardBackdrop(cairo_t* cr, unsigned seed, bool counter = true);
 void well(cairo_t* cr, double x, double y, double w, double h, double radius);
 // A brass plaque (score, counter).
 void plaque(cairo_t* cr, double x, double y, double w, double h);
-// Fills the current path, keeping it, with a linear gradient from (x0, y0) to (x1, y1).
-void fillLinear(cairo_t* cr, double x0, double y0, double x1, double y1, Theme::Rgb from, Theme::Rgb to);
 // Strokes (and clears) the current path.
 void strokeWith(cairo_t* cr, Theme::Rgb color, double width, double alpha = 1.0);
-// A soft radial glow of a colour centred at (cx, cy).
-void glow(cairo_t* cr, double cx, double cy, double radius, Theme::Rgb color, double alpha);
-// A five-pointed star.
-void star(cairo_t* cr, double cx, double cy, double outer, double inner, double rotation = -M_PI / 2);
 // An arrow pointing right, centred in (x, y, w, h); rotate the context for other directions.
 void arrowRight(cairo_t* cr, double cx, double cy, double size);
-// Text in a box, centred, in the theme's face.
-void text(cairo_t* cr, const std::string& text, double x, double y, double w, double h, double size,
-          Theme::Rgb color, bool bold = true);
 // A blank round key face for the drawn digits (normal, over, pressed, or brass-tinted operator keys).
 void keyFace(cairo_t* cr, int size, Theme::State state, bool brass);
 

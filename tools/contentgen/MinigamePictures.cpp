@@ -26,7 +26,7 @@ Picture roundIcon(bool over, const std::function<void(cairo_t*)>& icon) {
             }};
 }
 
-void questionMark(cairo_t* cr) { text(cr, "?", 10, 10, 30, 30, 26, TEXT_LIGHT); }
+void questionMark(cairo_t* cr) { drawCenteredText(cr, "?", 10, 10, 30, 30, 26, TEXT_LIGHT); }
 
 void skipMark(cairo_t* cr) {
     setColor(cr, TEXT_LIGHT);
@@ -99,7 +99,7 @@ void memoryTile(cairo_t* cr, double x, double y, int kind) {
     } else {
         glow(cr, x + 32, y + 32, 30, TEXT_LIGHT, 0.6);
         setColor(cr, TEXT_LIGHT);
-        star(cr, x + 32, y + 33, 17, 7);
+        starPath(cr, x + 32, y + 33, 17, 7);
         cairo_fill(cr);
     }
 }
@@ -118,7 +118,7 @@ Picture symbolCard(int n) {
                     break;
                 case 2:  // golden star
                     colour = {0.95, 0.70, 0.10};
-                    star(cr, cx, cy + 6, 70, 29);
+                    starPath(cr, cx, cy + 6, 70, 29);
                     break;
                 case 3:  // emerald triangle
                     colour = {0.15, 0.62, 0.35};

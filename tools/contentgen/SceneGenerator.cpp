@@ -1,11 +1,13 @@
 // The hidden-object scenes: painted backgrounds, placed items, living
 // objects, the newspaper cuttings and the scene catalogue.
+#include "AnimationXml.h"
 #include "ItemLibrary.h"
 #include "LivingObjects.h"
 #include "NewspaperCutting.h"
 #include "Pack.h"
 #include "ScenePainter.h"
 #include "ScenePlacer.h"
+#include "SceneXml.h"
 
 #include <algorithm>
 #include <cmath>
@@ -173,25 +175,20 @@ std::vector<Surface> cutIntoPieces(cairo_surface_t* whole, std::mt19937& random)
     return pieces;
 }
 
-std::string xmlEscape(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        if (c == '&') out += "&amp;";
-        else if (c == '"') out += "&quot;";
-        else if (c == '<') out += "&lt;";
-        else out += c;
-    }
-    return out;
-}
-
-std::string itemXml(const Placed& p, int layer) {
-    std::ostringstream out;
-    out << "  <Item name=\"" << xmlEscape(p.name) << "\"";
-    if (p.type != 51) out << " image=\"" << xmlEscape(p.file) << "\"";
-    out << " layer=\"" << layer << "\" majorGroupID=\"" << p.frames << "\" minorGroupID=\"" << p.period << "\" x=\"" << p.x
-        << "\" y=\"" << p.y << "\" angle=\"0\" R=\"255\" G=\"255\" B=\"255\" A=\"255\" type=\"" << p.type << "\" infoTip=\""
-        << xmlEscape(p.infoTip) << "\" typeId=\"" << p.typeId << "\"/>\n";
-    return out.str();
+SceneItem itemRow(const Placed& p, int layer) {
+    SceneItem row;
+    row.name = p.name;
+    row.image = p.file;
+    row.withImage = p.type != 51;
+    row.layer = layer;
+    row.majorGroupID = p.frames;
+    row.minorGroupID = p.period;
+    row.x = p.x;
+    row.y = p.y;
+    row.type = p.type;
+    row.infoTip = p.infoTip;
+    row.typeId = p.typeId;
+    return row;
 }
 
 // Draws the scene as the game would show it, for review.
@@ -320,9 +317,12 @@ private:
             anim.x = static_cast<int>(layout_.hangX) - w / 2;
             anim.y = static_cast<int>(layout_.hangY) + 20 - h / 2;
             placer_.reserve(anim.x - 40, anim.y + h / 2, w + 80, h / 2);
-            pack_.writeText(animFolder + "AnimPendulum.xml",
-                            LivingObjects::animationXml("Pendulum", "AnimPendulum.jpg", 2400,
-                                                        {{0, 0, 0, -16}, {1200, 0, 0, 16}, {2400, 0, 0, -16}}));
+            AnimationXml swing("Pendulum", 2400, true);
+            swing.motionDecimals(1);
+            swing.object("AnimPendulum.jpg");
+            for (const auto& [ms, angle] : {std::pair{0, -16.0}, {1200, 16.0}, {2400, -16.0}})
+                swing.key(ms, AnimKey{}.depth(1).turned(angle));
+            pack_.writeText(animFolder + "AnimPendulum.xml", swing.text());
             anim.file = "AnimPendulum.jpg";
             anim.infoTip = animFolder + "AnimPendulum.xml";
         } else {
@@ -335,11 +335,13 @@ private:
             anim.picture.reset(ItemLibrary::transformed(library_.source(static_cast<std::size_t>(library_.indexOf(flyer))), 46, 0));
             anim.x = 60;
             anim.y = 60;
-            std::vector<LivingObjects::Key> keys;
+            AnimationXml flight(flyer, 12000, true);
+            flight.motionDecimals(1);
+            flight.object("AnimFlyer.jpg");
             const double px[] = {0, 240, 520, 700, 420, 120, 0};
             const double py[] = {40, 0, 60, 10, 110, 70, 40};
-            for (int i = 0; i < 7; ++i) keys.push_back({i * 2000, px[i], py[i], i % 2 ? 8.0 : -8.0});
-            pack_.writeText(animFolder + "AnimFlyer.xml", LivingObjects::animationXml(flyer, "AnimFlyer.jpg", 12000, keys));
+            for (int i = 0; i < 7; ++i) flight.key(i * 2000, AnimKey{}.at(px[i], py[i]).depth(1).turned(i % 2 ? 8.0 : -8.0));
+            pack_.writeText(animFolder + "AnimFlyer.xml", flight.text());
             anim.file = "AnimFlyer.jpg";
             anim.infoTip = animFolder + "AnimFlyer.xml";
         }
@@ -472,18 +474,17 @@ private:
         std::stable_sort(order.begin(), order.end(), [](const Placed* a, const Placed* b) {
             return a->y + height(a->picture.get()) < b->y + height(b->picture.get());
         });
-        std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Scene>\n";
+        SceneXml xml;
         Placed back;
         back.name = "";
         back.file = "scene.jpg";
-        xml += itemXml(back, 0);
+        xml.item(itemRow(back, 0));
         for (const Placed* p : order) {
-            xml += itemXml(*p, 1);
+            xml.item(itemRow(*p, 1));
             pack_.writeJpeg(folder_ + p->file, p->image.get(), true, 88);
         }
-        xml += itemXml(*animation_, 2);
-        xml += "</Scene>\n";
-        pack_.writeText(folder_ + "Scene.xml", xml);
+        xml.item(itemRow(*animation_, 2));
+        pack_.writeText(folder_ + "Scene.xml", xml.text());
         if (!pack_.previewFolder().empty()) {
             std::vector<const Placed*> drawn = order;
             drawn.push_back(animation_.get());

@@ -1,7 +1,7 @@
 // The logo shown before the main menu and the credits roll.
 #include "AnimArt.h"
-#include "AnimCanvas.h"
 #include "AnimationXml.h"
+#include "ArtKit.h"
 #include "Pack.h"
 #include "Theme.h"
 
@@ -20,7 +20,7 @@ constexpr int BACKDROP = 64;
 const AnimKey BACKDROP_KEY = AnimKey{}.at(512 - BACKDROP / 2.0, 384 - BACKDROP / 2.0).scaled(1610, 1210);
 
 void writeBackdrop(Pack& pack, const std::string& folder) {
-    AnimCanvas canvas(BACKDROP, BACKDROP);
+    ArtKit::Canvas canvas(BACKDROP, BACKDROP);
     cairo_t* cr = canvas.cr();
     cairo_pattern_t* light = cairo_pattern_create_radial(32, 26, 2, 32, 32, 46);
     cairo_pattern_add_color_stop_rgb(light, 0, NIGHT.r * 1.3, NIGHT.g * 1.3, NIGHT.b * 1.3);
@@ -28,7 +28,7 @@ void writeBackdrop(Pack& pack, const std::string& folder) {
     cairo_set_source(cr, light);
     cairo_paint(cr);
     cairo_pattern_destroy(light);
-    canvas.write(pack, folder, "Backdrop.jpg", false);
+    AnimArt::write(pack, canvas, folder, "Backdrop.jpg", false);
 }
 
 // "Seekwise" rises letter by letter, a magnifier glides over it, a brass rule
@@ -38,7 +38,7 @@ void logo(Pack& pack) {
     writeBackdrop(pack, folder);
     const std::string word = "Seekwise";
     const AnimArt::Type type{FACE_SERIF, true, 120};
-    AnimCanvas measure(8, 8);
+    ArtKit::Canvas measure(8, 8);
     const double total = AnimArt::textWidth(measure.cr(), type, word);
     const double ascent = AnimArt::ascent(measure.cr(), type);
     const double left = 512 - total / 2, baseline = 390;
@@ -53,10 +53,10 @@ void logo(Pack& pack) {
         const std::string letter = word.substr(i, 1);
         const double width = AnimArt::textWidth(measure.cr(), type, letter);
         const int w = static_cast<int>(width) + 2 * pad, h = static_cast<int>(type.size * 1.35);
-        AnimCanvas canvas(w, h);
+        ArtKit::Canvas canvas(w, h);
         AnimArt::outlinedText(canvas.cr(), type, letter, pad, pad + ascent * 0.9, BRASS_LIGHT, BRASS, 3);
         const std::string file = "Letter" + std::to_string(i + 1) + ".jpg";
-        canvas.write(pack, folder, file);
+        AnimArt::write(pack, canvas, folder, file);
         const AnimKey at = AnimKey{}.at(left + advance - pad, baseline - pad - ascent * 0.9).faded(255);
         const int start = 200 + static_cast<int>(i) * 80;
         anim.object(file).key(0, at.moved(0, 36).scaled(85).faded(0)).key(start, at.moved(0, 36).scaled(85).faded(0))
@@ -64,7 +64,7 @@ void logo(Pack& pack) {
         advance += width;
     }
     {
-        AnimCanvas rule(static_cast<int>(total) + 40, 12);
+        ArtKit::Canvas rule(static_cast<int>(total) + 40, 12);
         cairo_pattern_t* line = cairo_pattern_create_linear(0, 0, rule.width(), 0);
         cairo_pattern_add_color_stop_rgba(line, 0, BRASS.r, BRASS.g, BRASS.b, 0);
         cairo_pattern_add_color_stop_rgba(line, 0.5, BRASS_LIGHT.r, BRASS_LIGHT.g, BRASS_LIGHT.b, 1);
@@ -73,7 +73,7 @@ void logo(Pack& pack) {
         cairo_rectangle(rule.cr(), 0, 4, rule.width(), 3);
         cairo_fill(rule.cr());
         cairo_pattern_destroy(line);
-        rule.write(pack, folder, "Rule.jpg");
+        AnimArt::write(pack, rule, folder, "Rule.jpg");
         const AnimKey at = AnimKey{}.at(512 - rule.width() / 2.0, baseline + 30);
         anim.object("Rule.jpg").key(0, at.scaled(0, 100).faded(0)).key(900, at.scaled(0, 100).faded(0))
             .key(1400, at).key(fadeFrom, at).key(length, at.faded(0));
@@ -82,18 +82,18 @@ void logo(Pack& pack) {
         const AnimArt::Type small{FACE, false, 22};
         const std::string line = "on the Larkspur engine";
         const int w = static_cast<int>(AnimArt::textWidth(measure.cr(), small, line)) + 20, h = 40;
-        AnimCanvas canvas(w, h);
+        ArtKit::Canvas canvas(w, h);
         AnimArt::outlinedText(canvas.cr(), small, line, 10, 28, TEXT_LIGHT, PARCHMENT_DARK, 0);
-        canvas.write(pack, folder, "Engine.jpg");
+        AnimArt::write(pack, canvas, folder, "Engine.jpg");
         const AnimKey at = AnimKey{}.at(512 - w / 2.0, baseline + 52);
         anim.object("Engine.jpg").key(0, at.faded(0)).key(1200, at.faded(0)).key(1650, at).key(fadeFrom, at)
             .key(length, at.faded(0));
     }
     {
         const int size = 150;
-        AnimCanvas glass(size, size);
+        ArtKit::Canvas glass(size, size);
         AnimArt::magnifier(glass.cr(), 58, 58, 40);
-        glass.write(pack, folder, "Glass.jpg");
+        AnimArt::write(pack, glass, folder, "Glass.jpg");
         const double y = baseline - ascent * 0.45 - 58;
         const AnimKey from = AnimKey{}.at(left - 120, y).turned(12);
         const AnimKey to = AnimKey{}.at(left + total - 40, y).turned(-8);
@@ -148,19 +148,19 @@ void credits(Pack& pack) {
     double rollY = 0;
     // The emblem leads the roll.
     {
-        AnimCanvas glass(150, 150);
-        AnimArt::glow(glass.cr(), 70, 70, 70, BRASS_LIGHT, 0.3);
+        ArtKit::Canvas glass(150, 150);
+        ArtKit::softGlow(glass.cr(), 70, 70, 70, BRASS_LIGHT, 0.3);
         AnimArt::magnifier(glass.cr(), 62, 62, 40);
-        glass.write(pack, folder, "Emblem.jpg");
+        AnimArt::write(pack, glass, folder, "Emblem.jpg");
         placed.push_back({"Emblem.jpg", rollY});
         rollY += 150 + 10;
     }
-    AnimCanvas measure(8, 8);
+    ArtKit::Canvas measure(8, 8);
     for (std::size_t b = 0; b < blocks.size(); ++b) {
         double height = 12;
         for (const CreditLine& line : blocks[b]) height += gaps[line.kind];
         height += 12;
-        AnimCanvas canvas(width, static_cast<int>(height));
+        ArtKit::Canvas canvas(width, static_cast<int>(height));
         cairo_t* cr = canvas.cr();
         double y = 12;
         for (const CreditLine& line : blocks[b]) {
@@ -172,7 +172,7 @@ void credits(Pack& pack) {
             y += gaps[line.kind];
         }
         const std::string file = "Roll" + std::to_string(b + 1) + ".jpg";
-        canvas.write(pack, folder, file);
+        AnimArt::write(pack, canvas, folder, file);
         placed.push_back({file, rollY});
         rollY += height + blockGap;
     }
