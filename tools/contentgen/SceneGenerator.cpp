@@ -536,6 +536,7 @@ void generateScenes(Pack& pack) {
     if (!pack.previewFolder().empty()) writeLibraryPreview(pack.previewFolder() + "/item-library.png", library);
 }
 
-static RegisterGenerator registration("scenes", 40, generateScenes);
+// The longest generator starts first so the others fill the second core around it.
+static RegisterGenerator registration("scenes", 1, generateScenes);
 
 }  // namespace
