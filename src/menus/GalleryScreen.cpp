@@ -348,6 +348,7 @@ void GalleryScreen::drawBackground(Graphics* g) {
         g->fillRect(MARGIN, 14, 320, 30, ALERT);
         g->fillRect(MARGIN, 736, 976, 26, ALERT);
     }
+    if (page_ == PAGE_WIDGETS && widgetsPage_) widgetsPage_->drawPreview(g);
 }
 
 void GalleryScreen::drawForeground(Graphics* g) {

@@ -5,6 +5,7 @@
 #include "gui/MessageDialogSimpleListener.h"
 #include "gui/MessageQuestionDialogListener.h"
 #include "gui/SimpleButtonListener.h"
+#include "media/WidgetRect.h"
 
 #include <memory>
 #include <string>
@@ -33,6 +34,8 @@ public:
     static constexpr int TILE_WIDTH = 220, TILE_HEIGHT = 60;
     static constexpr int DIALOG_X = 216, DIALOG_Y = 219;
     static constexpr int YES_X = 330, NO_X = 600, OK_X = 443, ANSWER_Y = 430;
+    // The animation preview: below the dialog tiles, shorter by a line per missing file.
+    static constexpr int PREVIEW_X = 24, PREVIEW_Y = 462, PREVIEW_WIDTH = 976, PREVIEW_BOTTOM = 712;
 
     GalleryWidgetsPage(GalleryScreen& screen, Font* ui, Sound* hover, Sound* click);
     ~GalleryWidgetsPage() override;
@@ -41,6 +44,9 @@ public:
     void build();
     void setShown(bool shown);
     void draw(Graphics* g);
+    // The animation in its box, under the page's widgets.
+    void drawPreview(Graphics* g);
+    WidgetRect previewBox() const;
     // One line per missing file the page uses.
     const std::vector<std::string>& missing() const { return missing_; }
 
@@ -61,6 +67,7 @@ private:
     void removeButtons();
     void startAnimation();
     void stopAnimation();
+    void measureAnimation();
     void note(const std::string& line);
 
     GalleryScreen& screen_;
@@ -74,6 +81,7 @@ private:
     std::string lastAnswer_ = "none yet";
     std::size_t animation_ = 0;
     bool animationMissing_ = false;
+    WidgetRect extent_{0, 0, 0, 0, 0};  // the animation's area over its timeline, from its origin
     int replays_ = 0;
     bool shown_ = false;
     int dialogsOpen_ = 0;  // the page's text is drawn after widgets: not over a dialog
