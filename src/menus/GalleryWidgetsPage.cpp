@@ -294,7 +294,7 @@ DialogParams GalleryWidgetsPage::dialogParams(const std::string& title, const st
     params.font = font("FONT_ITEM_NORMAL_LIST");
     params.title = title;
     params.message = message;
-    params.messageRect = {120, 120, 0, 500, 50};
+    params.messageRect = MESSAGE_BOX;
     params.x = DIALOG_X;
     params.y = DIALOG_Y;
     params.firstButtonY = ANSWER_Y;

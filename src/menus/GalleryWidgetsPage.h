@@ -34,6 +34,8 @@ public:
     static constexpr int TILE_WIDTH = 220, TILE_HEIGHT = 60;
     static constexpr int DIALOG_X = 216, DIALOG_Y = 219;
     static constexpr int YES_X = 330, NO_X = 600, OK_X = 443, ANSWER_Y = 430;
+    // The dialogs' message box, from the dialog's corner.
+    static constexpr WidgetRect MESSAGE_BOX{120, 120, 0, 500, 50};
     // The animation preview: below the dialog tiles, shorter by a line per missing file.
     static constexpr int PREVIEW_X = 24, PREVIEW_Y = 462, PREVIEW_WIDTH = 976, PREVIEW_BOTTOM = 712;
 
