@@ -447,16 +447,13 @@ void GalleryScreen::drawLayoutPage(Graphics* g) {
             const int y = top + row * (height + 30);
             drawLabel(g, x, y, std::string(hNames[column]) + " / " + vNames[row] + ", wrapped", MUTED, 18);
             const WidgetRect box{x, y + 22, 0, width, height};
-            g->fillRect(box.x, box.y, box.width, box.height, PANEL);
-            // The box's edges, so alignment can be judged against them.
-            const Color edge(90, 104, 136);
-            g->fillRect(box.x, box.y, box.width, 1, edge);
-            g->fillRect(box.x, box.y + box.height - 1, box.width, 1, edge);
-            g->fillRect(box.x, box.y, 1, box.height, edge);
-            g->fillRect(box.x + box.width - 1, box.y, 1, box.height, edge);
+            // The box's edges, so alignment can be judged against them; two
+            // units wide, so a shrunk window still shows every one.
+            g->fillRect(box.x, box.y, box.width, box.height, Color(90, 104, 136));
+            g->fillRect(box.x + 2, box.y + 2, box.width - 4, box.height - 4, PANEL);
             const WidgetRect inside{box.x + 10, box.y + 8, 0, box.width - 20, box.height - 16};
             // A font too big for the box is cut at its edges, not spilled over its neighbours.
-            g->setScissor(box.x + 1, box.y + 1, box.width - 2, box.height - 2);
+            g->setScissor(box.x + 2, box.y + 2, box.width - 4, box.height - 4);
             font->drawTextInRect(g, inside, PARAGRAPH, Color::white(), aligns[column][0], aligns[row][1], true);
             g->setScissor(0, PAGE_TOP, 1024, PAGE_BOTTOM - PAGE_TOP);
         }

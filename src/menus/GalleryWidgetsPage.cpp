@@ -26,6 +26,8 @@
 namespace {
 
 constexpr int ROW_Y = 176;
+// Below the preview box; the box keeps most of its height.
+constexpr std::size_t MISSING_LINES = 5;
 constexpr int ANIMATION_ID = 1;
 const Color MUTED(150, 162, 186);
 const Color ALERT(236, 112, 100);
@@ -233,7 +235,7 @@ void GalleryWidgetsPage::measureAnimation() {
 }
 
 WidgetRect GalleryWidgetsPage::previewBox() const {
-    const int bottom = PREVIEW_BOTTOM - static_cast<int>(missing_.size()) * 22;
+    const int bottom = PREVIEW_BOTTOM - static_cast<int>(std::min(missing_.size(), MISSING_LINES)) * 22;
     return {PREVIEW_X, PREVIEW_Y, 0, PREVIEW_WIDTH, std::max(120, bottom - PREVIEW_Y)};
 }
 
@@ -243,6 +245,8 @@ void GalleryWidgetsPage::drawPreview(Graphics* g) {
     const WidgetRect box = previewBox();
     g->fillRect(box.x - 2, box.y - 2, box.width + 4, box.height + 4, FRAME);
     g->fillRect(box.x, box.y, box.width, box.height, BACKDROP);
+    if (animationMissing_ && dialogsOpen_ == 0)
+        screen_.drawLabel(g, box.x + 16, box.y + 16, "This animation is missing or unreadable.", ALERT, 20);
     Animation2D* animation = player_->find(ANIMATION_ID);
     // A dialog opens over the box: the page stays quiet under it.
     if (!animation || animationMissing_ || dialogsOpen_ > 0 || extent_.width <= 0 || extent_.height <= 0) return;
@@ -361,8 +365,12 @@ void GalleryWidgetsPage::draw(Graphics* g) {
         (animationMissing_ ? "  (missing)" : "  (played " + std::to_string(replays_ + 1) + "x)");
     screen_.drawLabel(g, LEFT, PREVIEW_Y - 26, animation, animationMissing_ ? ALERT : MUTED, 18);
     int y = previewBox().y + previewBox().height + 8;
-    for (const std::string& line : missing_) {
-        screen_.drawLabel(g, LEFT, y, line, ALERT, 18);
+    for (std::size_t i = 0; i < std::min(missing_.size(), MISSING_LINES); ++i) {
+        const bool last = i + 1 == MISSING_LINES && missing_.size() > MISSING_LINES;
+        screen_.drawLabel(g, LEFT, y,
+                          last ? "and " + std::to_string(missing_.size() - i) + " more missing: see standard output"
+                               : missing_[i],
+                          ALERT, 18);
         y += 22;
     }
 }
