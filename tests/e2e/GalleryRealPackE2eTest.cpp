@@ -123,4 +123,45 @@ TEST(GalleryRealPackE2eTest, DialogWordsStayInTheirBoxesAndNothingIsMissing) {
     }
 }
 
+// The first animation of the page is the main menu's title: gold lettering
+// that, drawn at its own place, would cover the gallery's header.
+TEST(GalleryRealPackE2eTest, AnimationStaysInItsBoxAndTheTextButtonHovers) {
+    TempDir appData, shots;
+    const std::string page = shots.path() + "/page.bmp";
+    const std::string hover = shots.path() + "/hover.bmp";
+    // The text button is the fourth of the row, 150 wide from x 594.
+    const std::string script = "wait 200\nmove 1012 300\nkey 6\nwait 800\nscreenshot " + page +
+                               "\nframes 1\nmove 669 194\nwait 100\nscreenshot " + hover + "\nframes 1\nquit\n";
+    const RunResult run = runSeekwise({"--gallery", "--windowed", "--fixed-step", "16", "--seed", "1", "--script",
+                                       shots.write("box.txt", script)},
+                                      {"APPDATA=" + appData.path()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const Bitmap shot = loadBitmap(page);
+    ASSERT_TRUE(shot.ok()) << run.err;
+
+    auto gold = [](Color c) { return c.r > 170 && c.g > 120 && c.b < 130 && c.r > c.b + 80; };
+    auto countGold = [&](int x0, int y0, int x1, int y1) {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) n += gold(shot.at(x, y)) ? 1 : 0;
+        return n;
+    };
+    const WidgetRect box{Page::PREVIEW_X, Page::PREVIEW_Y, 0, Page::PREVIEW_WIDTH, Page::PREVIEW_BOTTOM - Page::PREVIEW_Y};
+    EXPECT_GT(countGold(box.x, box.y, box.x + box.width, box.y + box.height), 2000) << "the title in its box";
+    // The header above its gold rule, and the page just above the box.
+    EXPECT_EQ(countGold(0, 0, 1024, 57), 0);
+    EXPECT_EQ(countGold(0, 426, 1024, Page::PREVIEW_Y - 3), 0);
+    // The box's backdrop is dark around the title.
+    const Color corner = shot.at(box.x + 6, box.y + 6);
+    EXPECT_LT(corner.r + corner.g + corner.b, 90);
+
+    // The text button wears the page's dark tiles, lighter under the pointer; never a white block.
+    const Bitmap hovered = loadBitmap(hover);
+    ASSERT_TRUE(hovered.ok());
+    const Color normal = shot.at(600, 180), over = hovered.at(600, 180);
+    EXPECT_LT(normal.r + normal.g + normal.b, 240);
+    EXPECT_LT(over.r + over.g + over.b, 360);
+    EXPECT_GT(over.r + over.g + over.b, normal.r + normal.g + normal.b + 30);
+}
+
 }  // namespace
