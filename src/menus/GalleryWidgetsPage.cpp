@@ -348,13 +348,12 @@ void GalleryWidgetsPage::draw(Graphics* g) {
     constexpr int LEFT = 24;
     screen_.drawLabel(g, LEFT, 130, "Buttons: hover, press and click them. The second is disabled; the third fades in "
                                     "after a second.", MUTED, 18);
-    int x = LEFT;
-    for (Widget* button : buttons_) {
-        const WidgetRect r = button->getRect();
-        x = r.x;
-        screen_.drawLabel(g, x, r.y + r.height + 8, button->isEnabled() ? "enabled" : "disabled",
+    // One line of state labels under the row, below its tallest button.
+    int labelY = ROW_Y;
+    for (Widget* button : buttons_) labelY = std::max(labelY, button->getRect().y + button->getRect().height + 8);
+    for (Widget* button : buttons_)
+        screen_.drawLabel(g, button->getRect().x, labelY, button->isEnabled() ? "enabled" : "disabled",
                           button->isEnabled() ? MUTED : ALERT, 16);
-    }
     screen_.drawLabel(g, LEFT, 270, "Last button event: " + lastEvent_, GOLD, 20);
     screen_.drawLabel(g, LEFT, 300, "Dialogs, and the content's animations played over and over in the box below:",
                       MUTED, 18);
