@@ -1,5 +1,7 @@
 #include "menus/GalleryWidgetsPage.h"
 
+#include "anim/AnimationElement2D.h"
+#include "anim/KeyFrame.h"
 #include "engine/GameApp.h"
 #include "gui/Animation2D.h"
 #include "gui/AnimationPlayer.h"
@@ -9,8 +11,6 @@
 #include "gui/SimpleImageButton.h"
 #include "gui/SimpleTextButton.h"
 #include "gui/WidgetManager.h"
-#include "anim/AnimationElement2D.h"
-#include "anim/KeyFrame.h"
 #include "media/AngelFont.h"
 #include "media/GLTexture.h"
 #include "media/Graphics.h"

@@ -21,7 +21,7 @@ class Widget;
 
 // The gallery's widgets page: the content's buttons in their states, a
 // message dialog and a question dialog to open and answer, and the content's
-// animations played over and over. What the page needs and cannot find is
+// animations played over and over, each fitted into a framed box. What the page needs and cannot find is
 // named on the page and on standard output; answers are printed too
 // ("gallery: question answered YES").
 class GalleryWidgetsPage : public SimpleButtonListener,
@@ -36,7 +36,7 @@ public:
     static constexpr int YES_X = 330, NO_X = 600, OK_X = 443, ANSWER_Y = 430;
     // The dialogs' message box, from the dialog's corner.
     static constexpr WidgetRect MESSAGE_BOX{120, 120, 0, 500, 50};
-    // The animation preview: below the dialog tiles, shorter by a line per missing file.
+    // The animation preview below the dialog tiles; the missing-file lines go under it.
     static constexpr int PREVIEW_X = 24, PREVIEW_Y = 462, PREVIEW_WIDTH = 976, PREVIEW_BOTTOM = 712;
 
     GalleryWidgetsPage(GalleryScreen& screen, Font* ui, Sound* hover, Sound* click);
