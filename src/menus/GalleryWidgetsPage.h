@@ -21,9 +21,9 @@ class Widget;
 
 // The gallery's widgets page: the content's buttons in their states, a
 // message dialog and a question dialog to open and answer, and the content's
-// animations played over and over, each fitted into a framed box. What the page needs and cannot find is
-// named on the page and on standard output; answers are printed too
-// ("gallery: question answered YES").
+// animations played over and over, each fitted into a framed box. What the
+// page needs and cannot find is named on the page and on standard output;
+// answers are printed too ("gallery: question answered YES").
 class GalleryWidgetsPage : public SimpleButtonListener,
                            public MessageDialogSimpleListener,
                            public MessageQuestionDialogListener,
