@@ -25,6 +25,7 @@ namespace {
 constexpr int PAGE_TOP = 118;
 constexpr int PAGE_BOTTOM = 722;
 constexpr int MARGIN = 24;
+constexpr int LAYOUT_COLUMNS = 5;
 constexpr int SAMPLE_WIDTH = 1024 - 2 * MARGIN - 28;
 
 const Color INK(236, 240, 248);
@@ -185,16 +186,23 @@ void GalleryScreen::buildLayoutPage() {
     for (std::size_t i = 0; i < fonts_.size(); ++i)
         if (!fonts_[i].missing) ++shown;
     if (shown == 0) return;
-    const int width = std::min(180, (1024 - 2 * MARGIN - (shown - 1) * 6) / shown);
-    int x = MARGIN;
+    // Rows of at most five, so the names stay readable.
+    const int columns = std::min(shown, LAYOUT_COLUMNS);
+    const int width = std::min(180, (1024 - 2 * MARGIN - (columns - 1) * 6) / columns);
+    int slot = 0;
     for (std::size_t i = 0; i < fonts_.size(); ++i) {
         if (fonts_[i].missing) continue;
         const int index = static_cast<int>(i);
-        GalleryTile* tile = addTile(PAGE_LAYOUT, {x, PAGE_TOP, 0, width, 30}, shortId(fonts_[i].row->id),
+        const int x = MARGIN + (slot % columns) * (width + 6), y = PAGE_TOP + (slot / columns) * 36;
+        GalleryTile* tile = addTile(PAGE_LAYOUT, {x, y, 0, width, 30}, shortId(fonts_[i].row->id),
                                     [this, index] { layoutFont_ = index; });
         layoutFontTiles_.push_back(tile);
-        x += width + 6;
+        ++slot;
     }
+    // One caption size for the whole row: the size the longest name fits at.
+    float scale = 1.0f;
+    for (GalleryTile* tile : layoutFontTiles_) scale = std::min(scale, tile->captionFit());
+    for (GalleryTile* tile : layoutFontTiles_) tile->setCaptionScale(scale);
 }
 
 void GalleryScreen::buildSoundsPage() {
@@ -233,14 +241,14 @@ void GalleryScreen::buildSoundsPage() {
 }
 
 void GalleryScreen::buildScreensPage() {
-    const int width = 230;
+    const int width = (1024 - 2 * MARGIN - 3 * 16) / 4;
     const struct {
         const char* caption;
         bool fade;
     } kinds[] = {{"Screen 1: fades", true}, {"Screen 2: fades", true}, {"Screen 3: fades", true}, {"Screen 4: instant", false}};
     int number = 1;
     for (const auto& kind : kinds) {
-        const int x = MARGIN + (number - 1) * (width + 14);
+        const int x = MARGIN + (number - 1) * (width + 16);
         const bool fade = kind.fade;
         const int n = number;
         GalleryTile* tile = addTile(PAGE_SCREENS, {x, PAGE_TOP + 120, 0, width, 90}, kind.caption,
@@ -348,6 +356,7 @@ void GalleryScreen::drawBackground(Graphics* g) {
         g->fillRect(MARGIN, 14, 320, 30, ALERT);
         g->fillRect(MARGIN, 736, 976, 26, ALERT);
     }
+    if (page_ == PAGE_WIDGETS && widgetsPage_) widgetsPage_->drawPreview(g);
 }
 
 void GalleryScreen::drawForeground(Graphics* g) {
@@ -429,22 +438,24 @@ void GalleryScreen::drawLayoutPage(Graphics* g) {
     const char* hNames[3] = {"left", "centre", "right"};
     const char* vNames[3] = {"top", "centre", "bottom"};
     const int width = (1024 - 2 * MARGIN - 2 * 16) / 3;
-    const int height = 160;
+    const int tileRows = (static_cast<int>(layoutFontTiles_.size()) + LAYOUT_COLUMNS - 1) / LAYOUT_COLUMNS;
+    const int top = PAGE_TOP + tileRows * 36 + 10;
+    const int height = (PAGE_BOTTOM - top) / 3 - 30;
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             const int x = MARGIN + column * (width + 16);
-            const int y = PAGE_TOP + 44 + row * (height + 28);
+            const int y = top + row * (height + 30);
             drawLabel(g, x, y, std::string(hNames[column]) + " / " + vNames[row] + ", wrapped", MUTED, 18);
             const WidgetRect box{x, y + 22, 0, width, height};
-            g->fillRect(box.x, box.y, box.width, box.height, PANEL);
-            // The box's edges, so alignment can be judged against them.
-            const Color edge(90, 104, 136);
-            g->fillRect(box.x, box.y, box.width, 1, edge);
-            g->fillRect(box.x, box.y + box.height - 1, box.width, 1, edge);
-            g->fillRect(box.x, box.y, 1, box.height, edge);
-            g->fillRect(box.x + box.width - 1, box.y, 1, box.height, edge);
+            // The box's edges, so alignment can be judged against them; two
+            // units wide, so a shrunk window still shows every one.
+            g->fillRect(box.x, box.y, box.width, box.height, Color(90, 104, 136));
+            g->fillRect(box.x + 2, box.y + 2, box.width - 4, box.height - 4, PANEL);
             const WidgetRect inside{box.x + 10, box.y + 8, 0, box.width - 20, box.height - 16};
+            // A font too big for the box is cut at its edges, not spilled over its neighbours.
+            g->setScissor(box.x + 2, box.y + 2, box.width - 4, box.height - 4);
             font->drawTextInRect(g, inside, PARAGRAPH, Color::white(), aligns[column][0], aligns[row][1], true);
+            g->setScissor(0, PAGE_TOP, 1024, PAGE_BOTTOM - PAGE_TOP);
         }
     }
 }

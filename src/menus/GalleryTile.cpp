@@ -32,18 +32,31 @@ void GalleryTile::draw(Graphics* g, ScreenBase*) {
     const bool twoLines = !detail_.empty() && detailFont_;
     const int captionHeight = twoLines ? r.height * 11 / 20 : r.height;
     drawFitted(g, font_, caption_, {10, twoLines ? 4 : 0, 0, r.width - 20, captionHeight - (twoLines ? 4 : 0)},
-               highlighted_ ? accent_ : Color::white());
+               highlighted_ ? accent_ : Color::white(), captionScale_);
     if (twoLines)
         drawFitted(g, detailFont_, detail_, {10, captionHeight, 0, r.width - 20, r.height - captionHeight - 6},
                    Color(170, 182, 204));
 }
 
+float GalleryTile::fit(Font* font, const std::string& text, const WidgetRect& box) {
+    const int width = font ? font->getTextWidth(text) : 0;
+    const int height = font ? font->getLineHeight() : 0;
+    if (width <= 0 || height <= 0) return 1.0f;
+    return std::min({1.0f, static_cast<float>(box.width) / width, static_cast<float>(box.height) / height});
+}
+
+float GalleryTile::captionFit() const {
+    const WidgetRect& r = getRect();
+    return fit(font_, caption_, {0, 0, 0, r.width - 20, r.height});
+}
+
 // Centred in the box, shrunk (never grown) until it fits.
-void GalleryTile::drawFitted(Graphics* g, Font* font, const std::string& text, const WidgetRect& box, Color color) {
+void GalleryTile::drawFitted(Graphics* g, Font* font, const std::string& text, const WidgetRect& box, Color color,
+                             float maxScale) {
     const int width = font->getTextWidth(text);
     const int height = font->getLineHeight();
     if (width <= 0 || height <= 0) return;
-    const float scale = std::min({1.0f, static_cast<float>(box.width) / width, static_cast<float>(box.height) / height});
+    const float scale = std::min(maxScale, fit(font, text, box));
     g->pushMatrix();
     g->translate(box.x + (box.width - width * scale) / 2, box.y + (box.height - height * scale) / 2);
     g->scale(scale, scale);

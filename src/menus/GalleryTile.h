@@ -29,6 +29,10 @@ public:
         base_ = base;
         accent_ = accent;
     }
+    // The largest the caption may be drawn: a row of tiles shares one size.
+    void setCaptionScale(float scale) { captionScale_ = scale; }
+    // The scale at which the caption fills the tile (at most 1).
+    float captionFit() const;
     // Selected tab, or a sound that is playing.
     void setHighlighted(bool on) { highlighted_ = on; }
     // Hover and click sounds; either may be null or silent.
@@ -38,7 +42,9 @@ public:
     }
 
 private:
-    static void drawFitted(Graphics* g, Font* font, const std::string& text, const WidgetRect& box, Color color);
+    static void drawFitted(Graphics* g, Font* font, const std::string& text, const WidgetRect& box, Color color,
+                           float maxScale = 1.0f);
+    static float fit(Font* font, const std::string& text, const WidgetRect& box);
 
     std::string caption_;
     std::string detail_;
@@ -52,4 +58,5 @@ private:
     bool hovered_ = false;
     bool pressed_ = false;
     bool highlighted_ = false;
+    float captionScale_ = 1.0f;
 };

@@ -1,5 +1,7 @@
 #include "menus/GalleryWidgetsPage.h"
 
+#include "anim/AnimationElement2D.h"
+#include "anim/KeyFrame.h"
 #include "engine/GameApp.h"
 #include "gui/Animation2D.h"
 #include "gui/AnimationPlayer.h"
@@ -17,15 +19,25 @@
 #include "platform/ContentResolver.h"
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 #include <cstdio>
 
 namespace {
 
 constexpr int ROW_Y = 176;
+// Below the preview box; the box keeps most of its height.
+constexpr std::size_t MISSING_LINES = 5;
 constexpr int ANIMATION_ID = 1;
 const Color MUTED(150, 162, 186);
 const Color ALERT(236, 112, 100);
 const Color GOLD(240, 196, 92);
+const Color INK(236, 240, 248);
+const Color FACE(38, 48, 72);
+const Color FACE_HOVER(62, 78, 114);
+const Color FACE_PRESSED(26, 32, 50);
+const Color BACKDROP(10, 12, 20);
+const Color FRAME(90, 104, 136);
 
 const char* const OPEN = "content/dialogs/UniversalDialog/MessageDialogStart.xml";
 const char* const CLOSE = "content/dialogs/UniversalDialog/MessageDialogClose.xml";
@@ -58,6 +70,13 @@ const char* eventName(int event) {
         case SimpleButtonListener::BTN_EVENT_ENTER: return "enter";
         default: return "leave";
     }
+}
+
+// "content//GUI//Credits//CreditsStart.xml" reads as "GUI/Credits/CreditsStart.xml".
+std::string shortPath(std::string path) {
+    for (std::size_t at = path.find("//"); at != std::string::npos; at = path.find("//", at)) path.erase(at, 1);
+    if (path.rfind("content/", 0) == 0) path.erase(0, 8);
+    return path;
 }
 
 }  // namespace
@@ -154,7 +173,10 @@ void GalleryWidgetsPage::createButtons() {
           width(yesNormal));
     Font* buttonFont = font("FONT_ITEM_NORMAL_LIST");
     auto* text = new SimpleTextButton(this, buttonFont, "Text", BUTTON_TEXT);
-    text->setRect({x, ROW_Y, 0, 150, 44});
+    // The page's own tile colours, so it reads as one of the page's controls.
+    text->setBackgroundColours(FACE, FACE_PRESSED, FACE_HOVER);
+    text->setTextColours(INK, GOLD, GOLD);
+    text->setRect({x, ROW_Y, 0, 150, std::max(height(okNormal), buttonFont->getLineHeight() + 16)});
     place(text, 150);
     // The pictures carry their own words: this button's text sits beside them.
     auto* imageText = new ImageTextButton(this, buttonFont, "+ text", BUTTON_IMAGE_TEXT, noNormal, noOver, yesOver);
@@ -175,13 +197,73 @@ void GalleryWidgetsPage::startAnimation() {
         note(std::string("missing animation ") + path);
         return;
     }
-    // Underneath every control of the page.
-    if (Animation2D* animation = player_->find(ANIMATION_ID)) {
-        WidgetRect rect = animation->getRect();
-        rect.z = 1;
-        animation->setRect(rect);
-    }
+    measureAnimation();
     player_->show(ANIMATION_ID, 0, 0, 0, &screen_);
+    // Updated with the screen's widgets, drawn by the page inside its preview box.
+    if (Animation2D* animation = player_->find(ANIMATION_ID)) animation->setVisible(false);
+}
+
+// The area the animation covers over its whole timeline: every keyframe's
+// picture, scaled and turned about its centre as the element draws it.
+void GalleryWidgetsPage::measureAnimation() {
+    extent_ = {0, 0, 0, 0, 0};
+    Animation2D* animation = player_->find(ANIMATION_ID);
+    if (!animation) return;
+    float left = 1e9f, top = 1e9f, right = -1e9f, bottom = -1e9f;
+    for (int i = 0; i < animation->elementCount(); ++i) {
+        const AnimationElement2D& element = animation->element(i);
+        if (element.elementType() != 0 || !element.image()) continue;
+        const float w = static_cast<float>(element.image()->imageWidth());
+        const float h = static_cast<float>(element.image()->imageHeight());
+        for (KeyFrame* key = element.nextKeyFrame(INT_MIN); key; key = element.nextKeyFrame(key->timestamp)) {
+            const KeyFramePropertiesImage* p = key->image();
+            if (!p) continue;
+            const float turn = p->angle * 3.14159265f / 180.0f;
+            const float sw = w * std::abs(p->scaleX) * 0.01f, sh = h * std::abs(p->scaleY) * 0.01f;
+            const float halfW = (sw * std::abs(std::cos(turn)) + sh * std::abs(std::sin(turn))) / 2;
+            const float halfH = (sw * std::abs(std::sin(turn)) + sh * std::abs(std::cos(turn))) / 2;
+            const float cx = p->x + w / 2, cy = p->y + h / 2;
+            left = std::min(left, cx - halfW);
+            right = std::max(right, cx + halfW);
+            top = std::min(top, cy - halfH);
+            bottom = std::max(bottom, cy + halfH);
+        }
+    }
+    if (right <= left || bottom <= top) return;
+    extent_ = {static_cast<int>(std::floor(left)), static_cast<int>(std::floor(top)), 0,
+               static_cast<int>(std::ceil(right - left)), static_cast<int>(std::ceil(bottom - top))};
+}
+
+WidgetRect GalleryWidgetsPage::previewBox() const {
+    const int bottom = PREVIEW_BOTTOM - static_cast<int>(std::min(missing_.size(), MISSING_LINES)) * 22;
+    return {PREVIEW_X, PREVIEW_Y, 0, PREVIEW_WIDTH, std::max(120, bottom - PREVIEW_Y)};
+}
+
+// Under the page's widgets: a frame, a dark backdrop and the animation
+// scaled to fit, clipped to the box whatever it does.
+void GalleryWidgetsPage::drawPreview(Graphics* g) {
+    const WidgetRect box = previewBox();
+    g->fillRect(box.x - 2, box.y - 2, box.width + 4, box.height + 4, FRAME);
+    g->fillRect(box.x, box.y, box.width, box.height, BACKDROP);
+    if (animationMissing_ && dialogsOpen_ == 0)
+        screen_.drawLabel(g, box.x + 16, box.y + 16, "This animation is missing or unreadable.", ALERT, 20);
+    Animation2D* animation = player_->find(ANIMATION_ID);
+    // A dialog opens over the box: the page stays quiet under it.
+    if (!animation || animationMissing_ || dialogsOpen_ > 0 || extent_.width <= 0 || extent_.height <= 0) return;
+    constexpr int PAD = 8;
+    const float fit = std::min({1.0f, static_cast<float>(box.width - 2 * PAD) / extent_.width,
+                                static_cast<float>(box.height - 2 * PAD) / extent_.height});
+    const WidgetRect origin = animation->getRect();
+    g->setScissor(box.x, box.y, box.width, box.height);
+    g->enableScissor(true);
+    g->enableBlending(true);
+    g->pushMatrix();
+    g->translate(box.x + (box.width - extent_.width * fit) / 2, box.y + (box.height - extent_.height * fit) / 2);
+    g->scale(fit, fit);
+    g->translate(static_cast<float>(-extent_.x - origin.x), static_cast<float>(-extent_.y - origin.y));
+    animation->drawElements(g);
+    g->popMatrix();
+    g->enableScissor(false);
 }
 
 void GalleryWidgetsPage::stopAnimation() {
@@ -216,7 +298,7 @@ DialogParams GalleryWidgetsPage::dialogParams(const std::string& title, const st
     params.font = font("FONT_ITEM_NORMAL_LIST");
     params.title = title;
     params.message = message;
-    params.messageRect = {120, 120, 0, 500, 50};
+    params.messageRect = MESSAGE_BOX;
     params.x = DIALOG_X;
     params.y = DIALOG_Y;
     params.firstButtonY = ANSWER_Y;
@@ -266,23 +348,28 @@ void GalleryWidgetsPage::draw(Graphics* g) {
     constexpr int LEFT = 24;
     screen_.drawLabel(g, LEFT, 130, "Buttons: hover, press and click them. The second is disabled; the third fades in "
                                     "after a second.", MUTED, 18);
-    int x = LEFT;
-    for (Widget* button : buttons_) {
-        const WidgetRect r = button->getRect();
-        x = r.x;
-        screen_.drawLabel(g, x, r.y + r.height + 8, button->isEnabled() ? "enabled" : "disabled",
+    // One line of state labels under the row, below its tallest button.
+    int labelY = ROW_Y;
+    for (Widget* button : buttons_) labelY = std::max(labelY, button->getRect().y + button->getRect().height + 8);
+    for (Widget* button : buttons_)
+        screen_.drawLabel(g, button->getRect().x, labelY, button->isEnabled() ? "enabled" : "disabled",
                           button->isEnabled() ? MUTED : ALERT, 16);
-    }
     screen_.drawLabel(g, LEFT, 270, "Last button event: " + lastEvent_, GOLD, 20);
-    screen_.drawLabel(g, LEFT, 300, "Dialogs and animations (the animation plays under the page, over and over):",
+    screen_.drawLabel(g, LEFT, 300, "Dialogs, and the content's animations played over and over in the box below:",
                       MUTED, 18);
-    screen_.drawLabel(g, LEFT, 410, "Last dialog answer: " + lastAnswer_, GOLD, 20);
-    const std::string animation = std::string(ANIMATIONS[animation_]) +
-                                  (animationMissing_ ? "  (missing)" : "  (played " + std::to_string(replays_ + 1) + "x)");
-    screen_.drawLabel(g, LEFT, 440, "Animation: " + animation, animationMissing_ ? ALERT : MUTED, 18);
-    int y = 476;
-    for (const std::string& line : missing_) {
-        screen_.drawLabel(g, LEFT, y, line, ALERT, 18);
+    screen_.drawLabel(g, LEFT, 400, "Last dialog answer: " + lastAnswer_, GOLD, 20);
+    const std::string animation =
+        "Animation " + std::to_string(animation_ + 1) + " of " + std::to_string(std::size(ANIMATIONS)) + ": " +
+        shortPath(ANIMATIONS[animation_]) +
+        (animationMissing_ ? "  (missing)" : "  (played " + std::to_string(replays_ + 1) + "x)");
+    screen_.drawLabel(g, LEFT, PREVIEW_Y - 26, animation, animationMissing_ ? ALERT : MUTED, 18);
+    int y = previewBox().y + previewBox().height + 8;
+    for (std::size_t i = 0; i < std::min(missing_.size(), MISSING_LINES); ++i) {
+        const bool last = i + 1 == MISSING_LINES && missing_.size() > MISSING_LINES;
+        screen_.drawLabel(g, LEFT, y,
+                          last ? "and " + std::to_string(missing_.size() - i) + " more missing: see standard output"
+                               : missing_[i],
+                          ALERT, 18);
         y += 22;
     }
 }

@@ -5,6 +5,7 @@
 #include "gui/MessageDialogSimpleListener.h"
 #include "gui/MessageQuestionDialogListener.h"
 #include "gui/SimpleButtonListener.h"
+#include "media/WidgetRect.h"
 
 #include <memory>
 #include <string>
@@ -20,9 +21,9 @@ class Widget;
 
 // The gallery's widgets page: the content's buttons in their states, a
 // message dialog and a question dialog to open and answer, and the content's
-// animations played over and over. What the page needs and cannot find is
-// named on the page and on standard output; answers are printed too
-// ("gallery: question answered YES").
+// animations played over and over, each fitted into a framed box. What the
+// page needs and cannot find is named on the page and on standard output;
+// answers are printed too ("gallery: question answered YES").
 class GalleryWidgetsPage : public SimpleButtonListener,
                            public MessageDialogSimpleListener,
                            public MessageQuestionDialogListener,
@@ -33,6 +34,10 @@ public:
     static constexpr int TILE_WIDTH = 220, TILE_HEIGHT = 60;
     static constexpr int DIALOG_X = 216, DIALOG_Y = 219;
     static constexpr int YES_X = 330, NO_X = 600, OK_X = 443, ANSWER_Y = 430;
+    // The dialogs' message box, from the dialog's corner.
+    static constexpr WidgetRect MESSAGE_BOX{120, 120, 0, 500, 50};
+    // The animation preview below the dialog tiles; the missing-file lines go under it.
+    static constexpr int PREVIEW_X = 24, PREVIEW_Y = 462, PREVIEW_WIDTH = 976, PREVIEW_BOTTOM = 712;
 
     GalleryWidgetsPage(GalleryScreen& screen, Font* ui, Sound* hover, Sound* click);
     ~GalleryWidgetsPage() override;
@@ -41,6 +46,9 @@ public:
     void build();
     void setShown(bool shown);
     void draw(Graphics* g);
+    // The animation in its box, under the page's widgets.
+    void drawPreview(Graphics* g);
+    WidgetRect previewBox() const;
     // One line per missing file the page uses.
     const std::vector<std::string>& missing() const { return missing_; }
 
@@ -61,6 +69,7 @@ private:
     void removeButtons();
     void startAnimation();
     void stopAnimation();
+    void measureAnimation();
     void note(const std::string& line);
 
     GalleryScreen& screen_;
@@ -74,6 +83,7 @@ private:
     std::string lastAnswer_ = "none yet";
     std::size_t animation_ = 0;
     bool animationMissing_ = false;
+    WidgetRect extent_{0, 0, 0, 0, 0};  // the animation's area over its timeline, from its origin
     int replays_ = 0;
     bool shown_ = false;
     int dialogsOpen_ = 0;  // the page's text is drawn after widgets: not over a dialog
