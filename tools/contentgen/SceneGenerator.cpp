@@ -120,7 +120,7 @@ std::vector<Spot> spotsOf(const SceneLayout& layout, bool restingOnly) {
     for (const auto& area : layout.areas) {
         const double w = area.x1 - area.x0, h = area.y1 - area.y0;
         if (restingOnly && area.kind != SceneLayout::Area::Kind::GROUND) continue;
-        spots.push_back({nullptr, &area, area.kind == SceneLayout::Area::Kind::GROUND ? w * 0.3 : w * h / 120});
+        spots.push_back({nullptr, &area, area.kind == SceneLayout::Area::Kind::GROUND ? w * 0.2 : w * h / 100});
     }
     return spots;
 }
@@ -176,7 +176,7 @@ bool findPlace(ScenePlacer& placer, const SceneLayout& layout, cairo_surface_t* 
         if (!placer.place(picture, x, y, false)) continue;
         ++found;
         // A little chance keeps some clusters; resting on furniture is what things do most.
-        const double score = placer.crowding(x, y, w, h, 40) + uniform(random, 0, 0.25) + (mount == Mount::RESTING ? 0 : 0.08);
+        const double score = placer.crowding(x, y, w, h, 36, 8) + uniform(random, 0, 0.25) + (mount == Mount::RESTING ? 0 : 0.08);
         if (score < best) {
             best = score;
             outX = x;

@@ -416,6 +416,24 @@ void dresser(cairo_t* cr, double x, double w, Colour wood, SceneLayout& layout, 
     }
 }
 
+// A travelling trunk standing on the floor: its lid holds items.
+void trunk(cairo_t* cr, double x, double w, double top, double bottom, Colour wood, SceneLayout& layout, std::mt19937& random) {
+    softShadow(cr, x - 8, bottom - 6, w + 16, 16, 0.4);
+    verticalGradient(cr, x, top + 10, w, bottom - top - 10, wood.scaled(0.8), wood.scaled(0.5));
+    plank(cr, x - 4, top, w + 8, 16, wood.scaled(0.95), random);
+    cairo_set_source_rgb(cr, 0.42, 0.38, 0.32);
+    for (double bx : {x + 16, x + w - 26}) {
+        cairo_rectangle(cr, bx, top, 10, bottom - top);
+        cairo_fill(cr);
+    }
+    cairo_rectangle(cr, x + w / 2 - 9, top + 18, 18, 16);
+    cairo_set_source_rgb(cr, 0.85, 0.7, 0.35);
+    cairo_fill(cr);
+    layout.shelves.push_back({x, std::min(x + w, 835.0), top + 3});
+}
+
+void crate(cairo_t* cr, double x, double y, double w, double h, SceneLayout& layout, std::mt19937& random);
+
 // A rope sagging between two points on poles; things hang from it on pegs.
 void washingLine(cairo_t* cr, double x0, double y0, double x1, double y1, double sag, bool poles, SceneLayout& layout) {
     if (poles) {
@@ -509,8 +527,10 @@ void paintRoom(cairo_t* cr, const SceneStyle& style, SceneLayout& layout, std::m
         }
     }
     bookcase(cr, 850, 190, 80, wood, layout, random);
-    // The front table.
-    table(cr, uniform(random, 180, 330), 330, 600, 720, wood, false, layout, random);
+    // The front table between a trunk and a box, so that the floor's things gather in a few places.
+    trunk(cr, 24, uniform(random, 130, 150), uniform(random, 626, 646), 712, wood, layout, random);
+    crate(cr, uniform(random, 680, 700), uniform(random, 636, 650), 120, 70, layout, random);
+    table(cr, uniform(random, 190, 320), 330, 600, 720, wood, false, layout, random);
     layout.areas.push_back({20, 590, 820, 724});
     glow(cr, 300, 180, 700, {1.0, 0.9, 0.7}, 0.12);
     vignette(cr);
