@@ -661,12 +661,12 @@ void paintOutdoor(cairo_t* cr, const SceneStyle& style, SceneLayout& layout, std
         cairo_rectangle(cr, 590, 170, 210, 260);
         cairo_fill(cr);
         for (double y : {250.0, 350.0}) wallShelf(cr, 592, 206, y, {0.75, 0.6, 0.4}, layout, random);
+        // Bunting from a pole to the hut, and things bobbing on the sea.
+        washingLine(cr, 40, 110, 556, 150, 40, true, layout);
         // Boardwalk on the left.
         for (double y = 440; y < 520; y += 14) plank(cr, 0, y, 460, 13, {0.7, 0.55, 0.38}, random);
         layout.shelves.push_back({20, 440, 442});
         table(cr, 300, 220, 560, 640, {0.8, 0.62, 0.4}, false, layout, random);
-        // Bunting from a pole to the hut, and things bobbing on the sea.
-        washingLine(cr, 40, 110, 556, 150, 40, true, layout);
         layout.areas.push_back({20, horizon + 14, 540, horizon + 104, SceneLayout::Area::Kind::FLOAT});
         layout.areas.push_back({20, 480, 820, 724});
         break;
@@ -687,6 +687,9 @@ void paintOutdoor(cairo_t* cr, const SceneStyle& style, SceneLayout& layout, std
         cairo_close_path(cr);
         cairo_set_source_rgb(cr, 0.35, 0.18, 0.08);
         cairo_fill(cr);
+        washingLine(cr, 40, 130, 460, 118, 36, true, layout);
+        washingLine(cr, 640, 250, 820, 150, 20, false, layout);
+        verticalGradient(cr, 816, 142, 8, 400, {0.55, 0.42, 0.28}, {0.36, 0.26, 0.16});
         table(cr, 80, 340, 430, 560, {0.62, 0.44, 0.28}, false, layout, random);
         for (int i = 0; i < 2; ++i) {
             const double x = 60 + i * 300, y = 600 + i * 20;
@@ -694,9 +697,6 @@ void paintOutdoor(cairo_t* cr, const SceneStyle& style, SceneLayout& layout, std
             layout.shelves.push_back({x + 6, x + 194, y + 3});
         }
         crate(cr, 440, 520, 110, 80, layout, random);
-        washingLine(cr, 40, 130, 460, 118, 36, true, layout);
-        washingLine(cr, 640, 250, 820, 150, 20, false, layout);
-        verticalGradient(cr, 816, 142, 8, 400, {0.55, 0.42, 0.28}, {0.36, 0.26, 0.16});
         layout.areas.push_back({20, 420, 820, 724});
         break;
     }
@@ -719,14 +719,14 @@ void paintOutdoor(cairo_t* cr, const SceneStyle& style, SceneLayout& layout, std
         for (double x : {40.0, 300.0, 560.0, 880.0}) {
             verticalGradient(cr, x, 380, 26, 160, {0.45, 0.32, 0.2}, {0.3, 0.2, 0.12});
         }
+        // Nets and flags drying between two masts, floating things in the water.
+        washingLine(cr, 200, 90, 810, 100, 40, true, layout);
+        washingLine(cr, 200, 250, 480, 262, 24, false, layout);
         crate(cr, 60, 420, 170, 110, layout, random);
         crate(cr, 250, 460, 120, 80, layout, random);
         crate(cr, 600, 400, 200, 130, layout, random);
         table(cr, 390, 200, 590, 690, {0.55, 0.4, 0.28}, true, layout, random);
-        // Nets and flags drying between two masts, floating things in the water.
-        washingLine(cr, 200, 90, 810, 100, 40, true, layout);
-        washingLine(cr, 200, 250, 480, 262, 24, false, layout);
-        layout.areas.push_back({180, horizon + 12, 820, 410, SceneLayout::Area::Kind::FLOAT});
+        layout.areas.push_back({180, horizon + 12, 820, 404, SceneLayout::Area::Kind::FLOAT});
         layout.areas.push_back({20, 540, 820, 724});
         break;
     }
