@@ -77,6 +77,9 @@ struct SurfaceDeleter {
 };
 using Surface = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
 
+// How an item is held where it lies: the background gets a nail or a peg for it.
+enum class Mount { RESTING, NAIL, PEG };
+
 struct Placed {
     std::string name;
     std::string file;     // picture in the scene folder, or the animation file for type 51
@@ -86,6 +89,7 @@ struct Placed {
     int x = 0, y = 0;
     int type = 0, typeId = 0;
     int frames = 0, period = 0;
+    Mount mount = Mount::RESTING;
 };
 
 int width(cairo_surface_t* s) { return cairo_image_surface_get_width(s); }
@@ -101,43 +105,86 @@ bool hasTheme(const LibraryItem& item, const std::set<std::string>& themes) {
     return false;
 }
 
-// Finds a resting place for a picture on the layout; false when none was found.
+// One way to place an item: a shelf line or an area of the layout, and how
+// much room it offers (drawing it in proportion spreads items over all of them).
+struct Spot {
+    const SceneLayout::Shelf* shelf = nullptr;
+    const SceneLayout::Area* area = nullptr;
+    double weight = 0;
+};
+
+std::vector<Spot> spotsOf(const SceneLayout& layout, bool restingOnly) {
+    std::vector<Spot> spots;
+    for (const auto& shelf : layout.shelves)
+        if (!restingOnly || !shelf.hanging) spots.push_back({&shelf, nullptr, (shelf.x1 - shelf.x0) * (shelf.hanging ? 0.8 : 1.0)});
+    for (const auto& area : layout.areas) {
+        const double w = area.x1 - area.x0, h = area.y1 - area.y0;
+        if (restingOnly && area.kind != SceneLayout::Area::Kind::GROUND) continue;
+        spots.push_back({nullptr, &area, area.kind == SceneLayout::Area::Kind::GROUND ? w * 0.2 : w * h / 100});
+    }
+    return spots;
+}
+
+// Finds a place for a picture on the layout: of a few that fit, the one with
+// the least around it, so that items spread over every surface instead of
+// heaping up on one. False when none was found.
 bool findPlace(ScenePlacer& placer, const SceneLayout& layout, cairo_surface_t* picture, std::mt19937& random, int& outX,
-               int& outY, int tries = 70) {
+               int& outY, Mount& outMount, bool restingOnly, int tries = 90) {
     const int w = width(picture), h = height(picture);
-    double shelfLength = 0;
-    for (const auto& shelf : layout.shelves) shelfLength += shelf.x1 - shelf.x0;
-    double areaSize = 0;
-    for (const auto& area : layout.areas) areaSize += area.x1 - area.x0;
-    for (int attempt = 0; attempt < tries; ++attempt) {
-        int x = 0, y = 0;
-        double choice = uniform(random, 0, shelfLength + areaSize * 0.6);
-        bool done = false;
-        for (const auto& shelf : layout.shelves) {
-            if (choice < shelf.x1 - shelf.x0) {
-                if (shelf.x1 - shelf.x0 < w) break;
-                x = static_cast<int>(uniform(random, shelf.x0, shelf.x1 - w));
-                y = static_cast<int>(shelf.y - h + uniform(random, 0, 4));
-                done = true;
+    const std::vector<Spot> spots = spotsOf(layout, restingOnly);
+    if (spots.empty()) return false;
+    double total = 0;
+    for (const Spot& spot : spots) total += spot.weight;
+    constexpr int CHOICES = 10;
+    int found = 0;
+    double best = 1e9;
+    for (int attempt = 0; attempt < tries && found < CHOICES; ++attempt) {
+        double choice = uniform(random, 0, total);
+        const Spot* spot = &spots.back();
+        for (const Spot& s : spots) {
+            if (choice < s.weight) {
+                spot = &s;
                 break;
             }
-            choice -= shelf.x1 - shelf.x0;
+            choice -= s.weight;
         }
-        if (!done) {
-            if (layout.areas.empty()) continue;
-            const auto& area = layout.areas[std::uniform_int_distribution<std::size_t>(0, layout.areas.size() - 1)(random)];
+        int x = 0, y = 0;
+        Mount mount = Mount::RESTING;
+        if (spot->shelf) {
+            const auto& shelf = *spot->shelf;
+            if (shelf.x1 - shelf.x0 < w) continue;
+            x = static_cast<int>(uniform(random, shelf.x0, shelf.x1 - w));
+            if (shelf.hanging) {
+                y = static_cast<int>(shelf.y + uniform(random, 0, 4));
+                mount = Mount::PEG;
+            } else {
+                y = static_cast<int>(shelf.y - h + uniform(random, 0, 4));
+            }
+        } else {
+            const auto& area = *spot->area;
             if (area.x1 - area.x0 < w) continue;
             x = static_cast<int>(uniform(random, area.x0, area.x1 - w));
-            y = static_cast<int>(uniform(random, area.y0, area.y1) - h);
+            if (area.kind == SceneLayout::Area::Kind::GROUND) {
+                y = static_cast<int>(uniform(random, area.y0, area.y1) - h);
+            } else {
+                if (area.y1 - area.y0 < h) continue;
+                y = static_cast<int>(uniform(random, area.y0, area.y1 - h));
+                if (area.kind == SceneLayout::Area::Kind::WALL) mount = Mount::NAIL;
+            }
         }
         if (x < 0 || y < SEARCH_TOP || x + w > SEARCH_RIGHT || y + h > SEARCH_BOTTOM) continue;
-        if (placer.place(picture, x, y)) {
+        if (!placer.place(picture, x, y, false)) continue;
+        ++found;
+        // A little chance keeps some clusters; resting on furniture is what things do most.
+        const double score = placer.crowding(x, y, w, h, 36, 8) + uniform(random, 0, 0.25) + (mount == Mount::RESTING ? 0 : 0.08);
+        if (score < best) {
+            best = score;
             outX = x;
             outY = y;
-            return true;
+            outMount = mount;
         }
     }
-    return false;
+    return found > 0 && placer.place(picture, outX, outY);
 }
 
 double itemAngle(std::mt19937& random) {
@@ -265,21 +312,49 @@ public:
         Surface background(cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1024, 768));
         cairo_t* cr = cairo_create(background.get());
         layout_ = ScenePainter::paint(cr, style_, random_);
-        cairo_destroy(cr);
-        pack_.writeJpeg(folder_ + "scene.jpg", background.get(), false, 88);
         placeLiving();
         placeMultiParts();
         placeSpecials();
         placeFindablesAndDecoys();
+        for (const Placed& p : placed_) drawMount(cr, p);
+        cairo_destroy(cr);
+        pack_.writeJpeg(folder_ + "scene.jpg", background.get(), false, 88);
         writeScene(background.get());
     }
 
 private:
-    bool put(Placed placed) {
+    // The nail and string a wall item hangs from, or the peg on a washing line,
+    // painted into the background just above the item.
+    static void drawMount(cairo_t* cr, const Placed& p) {
+        if (p.mount == Mount::RESTING) return;
+        const double cx = p.x + width(p.picture.get()) / 2.0, top = p.y;
+        if (p.mount == Mount::NAIL) {
+            cairo_set_source_rgba(cr, 0.22, 0.18, 0.14, 0.85);
+            cairo_set_line_width(cr, 1.2);
+            cairo_move_to(cr, cx - width(p.picture.get()) * 0.22, top + 10);
+            cairo_line_to(cr, cx, top - 9);
+            cairo_line_to(cr, cx + width(p.picture.get()) * 0.22, top + 10);
+            cairo_stroke(cr);
+            cairo_arc(cr, cx, top - 9, 2.6, 0, 2 * M_PI);
+            cairo_set_source_rgb(cr, 0.55, 0.55, 0.58);
+            cairo_fill(cr);
+        } else {
+            cairo_rectangle(cr, cx - 3, top - 6, 6, 14);
+            cairo_set_source_rgb(cr, 0.72, 0.55, 0.34);
+            cairo_fill_preserve(cr);
+            cairo_set_source_rgba(cr, 0.3, 0.2, 0.1, 0.8);
+            cairo_set_line_width(cr, 1);
+            cairo_stroke(cr);
+        }
+    }
+
+    bool put(Placed placed, bool restingOnly = false) {
         int x = 0, y = 0;
-        if (!findPlace(placer_, layout_, placed.picture.get(), random_, x, y)) return false;
+        Mount mount = Mount::RESTING;
+        if (!findPlace(placer_, layout_, placed.picture.get(), random_, x, y, mount, restingOnly)) return false;
         placed.x = x;
         placed.y = y;
+        placed.mount = mount;
         if (!placed.image) placed.image.reset(cairo_surface_reference(placed.picture.get()));
         placed_.push_back(std::move(placed));
         return true;
@@ -304,7 +379,7 @@ private:
         if (!beacon) reserved_.insert("CANDLE");
         strip.type = 50;
         strip.typeId = 50;
-        put(std::move(strip));
+        put(std::move(strip), true);
 
         Placed anim;
         anim.type = 51;

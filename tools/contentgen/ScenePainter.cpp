@@ -260,6 +260,7 @@ void bookcase(cairo_t* cr, double x, double w, double top, Colour wood, SceneLay
         if (y < 724 && y - step > 48) layout.shelves.push_back({x + 14, std::min(x + w - 14, 835.0), y + 2});
     }
     plank(cr, x - 6, top - 8, w + 12, 16, wood, random);
+    layout.shelves.push_back({x + 4, std::min(x + w - 4, 835.0), top - 6});
     for (int side = 0; side < 2; ++side) {
         cairo_rectangle(cr, side ? x + w - 12 : x, top, 12, bottom - top);
         set(cr, wood.scaled(0.85));
@@ -406,11 +407,52 @@ void dresser(cairo_t* cr, double x, double w, Colour wood, SceneLayout& layout, 
         cairo_fill(cr);
     }
     plank(cr, x - 8, top - 12, w + 16, 14, wood.scaled(1.05), random);
+    layout.shelves.push_back({x - 4, std::min(x + w + 4, 835.0), top - 10});
     for (double y = middle + 14; y + 40 < bottom; y += 46) {
         verticalGradient(cr, x + 4, y, w - 8, 42, wood.scaled(0.95), wood.scaled(0.7));
         cairo_arc(cr, x + w / 2, y + 21, 5, 0, 2 * M_PI);
         cairo_set_source_rgb(cr, 0.85, 0.7, 0.35);
         cairo_fill(cr);
+    }
+}
+
+// A travelling trunk standing on the floor: its lid holds items.
+void trunk(cairo_t* cr, double x, double w, double top, double bottom, Colour wood, SceneLayout& layout, std::mt19937& random) {
+    softShadow(cr, x - 8, bottom - 6, w + 16, 16, 0.4);
+    verticalGradient(cr, x, top + 10, w, bottom - top - 10, wood.scaled(0.8), wood.scaled(0.5));
+    plank(cr, x - 4, top, w + 8, 16, wood.scaled(0.95), random);
+    cairo_set_source_rgb(cr, 0.42, 0.38, 0.32);
+    for (double bx : {x + 16, x + w - 26}) {
+        cairo_rectangle(cr, bx, top, 10, bottom - top);
+        cairo_fill(cr);
+    }
+    cairo_rectangle(cr, x + w / 2 - 9, top + 18, 18, 16);
+    cairo_set_source_rgb(cr, 0.85, 0.7, 0.35);
+    cairo_fill(cr);
+    layout.shelves.push_back({x, std::min(x + w, 835.0), top + 3});
+}
+
+void crate(cairo_t* cr, double x, double y, double w, double h, SceneLayout& layout, std::mt19937& random);
+
+// A rope sagging between two points on poles; things hang from it on pegs.
+void washingLine(cairo_t* cr, double x0, double y0, double x1, double y1, double sag, bool poles, SceneLayout& layout) {
+    if (poles) {
+        for (double x : {x0, x1}) {
+            const double y = x == x0 ? y0 : y1;
+            verticalGradient(cr, x - 4, y - 10, 8, 760 - y, {0.55, 0.42, 0.28}, {0.36, 0.26, 0.16});
+        }
+    }
+    auto at = [&](double t) { return y0 + (y1 - y0) * t + sag * 4 * t * (1 - t); };
+    cairo_set_source_rgba(cr, 0.93, 0.9, 0.82, 0.95);
+    cairo_set_line_width(cr, 2);
+    cairo_move_to(cr, x0, y0);
+    for (int i = 1; i <= 24; ++i) cairo_line_to(cr, x0 + (x1 - x0) * i / 24.0, at(i / 24.0));
+    cairo_stroke(cr);
+    // Stretches short enough that the rope stays near an item's top all along.
+    const int stretches = std::max(1, static_cast<int>((x1 - x0) / 130));
+    for (int i = 0; i < stretches; ++i) {
+        const double t0 = static_cast<double>(i) / stretches, t1 = static_cast<double>(i + 1) / stretches;
+        layout.shelves.push_back({x0 + (x1 - x0) * t0 + 4, x0 + (x1 - x0) * t1 - 4, std::max(at(t0), at(t1)) - 3, true});
     }
 }
 
@@ -458,17 +500,24 @@ void paintRoom(cairo_t* cr, const SceneStyle& style, SceneLayout& layout, std::m
         case 1:
             windowFrame(cr, x + 50, 90, 160, 190, wood, curtain, random);
             glow(cr, x + 130, 190, 360, {1.0, 0.95, 0.8}, 0.22);
+            layout.shelves.push_back({x + 36, x + 224, 290});  // the sill
+            layout.areas.push_back({x + 4, 318, x + 256, 414, SceneLayout::Area::Kind::WALL});
             table(cr, x + 6, 246, 420, HORIZON + 30, wood, true, layout, random);
             break;
         case 3:
             fireplace(cr, x + 20, 210, wood, layout, random);
+            layout.areas.push_back({x + 4, 70, x + 72, 270, SceneLayout::Area::Kind::WALL});
+            layout.areas.push_back({x + 180, 70, x + 250, 270, SceneLayout::Area::Kind::WALL});
             break;
         case 4:
             dresser(cr, x + 10, 236, wood, layout, random);
+            layout.areas.push_back({x + 8, 64, x + 248, 160, SceneLayout::Area::Kind::WALL});
             break;
         default:
             wallShelf(cr, x + 10, 236, 150, wood, layout, random);
             wallShelf(cr, x + 10, 110, 290, wood, layout, random);
+            layout.areas.push_back({x + 8, 62, x + 248, 142, SceneLayout::Area::Kind::WALL});
+            layout.areas.push_back({x + 8, 336, x + 146, 462, SceneLayout::Area::Kind::WALL});
             framedPicture(cr, x + 160, 220, 70, 56, random);
             layout.hangX = x + 190;
             layout.hangY = 306;
@@ -478,9 +527,11 @@ void paintRoom(cairo_t* cr, const SceneStyle& style, SceneLayout& layout, std::m
         }
     }
     bookcase(cr, 850, 190, 80, wood, layout, random);
-    // The front table.
-    table(cr, uniform(random, 180, 330), 330, 600, 720, wood, false, layout, random);
-    layout.areas.push_back({20, 600, 820, 724});
+    // The front table between a trunk and a box, so that the floor's things gather in a few places.
+    trunk(cr, 24, uniform(random, 130, 150), uniform(random, 626, 646), 712, wood, layout, random);
+    crate(cr, uniform(random, 680, 700), uniform(random, 636, 650), 120, 70, layout, random);
+    table(cr, uniform(random, 190, 320), 330, 600, 720, wood, false, layout, random);
+    layout.areas.push_back({20, 590, 820, 724});
     glow(cr, 300, 180, 700, {1.0, 0.9, 0.7}, 0.12);
     vignette(cr);
 }
@@ -548,7 +599,13 @@ void paintOutdoor(cairo_t* cr, const SceneStyle& style, SceneLayout& layout, std
     switch (style.setting) {
     case SceneStyle::Setting::GARDEN: {
         verticalGradient(cr, 0, horizon, W, H - horizon, ground.scaled(0.85), ground.scaled(1.1));
-        for (double x = 0; x < W; x += 140) tree(cr, x + uniform(random, 0, 60), horizon + 10, uniform(random, 90, 140), leaves);
+        for (double x = 0; x < W; x += 140) {
+            const double tx = x + uniform(random, 0, 60), size = uniform(random, 90, 140), base = horizon + 10;
+            tree(cr, tx, base, size, leaves);
+            // Things caught in the leaves of the trees beside the shed.
+            if (tx > 380 && tx + size * 0.45 < 835)
+                layout.areas.push_back({tx - size * 0.45, base - size * 1.4, tx + size * 0.45, base - size * 0.72, SceneLayout::Area::Kind::FLOAT});
+        }
         // The garden shed with its shelves on the left.
         set(cr, {0.55, 0.38, 0.24});
         cairo_rectangle(cr, 10, 70, 300, 440);
@@ -577,6 +634,8 @@ void paintOutdoor(cairo_t* cr, const SceneStyle& style, SceneLayout& layout, std
             cairo_fill(cr);
         }
         table(cr, 380, 300, 470, 600, {0.72, 0.55, 0.35}, false, layout, random);
+        washingLine(cr, 310, 96, 810, 84, 34, false, layout);
+        verticalGradient(cr, 806, 76, 8, 420, {0.55, 0.42, 0.28}, {0.36, 0.26, 0.16});
         layout.areas.push_back({20, 500, 820, 724});
         break;
     }
@@ -602,10 +661,13 @@ void paintOutdoor(cairo_t* cr, const SceneStyle& style, SceneLayout& layout, std
         cairo_rectangle(cr, 590, 170, 210, 260);
         cairo_fill(cr);
         for (double y : {250.0, 350.0}) wallShelf(cr, 592, 206, y, {0.75, 0.6, 0.4}, layout, random);
+        // Bunting from a pole to the hut, and things bobbing on the sea.
+        washingLine(cr, 40, 110, 556, 150, 40, true, layout);
         // Boardwalk on the left.
         for (double y = 440; y < 520; y += 14) plank(cr, 0, y, 460, 13, {0.7, 0.55, 0.38}, random);
         layout.shelves.push_back({20, 440, 442});
         table(cr, 300, 220, 560, 640, {0.8, 0.62, 0.4}, false, layout, random);
+        layout.areas.push_back({20, horizon + 14, 540, horizon + 104, SceneLayout::Area::Kind::FLOAT});
         layout.areas.push_back({20, 480, 820, 724});
         break;
     }
@@ -625,6 +687,9 @@ void paintOutdoor(cairo_t* cr, const SceneStyle& style, SceneLayout& layout, std
         cairo_close_path(cr);
         cairo_set_source_rgb(cr, 0.35, 0.18, 0.08);
         cairo_fill(cr);
+        washingLine(cr, 40, 130, 460, 118, 36, true, layout);
+        washingLine(cr, 640, 250, 820, 150, 20, false, layout);
+        verticalGradient(cr, 816, 142, 8, 400, {0.55, 0.42, 0.28}, {0.36, 0.26, 0.16});
         table(cr, 80, 340, 430, 560, {0.62, 0.44, 0.28}, false, layout, random);
         for (int i = 0; i < 2; ++i) {
             const double x = 60 + i * 300, y = 600 + i * 20;
@@ -654,10 +719,14 @@ void paintOutdoor(cairo_t* cr, const SceneStyle& style, SceneLayout& layout, std
         for (double x : {40.0, 300.0, 560.0, 880.0}) {
             verticalGradient(cr, x, 380, 26, 160, {0.45, 0.32, 0.2}, {0.3, 0.2, 0.12});
         }
+        // Nets and flags drying between two masts, floating things in the water.
+        washingLine(cr, 200, 90, 810, 100, 40, true, layout);
+        washingLine(cr, 200, 250, 480, 262, 24, false, layout);
         crate(cr, 60, 420, 170, 110, layout, random);
         crate(cr, 250, 460, 120, 80, layout, random);
         crate(cr, 600, 400, 200, 130, layout, random);
         table(cr, 390, 200, 590, 690, {0.55, 0.4, 0.28}, true, layout, random);
+        layout.areas.push_back({180, horizon + 12, 820, 404, SceneLayout::Area::Kind::FLOAT});
         layout.areas.push_back({20, 540, 820, 724});
         break;
     }
@@ -739,6 +808,9 @@ void paintSpace(cairo_t* cr, const SceneStyle& style, SceneLayout& layout, std::
     layout.hangX = 560;
     layout.hangY = 60;
     layout.areas.push_back({20, 610, 820, 724});
+    // Loose things floating weightless in front of the walls.
+    layout.areas.push_back({20, 56, 610, 290, SceneLayout::Area::Kind::FLOAT});
+    layout.areas.push_back({290, 300, 610, 450, SceneLayout::Area::Kind::FLOAT});
     table(cr, 220, 300, 600, 700, console, false, layout, random);
     vignette(cr);
 }
@@ -763,7 +835,7 @@ SceneLayout ScenePainter::paint(cairo_t* cr, const SceneStyle& style, std::mt199
     std::vector<SceneLayout::Shelf> kept;
     for (SceneLayout::Shelf shelf : layout.shelves) {
         shelf.x1 = std::min(shelf.x1, 835.0);
-        if (shelf.x1 - shelf.x0 > 40 && shelf.y > 90 && shelf.y <= 724) kept.push_back(shelf);
+        if (shelf.x1 - shelf.x0 > 40 && shelf.y > (shelf.hanging ? 56 : 90) && shelf.y <= 724) kept.push_back(shelf);
     }
     layout.shelves = kept;
     return layout;

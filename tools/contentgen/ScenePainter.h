@@ -23,13 +23,17 @@ struct SceneStyle {
 };
 
 // Where the painted background lets things rest: objects stand on a shelf
-// line or lie anywhere inside an area (bottom edge inside it).
+// line (or hang below a line: a washing line), hang on a wall, float inside
+// an area, or lie on open ground (bottom edge inside the area).
 struct SceneLayout {
     struct Shelf {
         double x0, x1, y;
+        bool hanging = false;  // items hang from the line, their top edge on it
     };
     struct Area {
+        enum class Kind { GROUND, WALL, FLOAT };
         double x0, y0, x1, y1;
+        Kind kind = Kind::GROUND;  // WALL and FLOAT keep the whole item inside
     };
     std::vector<Shelf> shelves;
     std::vector<Area> areas;

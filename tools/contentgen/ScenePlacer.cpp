@@ -53,3 +53,13 @@ void ScenePlacer::reserve(int x, int y, int w, int h) {
         for (int cx = std::max(0, x / CELL); cx <= std::min(columns_ - 1, (x + w) / CELL); ++cx)
             owners_[cy * columns_ + cx].push_back(index);
 }
+
+double ScenePlacer::crowding(int x, int y, int w, int h, int marginX, int marginY) const {
+    int cells = 0, covered = 0;
+    for (int cy = std::max(0, (y - marginY) / CELL); cy <= std::min(rows_ - 1, (y + h + marginY) / CELL); ++cy)
+        for (int cx = std::max(0, (x - marginX) / CELL); cx <= std::min(columns_ - 1, (x + w + marginX) / CELL); ++cx) {
+            ++cells;
+            if (!owners_[cy * columns_ + cx].empty()) ++covered;
+        }
+    return cells ? static_cast<double>(covered) / cells : 1.0;
+}

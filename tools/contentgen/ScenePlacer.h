@@ -17,6 +17,9 @@ public:
     bool place(cairo_surface_t* picture, int x, int y, bool commit = true);
     // Blocks a rectangle for everything placed later (a swinging pendulum).
     void reserve(int x, int y, int w, int h);
+    // Share of the cells around a w x h box at (x, y), widened by the margins,
+    // that something covers already: 0 empty, 1 full.
+    double crowding(int x, int y, int w, int h, int marginX, int marginY) const;
 
 private:
     struct Footprint {
