@@ -134,6 +134,7 @@ void SDLGameApp::setFullScreen(bool on) {
         return;
     }
     fullScreen_ = on;
+    Log::diag() << "Full screen " << (on ? "on" : "off");
     // The OpenGL context survives a desktop full-screen switch: textures stay
     // on the GPU, only the viewport changes.
     updateViewport();
@@ -242,6 +243,7 @@ void SDLGameApp::pollEvents() {
 void SDLGameApp::handleWindowEvent(const SDL_Event& event) {
     switch (event.window.event) {
         case SDL_WINDOWEVENT_FOCUS_GAINED:
+            Log::diag() << "Input focus gained";
             if (restoreFullScreenOnFocus_) {
                 restoreFullScreenOnFocus_ = false;
                 setFullScreen(true);
@@ -251,6 +253,7 @@ void SDLGameApp::handleWindowEvent(const SDL_Event& event) {
             onActivated();
             break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
+            Log::diag() << "Input focus lost";
             if (fullScreen_) {
                 restoreFullScreenOnFocus_ = true;
                 setFullScreen(false);

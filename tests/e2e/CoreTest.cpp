@@ -134,6 +134,57 @@ TEST_F(CoreE2e, AltReturnTogglesFullScreenAndBack) {
     EXPECT_EQ(run.out.find("Sandbox key: 13"), std::string::npos) << "Alt+Return is not handed on as Return";
 }
 
+// The X window the game names with --verbose; empty if it never appears.
+std::string windowOf(RunningSeekwise& game) {
+    for (int tries = 0; tries < 100; ++tries) {
+        const std::string out = game.outputSoFar();
+        const std::size_t at = out.find("Window id: ");
+        if (at != std::string::npos) return out.substr(at + 11, out.find('\n', at) - at - 11);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return "";
+}
+
+std::size_t countOf(const std::string& text, const std::string& part) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
+// Real focus changes from the desktop: minimising a full-screen game leaves
+// full screen, bringing it back restores it; in a window nothing switches.
+TEST_F(CoreE2e, FocusLossLeavesFullScreenAndFocusRegainRestoresIt) {
+    if (runCommand("command -v xdotool >/dev/null") != 0) GTEST_SKIP() << "xdotool missing";
+    for (const bool fullScreen : {true, false}) {
+        const std::string shotPath = shot(fullScreen ? "focus-full.bmp" : "focus-window.bmp");
+        const std::string scriptPath = data.write("focus.txt", "wait 3000\nscreenshot " + shotPath + "\nframes 1\nquit\n");
+        RunningSeekwise game({"--data", data.path(), "--sandbox", fullScreen ? "--fullscreen" : "--windowed", "--verbose",
+                              "--script", scriptPath},
+                             env());
+        ASSERT_TRUE(game.started());
+        const std::string window = windowOf(game);
+        ASSERT_FALSE(window.empty()) << "the game's window never appeared";
+        std::this_thread::sleep_for(std::chrono::milliseconds(700));
+        ASSERT_EQ(runCommand("xdotool windowminimize " + window), 0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(700));
+        ASSERT_EQ(runCommand("xdotool windowactivate " + window + " 2>/dev/null"), 0);
+        const RunResult run = game.wait();
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_GE(countOf(run.out, "Input focus lost"), 1u) << run.out;
+        const Bitmap bitmap = loadBitmap(shotPath);
+        ASSERT_TRUE(bitmap.ok());
+        if (fullScreen) {
+            const std::size_t off = run.out.find("Full screen off");
+            ASSERT_NE(off, std::string::npos) << "focus loss leaves full screen";
+            EXPECT_NE(run.out.find("Full screen on", off), std::string::npos) << "focus regain restores it";
+            EXPECT_EQ(bitmap.width, 1280) << "back in full screen";
+        } else {
+            EXPECT_EQ(run.out.find("Full screen"), std::string::npos) << run.out;
+            EXPECT_EQ(bitmap.width, 1024);
+        }
+    }
+}
+
 TEST_F(CoreE2e, RealInputFromTheDesktopInAResizedWindow) {
     if (runCommand("command -v xdotool >/dev/null") != 0) GTEST_SKIP() << "xdotool missing";
     // No fixed step: the game runs in real time while xdotool acts on its window.
@@ -141,13 +192,7 @@ TEST_F(CoreE2e, RealInputFromTheDesktopInAResizedWindow) {
     RunningSeekwise game({"--data", data.path(), "--sandbox", "--windowed", "--verbose", "--script", scriptPath}, env());
     ASSERT_TRUE(game.started());
     // The game names its own window (an earlier run's window may still be closing).
-    std::string window;
-    for (int tries = 0; tries < 100 && window.empty(); ++tries) {
-        const std::string out = game.outputSoFar();
-        const std::size_t at = out.find("Window id: ");
-        if (at != std::string::npos) window = out.substr(at + 11, out.find('\n', at) - at - 11);
-        else std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
+    const std::string window = windowOf(game);
     ASSERT_FALSE(window.empty()) << "the game's window never appeared";
     // Mapped and shown before it is resized.
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
