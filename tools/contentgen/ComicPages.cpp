@@ -286,7 +286,7 @@ struct Piece {
     int major, minor;
 };
 
-struct PageSpec {
+struct PagePlan {
     std::string folder;  // "content/minigames/06/S01/"
     std::string title;   // banner text; empty for none
     int columns, rows;
@@ -341,10 +341,10 @@ void desk(cairo_t* cr, const std::vector<Piece>& pieces) {
     cairo_stroke(cr);
 }
 
-void writePage(Pack& pack, const PageSpec& spec) {
-    if (static_cast<int>(spec.stories.size()) != spec.columns * spec.rows)
-        throw std::runtime_error(spec.folder + ": one story per panel");
-    std::mt19937 random = Pack::random(spec.folder);
+void writePage(Pack& pack, const PagePlan& plan) {
+    if (static_cast<int>(plan.stories.size()) != plan.columns * plan.rows)
+        throw std::runtime_error(plan.folder + ": one story per panel");
+    std::mt19937 random = Pack::random(plan.folder);
     Canvas page(PAGE.w, PAGE.h);
     cairo_t* cr = page.cr();
     setColor(cr, {0.99, 0.98, 0.95});
@@ -360,7 +360,7 @@ void writePage(Pack& pack, const PageSpec& spec) {
         pieces.push_back({name, b, 2 * pair, 2 * pair - 1});
     };
     int top = 0;
-    if (!spec.title.empty()) {
+    if (!plan.title.empty()) {
         // The title banner, cut into its left and right halves.
         const int bannerH = 80;
         cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, PAGE.w, 0);
@@ -375,15 +375,15 @@ void writePage(Pack& pack, const PageSpec& spec) {
             starPath(cr, 14 + k * 30.0, k % 2 ? 12 : 68, 5, 2);
             cairo_fill(cr);
         }
-        drawCenteredText(cr, spec.title, 10, 8, PAGE.w - 20, bannerH - 16, 40, BRASS_LIGHT);
+        drawCenteredText(cr, plan.title, 10, 8, PAGE.w - 20, bannerH - 16, 40, BRASS_LIGHT);
         addPair({0, 0, PAGE.w / 2, bannerH}, {PAGE.w / 2, 0, PAGE.w / 2, bannerH});
         top = bannerH;
     }
-    const int pw = PAGE.w / spec.columns, ph = (PAGE.h - top) / spec.rows;
-    for (int row = 0; row < spec.rows; ++row)
-        for (int col = 0; col < spec.columns; ++col) {
+    const int pw = PAGE.w / plan.columns, ph = (PAGE.h - top) / plan.rows;
+    for (int row = 0; row < plan.rows; ++row)
+        for (int col = 0; col < plan.columns; ++col) {
             const Rect r{col * pw, top + row * ph, pw, ph};
-            panel(cr, {r.x + 3, r.y + 3, r.w - 6, r.h - 6}, spec.stories[static_cast<std::size_t>(row * spec.columns + col)], random);
+            panel(cr, {r.x + 3, r.y + 3, r.w - 6, r.h - 6}, plan.stories[static_cast<std::size_t>(row * plan.columns + col)], random);
             addPair({r.x, r.y, r.w, r.h / 2}, {r.x, r.y + r.h / 2, r.w, r.h - r.h / 2});
         }
     cairo_surface_flush(page.surface());
@@ -391,11 +391,11 @@ void writePage(Pack& pack, const PageSpec& spec) {
         Canvas cut(p.cut.w, p.cut.h);
         cairo_set_source_surface(cut.cr(), page.surface(), -p.cut.x, -p.cut.y);
         cairo_paint(cut.cr());
-        pack.writeJpeg(spec.folder + p.file, cut.surface(), false, 92);
+        pack.writeJpeg(plan.folder + p.file, cut.surface(), false, 92);
     }
     Canvas deskCanvas(1024, 768);
     desk(deskCanvas.cr(), pieces);
-    pack.writeJpeg(spec.folder + "Desk.jpg", deskCanvas.surface(), false);
+    pack.writeJpeg(plan.folder + "Desk.jpg", deskCanvas.surface(), false);
 
     // Scatter: a jittered grid over the tray, the pieces dealt to its cells at random.
     const int count = static_cast<int>(pieces.size());
@@ -420,8 +420,8 @@ void writePage(Pack& pack, const PageSpec& spec) {
         y = std::clamp(y, TRAY.y - 4, TRAY.y + TRAY.h - p.cut.h + 4);
         notOk.item(pieceRow(name, p.file, 1, p.major, p.minor, x, y));
     }
-    pack.writeText(spec.folder + "SceneOk.xml", ok.text());
-    pack.writeText(spec.folder + "SceneNotOk.xml", notOk.text());
+    pack.writeText(plan.folder + "SceneOk.xml", ok.text());
+    pack.writeText(plan.folder + "SceneNotOk.xml", notOk.text());
 }
 
 }  // namespace
