@@ -12,7 +12,7 @@ using namespace Synth;
 
 namespace {
 
-struct ThemeSpec {
+struct ThemePlan {
     const char* path;
     int tonic;                  // MIDI pitch of the key's tonic near middle C
     bool minor;
@@ -31,8 +31,8 @@ const int MINOR[7] = {0, 2, 3, 5, 7, 8, 10};
 
 class Composer {
 public:
-    Composer(const ThemeSpec& spec, std::mt19937& random) : spec_(spec), random_(random) {
-        beat_ = 60.0 / spec.bpm;
+    Composer(const ThemePlan& plan, std::mt19937& random) : plan_(plan), random_(random) {
+        beat_ = 60.0 / plan.bpm;
         bar_ = 4 * beat_;
     }
 
@@ -42,7 +42,7 @@ public:
     int pitch(int degree) const {
         const int octave = degree >= 0 ? degree / 7 : -((-degree + 6) / 7);
         const int step = degree - octave * 7;
-        return spec_.tonic + 12 * octave + (spec_.minor ? MINOR : MAJOR)[step];
+        return plan_.tonic + 12 * octave + (plan_.minor ? MINOR : MAJOR)[step];
     }
 
     // The pitch of `degree` moved by octaves into [low, low + 12).
@@ -53,7 +53,7 @@ public:
         return p;
     }
 
-    int chordOf(int bar) const { return spec_.chords[static_cast<std::size_t>(bar) % spec_.chords.size()]; }
+    int chordOf(int bar) const { return plan_.chords[static_cast<std::size_t>(bar) % plan_.chords.size()]; }
 
     void compose() {
         for (int bar = 0; bar < BARS; ++bar) {
@@ -68,7 +68,7 @@ public:
             addNote(bass_, {t0 + 2 * beat_, beat_ * 0.9, static_cast<double>(within(chord + 4, 36)), 0.28, Timbre::BASS});
             addNote(bass_, {t0 + 3 * beat_, beat_ * 0.9, root + (bar % 2 ? 12 : 0), 0.24, Timbre::BASS});
             arpeggiate(t0, chord, bar);
-            if (spec_.shaker) {
+            if (plan_.shaker) {
                 for (int b = 0; b < 4; ++b)
                     addNoise(shaker_, random_, t0 + (b + 0.5) * beat_, 0.12, 5000, 14000, 5000, 14000, 0.05, 0.01, 0.03);
             }
@@ -108,7 +108,7 @@ public:
             for (std::size_t i = 0; i < sides[c]->size(); ++i) out[c][i % loop] += (*sides[c])[i];
         for (Samples& side : out) highPass(side, 20.0);
         const float peak = std::max(peakOf(out[0]), peakOf(out[1]));
-        if (peak <= 0) throw std::runtime_error(std::string(spec_.path) + ": silent music");
+        if (peak <= 0) throw std::runtime_error(std::string(plan_.path) + ": silent music");
         for (Samples& side : out)
             for (float& s : side) s *= 0.8f / peak;
         return out;
@@ -120,10 +120,10 @@ private:
         const double gain = bar < 4 ? 0.07 : 0.055;
         for (int i = 0; i < 8; ++i) {
             int k = i % 4;
-            if (spec_.arpeggioPattern == 1) k = (i % 8) < 4 ? i % 4 : 3 - i % 4;
-            if (spec_.arpeggioPattern == 2) k = (i * 3) % 4;
+            if (plan_.arpeggioPattern == 1) k = (i % 8) < 4 ? i % 4 : 3 - i % 4;
+            if (plan_.arpeggioPattern == 2) k = (i * 3) % 4;
             const double midi = k == 3 ? within(chord, 67) + 12 : within(tones[k], 67);
-            addNote(arp_, {t0 + i * beat_ / 2, beat_ * 0.45, midi, gain * (i % 2 ? 0.75 : 1.0), spec_.arpeggio});
+            addNote(arp_, {t0 + i * beat_ / 2, beat_ * 0.45, midi, gain * (i % 2 ? 0.75 : 1.0), plan_.arpeggio});
         }
     }
 
@@ -177,25 +177,25 @@ private:
                 if (last && i + 1 == rhythm.size()) degree = 7;  // home before the loop starts again
                 const double start = (firstBar * 4 + step.beat) * beat_;
                 // Keys high on the keyboard sing their tune an octave down, so no theme turns shrill.
-                const double note = pitch(degree) - (spec_.tonic >= 67 ? 12 : 0);
+                const double note = pitch(degree) - (plan_.tonic >= 67 ? 12 : 0);
                 if (last && i + 1 == rhythm.size()) {
-                    addNote(lead_, {start, step.length * beat_ * 0.7, note, 0.16, spec_.lead});
+                    addNote(lead_, {start, step.length * beat_ * 0.7, note, 0.16, plan_.lead});
                 } else {
-                    addNote(lead_, {start, step.length * beat_ * 0.9, note, 0.19, spec_.lead});
+                    addNote(lead_, {start, step.length * beat_ * 0.9, note, 0.19, plan_.lead});
                 }
             }
         }
     }
 
-    const ThemeSpec& spec_;
+    const ThemePlan& plan_;
     std::mt19937& random_;
     double beat_;
     double bar_;
     Samples padLeft_, padRight_, bass_, arp_, lead_, shaker_;
 };
 
-const std::vector<ThemeSpec>& themes() {
-    static const std::vector<ThemeSpec> list = {
+const std::vector<ThemePlan>& themes() {
+    static const std::vector<ThemePlan> list = {
         // Warm and easy: F major, I vi IV V.
         {"content/music/Theme_01.ogg", 65, false, 84, {0, 5, 3, 4}, Timbre::EPIANO, Timbre::PLUCK, false, 0},
         // Twilight: A minor, i VI III VII.
@@ -212,12 +212,12 @@ const std::vector<ThemeSpec>& themes() {
     return list;
 }
 
-void writeTheme(Pack& pack, const ThemeSpec& spec) {
-    std::mt19937 random = Pack::random(spec.path);
-    Composer composer(spec, random);
+void writeTheme(Pack& pack, const ThemePlan& plan) {
+    std::mt19937 random = Pack::random(plan.path);
+    Composer composer(plan, random);
     composer.compose();
     const std::vector<Samples> stereo = composer.render();
-    pack.writeBytes(spec.path, encodeOgg(stereo, RATE, 0.1f, Pack::random(std::string("ogg serial ") + spec.path)()));
+    pack.writeBytes(plan.path, encodeOgg(stereo, RATE, 0.1f, Pack::random(std::string("ogg serial ") + plan.path)()));
 }
 
 // One generator per track, so the tracks encode on the workers in parallel.
