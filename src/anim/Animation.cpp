@@ -45,7 +45,8 @@ void Animation::stepFrame() {
                 step_ = 1;
             }
             break;
-        case ONCE: currentFrame_ = std::min(currentFrame_ + step_, last); break;
+        // Forward only, whatever direction a ping-pong left behind.
+        case ONCE: currentFrame_ = std::clamp(currentFrame_ + 1, 0, last); break;
         default: currentFrame_ = ((currentFrame_ + step_) % frameCount_ + frameCount_) % frameCount_; break;
     }
 }

@@ -128,15 +128,18 @@ void WidgetManager::onMouseEvent(MouseEvent* event) {
         hovered_ = nullptr;
         return;
     }
+    // A widget may take itself off the screen from inside any of its callbacks:
+    // only one still managed is kept as the hovered widget.
+    auto keepIfManaged = [this](Widget* widget) { return contains(widget) ? widget : nullptr; };
     switch (event->type) {
         case MouseEvent::MOUSE_BUTTON_DOWN:
             top->onMouseDown(event);
-            hovered_ = top;
+            hovered_ = keepIfManaged(top);
             break;
         case MouseEvent::MOUSE_BUTTON_UP:
             draggedOut_ = nullptr;
             (hovered_ ? hovered_ : top)->onMouseUp(event);
-            hovered_ = event->forgetHover == 1 ? nullptr : top;
+            hovered_ = event->forgetHover == 1 ? nullptr : keepIfManaged(top);
             break;
         case MouseEvent::MOUSE_MOVE:
             if (hovered_ == top) {
@@ -145,20 +148,21 @@ void WidgetManager::onMouseEvent(MouseEvent* event) {
                     draggedOut_ = nullptr;
                 }
             } else {
-                if (hovered_ && hovered_->isEnabled()) {
-                    hovered_->onMouseLeave();
+                if (Widget* left = hovered_; left && left->isEnabled()) {
+                    left->onMouseLeave();
                     // While a button is held the pressed widget keeps the pointer.
                     if (event->buttons != 0) {
-                        hovered_->onMouseMove(event);
-                        draggedOut_ = hovered_;
+                        if (!contains(left)) return;
+                        left->onMouseMove(event);
+                        draggedOut_ = keepIfManaged(left);
                         return;
                     }
                 }
                 Log::diag() << " pointed widget = " << static_cast<const void*>(top);
                 if (top->isEnabled()) top->onMouseEnter();
-                hovered_ = top;
+                hovered_ = keepIfManaged(top);
             }
-            hovered_->onMouseMove(event);
+            if (hovered_) hovered_->onMouseMove(event);
             break;
         default:
             break;

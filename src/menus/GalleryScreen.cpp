@@ -303,10 +303,13 @@ void GalleryScreen::onUpdate(int) {
 
 void GalleryScreen::onKeyEvent(KeyEvent* event) {
     if (event->type != KeyEvent::KEY_PRESSED) return;
+    if (event->key == KeyMap::KEY_ESCAPE) {
+        if (app()) app()->requestExit(true);
+        return;
+    }
+    // An open dialog is modal: pages rebuilt under it would come up above it.
+    if (widgetsPage_ && widgetsPage_->dialogOpen()) return;
     switch (event->key) {
-        case KeyMap::KEY_ESCAPE:
-            if (app()) app()->requestExit(true);
-            break;
         case KeyMap::KEY_LEFT: showPage((page_ + PAGE_COUNT - 1) % PAGE_COUNT); break;
         case KeyMap::KEY_RIGHT:
         case KeyMap::KEY_TAB: showPage((page_ + 1) % PAGE_COUNT); break;

@@ -172,16 +172,17 @@ void GalleryWidgetsPage::createButtons() {
                                 BUTTON_DELAYED, 1000),
           width(yesNormal));
     Font* buttonFont = font("FONT_ITEM_NORMAL_LIST");
+    const int lineHeight = buttonFont ? buttonFont->getLineHeight() : 0;  // no font at all: still laid out
     auto* text = new SimpleTextButton(this, buttonFont, "Text", BUTTON_TEXT);
     // The page's own tile colours, so it reads as one of the page's controls.
     text->setBackgroundColours(FACE, FACE_PRESSED, FACE_HOVER);
     text->setTextColours(INK, GOLD, GOLD);
-    text->setRect({x, ROW_Y, 0, 150, std::max(height(okNormal), buttonFont->getLineHeight() + 16)});
+    text->setRect({x, ROW_Y, 0, 150, std::max(height(okNormal), lineHeight + 16)});
     place(text, 150);
     // The pictures carry their own words: this button's text sits beside them.
     auto* imageText = new ImageTextButton(this, buttonFont, "+ text", BUTTON_IMAGE_TEXT, noNormal, noOver, yesOver);
     imageText->setRect({x, ROW_Y, 0, width(noNormal), height(noNormal)});
-    imageText->setTextOffset(width(noNormal) + 8, (height(noNormal) - buttonFont->getLineHeight()) / 2);
+    imageText->setTextOffset(width(noNormal) + 8, (height(noNormal) - lineHeight) / 2);
     place(imageText, width(noNormal) + 80);
 }
 

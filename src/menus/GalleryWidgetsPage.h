@@ -42,6 +42,9 @@ public:
     GalleryWidgetsPage(GalleryScreen& screen, Font* ui, Sound* hover, Sound* click);
     ~GalleryWidgetsPage() override;
 
+    // A dialog is open: it is modal, so the gallery keeps to this page.
+    bool dialogOpen() const { return dialogsOpen_ > 0; }
+
     // Adds the page's tiles; the buttons come and go with setShown.
     void build();
     void setShown(bool shown);

@@ -1,7 +1,9 @@
 #include "gui/WidgetManager.h"
 #include "menus/GalleryScreen.h"
+#include "menus/GalleryWidgetsPage.h"
 #include "platform/ContentResolver.h"
 #include "support/TestSupport.h"
+#include "unit/GuiTestScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -17,8 +19,7 @@ MouseEvent at(int type, int x, int y) {
 }
 
 TEST(GalleryScreenTest, WithoutAnyContentItNamesEverythingMissingAndStillNavigates) {
-    TempDir empty;  // tests run in the build folder, where the generated pack lives
-    contentResolver().setBaseFolder(empty.path());
+    ContentFixture empty;  // tests run in the build folder, where the generated pack lives
     TestApp app;  // nothing registered: no fonts, sounds or pictures at all
     testing::internal::CaptureStdout();
     auto* gallery = new GalleryScreen();
@@ -56,7 +57,25 @@ TEST(GalleryScreenTest, WithoutAnyContentItNamesEverythingMissingAndStillNavigat
     left.key = 276;  // Left: the page before
     app.key(&left);
     EXPECT_EQ(gallery->page(), GalleryScreen::PAGE_PICTURES);
-    contentResolver().setBaseFolder(".");
+
+    // The widgets page too, with no font, picture or animation to show.
+    KeyEvent six;
+    six.key = '6';
+    app.key(&six);
+    for (int i = 0; i < 10; ++i) app.frame(16);
+    EXPECT_EQ(gallery->page(), GalleryScreen::PAGE_WIDGETS);
+
+    // An open dialog is modal: page keys wait until it is answered.
+    for (int type : {MouseEvent::MOUSE_MOVE, MouseEvent::MOUSE_BUTTON_DOWN, MouseEvent::MOUSE_BUTTON_UP}) {
+        MouseEvent event = at(type, GalleryWidgetsPage::MESSAGE_TILE_X + 20, GalleryWidgetsPage::TILES_Y + 20);
+        app.mouse(&event);
+    }
+    for (int i = 0; i < 10; ++i) app.frame(16);
+    ASSERT_TRUE(gallery->widgetsPage()->dialogOpen());
+    KeyEvent one;
+    one.key = '1';
+    app.key(&one);
+    EXPECT_EQ(gallery->page(), GalleryScreen::PAGE_WIDGETS);
 }
 
 }  // namespace

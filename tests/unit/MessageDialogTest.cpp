@@ -119,6 +119,8 @@ TEST_F(MessageDialogTest, OkTwiceQuicklyGivesOneResultAfterTheClosingAnimation) 
     ASSERT_NE(dialog->okButton(), nullptr);
     const WidgetRect ok = dialog->okButton()->getRect();
     click(app, ok.x + 5, ok.y + 5);
+    // The button leaves at once: a second click meets the dialog, not the button.
+    EXPECT_EQ(screen->widgetManager()->widgetAt(ok.x + 5, ok.y + 5), dialog);
     click(app, ok.x + 5, ok.y + 5);
     frames(1);
     click(app, ok.x + 5, ok.y + 5);

@@ -249,3 +249,50 @@ TEST_F(WidgetManagerTest, WidgetDeletedWhileManagedLeavesTheList) {
 }
 
 }  // namespace
+
+namespace {
+
+// Takes itself off its screen from inside one of its own callbacks, as a
+// dialog closing on its own button does.
+class CallbackRemovingWidget : public Widget {
+public:
+    CallbackRemovingWidget(ScreenBase& screen, WidgetRect rect, bool onRelease) : Widget(rect), screen_(screen), onRelease_(onRelease) {}
+    void onMouseUp(MouseEvent*) override {
+        if (onRelease_) screen_.removeWidgetSafely(this);
+    }
+    void onMouseLeave() override {
+        if (!onRelease_) screen_.removeWidgetSafely(this);
+    }
+
+private:
+    ScreenBase& screen_;
+    bool onRelease_;
+};
+
+TEST_F(WidgetManagerTest, AWidgetRemovingItselfInACallbackIsNeverTouchedAgain) {
+    for (const bool onRelease : {true, false}) {
+        HolderScreen holder;
+        WidgetManager& widgets = *holder.widgetManager();
+        auto* widget = new CallbackRemovingWidget(holder, {0, 0, 0, 100, 100}, onRelease);
+        holder.addWidget(widget);
+        auto send = [&](MouseEvent event) { widgets.onMouseEvent(&event); };
+        send(mouse(MouseEvent::MOUSE_MOVE, 50, 50));
+        send(mouse(MouseEvent::MOUSE_BUTTON_DOWN, 50, 50, MouseEvent::BUTTON_LEFT));
+        if (onRelease) {
+            send(mouse(MouseEvent::MOUSE_BUTTON_UP, 50, 50));
+        } else {
+            // Dragged out with the button held: it leaves, and removes itself there.
+            send(mouse(MouseEvent::MOUSE_MOVE, 300, 300, MouseEvent::BUTTON_LEFT));
+        }
+        // It is deleted at the next update: the manager must not hold on to it.
+        EXPECT_EQ(widgets.getHovered(), nullptr) << onRelease;
+        EXPECT_EQ(widgets.getDraggedOut(), nullptr) << onRelease;
+        holder.update(16);
+        send(mouse(MouseEvent::MOUSE_MOVE, 60, 60));
+        send(mouse(MouseEvent::MOUSE_MOVE, 300, 300, MouseEvent::BUTTON_LEFT));
+        send(mouse(MouseEvent::MOUSE_BUTTON_UP, 300, 300));
+        EXPECT_EQ(widgets.widgetAt(60, 60), nullptr);
+    }
+}
+
+}  // namespace
