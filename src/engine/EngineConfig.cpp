@@ -57,8 +57,16 @@ bool EngineConfig::load(const std::string& path) {
         return false;
     }
     if (auto* resolution = application->FirstChildElement("ScreenResolution")) {
-        width_ = number(resolution, "width", width_, path);
-        height_ = number(resolution, "height", height_, path);
+        const int width = number(resolution, "width", width_, path);
+        const int height = number(resolution, "height", height_, path);
+        // Every screen is laid out for a real size: nonsense keeps the default.
+        if (width > 0 && height > 0) {
+            width_ = width;
+            height_ = height;
+        } else {
+            Log::warning(path + ": screen size " + std::to_string(width) + "x" + std::to_string(height) +
+                         " is not usable; " + std::to_string(width_) + "x" + std::to_string(height_) + " is used");
+        }
         bitDepth_ = number(resolution, "bitDepth", bitDepth_, path);
     }
     if (auto* caption = application->FirstChildElement("WindowCaption")) windowCaption_ = text(caption, "name", path);

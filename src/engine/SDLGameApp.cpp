@@ -161,7 +161,8 @@ void SDLGameApp::run() {
     lastFrameTicks_ = clock_.now();
     rateTicks_ = SDL_GetTicks();
     while (true) {
-        if (script_ && window_)
+        // Only passes that draw a frame count for the script's waits and frames.
+        if (script_ && windowActive())
             script_->play(clock_.now(), mouseBox_, SDL_GetWindowID(window_), pendingScreenshot_);
         pollEvents();
         if (!windowActive()) {
@@ -284,9 +285,11 @@ void SDLGameApp::handleKey(SDL_Event& event) {
     } else {
         key.type = KeyEvent::KEY_PRESSED;
         key.key = symbol;
-        // The character typed arrives as a text event right behind its key.
+        // The character typed arrives as a text event right behind its key;
+        // a text event further back belongs to a later key.
         SDL_Event text;
-        if (SDL_PeepEvents(&text, 1, SDL_GETEVENT, SDL_TEXTINPUT, SDL_TEXTINPUT) == 1) {
+        if (SDL_PeepEvents(&text, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 && text.type == SDL_TEXTINPUT &&
+            SDL_PeepEvents(&text, 1, SDL_GETEVENT, SDL_TEXTINPUT, SDL_TEXTINPUT) == 1) {
             key.unicode = Utf8::firstCodePoint(text.text.text);
         } else if (symbol == KeyMap::KEY_RETURN || symbol == KeyMap::KEY_BACKSPACE || symbol == KeyMap::KEY_TAB ||
                    symbol == KeyMap::KEY_ESCAPE) {
@@ -309,6 +312,9 @@ void SDLGameApp::handleText(const SDL_Event& event) {
 
 void SDLGameApp::handleMouse(const SDL_Event& event) {
     if (!mouseInputEnabled_) return;
+    // Once a script has taken the pointer, the desktop's pointer (which moves
+    // under the window when it maps, resizes or goes full screen) is ignored.
+    if (script_ && script_->ownsPointer() && !ScriptPlayer::isScripted(event)) return;
     MouseEvent mouse;
     if (event.type == SDL_MOUSEMOTION) {
         const Uint32 state = event.motion.state;

@@ -7,6 +7,9 @@
 
 namespace {
 
+// The device id of the script's mouse events, told apart from the desktop's.
+constexpr Uint32 SCRIPT_MOUSE_ID = 0x5C417;
+
 Uint16 modifierOf(int key) {
     switch (key) {
         case KeyMap::KEY_LALT: return KMOD_LALT;
@@ -20,6 +23,16 @@ Uint16 modifierOf(int key) {
 }
 
 }  // namespace
+
+bool ScriptPlayer::isScripted(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_MOUSEMOTION: return event.motion.which == SCRIPT_MOUSE_ID;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: return event.button.which == SCRIPT_MOUSE_ID;
+        case SDL_MOUSEWHEEL: return event.wheel.which == SCRIPT_MOUSE_ID;
+        default: return true;
+    }
+}
 
 void ScriptPlayer::play(int now, const Letterbox& window, unsigned windowId, std::string& screenshotPath) {
     window_ = window;
@@ -88,6 +101,9 @@ void ScriptPlayer::pushMotion(int x, int y) {
     SDL_Event event{};
     event.type = SDL_MOUSEMOTION;
     event.motion.windowID = windowId_;
+    event.motion.which = SCRIPT_MOUSE_ID;
+    event.motion.state = buttonsHeld_;
+    ownsPointer_ = true;
     int wx = 0, wy = 0, px = 0, py = 0;
     window_.layoutToWindow(x, y, wx, wy);
     window_.layoutToWindow(pointerX_, pointerY_, px, py);
@@ -104,7 +120,11 @@ void ScriptPlayer::pushButton(const ScriptCommand& command, bool down) {
     SDL_Event event{};
     event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
     event.button.windowID = windowId_;
+    event.button.which = SCRIPT_MOUSE_ID;
     event.button.button = static_cast<Uint8>(command.button);
+    if (down) buttonsHeld_ |= SDL_BUTTON(command.button);
+    else buttonsHeld_ &= ~SDL_BUTTON(command.button);
+    ownsPointer_ = true;
     event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
     event.button.clicks = 1;
     window_.layoutToWindow(command.x, command.y, event.button.x, event.button.y);

@@ -17,6 +17,10 @@ public:
     // sets `screenshotPath` for the next drawn frame.
     void play(int now, const Letterbox& window, unsigned windowId, std::string& screenshotPath);
     bool finished() const { return next_ >= commands_.size(); }
+    // The script has moved or pressed the pointer: from then on it owns it.
+    bool ownsPointer() const { return ownsPointer_; }
+    // Whether a mouse event came from a script (its device id says so).
+    static bool isScripted(const union SDL_Event& event);
 
 private:
     void push(const ScriptCommand& command);
@@ -30,6 +34,8 @@ private:
     int framesLeft_ = -1;
     int pointerX_ = 0, pointerY_ = 0;
     unsigned short modifiers_ = 0;  // pushed events do not touch SDL's modifier state
+    unsigned buttonsHeld_ = 0;      // nor its button state: a drag carries what is held
+    bool ownsPointer_ = false;
     Letterbox window_;
     unsigned windowId_ = 0;
 };

@@ -27,6 +27,8 @@ void SandboxState::onMouseEvent(MouseEvent* event) {
     if (event->type == MouseEvent::MOUSE_MOVE) {
         pointerX_ = event->x;
         pointerY_ = event->y;
+        if (event->buttons != 0)
+            Log::diag() << "Sandbox drag: " << event->x << ", " << event->y << " buttons " << event->buttons;
     } else if (event->type == MouseEvent::MOUSE_BUTTON_DOWN) {
         marks_.push_back({event->x, event->y, event->buttons});
     }

@@ -54,6 +54,24 @@ TEST_F(CoreE2e, ScriptedClicksAndKeysReachTheScreen) {
     EXPECT_NE(bitmap.at(500, 500), Color(255, 255, 255, 255)) << "background elsewhere";
 }
 
+TEST_F(CoreE2e, KeysInOneFrameKeepTheirOwnCharactersAndDragsCarryTheirButton) {
+    // All of these land in one frame, as a fast typist's keys can.
+    const RunResult run = runSeekwise(args("wait 50\nkey Backspace\ntype x\nkeydown LShift\nkey a A\nkeyup LShift\n"
+                                           "down 100 100\nmove 200 200\nup 200 200 \nwait 50\nquit\n",
+                                           {"--verbose"}),
+                                      env());
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string expected[] = {"Sandbox key: 8 character 8", "Sandbox key: 120 character 120",
+                                    "Sandbox key: 304 character 0", "Sandbox key: 97 character 65",
+                                    "Sandbox drag: 200, 200 buttons 1"};
+    std::size_t from = 0;
+    for (const std::string& line : expected) {
+        const std::size_t at = run.out.find(line + "\n", from);
+        ASSERT_NE(at, std::string::npos) << line << " in order, in:\n" << run.out;
+        from = at;
+    }
+}
+
 TEST_F(CoreE2e, F8WritesNumberedScreenshotsIntoTheSaveFolder) {
     const RunResult run = runSeekwise(args("wait 50\nkey F8\nwait 50\nkey F8\nwait 50\nquit\n"), env());
     ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -132,6 +150,9 @@ TEST_F(CoreE2e, AltReturnTogglesFullScreenAndBack) {
     EXPECT_EQ(bitmap.width, 1024);
     EXPECT_EQ(bitmap.at(105, 105), Color(255, 255, 255, 255));
     EXPECT_EQ(run.out.find("Sandbox key: 13"), std::string::npos) << "Alt+Return is not handed on as Return";
+    const std::size_t on = run.out.find("Full screen on");
+    ASSERT_NE(on, std::string::npos) << "the first Alt+Return switches to full screen";
+    EXPECT_NE(run.out.find("Full screen off", on), std::string::npos) << "the second switches back";
 }
 
 // The X window the game names with --verbose; empty if it never appears.

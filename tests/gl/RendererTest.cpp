@@ -6,6 +6,7 @@
 #include "support/TestSupport.h"
 
 #include <SDL_image.h>
+#include <SDL_opengl.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -143,6 +144,31 @@ TEST_F(RendererTest, ScissorClipsInLayoutCoordinates) {
     expectNear(window.pixel(99, 49), Color(255, 255, 255), 0, "inside");
     expectNear(window.pixel(100, 49), Color(0, 0, 0), 0, "right of it");
     expectNear(window.pixel(99, 50), Color(0, 0, 0), 0, "below it");
+}
+
+// A layout scaled by a half into a 512 x 600 window (bars above and below),
+// laid on the bottom-left of the real frame buffer: GL rows count from the bottom.
+TEST_F(RendererTest, ScissorFollowsTheLetterbox) {
+    const Letterbox box = Letterbox::fit(1024, 768, 512, 600);
+    ASSERT_EQ(box.y, 108);
+    ASSERT_EQ(box.height, 384);
+    window.graphics().setViewport(box);
+    window.graphics().setScissor(0, 0, 100, 50);
+    window.graphics().enableScissor(true);
+    window.graphics().fillRect(0, 0, 1024, 768, Color::white());
+    window.graphics().enableScissor(false);
+    auto glPixel = [](int x, int row) {
+        unsigned char rgba[4] = {0, 0, 0, 0};
+        glReadPixels(x, row, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+        return Color(rgba[0], rgba[1], rgba[2]);
+    };
+    // Layout (0..100, 0..50) is window (0..50, 108..133), GL rows 467..491.
+    EXPECT_EQ(glPixel(10, 480), Color(255, 255, 255));
+    EXPECT_EQ(glPixel(49, 467), Color(255, 255, 255));
+    EXPECT_EQ(glPixel(50, 480), Color(0, 0, 0)) << "right of the scaled scissor";
+    EXPECT_EQ(glPixel(10, 466), Color(0, 0, 0)) << "below it";
+    EXPECT_EQ(glPixel(10, 492), Color(0, 0, 0)) << "in the bar above the layout";
+    window.graphics().setViewport(Letterbox::fit(1024, 768, 1024, 768));
 }
 
 TEST_F(RendererTest, StripFrameIsOnePixelNarrowerThanItsShare) {

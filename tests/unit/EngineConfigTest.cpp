@@ -60,6 +60,16 @@ TEST_F(EngineConfigTest, MissingOptionalElementsKeepTheLayoutSize) {
     EXPECT_EQ(config.saveFolder(), "");
 }
 
+TEST_F(EngineConfigTest, AnUnusableScreenSizeKeepsTheLayoutSize) {
+    for (const char* size : {"width=\"0\" height=\"768\"", "width=\"1024\" height=\"-5\""}) {
+        EngineConfig config;
+        ASSERT_TRUE(load(config, std::string("<Config><Application><ScreenResolution ") + size +
+                                     " bitDepth=\"32\"/></Application></Config>"));
+        EXPECT_EQ(config.width(), 1024) << size;
+        EXPECT_EQ(config.height(), 768) << size;
+    }
+}
+
 TEST_F(EngineConfigTest, BrokenFilesSetNothing) {
     const char* broken[] = {"<Config><Application>", "<Other/>", "<Config/>", "not xml at all"};
     for (const char* xml : broken) {
