@@ -21,6 +21,20 @@ double uniform(std::mt19937& random, double low, double high) {
 
 int pick(std::mt19937& random, int count) { return std::uniform_int_distribution<int>(0, count - 1)(random); }
 
+struct Point {
+    double x, y;
+};
+
+// A filled three-cornered shape: roofs and gables.
+void fillTriangle(cairo_t* cr, Point a, Point b, Point c, Colour colour) {
+    cairo_move_to(cr, a.x, a.y);
+    cairo_line_to(cr, b.x, b.y);
+    cairo_line_to(cr, c.x, c.y);
+    cairo_close_path(cr);
+    cairo_set_source_rgb(cr, colour.r, colour.g, colour.b);
+    cairo_fill(cr);
+}
+
 void verticalGradient(cairo_t* cr, double x, double y, double w, double h, Colour top, Colour bottom) {
     cairo_pattern_t* p = cairo_pattern_create_linear(0, y, 0, y + h);
     cairo_pattern_add_color_stop_rgb(p, 0, top.r, top.g, top.b);
@@ -615,12 +629,7 @@ void paintOutdoor(cairo_t* cr, const SceneStyle& style, SceneLayout& layout, std
             cairo_rectangle(cr, x, 70, 2, 440);
             cairo_fill(cr);
         }
-        cairo_move_to(cr, 0, 80);
-        cairo_line_to(cr, 160, 20);
-        cairo_line_to(cr, 320, 80);
-        cairo_close_path(cr);
-        cairo_set_source_rgb(cr, 0.45, 0.2, 0.16);
-        cairo_fill(cr);
+        fillTriangle(cr, {0, 80}, {160, 20}, {320, 80}, {0.45, 0.2, 0.16});
         for (double y : {170.0, 290.0, 410.0}) wallShelf(cr, 24, 270, y, {0.62, 0.45, 0.28}, layout, random);
         // A picket fence along the back.
         for (double x = 320; x < W; x += 26) {
@@ -651,12 +660,7 @@ void paintOutdoor(cairo_t* cr, const SceneStyle& style, SceneLayout& layout, std
             cairo_set_source_rgb(cr, s % 2 ? 0.95 : 0.25, s % 2 ? 0.95 : 0.55, s % 2 ? 0.95 : 0.85);
             cairo_fill(cr);
         }
-        cairo_move_to(cr, 540, 140);
-        cairo_line_to(cr, 696, 60);
-        cairo_line_to(cr, 852, 140);
-        cairo_close_path(cr);
-        cairo_set_source_rgb(cr, 0.85, 0.25, 0.22);
-        cairo_fill(cr);
+        fillTriangle(cr, {540, 140}, {696, 60}, {852, 140}, {0.85, 0.25, 0.22});
         set(cr, {0.35, 0.28, 0.22});
         cairo_rectangle(cr, 590, 170, 210, 260);
         cairo_fill(cr);
@@ -675,18 +679,8 @@ void paintOutdoor(cairo_t* cr, const SceneStyle& style, SceneLayout& layout, std
         verticalGradient(cr, 0, horizon, W, H - horizon, ground.scaled(0.8), ground.scaled(1.05));
         for (double x = -20; x < W; x += 70) fir(cr, x + uniform(random, 0, 30), horizon + 30, uniform(random, 150, 230), {0.18, 0.40, 0.24});
         // The tent.
-        cairo_move_to(cr, 480, 520);
-        cairo_line_to(cr, 640, 250);
-        cairo_line_to(cr, 800, 520);
-        cairo_close_path(cr);
-        cairo_set_source_rgb(cr, 0.88, 0.52, 0.16);
-        cairo_fill(cr);
-        cairo_move_to(cr, 600, 520);
-        cairo_line_to(cr, 640, 330);
-        cairo_line_to(cr, 680, 520);
-        cairo_close_path(cr);
-        cairo_set_source_rgb(cr, 0.35, 0.18, 0.08);
-        cairo_fill(cr);
+        fillTriangle(cr, {480, 520}, {640, 250}, {800, 520}, {0.88, 0.52, 0.16});
+        fillTriangle(cr, {600, 520}, {640, 330}, {680, 520}, {0.35, 0.18, 0.08});
         washingLine(cr, 40, 130, 460, 118, 36, true, layout);
         washingLine(cr, 640, 250, 820, 150, 20, false, layout);
         verticalGradient(cr, 816, 142, 8, 400, {0.55, 0.42, 0.28}, {0.36, 0.26, 0.16});
