@@ -1,0 +1,18 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+class GameState;
+
+// Builds the screen that plays one hidden-object scene. The catalogue asks it;
+// the game's top layer implements it, since the screens live above this layer.
+class SceneFactory {
+public:
+    virtual ~SceneFactory() = default;
+    // folder is "content/scenes/<folder>/", file the scene file in it; index is
+    // the catalogue position (in time fight, the position in its list). Null
+    // when no such screen can be built.
+    virtual std::unique_ptr<GameState> createScene(int mechanic, int index, const std::string& folder,
+                                                   const std::string& file) = 0;
+};
