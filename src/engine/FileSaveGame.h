@@ -29,9 +29,7 @@ public:
     bool readBytes(void* data, int count) override;
 
     const std::string& path() const { return path_; }
-    // Bytes still unread during a load: entries with counts check them
-    // before they allocate.
-    std::size_t bytesLeft() const;
+    std::size_t bytesLeft() const override;
     // The name the last rejected file was moved to, empty if none.
     const std::string& lastSetAside() const { return setAside_; }
     // False when the last save did not reach the file.

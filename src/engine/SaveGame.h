@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <string>
@@ -17,6 +18,9 @@ public:
     virtual void writeBytes(const void* data, int count) = 0;
     // False when fewer than count bytes are left; the target is then untouched.
     virtual bool readBytes(void* data, int count) = 0;
+    // Bytes still unread during a load: entries with counts check them
+    // before they allocate.
+    virtual std::size_t bytesLeft() const = 0;
 
     // Replaces an entry already registered under the key.
     void addEntry(std::unique_ptr<SaveGameEntry> entry, const std::string& key);

@@ -10,6 +10,9 @@
 #include "platform/AppDataPaths.h"
 #include "platform/KeyboardHook.h"
 #include "platform/Log.h"
+#include "progress/ProfileContainer.h"
+#include "progress/ProgressFlow.h"
+#include "progress/SceneCatalogue.h"
 
 #include <cstdlib>
 #include <ctime>
@@ -29,6 +32,9 @@ MyGameApp::MyGameApp(const LaunchOptions& options, FirstScreen firstScreen)
     if (!config.labelsFile().empty()) labelManager()->loadLabels(config.labelsFile());
     if (!config.windowCaption().empty()) setCaption(config.windowCaption());
     createSaveStore();
+    // The catalogue is read only when a profile needs its position.
+    if (ProfileContainer* players = profiles(); players && players->currentProfile())
+        ProgressFlow(*players, SceneCatalogue::instance()).restoreCurrent();
     KeyboardHook::installKeyboardHook();
 }
 
@@ -56,7 +62,10 @@ void MyGameApp::addSettingEntries(SaveGame& store) {
     store.addEntry(std::make_unique<GenericEntry<char>>(1), Settings::FULL_SCREEN);
     store.addEntry(std::make_unique<GenericEntry<char>>(1), Settings::HINTS);
     store.addEntry(std::make_unique<GenericEntry<int>>(0), Settings::PLAY_TIME);
+    store.addEntry(std::make_unique<ProfileContainer>(), ProfileContainer::KEY);
 }
+
+ProfileContainer* MyGameApp::profiles() const { return ProfileContainer::in(saveStore()); }
 
 MyGameApp::~MyGameApp() {
     KeyboardHook::uninstallKeyboardHook();
@@ -104,6 +113,9 @@ bool MyGameApp::init() {
 void MyGameApp::onExit() {
     if (auto* entry = saveStore() ? saveStore()->entryAs<GenericEntry<int>>(Settings::PLAY_TIME) : nullptr)
         entry->setValue(playTimeMs_);
+    if (ProfileContainer* players = profiles(); players && players->currentProfile())
+        ProgressFlow(*players, SceneCatalogue::instance()).storeCurrent();
+    // Saved in every mode: settings, play time and profile edits are never lost.
     if (saveStore()) saveStore()->save();
 }
 

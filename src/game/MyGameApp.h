@@ -4,6 +4,8 @@
 
 #include <functional>
 
+class ProfileContainer;
+
 // Keys of the settings store.
 namespace Settings {
 constexpr const char* SOUND_VOLUME = "SOUND_VOLUME";
@@ -25,7 +27,7 @@ public:
     ~MyGameApp() override;
 
     static MyGameApp* instance();
-    // Registers the settings entries with their defaults.
+    // Registers the settings entries with their defaults, the profiles among them.
     static void addSettingEntries(SaveGame& store);
 
     bool init() override;
@@ -40,6 +42,8 @@ public:
     bool hintsEnabled() const { return hintsEnabled_; }
     void setHintsEnabled(bool on) { hintsEnabled_ = on; }
     int playTimeMs() const { return playTimeMs_; }
+    // The "PROFILES" entry of the settings store.
+    ProfileContainer* profiles() const;
 
 protected:
     void onFrameTime(int& ms) override { playTimeMs_ += ms; }

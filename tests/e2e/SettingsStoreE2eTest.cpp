@@ -24,11 +24,12 @@ TEST(SettingsStoreE2e, FirstRunLeavesTheDefaultFile) {
                                 {"APPDATA=" + appData.path()});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::string saved = readFile(appData.path() + "/SeekwiseTest/player.sav");
-    ASSERT_EQ(saved.size(), 28u) << run.err;
+    ASSERT_EQ(saved.size(), 36u) << run.err;
     EXPECT_EQ(saved.substr(0, 20), defaults());
     const int playTime = static_cast<unsigned char>(saved[20]) | static_cast<unsigned char>(saved[21]) << 8;
     EXPECT_EQ(playTime, 100);
-    EXPECT_EQ(saved.substr(24), std::string("\x64\0\0\0", 4));
+    // No profiles, none current, then the sound volume.
+    EXPECT_EQ(saved.substr(24), std::string("\0\0\0\0\xff\xff\xff\xff\x64\0\0\0", 12));
 }
 
 TEST(SettingsStoreE2e, ADamagedFileIsSetAsideAndTheStoredWindowModeKept) {
@@ -41,7 +42,7 @@ TEST(SettingsStoreE2e, ADamagedFileIsSetAsideAndTheStoredWindowModeKept) {
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(readFile(appData.path() + "/SeekwiseTest/player.sav.bad"), "not a save");
     const std::string saved = readFile(appData.path() + "/SeekwiseTest/player.sav");
-    ASSERT_EQ(saved.size(), 28u);
+    ASSERT_EQ(saved.size(), 36u);
     // --windowed holds for one run: FULL_SCREEN stays 1.
     EXPECT_EQ(saved[14], 1);
     EXPECT_NE(run.err.find("player.sav.bad"), std::string::npos) << run.err;

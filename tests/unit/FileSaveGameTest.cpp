@@ -21,8 +21,10 @@ std::string bytes(std::initializer_list<int> values) {
 }
 
 const std::string HEADER = bytes({10, 0, 0, 0}) + "LSTD_BW001";
-// FULL_SCREEN, HINTS, MUSIC_VOLUME, PLAY_TIME, SOUND_VOLUME: key order, not registration order.
-const std::string DEFAULTS = HEADER + bytes({1, 1, 64, 0, 0, 0, 0, 0, 0, 0, 100, 0, 0, 0});
+// An empty profile list: no profiles, none current.
+const std::string NO_PROFILES = bytes({0, 0, 0, 0, 0xff, 0xff, 0xff, 0xff});
+// FULL_SCREEN, HINTS, MUSIC_VOLUME, PLAY_TIME, PROFILES, SOUND_VOLUME: key order, not registration order.
+const std::string DEFAULTS = HEADER + bytes({1, 1, 64, 0, 0, 0, 0, 0, 0, 0}) + NO_PROFILES + bytes({100, 0, 0, 0});
 
 int intValue(SaveGame& store, const char* key) { return store.entryAs<GenericEntry<int>>(key)->getValue(); }
 char charValue(SaveGame& store, const char* key) { return store.entryAs<GenericEntry<char>>(key)->getValue(); }
@@ -85,7 +87,7 @@ TEST_F(FileSaveGameTest, ChangedVolumesComeBack) {
         store->entryAs<GenericEntry<int>>("PLAY_TIME")->setValue(0x01020304);
         store->save();
     }
-    EXPECT_EQ(readFile(path), HEADER + bytes({0, 1, 128, 0, 0, 0, 4, 3, 2, 1, 7, 0, 0, 0}));
+    EXPECT_EQ(readFile(path), HEADER + bytes({0, 1, 128, 0, 0, 0, 4, 3, 2, 1}) + NO_PROFILES + bytes({7, 0, 0, 0}));
     auto store = makeStore();
     ASSERT_TRUE(store->load());
     EXPECT_EQ(intValue(*store, "SOUND_VOLUME"), 7);
@@ -98,7 +100,7 @@ TEST_F(FileSaveGameTest, ChangedVolumesComeBack) {
 TEST_F(FileSaveGameTest, RejectedFilesAreSetAsideAndReplacedByDefaults) {
     std::string oneByteOff = DEFAULTS;
     oneByteOff[13] = '2';  // LSTD_BW002
-    std::string otherVolumes = HEADER + bytes({0, 0, 5, 0, 0, 0, 0, 0, 0, 0, 9, 0, 0, 0});
+    std::string otherVolumes = HEADER + bytes({0, 0, 5, 0, 0, 0, 0, 0, 0, 0}) + NO_PROFILES + bytes({9, 0, 0, 0});
     const struct {
         const char* name;
         std::string content;
@@ -110,6 +112,9 @@ TEST_F(FileSaveGameTest, RejectedFilesAreSetAsideAndReplacedByDefaults) {
         {"huge identifier length", bytes({0x7f, 0x7f, 0x7f, 0x7f}) + "LSTD_BW001" + otherVolumes.substr(14)},
         {"negative identifier length", bytes({0xff, 0xff, 0xff, 0xff}) + otherVolumes.substr(4)},
         {"bytes no entry claims", otherVolumes + "x"},
+        // Files from before the profile list: what follows the play time is no list.
+        {"settings without profiles", HEADER + bytes({1, 1, 64, 0, 0, 0, 0, 0, 0, 0, 100, 0, 0, 0})},
+        {"settings without profiles, silent", HEADER + bytes({1, 1, 64, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0})},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -168,7 +173,7 @@ TEST_F(FileSaveGameTest, AnEarlierBadFileIsNeverOverwritten) {
 }
 
 TEST_F(FileSaveGameTest, AStaleTemporaryFileFromACrashDoesNotTouchTheSave) {
-    std::string saved = HEADER + bytes({0, 1, 10, 0, 0, 0, 0, 0, 0, 0, 20, 0, 0, 0});
+    std::string saved = HEADER + bytes({0, 1, 10, 0, 0, 0, 0, 0, 0, 0}) + NO_PROFILES + bytes({20, 0, 0, 0});
     dir.write("save.dat", saved);
     // A crash after writing half of the temporary file, before the rename.
     dir.write("save.dat.tmp", saved.substr(0, 9));
@@ -178,7 +183,7 @@ TEST_F(FileSaveGameTest, AStaleTemporaryFileFromACrashDoesNotTouchTheSave) {
     store->entryAs<GenericEntry<int>>("MUSIC_VOLUME")->setValue(11);
     store->save();
     EXPECT_TRUE(store->lastSaveOk());
-    EXPECT_EQ(readFile(path), HEADER + bytes({0, 1, 11, 0, 0, 0, 0, 0, 0, 0, 20, 0, 0, 0}));
+    EXPECT_EQ(readFile(path), HEADER + bytes({0, 1, 11, 0, 0, 0, 0, 0, 0, 0}) + NO_PROFILES + bytes({20, 0, 0, 0}));
     EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
 }
 

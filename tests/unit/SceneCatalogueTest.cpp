@@ -1,6 +1,7 @@
 #include "platform/ContentResolver.h"
 #include "progress/SceneCatalogue.h"
 #include "progress/SceneCatalogueFile.h"
+#include "support/CatalogueEntries.h"
 #include "support/FakeScreenFactory.h"
 #include "support/TestSupport.h"
 
@@ -10,19 +11,10 @@
 
 namespace {
 
-SceneEntry entry(const std::string& folder, int mechanics, int minigame, bool enabled = true) {
-    SceneEntry e;
-    e.folder = folder;
-    e.mechanics = mechanics;
-    e.minigame = minigame;
-    e.enabled = enabled;
-    e.resetFlags();
-    return e;
-}
-
 // A with a scene and a minigame, B scene only, C minigame only, D disabled, E both.
 std::vector<SceneEntry> fiveEntries() {
-    return {entry("A01", 2, 1), entry("B01", 4, -1), entry("C01", -1, 5), entry("D01", 3, 0, false), entry("E01", 9, 7)};
+    return {catalogueEntry("A01", 2, 1), catalogueEntry("B01", 4, -1), catalogueEntry("C01", -1, 5),
+            catalogueEntry("D01", 3, 0, false), catalogueEntry("E01", 9, 7)};
 }
 
 class SceneCatalogueTest : public ::testing::Test {
@@ -59,7 +51,7 @@ TEST_F(SceneCatalogueTest, NormalProgressionPlaysEachEnabledEntrySceneThenMiniga
         {true, "minigame 5 0", 2, 2},
         // D is disabled.
         {false, "scene 9 4 content/scenes/E01/Scene.xml", 4, 1},
-        {true, "minigame 7 0", 4, 2},
+        {true, "minigame 7 1", 4, 2},  // the comic book, early story
         // Off the end: nothing, and the position stays on the last entry.
         {false, "", 4, 2},
         {false, "", 4, 2},
@@ -83,7 +75,7 @@ TEST_F(SceneCatalogueTest, ATimeOutMarksTheSceneAndTheMinigameFollows) {
 
 TEST_F(SceneCatalogueTest, TheComicBookStoryDependsOnThePosition) {
     std::vector<SceneEntry> entries;
-    for (int i = 0; i < 26; ++i) entries.push_back(entry("X" + std::to_string(i), -1, 7));
+    for (int i = 0; i < 26; ++i) entries.push_back(catalogueEntry("X" + std::to_string(i), -1, 7));
     SceneCatalogue comics(entries);
     comics.setMinigameFactory(&factory);
     for (int i = 0; i < 26; ++i) {
@@ -127,8 +119,8 @@ TEST_F(SceneCatalogueTest, AnEmptyCatalogueStartsNothing) {
 
 TEST_F(SceneCatalogueTest, TimeFightShufflesEverySceneButA02AndSkipsDisabledOnes) {
     std::vector<SceneEntry> entries = fiveEntries();
-    entries.push_back(entry("A02", 5, 2));
-    entries.push_back(entry("F01", 6, -1));
+    entries.push_back(catalogueEntry("A02", 5, 2));
+    entries.push_back(catalogueEntry("F01", 6, -1));
     std::set<int> mechanics;
     std::set<std::vector<std::string>> orders;
     for (int run = 0; run < 30; ++run) {
@@ -201,8 +193,8 @@ TEST_F(SceneCatalogueTest, QuickPlayEndsWhenNothingCanStart) {
         std::size_t tried;
     };
     const std::vector<Case> cases = {
-        {{entry("A01", 2, 1, false), entry("C01", -1, 5)}, {}, 0},
-        {{entry("A01", 2, 1), entry("B01", 3, 1)}, {"scene"}, 2},
+        {{catalogueEntry("A01", 2, 1, false), catalogueEntry("C01", -1, 5)}, {}, 0},
+        {{catalogueEntry("A01", 2, 1), catalogueEntry("B01", 3, 1)}, {"scene"}, 2},
     };
     for (const Case& c : cases) {
         factory.calls.clear();
@@ -321,7 +313,7 @@ TEST(SceneCatalogueRules, TimeFightIsEarnedByPlayTimeOrPosition) {
         {0, 0, false}, {2399999, 10, false}, {2400000, 0, true}, {0, 11, true}, {-5, -1, false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(SceneCatalogue::earnsTimeFight(c.playTime, c.savedIndex), c.earned) << c.playTime << " " << c.savedIndex;
+        EXPECT_EQ(SceneCatalogue::earnsTimeFight(c.playTime, c.savedIndex), c.earned) << c.playTime << "/" << c.savedIndex;
 }
 
 class SceneCatalogueLoad : public ::testing::Test {
@@ -333,7 +325,7 @@ protected:
 
 TEST_F(SceneCatalogueLoad, LoadingReplacesTheEntriesAndStartsOver) {
     dir.write("content/config/scenes.xml",
-              R"(<Game><Scene number="1" name="a" folder="A01" mechanics="2" minigame="" music="" enabled="true"/></Game>)");
+              R"(<Game><Scene number="1" name="a" folder="A01" mechanics="2" minigame="" music="" enabled="1"/></Game>)");
     contentResolver().clearCache();
     SceneCatalogue catalogue(fiveEntries());
     catalogue.restorePosition(3, 2);
