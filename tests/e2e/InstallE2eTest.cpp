@@ -195,7 +195,7 @@ TEST_F(InstallE2e, IconsAreTheWindowIconAtTheirFolderSizes) {
         EXPECT_EQ(picture->h, size);
         EXPECT_TRUE(SDL_ISPIXELFORMAT_ALPHA(picture->format->format)) << size << ": rounded corners need alpha";
         // Averaged down to 16 x 16, every size shows what the window icon shows.
-        EXPECT_LT(meanDifference(reduced(picture), windowCells), 6.0) << size;
+        EXPECT_LT(meanDifference(reduced(picture), windowCells), 3.0) << size;
         SDL_FreeSurface(picture);
     }
 }
