@@ -2,40 +2,14 @@
 #include "game/MyGameApp.h"
 #include "game/SandboxState.h"
 #include "menus/GalleryScreen.h"
+#include "platform/ContentLocation.h"
 #include "platform/ContentResolver.h"
 #include "platform/Log.h"
 
 #include <cstdio>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
-
-bool hasContent(const std::string& folder) {
-    struct stat info {};
-    return stat((folder + "/content").c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-}
-
-std::string executableFolder() {
-    char buffer[4096];
-    const ssize_t length = readlink("/proc/self/exe", buffer, sizeof(buffer) - 1);
-    if (length <= 0) return ".";
-    std::string path(buffer, static_cast<std::size_t>(length));
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? "." : path.substr(0, slash);
-}
-
-// --data, else the working directory, else the installed share folder or the
-// folder of the binary (a build tree).
-std::string findBaseFolder(const LaunchOptions& options) {
-    if (!options.dataDir.empty()) return options.dataDir;
-    if (hasContent(".")) return ".";
-    const std::string exe = executableFolder();
-    for (const std::string& candidate : {exe + "/../share/seekwise", exe})
-        if (hasContent(candidate)) return candidate;
-    return ".";
-}
 
 void showFirstScreen(MyGameApp& game, const LaunchOptions& options) {
     if (options.sandbox) {
@@ -68,8 +42,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     Log::setVerbose(options.verbose);
-    const std::string base = findBaseFolder(options);
-    if (!options.dataDir.empty() && !hasContent(base)) {
+    const std::string base = ContentLocation::find(options.dataDir, ".", ContentLocation::binaryFolder());
+    if (!options.dataDir.empty() && !ContentLocation::hasContent(base)) {
         std::fprintf(stderr, "seekwise: %s holds no content/ folder\n\n%s", base.c_str(), launchUsage("seekwise").c_str());
         return 2;
     }

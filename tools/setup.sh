@@ -7,6 +7,8 @@ SEEKWISE_PACKAGES=(
   libgtest-dev libfreetype-dev libcairo2-dev libvorbis-dev libpng-dev libjpeg-dev
   fonts-dejavu-core fonts-noto-color-emoji
   xvfb xauth xdotool openbox
+  # the install test and the Debian package: entry and metadata validators, man, dpkg-shlibdeps
+  desktop-file-utils appstream man-db dpkg-dev
 )
 
 seekwise_install_packages() {

@@ -14,12 +14,13 @@
 
 extern char** environ;
 
-RunningSeekwise::RunningSeekwise(const std::vector<std::string>& args, const std::vector<std::string>& environment) {
+RunningSeekwise::RunningSeekwise(const std::vector<std::string>& args, const std::vector<std::string>& environment,
+                                 const Program& program) {
     char pattern[] = "/tmp/seekwise-run-XXXXXX";
     if (char* made = mkdtemp(pattern)) logs_ = made;
     const std::string outPath = logs_ + "/out.txt";
     const std::string errPath = logs_ + "/err.txt";
-    std::vector<std::string> argv = {SEEKWISE_BINARY};
+    std::vector<std::string> argv = {program.binary};
     argv.insert(argv.end(), args.begin(), args.end());
     std::vector<char*> argp;
     for (auto& a : argv) argp.push_back(a.data());
@@ -37,7 +38,7 @@ RunningSeekwise::RunningSeekwise(const std::vector<std::string>& args, const std
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addchdir_np(&actions, SEEKWISE_BUILD_DIR);
+    posix_spawn_file_actions_addchdir_np(&actions, program.folder.c_str());
     pid_t pid = 0;
     if (posix_spawn(&pid, argp[0], &actions, nullptr, argp.data(), envp.data()) == 0) pid_ = pid;
     posix_spawn_file_actions_destroy(&actions);
@@ -81,7 +82,12 @@ RunResult RunningSeekwise::wait(int timeoutSeconds) {
 
 RunResult runSeekwise(const std::vector<std::string>& args, const std::vector<std::string>& environment,
                       int timeoutSeconds) {
-    RunningSeekwise run(args, environment);
+    return runProgram({}, args, environment, timeoutSeconds);
+}
+
+RunResult runProgram(const Program& program, const std::vector<std::string>& args,
+                     const std::vector<std::string>& environment, int timeoutSeconds) {
+    RunningSeekwise run(args, environment, program);
     return run.wait(timeoutSeconds);
 }
 

@@ -12,16 +12,26 @@ struct RunResult {
     std::string err;
 };
 
+// Which binary runs, in which working folder: the build's own binary in the
+// build folder unless a test says otherwise (an installed copy, say).
+struct Program {
+    std::string binary = SEEKWISE_BINARY;
+    std::string folder = SEEKWISE_BUILD_DIR;
+};
+
 // Runs the game from the build folder with the given arguments and extra
 // environment ("NAME=value"), waiting at most timeoutSeconds.
 RunResult runSeekwise(const std::vector<std::string>& args, const std::vector<std::string>& environment = {},
                       int timeoutSeconds = 120);
+RunResult runProgram(const Program& program, const std::vector<std::string>& args,
+                     const std::vector<std::string>& environment = {}, int timeoutSeconds = 120);
 
 // The same, started in the background: drive it with real input (xdotool)
 // while it runs, then wait for it.
 class RunningSeekwise {
 public:
-    RunningSeekwise(const std::vector<std::string>& args, const std::vector<std::string>& environment = {});
+    RunningSeekwise(const std::vector<std::string>& args, const std::vector<std::string>& environment = {},
+                    const Program& program = {});
     ~RunningSeekwise();
     RunningSeekwise(const RunningSeekwise&) = delete;
     RunningSeekwise& operator=(const RunningSeekwise&) = delete;

@@ -1,5 +1,5 @@
 // The global interface art: dialog panel and answer buttons, the results
-// panel, the two mouse cursors and the window icon.
+// panel, the two mouse cursors, the window icon and the desktop icons.
 #include "ArtKit.h"
 
 #include <SDL.h>
@@ -126,8 +126,11 @@ void paintHand(cairo_t* cr, int, int) {
     cairo_restore(cr);
 }
 
-// The window icon: a brass magnifier on a teal tile.
-void paintIcon(cairo_t* cr, int w, int h) {
+// The window icon: a brass magnifier on a teal tile. Drawn on a 32-unit grid
+// and scaled, so the desktop icons are the same picture at any size.
+void paintIcon(cairo_t* cr, int width, int height) {
+    cairo_scale(cr, width / 32.0, height / 32.0);
+    const int w = 32, h = 32;
     Theme::roundedRect(cr, 1, 1, w - 2, h - 2, 6);
     cairo_pattern_t* tile = cairo_pattern_create_linear(0, 0, 0, h);
     cairo_pattern_add_color_stop_rgb(tile, 0, Theme::TEAL_LIGHT.r, Theme::TEAL_LIGHT.g, Theme::TEAL_LIGHT.b);
@@ -196,6 +199,10 @@ void paintGlobalArt(Pack& pack) {
     writePicture(pack, "content/gui/cursors/Pointer.png", {32, 32, true, paintPointer});
     writePicture(pack, "content/gui/cursors/Hand.png", {32, 32, true, paintHand});
     pack.writeBytes("content/Icon/Icon.bmp", bmpBytes({32, 32, true, paintIcon}));
+    // The desktop's menu and launchers want larger sizes; they are installed
+    // into the icon theme, not read by the game.
+    for (int size : {48, 64, 128, 256})
+        writePicture(pack, "icons/" + std::to_string(size) + ".png", {size, size, true, paintIcon});
 }
 
 RegisterGenerator registration("art-global", 50, paintGlobalArt);

@@ -1,5 +1,5 @@
 // contentgen: writes the Seekwise content pack.
-//   contentgen --src content-src --out build      writes build/content/...
+//   contentgen --src content-src --out build      writes build/content/... and the desktop icons build/icons/
 //   contentgen --preview DIR ...                   contact sheets for review (see README)
 #include "Pack.h"
 
@@ -40,6 +40,7 @@ int main(int argc, char** argv) {
     try {
         // Start from nothing so that no stale file survives a change.
         std::filesystem::remove_all(std::filesystem::path(out) / "content");
+        std::filesystem::remove_all(std::filesystem::path(out) / "icons");
         Pack pack(out, source);
         if (!preview.empty()) {
             std::filesystem::create_directories(preview);
