@@ -309,6 +309,8 @@ void GalleryScreen::onKeyEvent(KeyEvent* event) {
     }
     // An open dialog is modal: pages rebuilt under it would come up above it.
     if (widgetsPage_ && widgetsPage_->dialogOpen()) return;
+    // A clicked name field on the widgets page takes the keys.
+    if (widgetsPage_ && widgetsPage_->takeKey(event)) return;
     switch (event->key) {
         case KeyMap::KEY_LEFT: showPage((page_ + PAGE_COUNT - 1) % PAGE_COUNT); break;
         case KeyMap::KEY_RIGHT:

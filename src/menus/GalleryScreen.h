@@ -21,7 +21,7 @@ struct ResourceRow;
 // The content gallery (`seekwise --gallery`): every font of the global group
 // with sample text, wrapped and aligned text in boxes, every sound and music
 // track to play, the dialog pictures, screens pushed and popped with
-// fades, and the buttons, dialogs and animations of the content. Works with whatever content exists and names what is missing, on
+// fades, and the buttons, controls, dialogs and animations of the content. Works with whatever content exists and names what is missing, on
 // screen and on standard output.
 class GalleryScreen : public ScreenBase {
 public:
@@ -30,7 +30,8 @@ public:
     GalleryScreen();
     ~GalleryScreen() override;
 
-    // The global group is the application's; the gallery loads nothing of its own.
+    // The global group is the application's; the widgets page adds the options
+    // menu's pictures to this screen's own manager when it is built.
     void registerResources() override {}
     void createContent() override;
     void onUpdate(int ms) override;
