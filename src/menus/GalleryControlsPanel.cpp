@@ -18,11 +18,7 @@
 
 namespace {
 
-const Color MUTED(150, 162, 186);
-const Color INK(236, 240, 248);
-const Color FACE(38, 48, 72);
-const Color BACKDROP(10, 12, 20);
-const Color FRAME(90, 104, 136);
+constexpr Color INK = GalleryScreen::INK, MUTED = GalleryScreen::MUTED;
 const Color LIST_FACE(24, 30, 46);
 const char* const PROMPT = "Click, then type";
 
@@ -96,7 +92,7 @@ void GalleryControlsPanel::createControls() {
 
     input_ = new TextInputWidget(this, 4, page_.font("FONT_NAME_INPUT"), INPUT_LENGTH, lastText_, prompt_);
     input_->setBounds(INPUT.x, INPUT.y, INPUT.width, INPUT.height);
-    input_->setBackgroundColour(FACE);
+    input_->setBackgroundColour(GalleryScreen::FACE);
     input_->setTextColour(INK);
     input_->setTextOffset(10, 4);
     input_->setTypeSound(typeSound);
@@ -144,8 +140,8 @@ void GalleryControlsPanel::onTextChanged(const std::string& text, int /*inputId*
 }
 
 void GalleryControlsPanel::drawBackdrop(Graphics* g) {
-    g->fillRect(PANEL.x - 2, PANEL.y - 2, PANEL.width + 4, PANEL.height + 4, FRAME);
-    g->fillRect(PANEL.x, PANEL.y, PANEL.width, PANEL.height, BACKDROP);
+    g->fillRect(PANEL.x - 2, PANEL.y - 2, PANEL.width + 4, PANEL.height + 4, GalleryScreen::FRAME);
+    g->fillRect(PANEL.x, PANEL.y, PANEL.width, PANEL.height, GalleryScreen::BACKDROP);
     g->fillRect(LIST.x - 4, LIST.y - 4, LIST.width + 8, LIST.height + 8, LIST_FACE);
 }
 

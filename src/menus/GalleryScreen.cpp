@@ -28,8 +28,6 @@ constexpr int MARGIN = 24;
 constexpr int LAYOUT_COLUMNS = 5;
 constexpr int SAMPLE_WIDTH = 1024 - 2 * MARGIN - 28;
 
-const Color INK(236, 240, 248);
-const Color MUTED(150, 162, 186);
 const Color ALERT(236, 112, 100);
 const Color PANEL(30, 38, 58);
 const Color PANEL_MISSING(70, 34, 40);

@@ -1,49 +1,24 @@
+#include "gl/GlScreenTest.h"
 #include "gui/BlinkingVertCursor.h"
 #include "gui/CustomCheckBox.h"
 #include "gui/CustomSlider.h"
-#include "gui/ScreenBase.h"
 #include "gui/SimpleTextListWidget.h"
 #include "gui/TextInputWidget.h"
 #include "media/AngelFont.h"
 #include "media/GLTexture.h"
 #include "platform/ContentResolver.h"
-#include "support/GlTestWindow.h"
 #include "support/TestFont.h"
 #include "support/TestSupport.h"
 
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 // The four controls drawn by the real renderer, read back pixel by pixel.
 namespace {
 
-class ControlsScreen : public ScreenBase {
-public:
-    ControlsScreen() : ScreenBase("controls") {}
-    void registerResources() override {}
-    void createContent() override {}
-};
-
-class ControlsDrawGlTest : public ::testing::Test {
+class ControlsDrawGlTest : public GlScreenTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(window.ok());
-        previous = contentResolver().baseFolder();
-        contentResolver().setBaseFolder(data.path());
-        screen = new ControlsScreen();
-        app.showScreen(screen);
-    }
-    void TearDown() override { contentResolver().setBaseFolder(previous); }
-    // A plain picture, loaded as the game loads one.
-    std::unique_ptr<GLTexture> picture(const std::string& name, int w, int h, Color c) {
-        const std::string relative = "content/gui/" + name + ".bmp";
-        const std::string path = data.write(relative, "");
-        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-        SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, c.r, c.g, c.b, c.a));
-        SDL_SaveBMP(surface, path.c_str());
-        SDL_FreeSurface(surface);
-        contentResolver().clearCache();
-        return std::make_unique<GLTexture>(relative, nullptr);
+    std::unique_ptr<GLTexture> texture(const std::string& name, int w, int h, Color c) {
+        return std::make_unique<GLTexture>(picture("content/gui/" + name + ".bmp", w, h, c), nullptr);
     }
     // The test font (white blocks, advance 10, line height 20), or the same with another line height.
     std::unique_ptr<AngelFont> font(int lineHeight = TestFont::LINE_HEIGHT) {
@@ -55,16 +30,6 @@ protected:
         contentResolver().clearCache();
         return std::make_unique<AngelFont>("content/fonts/Test.fnt");
     }
-    void drawScreen() {
-        window.begin();
-        screen->draw(&window.graphics());
-    }
-
-    GlTestWindow window;
-    TempDir data;
-    std::string previous;
-    TestApp app;
-    ControlsScreen* screen = nullptr;
 };
 
 bool red(Color c) { return c.r > 200 && c.g < 60 && c.b < 60; }
@@ -74,8 +39,8 @@ bool white(Color c) { return c.r > 200 && c.g > 200 && c.b > 200; }
 bool black(Color c) { return c.r < 30 && c.g < 30 && c.b < 30; }
 
 TEST_F(ControlsDrawGlTest, ACheckedBoxDrawsItsOnPictureOverTheOffOne) {
-    auto off = picture("Off", 22, 22, Color(0, 0, 255));
-    auto on = picture("On", 10, 10, Color(255, 0, 0));
+    auto off = texture("Off", 22, 22, Color(0, 0, 255));
+    auto on = texture("On", 10, 10, Color(255, 0, 0));
     auto* box = new CustomCheckBox(nullptr, 0, off.get(), on.get(), true);
     box->setPosition(100, 100);
     screen->addWidget(box);
@@ -89,9 +54,9 @@ TEST_F(ControlsDrawGlTest, ACheckedBoxDrawsItsOnPictureOverTheOffOne) {
 }
 
 TEST_F(ControlsDrawGlTest, TheFillAndKnobFollowTheValueOverTheDrawnSpan) {
-    auto track = picture("Track", 264, 22, Color(90, 90, 90));
-    auto fill = picture("Fill", 252, 18, Color(0, 255, 0));
-    auto knob = picture("Knob", 15, 22, Color(255, 0, 0));
+    auto track = texture("Track", 264, 22, Color(90, 90, 90));
+    auto fill = texture("Fill", 252, 18, Color(0, 255, 0));
+    auto knob = texture("Knob", 15, 22, Color(255, 0, 0));
     auto* slider = new CustomSlider(nullptr, 0, track.get(), knob.get(), false);
     slider->setPosition(100, 200);
     slider->setRange(6, 255);

@@ -49,6 +49,18 @@ protected:
         }
     }
 
+    // After an insert or a remove: the selection, the items, and one report or none.
+    void expectEdited(SimpleTextListWidget* list, int selected, const std::vector<std::string>& items, bool reported) {
+        EXPECT_EQ(list->selectedIndex(), selected);
+        std::vector<std::string> now;
+        for (int i = 0; i < list->count(); ++i) now.push_back(list->item(i));
+        EXPECT_EQ(now, items);
+        const std::vector<std::pair<int, int>> told = {{3, selected}}, silent;
+        EXPECT_EQ(log.reports, reported ? told : silent);
+        screen->removeWidget(list);
+        app.frame(16);  // the manager takes no input until the next update after a removal
+    }
+
     TestApp app;
     GuiTestScreen* screen = nullptr;
     SelectionLog log;
@@ -160,14 +172,7 @@ TEST_F(TextListTest, RemovingMovesTheSelectionAndNeverBelowNone) {
         list->select(c.selected);
         log.reports.clear();
         list->remove(c.removed);
-        EXPECT_EQ(list->selectedIndex(), c.after);
-        std::vector<std::string> items;
-        for (int i = 0; i < list->count(); ++i) items.push_back(list->item(i));
-        EXPECT_EQ(items, c.items);
-        const std::vector<std::pair<int, int>> told = {{3, c.after}}, silent;
-        EXPECT_EQ(log.reports, c.reported ? told : silent);
-        screen->removeWidget(list);
-        app.frame(16);  // the manager takes no input until the next update after a removal
+        expectEdited(list, c.after, c.items, c.reported);
     }
 }
 
@@ -192,14 +197,7 @@ TEST_F(TextListTest, InsertingKeepsTheSelectionOnItsItem) {
         list->select(c.selected);
         log.reports.clear();
         list->insert(c.at, "N");
-        EXPECT_EQ(list->selectedIndex(), c.after);
-        std::vector<std::string> items;
-        for (int i = 0; i < list->count(); ++i) items.push_back(list->item(i));
-        EXPECT_EQ(items, c.items);
-        const std::vector<std::pair<int, int>> told = {{3, c.after}}, silent;
-        EXPECT_EQ(log.reports, c.reported ? told : silent);
-        screen->removeWidget(list);
-        app.frame(16);  // the manager takes no input until the next update after a removal
+        expectEdited(list, c.after, c.items, c.reported);
     }
 }
 
