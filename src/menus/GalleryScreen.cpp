@@ -28,8 +28,6 @@ constexpr int MARGIN = 24;
 constexpr int LAYOUT_COLUMNS = 5;
 constexpr int SAMPLE_WIDTH = 1024 - 2 * MARGIN - 28;
 
-const Color INK(236, 240, 248);
-const Color MUTED(150, 162, 186);
 const Color ALERT(236, 112, 100);
 const Color PANEL(30, 38, 58);
 const Color PANEL_MISSING(70, 34, 40);
@@ -309,6 +307,8 @@ void GalleryScreen::onKeyEvent(KeyEvent* event) {
     }
     // An open dialog is modal: pages rebuilt under it would come up above it.
     if (widgetsPage_ && widgetsPage_->dialogOpen()) return;
+    // A clicked name field on the widgets page takes the keys.
+    if (widgetsPage_ && widgetsPage_->takeKey(event)) return;
     switch (event->key) {
         case KeyMap::KEY_LEFT: showPage((page_ + PAGE_COUNT - 1) % PAGE_COUNT); break;
         case KeyMap::KEY_RIGHT:

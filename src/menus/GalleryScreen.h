@@ -21,16 +21,20 @@ struct ResourceRow;
 // The content gallery (`seekwise --gallery`): every font of the global group
 // with sample text, wrapped and aligned text in boxes, every sound and music
 // track to play, the dialog pictures, screens pushed and popped with
-// fades, and the buttons, dialogs and animations of the content. Works with whatever content exists and names what is missing, on
+// fades, and the buttons, controls, dialogs and animations of the content. Works with whatever content exists and names what is missing, on
 // screen and on standard output.
 class GalleryScreen : public ScreenBase {
 public:
     enum Page { PAGE_FONTS, PAGE_LAYOUT, PAGE_SOUNDS, PAGE_PICTURES, PAGE_SCREENS, PAGE_WIDGETS, PAGE_COUNT };
+    // The gallery's own colours, shared by its pages.
+    static constexpr Color INK{236, 240, 248}, MUTED{150, 162, 186}, FACE{38, 48, 72}, BACKDROP{10, 12, 20},
+                           FRAME{90, 104, 136};
 
     GalleryScreen();
     ~GalleryScreen() override;
 
-    // The global group is the application's; the gallery loads nothing of its own.
+    // The global group is the application's; the widgets page adds the options
+    // menu's pictures to this screen's own manager when it is built.
     void registerResources() override {}
     void createContent() override;
     void onUpdate(int ms) override;

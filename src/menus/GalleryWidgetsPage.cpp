@@ -15,6 +15,7 @@
 #include "media/GLTexture.h"
 #include "media/Graphics.h"
 #include "media/ResourceManager.h"
+#include "menus/GalleryControlsPanel.h"
 #include "menus/GalleryScreen.h"
 #include "platform/ContentResolver.h"
 
@@ -83,7 +84,7 @@ std::string shortPath(std::string path) {
 
 GalleryWidgetsPage::GalleryWidgetsPage(GalleryScreen& screen, Font* ui, Sound* hover, Sound* click)
     : screen_(screen), ui_(ui), hoverSound_(hover), clickSound_(click),
-      player_(std::make_unique<AnimationPlayer>(this)) {}
+      player_(std::make_unique<AnimationPlayer>(this)), controls_(std::make_unique<GalleryControlsPanel>(screen, *this)) {}
 
 GalleryWidgetsPage::~GalleryWidgetsPage() = default;
 
@@ -95,6 +96,8 @@ void GalleryWidgetsPage::note(const std::string& line) {
 Texture* GalleryWidgetsPage::texture(const char* id) {
     ResourceManager* global = screen_.app() ? screen_.app()->resourceManager() : nullptr;
     Texture* found = global ? global->getTexture(id) : nullptr;
+    // A group the gallery loads for itself.
+    if (!found && screen_.resourceManager()) found = screen_.resourceManager()->getTexture(id);
     auto* gl = dynamic_cast<GLTexture*>(found);
     if (!found || (gl && gl->isPlaceholder())) {
         const std::string line = std::string("missing picture ") + id;
@@ -122,6 +125,7 @@ void GalleryWidgetsPage::build() {
                            "DIALOG_BTN_YES_NORMAL", "DIALOG_BTN_YES_OVER", "DIALOG_BTN_NO_NORMAL", "DIALOG_BTN_NO_OVER"})
         texture(id);
     font("FONT_ITEM_NORMAL_LIST");
+    controls_->build();
     for (const std::string& line : missing_) note(line);
     screen_.addTile(GalleryScreen::PAGE_WIDGETS, {MESSAGE_TILE_X, TILES_Y, 0, TILE_WIDTH, TILE_HEIGHT},
                     "Message dialog", [this] { openMessage(); });
@@ -141,6 +145,7 @@ void GalleryWidgetsPage::setShown(bool shown) {
         removeButtons();
         stopAnimation();
     }
+    controls_->setShown(shown);
 }
 
 void GalleryWidgetsPage::createButtons() {
@@ -243,6 +248,7 @@ WidgetRect GalleryWidgetsPage::previewBox() const {
 // Under the page's widgets: a frame, a dark backdrop and the animation
 // scaled to fit, clipped to the box whatever it does.
 void GalleryWidgetsPage::drawPreview(Graphics* g) {
+    controls_->drawBackdrop(g);
     const WidgetRect box = previewBox();
     g->fillRect(box.x - 2, box.y - 2, box.width + 4, box.height + 4, FRAME);
     g->fillRect(box.x, box.y, box.width, box.height, BACKDROP);
@@ -285,6 +291,8 @@ void GalleryWidgetsPage::onAnimationFinished(int animationId) {
     player_->reset(ANIMATION_ID);
     player_->play(ANIMATION_ID, 0);
 }
+
+bool GalleryWidgetsPage::takeKey(KeyEvent* event) { return shown_ && dialogsOpen_ == 0 && controls_->takeKey(event); }
 
 void GalleryWidgetsPage::onButtonEvent(int buttonId, int event) {
     lastEvent_ = std::string(buttonName(buttonId)) + ": " + eventName(event);
@@ -364,6 +372,7 @@ void GalleryWidgetsPage::draw(Graphics* g) {
         shortPath(ANIMATIONS[animation_]) +
         (animationMissing_ ? "  (missing)" : "  (played " + std::to_string(replays_ + 1) + "x)");
     screen_.drawLabel(g, LEFT, PREVIEW_Y - 26, animation, animationMissing_ ? ALERT : MUTED, 18);
+    controls_->draw(g);
     int y = previewBox().y + previewBox().height + 8;
     for (std::size_t i = 0; i < std::min(missing_.size(), MISSING_LINES); ++i) {
         const bool last = i + 1 == MISSING_LINES && missing_.size() > MISSING_LINES;

@@ -13,15 +13,18 @@
 
 class AnimationPlayer;
 class Font;
+class GalleryControlsPanel;
 class GalleryScreen;
 class Graphics;
 class Sound;
 class Texture;
 class Widget;
+struct KeyEvent;
 
 // The gallery's widgets page: the content's buttons in their states, a
-// message dialog and a question dialog to open and answer, and the content's
-// animations played over and over, each fitted into a framed box. What the
+// message dialog and a question dialog to open and answer, the content's
+// animations played over and over, each fitted into a framed box, and beside
+// it the check box, slider, list and text input of the options and profile menus. What the
 // page needs and cannot find is named on the page and on standard output;
 // answers are printed too ("gallery: question answered YES").
 class GalleryWidgetsPage : public SimpleButtonListener,
@@ -37,7 +40,7 @@ public:
     // The dialogs' message box, from the dialog's corner.
     static constexpr WidgetRect MESSAGE_BOX{120, 120, 0, 500, 50};
     // The animation preview below the dialog tiles; the missing-file lines go under it.
-    static constexpr int PREVIEW_X = 24, PREVIEW_Y = 462, PREVIEW_WIDTH = 976, PREVIEW_BOTTOM = 712;
+    static constexpr int PREVIEW_X = 24, PREVIEW_Y = 462, PREVIEW_WIDTH = 560, PREVIEW_BOTTOM = 712;
 
     GalleryWidgetsPage(GalleryScreen& screen, Font* ui, Sound* hover, Sound* click);
     ~GalleryWidgetsPage() override;
@@ -54,6 +57,12 @@ public:
     WidgetRect previewBox() const;
     // One line per missing file the page uses.
     const std::vector<std::string>& missing() const { return missing_; }
+    // What the page and its controls draw with; a missing one is listed.
+    Texture* texture(const char* id);
+    Font* font(const char* id);
+    // The name field's keys, once it has been clicked; true when it took the key.
+    bool takeKey(KeyEvent* event);
+    GalleryControlsPanel* controls() const { return controls_.get(); }
 
     void onButtonEvent(int buttonId, int event) override;
     void onDialogClosed(int dialogId, int result) override;
@@ -66,8 +75,6 @@ public:
 
 private:
     DialogParams dialogParams(const std::string& title, const std::string& message);
-    Texture* texture(const char* id);
-    Font* font(const char* id);
     void createButtons();
     void removeButtons();
     void startAnimation();
@@ -80,6 +87,7 @@ private:
     Sound* hoverSound_;
     Sound* clickSound_;
     std::unique_ptr<AnimationPlayer> player_;
+    std::unique_ptr<GalleryControlsPanel> controls_;
     std::vector<Widget*> buttons_;  // owned by the screen while shown
     std::vector<std::string> missing_;
     std::string lastEvent_ = "none yet";

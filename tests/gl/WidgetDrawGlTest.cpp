@@ -1,14 +1,13 @@
+#include "gl/GlScreenTest.h"
 #include "gui/Animation2D.h"
 #include "gui/AnimationPlayer.h"
 #include "gui/ImageWidget.h"
 #include "gui/MessageDialogSimple.h"
-#include "gui/ScreenBase.h"
 #include "gui/SimpleImageButton.h"
 #include "gui/TextLabel.h"
 #include "media/AngelFont.h"
 #include "media/GLTexture.h"
 #include "platform/ContentResolver.h"
-#include "support/GlTestWindow.h"
 #include "support/TestFont.h"
 #include "support/TestSupport.h"
 
@@ -17,43 +16,7 @@
 
 namespace {
 
-class PlainScreen : public ScreenBase {
-public:
-    PlainScreen() : ScreenBase("plain") {}
-    void registerResources() override {}
-    void createContent() override {}
-};
-
-class WidgetDrawGlTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(window.ok());
-        previous = contentResolver().baseFolder();
-        contentResolver().setBaseFolder(data.path());
-        screen = new PlainScreen();
-        app.showScreen(screen);
-    }
-    void TearDown() override { contentResolver().setBaseFolder(previous); }
-    std::string picture(const std::string& relative, int w, int h, Color c) {
-        const std::string path = data.write(relative, "");
-        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-        SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, c.r, c.g, c.b, c.a));
-        SDL_SaveBMP(surface, path.c_str());
-        SDL_FreeSurface(surface);
-        contentResolver().clearCache();
-        return relative;
-    }
-    void drawScreen() {
-        window.begin();
-        screen->draw(&window.graphics());
-    }
-
-    GlTestWindow window;
-    TempDir data;
-    std::string previous;
-    TestApp app;
-    PlainScreen* screen = nullptr;
-};
+class WidgetDrawGlTest : public GlScreenTest {};
 
 std::string oneElement(const char* file, float x, float y, float scale, float angle, int length) {
     char key[400];

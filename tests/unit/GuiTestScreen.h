@@ -2,6 +2,7 @@
 
 #include "engine/InputEvents.h"
 #include "gui/ScreenBase.h"
+#include "media/Sound.h"
 #include "media/Texture.h"
 #include "platform/ContentResolver.h"
 #include "support/TestSupport.h"
@@ -27,6 +28,16 @@ public:
     void bind() override {}
     void reload() override {}
     void unload() override {}
+};
+
+// Counts its plays: no audio device is needed to know a sound was asked for.
+class CountingSound : public Sound {
+public:
+    void playSound() override { ++plays; }
+    void playSoundLooped(int) override { ++plays; }
+    void stopSound() override {}
+    bool isPlaying() override { return false; }
+    int plays = 0;
 };
 
 // Content below a temporary folder for the length of a test.
