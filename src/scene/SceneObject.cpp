@@ -83,7 +83,7 @@ Texture* SceneObject::keep(std::unique_ptr<Texture> texture) {
     Texture* kept = texture.get();
     if (!kept) return nullptr;
     ResourceManager* resources = scene_ ? scene_->resources() : nullptr;
-    if (resources) resources->addTexture(texture.release());
+    if (resources) resources->addTexture(std::move(texture));
     else ownTextures_.push_back(std::move(texture));
     return kept;
 }

@@ -1,10 +1,14 @@
 // The generated kitchen (A01) loaded with real textures: its targets take
 // clicks where they are drawn and nowhere else, as their alpha companions
 // say when read on their own; a sprite strip without frames still shows.
+#include "gui/AnimationPlayer.h"
+#include "gui/ScreenBase.h"
 #include "media/GLTexture.h"
+#include "media/ResourceManager.h"
 #include "media/Texture.h"
 #include "platform/ContentResolver.h"
 #include "scene/AnimatedSceneObject.h"
+#include "scene/AnimationPlayerSceneObject.h"
 #include "scene/CollectableItem.h"
 #include "scene/Scene.h"
 #include "scene/SceneObjectDrawer.h"
@@ -111,8 +115,10 @@ TEST_F(SceneObjectsGlTest, ATargetIsHitOnItsDrawnPixelsOnlyNotOnTheFringeOrTheBo
         item->draw(&window.graphics());
         const Color shown = window.pixel(opaque.x, opaque.y);
         EXPECT_GT(shown.r + shown.g + shown.b, 0) << item->name();
-        const Color none = window.pixel(empty.x, empty.y);
-        if (empty.found()) EXPECT_EQ(none.r + none.g + none.b, 0) << item->name();
+        if (empty.found()) {
+            const Color none = window.pixel(empty.x, empty.y);
+            EXPECT_EQ(none.r + none.g + none.b, 0) << item->name();
+        }
     }
     EXPECT_GE(checked, 20);
     // The companions' fringe is real: without a threshold these would be hits.
@@ -145,6 +151,63 @@ TEST_F(SceneObjectsGlTest, ASpriteStripWithoutFramesDrawsItsOneFrame) {
         }
         EXPECT_GT(lit, strip.image()->imageHeight() / 4) << frames << " frames";
     }
+}
+
+class BareScreen : public ScreenBase {
+public:
+    BareScreen() : ScreenBase("") {}
+    void registerResources() override {}
+    void createContent() override {}
+};
+
+// A kitchen shown on a screen, with the animation player a game scene has.
+class ShownKitchen : public KitchenScene {
+public:
+    ShownKitchen() : player(nullptr) {}
+    AnimationPlayer* animationPlayer() override { return &player; }
+    AnimationPlayer player;
+};
+
+TEST(SceneObjectsOnAScreenGlTest, PicturesGoToTheScreenAndTheKeyframedObjectShowsItsAnimation) {
+    GlTestWindow window;
+    ASSERT_TRUE(window.ok());
+    contentResolver().setBaseFolder(SEEKWISE_BUILD_DIR);
+    contentResolver().clearCache();
+    BareScreen screen;
+    {
+        ShownKitchen scene;
+        scene.attachScreen(&screen);
+        ASSERT_TRUE(scene.load("content/scenes/A01/", "Scene.xml"));
+        int pictures = 0;
+        AnimationPlayerSceneObject* pendulum = nullptr;
+        for (SceneObject* object : scene.objects().objects()) {
+            if (object->image()) ++pictures;
+            if (auto* item = dynamic_cast<CollectableItem*>(object); item && item->silhouette()) ++pictures;
+            if (auto* keyframed = dynamic_cast<AnimationPlayerSceneObject*>(object)) pendulum = keyframed;
+        }
+        EXPECT_GT(pictures, 40);
+        EXPECT_EQ(screen.resourceManager()->textureCount(), pictures);
+        ASSERT_NE(pendulum, nullptr);
+        EXPECT_EQ(pendulum->image(), nullptr);
+        ASSERT_NE(pendulum->drawer(), nullptr);
+        EXPECT_EQ(pendulum->drawer()->kind(), SceneObjectDrawer::KIND_ANIMATED);
+        ASSERT_NE(pendulum->animation(), nullptr);
+        EXPECT_EQ(pendulum->animation(), scene.player.find(pendulum->id()));
+        EXPECT_EQ(pendulum->player(), &scene.player);
+        window.begin();
+        window.graphics().pushMatrix();
+        pendulum->draw(&window.graphics());
+        window.graphics().popMatrix();
+        int lit = 0;
+        for (int y = pendulum->y(); y < pendulum->y() + 200; y += 2)
+            for (int x = pendulum->x() - 60; x < pendulum->x() + 120; x += 2) {
+                const Color c = window.pixel(x, y);
+                if (c.r + c.g + c.b > 0) ++lit;
+            }
+        EXPECT_GT(lit, 20) << "the pendulum is drawn at its object's place";
+        scene.detachScreen();
+    }
+    contentResolver().setBaseFolder(".");
 }
 
 }  // namespace
