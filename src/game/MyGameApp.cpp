@@ -4,6 +4,7 @@
 #include "engine/FileSaveGame.h"
 #include "engine/GameState.h"
 #include "engine/GenericEntry.h"
+#include "game/ScreenBuilder.h"
 #include "media/LabelManager.h"
 #include "media/ResourceManager.h"
 #include "media/SoundSystem.h"
@@ -24,8 +25,7 @@ constexpr const char* CONFIG_FILE = "content/config/config.xml";
 
 MyGameApp* MyGameApp::instance() { return currentGame; }
 
-MyGameApp::MyGameApp(const LaunchOptions& options, FirstScreen firstScreen)
-    : SDLGameApp(options), firstScreen_(std::move(firstScreen)) {
+MyGameApp::MyGameApp(const LaunchOptions& options) : SDLGameApp(options) {
     currentGame = this;
     EngineConfig& config = EngineConfig::instance();
     config.load(CONFIG_FILE);
@@ -35,6 +35,9 @@ MyGameApp::MyGameApp(const LaunchOptions& options, FirstScreen firstScreen)
     // The catalogue is read only when a profile needs its position.
     if (ProfileContainer* players = profiles(); players && players->currentProfile())
         ProgressFlow(*players, SceneCatalogue::instance()).restoreCurrent();
+    // The gallery and the input test screen play nothing from the catalogue.
+    const bool playsGame = !options.gallery && !options.sandbox;
+    screens_ = std::make_unique<ScreenBuilder>(*this, playsGame ? &SceneCatalogue::instance() : nullptr);
     KeyboardHook::installKeyboardHook();
 }
 
@@ -70,6 +73,7 @@ ProfileContainer* MyGameApp::profiles() const { return ProfileContainer::in(save
 MyGameApp::~MyGameApp() {
     KeyboardHook::uninstallKeyboardHook();
     exitAllStates();
+    screens_.reset();
     EngineConfig::destroy();
     currentGame = nullptr;
 }
@@ -106,7 +110,7 @@ bool MyGameApp::init() {
     // --windowed and --fullscreen hold for this run only: the stored choice stays.
     setFullScreen(options().fullScreen.value_or(storedFullScreen));
     setCharSetting(Settings::FULL_SCREEN, storedFullScreen ? 1 : 0);
-    if (firstScreen_) firstScreen_(*this);
+    screens_->showFirstScreen(options());
     return true;
 }
 
