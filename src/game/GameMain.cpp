@@ -35,5 +35,5 @@ int runSeekwise(int argc, char** argv) {
     MyGameApp app(options);
     if (!app.init()) return 1;
     app.run();
-    return 0;
+    return app.exitStatus();
 }

@@ -32,12 +32,17 @@ MyGameApp::MyGameApp(const LaunchOptions& options) : SDLGameApp(options) {
     if (!config.labelsFile().empty()) labelManager()->loadLabels(config.labelsFile());
     if (!config.windowCaption().empty()) setCaption(config.windowCaption());
     createSaveStore();
-    // The catalogue is read only when a profile needs its position.
-    if (ProfileContainer* players = profiles(); players && players->currentProfile())
-        ProgressFlow(*players, SceneCatalogue::instance()).restoreCurrent();
-    // The gallery and the input test screen play nothing from the catalogue.
-    const bool playsGame = !options.gallery && !options.sandbox;
-    screens_ = std::make_unique<ScreenBuilder>(*this, playsGame ? &SceneCatalogue::instance() : nullptr);
+    // The game cannot go on without its catalogue, whose reader has named the
+    // file and the fault; the gallery and the input test screen need none.
+    SceneCatalogue* catalogue = nullptr;
+    if (playsGame()) {
+        catalogue = &SceneCatalogue::instance();
+        if (catalogue->loadFailed())
+            exitWithError();
+        else if (ProfileContainer* players = profiles(); players && players->currentProfile())
+            ProgressFlow(*players, *catalogue).restoreCurrent();
+    }
+    screens_ = std::make_unique<ScreenBuilder>(*this, catalogue);
     KeyboardHook::installKeyboardHook();
 }
 
@@ -97,6 +102,11 @@ bool MyGameApp::init() {
     const bool storedFullScreen = charSetting(Settings::FULL_SCREEN) != 0;
     hintsEnabled_ = charSetting(Settings::HINTS) != 0;
     playTimeMs_ = intSetting(Settings::PLAY_TIME);
+    // Nothing to play: no window, and the settings saved as at any exit.
+    if (exitStatus() != 0) {
+        onExit();
+        return false;
+    }
     if (!initVideo(config.width(), config.height(), config.bitDepth(), false)) return false;
     const auto seed = options().seed ? *options().seed : static_cast<unsigned>(std::time(nullptr));
     std::srand(seed);
@@ -117,7 +127,7 @@ bool MyGameApp::init() {
 void MyGameApp::onExit() {
     if (auto* entry = saveStore() ? saveStore()->entryAs<GenericEntry<int>>(Settings::PLAY_TIME) : nullptr)
         entry->setValue(playTimeMs_);
-    if (ProfileContainer* players = profiles(); players && players->currentProfile())
+    if (ProfileContainer* players = profiles(); playsGame() && players && players->currentProfile())
         ProgressFlow(*players, SceneCatalogue::instance()).storeCurrent();
     // Saved in every mode: settings, play time and profile edits are never lost.
     if (saveStore()) saveStore()->save();

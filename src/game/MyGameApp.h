@@ -49,6 +49,9 @@ protected:
     void onFrameTime(int& ms) override { playTimeMs_ += ms; }
 
 private:
+    // Not the gallery nor the input test screen: the catalogue and the
+    // profiles' places in it are in play.
+    bool playsGame() const { return !options().gallery && !options().sandbox; }
     void createSaveStore();
     int intSetting(const char* key) const;
     char charSetting(const char* key) const;

@@ -1,7 +1,6 @@
 #include "progress/SceneCatalogueFile.h"
 
-#include "platform/ContentResolver.h"
-#include "platform/Log.h"
+#include "platform/ContentXml.h"
 
 #include <climits>
 #include <cstdlib>
@@ -19,12 +18,8 @@ std::int32_t optionalNumber(const std::string& text) {
     return text.empty() ? -1 : SceneCatalogueFile::leadingNumber(text);
 }
 
-bool fromDocument(tinyxml2::XMLDocument& document, const std::string& path, std::vector<SceneEntry>& entries) {
-    const tinyxml2::XMLElement* root = document.FirstChildElement("Game");
-    if (!root) {
-        Log::error(path + ": no <Game> root element");
-        return false;
-    }
+bool fromRoot(const tinyxml2::XMLElement* root, std::vector<SceneEntry>& entries) {
+    if (!root) return false;
     for (const tinyxml2::XMLElement* scene = root->FirstChildElement("Scene"); scene;
          scene = scene->NextSiblingElement("Scene")) {
         SceneEntry entry;
@@ -53,24 +48,11 @@ std::int32_t SceneCatalogueFile::leadingNumber(const std::string& text) {
 bool SceneCatalogueFile::parse(const std::string& xml, const std::string& path, std::vector<SceneEntry>& entries) {
     entries.clear();
     tinyxml2::XMLDocument document;
-    if (document.Parse(xml.data(), xml.size()) != tinyxml2::XML_SUCCESS) {
-        Log::error(path + ": " + (document.ErrorStr() ? document.ErrorStr() : "cannot parse"));
-        return false;
-    }
-    return fromDocument(document, path, entries);
+    return fromRoot(ContentXml::parse(xml, path, document, "Game"), entries);
 }
 
 bool SceneCatalogueFile::read(const std::string& path, std::vector<SceneEntry>& entries) {
     entries.clear();
-    const auto resolved = contentResolver().resolve(path);
-    if (!resolved) {
-        Log::error(path + ": scene catalogue not found");
-        return false;
-    }
     tinyxml2::XMLDocument document;
-    if (document.LoadFile(resolved->c_str()) != tinyxml2::XML_SUCCESS) {
-        Log::error(path + ": " + (document.ErrorStr() ? document.ErrorStr() : "cannot parse"));
-        return false;
-    }
-    return fromDocument(document, path, entries);
+    return fromRoot(ContentXml::load(path, document, "Game", "scene catalogue"), entries);
 }

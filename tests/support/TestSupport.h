@@ -23,6 +23,8 @@ public:
     void frame(int ms);
     void key(KeyEvent* event) { dispatchKey(event); }
     void mouse(MouseEvent* event) { dispatchMouse(event); }
+    // Whether the main loop would end without asking the player.
+    bool exitForced() const { return exitNow_; }
 
 private:
     Point mouse_;
