@@ -228,3 +228,28 @@ TEST(ContentPack, CheckerMeasuresAndWrapsAsTheGame) {
         }
     }
 }
+
+// --only runs the named checks and nothing else: an empty pack passes the
+// comic-page check, fails the configuration check, and a name no check has is
+// a usage error that lists the names.
+TEST(ContentPack, OnlyRunsTheNamedChecks) {
+    const struct {
+        const char* only;
+        int status;
+        const char* expected;
+    } cases[] = {
+        {"--only 'comic pages'", 0, "1 checks passed"},
+        {"--only configuration", 1, "content/config/config.xml: "},
+        {"--only 'comic pages' --only configuration", 1, "content/config/config.xml: "},
+        {"--only nonsense", 2, "no check is called \"nonsense\""},
+        {"--only nonsense", 2, "\n  comic pages\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.only);
+        TempDir dir;
+        dir.write("content/readme.txt", "nothing here");
+        const ToolRun result = run(BUILD + "/tools/contentcheck --data " + dir.path() + " " + c.only, dir);
+        EXPECT_EQ(result.exitCode, c.status) << result.out;
+        EXPECT_NE(result.out.find(c.expected), std::string::npos) << result.out;
+    }
+}
