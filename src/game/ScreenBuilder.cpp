@@ -21,7 +21,7 @@ ScreenBuilder::~ScreenBuilder() {
 }
 
 void ScreenBuilder::show(std::unique_ptr<GameState> screen) {
-    if (screen) app_.showScreen(screen.release());
+    if (screen) app_.showScreen(std::move(screen));
 }
 
 void ScreenBuilder::showFirstScreen(const LaunchOptions& options) {

@@ -1,12 +1,12 @@
 // A file the game cannot go on without, broken in a copy of the generated
 // pack: one error line naming it, the settings saved as they were, status 1.
 #include "support/E2e.h"
+#include "support/PackCopy.h"
 #include "support/SaveFileBytes.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -16,35 +16,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* CATALOGUE = "content/config/scenes.xml";
-
-// The generated pack as hard links; a case replaces a file by removing its link first.
-std::string linkedPack(const TempDir& dir) {
-    const std::string base = dir.path() + "/pack";
-    fs::create_directories(base);
-    fs::copy(std::string(SEEKWISE_BUILD_DIR) + "/content", base + "/content",
-             fs::copy_options::recursive | fs::copy_options::create_hard_links);
-    return base;
-}
-
-// The copy's file for a content path, whatever the letter case of its folders.
-std::string packFile(const std::string& base, const std::string& contentPath) {
-    std::string wanted = contentPath;
-    std::transform(wanted.begin(), wanted.end(), wanted.begin(), [](unsigned char c) { return std::tolower(c); });
-    for (const auto& entry : fs::recursive_directory_iterator(base)) {
-        std::string relative = fs::relative(entry.path(), base).generic_string();
-        std::transform(relative.begin(), relative.end(), relative.begin(), [](unsigned char c) { return std::tolower(c); });
-        if (relative == wanted) return entry.path().string();
-    }
-    return "";
-}
-
-void replaceFile(const std::string& file, const std::string& bytes) {
-    fs::remove(file);
-    std::FILE* out = std::fopen(file.c_str(), "wb");
-    ASSERT_NE(out, nullptr) << file;
-    std::fwrite(bytes.data(), 1, bytes.size(), out);
-    std::fclose(out);
-}
 
 int errorLines(const std::string& err) {
     int count = 0;
@@ -60,18 +31,18 @@ TEST(FatalContentE2e, ABrokenCatalogueEndsTheGameWithStatusOneAndKeepsTheSave) {
         std::function<void(const std::string& file)> breakIt;
         const char* expected;
     } cases[] = {
-        {"cut short", [](const std::string& file) { replaceFile(file, readFile(file).substr(0, 200)); },
+        {"cut short", [](const std::string& file) { replacePackFile(file, readFile(file).substr(0, 200)); },
          "error: content/config/scenes.xml: "},
-        {"another root", [](const std::string& file) { replaceFile(file, "<Scenes><Scene folder=\"A01\"/></Scenes>"); },
+        {"another root", [](const std::string& file) { replacePackFile(file, "<Scenes><Scene folder=\"A01\"/></Scenes>"); },
          "error: content/config/scenes.xml: no <Game> root element"},
-        {"empty", [](const std::string& file) { replaceFile(file, ""); }, "error: content/config/scenes.xml: "},
+        {"empty", [](const std::string& file) { replacePackFile(file, ""); }, "error: content/config/scenes.xml: "},
         {"gone", [](const std::string& file) { fs::remove(file); },
          "error: content/config/scenes.xml: scene catalogue not found"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TempDir dir;
-        const std::string base = linkedPack(dir);
+        const std::string base = linkedPackCopy(dir);
         const std::string catalogue = packFile(base, CATALOGUE);
         ASSERT_FALSE(catalogue.empty());
         c.breakIt(catalogue);
@@ -95,8 +66,8 @@ TEST(FatalContentE2e, ABrokenCatalogueEndsTheGameWithStatusOneAndKeepsTheSave) {
 
 TEST(FatalContentE2e, WithoutASaveTheSettingsAreStillWrittenBeforeTheExit) {
     TempDir dir;
-    const std::string base = linkedPack(dir);
-    replaceFile(packFile(base, CATALOGUE), "<Game><Scene folder=\"A01\">");
+    const std::string base = linkedPackCopy(dir);
+    replacePackFile(packFile(base, CATALOGUE), "<Game><Scene folder=\"A01\">");
     TempDir appData;
     const RunResult run = runSeekwise({"--data", base, "--windowed", "--frames", "50", "--fixed-step", "20"},
                                       {"APPDATA=" + appData.path()});
@@ -106,7 +77,7 @@ TEST(FatalContentE2e, WithoutASaveTheSettingsAreStillWrittenBeforeTheExit) {
 
 TEST(FatalContentE2e, TheGalleryNeedsNoCatalogue) {
     TempDir dir;
-    const std::string base = linkedPack(dir);
+    const std::string base = linkedPackCopy(dir);
     fs::remove(packFile(base, CATALOGUE));
     TempDir appData;
     const RunResult run = runSeekwise({"--data", base, "--gallery", "--windowed", "--frames", "5", "--fixed-step", "20"},

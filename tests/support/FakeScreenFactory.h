@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/GameApp.h"
 #include "engine/GameState.h"
 #include "progress/MinigameFactory.h"
 #include "progress/SceneFactory.h"
@@ -10,13 +9,12 @@
 #include <vector>
 
 // A screen that stands for whatever a factory built; it only carries a name.
-// Shown, it goes on the stack like any screen and leaves it as they do.
 class NamedScreen : public GameState {
 public:
     explicit NamedScreen(std::string name) : name(std::move(name)) {}
-    void show(GameApp* app) override { app->pushState(this); }
+    void show(GameApp*) override {}
     void enter(GameApp*) override {}
-    void exit(GameApp*) override { delete this; }
+    void exit(GameApp*) override {}
     void pause(GameApp*) override {}
     void resume(GameApp*) override {}
     void draw(Graphics*) override {}

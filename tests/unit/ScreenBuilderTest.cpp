@@ -39,7 +39,7 @@ TEST(ScreenBuilder, NextStepShowsWhatTheCatalogueBuildsForTheWayBeingPlayed) {
         f.catalogue.markPhaseDone();
         EXPECT_TRUE(f.builder.startNextStep());
         EXPECT_EQ(topName(f.app), "minigame 1 0");
-        EXPECT_EQ(f.app.states().size(), 2u) << "each step goes over the screen that asked";
+        EXPECT_EQ(f.app.stateCount(), 2u) << "each step goes over the screen that asked";
     }
     {
         SCOPED_TRACE("quick play draws a scene and owes a minigame");
@@ -81,7 +81,7 @@ TEST(ScreenBuilder, NothingToShowLeavesTheStackAndClearsTheMode) {
             f.catalogue.advanceTimeFight();
         }
         EXPECT_FALSE(f.builder.startNextStep());
-        EXPECT_EQ(f.app.states().size(), 2u);
+        EXPECT_EQ(f.app.stateCount(), 2u);
         EXPECT_FALSE(f.catalogue.isTimeFight()) << "a later game is not time fight";
     }
     {

@@ -2,6 +2,7 @@
 
 #include "platform/ContentResolver.h"
 #include "platform/ContentXml.h"
+#include "scene/SceneFile.h"
 
 #include <tinyxml2.h>
 
@@ -32,4 +33,17 @@ bool CheckContext::loadXml(const std::string& contentPath, tinyxml2::XMLDocument
     const std::string what = ContentXml::problem(contentPath, document, nullptr, "file");
     if (!what.empty()) problem(contentPath, what == "file not found" ? "missing" : "does not parse: " + what);
     return what.empty();
+}
+
+bool CheckContext::loadScene(const std::string& contentPath, SceneFileContents& contents) {
+    std::string why;
+    if (!SceneFile::read(contentPath, contents, why)) {
+        problem(contentPath, why);
+        return false;
+    }
+    if (!contents.hasScene) {
+        problem(contentPath, "has no Scene element");
+        return false;
+    }
+    return true;
 }
