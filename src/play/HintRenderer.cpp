@@ -9,15 +9,24 @@
 
 namespace {
 constexpr int PULSE_ACTION = 0;
+constexpr int LAYOUT_WIDTH = 1024;
+constexpr int LAYOUT_HEIGHT = 768;
 }
 
-HintRenderer::HintRenderer(Texture* crossStrip) : Widget(WidgetRect{0, 0, 0, 1024, 768}), crossStrip_(crossStrip) {}
+HintRenderer::HintRenderer(Texture* crossStrip) : Widget(WidgetRect{0, 0, 0, LAYOUT_WIDTH, LAYOUT_HEIGHT}), crossStrip_(crossStrip) {}
 
 HintRenderer::~HintRenderer() = default;
 
 Texture* HintRenderer::itemImage() const { return itemImage_.get(); }
 
 int HintRenderer::spriteFrame() const { return sprite_ ? sprite_->getCurrentFrame() : -1; }
+
+PointI HintRenderer::centreOf(int x, int y, int width, int height, bool mirrorX, bool mirrorY) {
+    PointI centre{x + width / 2, y + height / 2};
+    if (mirrorX) centre.x = LAYOUT_WIDTH - width / 2 - x;
+    if (mirrorY) centre.y = LAYOUT_HEIGHT - height / 2 - y;
+    return centre;
+}
 
 void HintRenderer::clear() {
     action_.reset();

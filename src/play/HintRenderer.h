@@ -11,6 +11,12 @@ class Animation;
 class GLTexture;
 class Texture;
 
+struct PointI {
+    int x = 0;
+    int y = 0;
+    bool operator==(const PointI&) const = default;
+};
+
 // What the hint marker shows of the item it points at.
 struct HintItem {
     std::string imageFile;  // content path of the item's picture; empty for none
@@ -32,6 +38,10 @@ public:
     // crossStrip: GAMEGUI_CROSS_STRIP.
     explicit HintRenderer(Texture* crossStrip);
     ~HintRenderer() override;
+
+    // The point a hint marks for an item at (x, y): the middle of its picture,
+    // taken across the screen on each mirrored axis.
+    static PointI centreOf(int x, int y, int width, int height, bool mirrorX, bool mirrorY);
 
     // Clears the marker, then marks (x, y) with the item when there is one.
     void showHint(int x, int y, const HintItem* item);

@@ -1,3 +1,4 @@
+#include "play/HintRenderer.h"
 #include "play/SceneGUI.h"
 #include "play/TimeUpListener.h"
 #include "play/TimerWidget.h"
@@ -206,4 +207,24 @@ TEST(TimerMessage, AScenesWorthOfMessagesKeepsNothingFinished) {
     }
     for (int f = 0; f < 100; ++f) timer.update(16, nullptr);
     EXPECT_EQ(timer.keptActions(), 0);
+}
+
+TEST(HintPoint, TheMiddleOfThePictureMirroredWithTheScene) {
+    struct Case {
+        int x, y, w, h;
+        bool mirrorX, mirrorY;
+        PointI centre;
+    };
+    const std::vector<Case> cases = {
+        {100, 200, 40, 20, false, false, {120, 210}},
+        {100, 200, 40, 20, true, false, {1024 - 20 - 100, 210}},
+        {100, 200, 40, 20, false, true, {120, 768 - 10 - 200}},
+        {100, 200, 41, 21, true, true, {1024 - 20 - 100, 768 - 10 - 200}},
+        {0, 0, 1, 1, true, true, {1024, 768}},
+    };
+    for (const Case& c : cases) {
+        const PointI centre = HintRenderer::centreOf(c.x, c.y, c.w, c.h, c.mirrorX, c.mirrorY);
+        EXPECT_EQ(centre.x, c.centre.x);
+        EXPECT_EQ(centre.y, c.centre.y);
+    }
 }
