@@ -28,7 +28,7 @@ void HintButton::newFill() {
     auto picture = std::make_unique<SDLSurfaceImage>(closed_->imageWidth(), closed_->imageHeight());
     picture->getGraphics()->combineChannels(0, 0, closed_->getImage(), Rect(0, 0, closed_->imageWidth(), closed_->imageHeight()),
                                             true, true, true, true, true, false);
-    fill_ = std::make_unique<GLTexture>(picture.release(), nullptr);
+    fill_ = std::make_unique<GLTexture>(std::move(picture), nullptr);
 }
 
 bool HintButton::running(int id) const {
@@ -38,9 +38,10 @@ bool HintButton::running(int id) const {
 
 bool HintButton::isRecharging() const { return running(RECHARGE_ACTION); }
 
-void HintButton::startAction(Action* action, int id) {
-    actions_.emplace_back(action);
-    action->start(this, id);
+void HintButton::startAction(std::unique_ptr<Action> action, int id) {
+    Action* started = action.get();
+    actions_.push_back(std::move(action));
+    started->start(this, id);
 }
 
 void HintButton::discharge() {
@@ -51,17 +52,17 @@ void HintButton::discharge() {
     level_ = START_LEVEL;
     if (isRecharging()) return;
     const int height = fill_ ? fill_->imageHeight() : START_LEVEL;
-    auto* recharge = new ActionSequence();
-    recharge->add(new RelIncrementator<int>(Duration(rechargeTime_), &level_, height - START_LEVEL));
-    startAction(recharge, RECHARGE_ACTION);
+    auto recharge = std::make_unique<ActionSequence>();
+    recharge->add(std::make_unique<RelIncrementator<int>>(Duration(rechargeTime_), &level_, height - START_LEVEL));
+    startAction(std::move(recharge), RECHARGE_ACTION);
 }
 
 void HintButton::onActionFinished(int id) {
     if (id == RECHARGE_ACTION) {
-        auto* glow = new ActionSequence();
-        glow->add(new RelIncrementator<int>(Duration(GLOW_MS), &glowAlpha_, 255));
-        glow->add(new RelIncrementator<int>(Duration(GLOW_MS), &glowAlpha_, -255));
-        startAction(glow, GLOW_ACTION);
+        auto glow = std::make_unique<ActionSequence>();
+        glow->add(std::make_unique<RelIncrementator<int>>(Duration(GLOW_MS), &glowAlpha_, 255));
+        glow->add(std::make_unique<RelIncrementator<int>>(Duration(GLOW_MS), &glowAlpha_, -255));
+        startAction(std::move(glow), GLOW_ACTION);
         if (readySound_) readySound_->playSound();
     } else if (id == GLOW_ACTION) {
         stepping_ = false;

@@ -50,7 +50,7 @@ public:
 private:
     void newFill();
     void recompose();
-    void startAction(Action* action, int id);
+    void startAction(std::unique_ptr<Action> action, int id);
     bool running(int id) const;
 
     bool stepping_ = false;

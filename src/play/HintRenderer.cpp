@@ -66,11 +66,11 @@ void HintRenderer::update(int ms, ScreenBase* /*screen*/) {
         return;
     }
     spriteDone_ = true;
-    auto* pulse = new ActionSequence();
-    pulse->add(new Setter<float>(&scale_, 1.0f));
-    pulse->add(new RelIncrementator<float>(Duration(PULSE_MS), &scale_, 0.5f));
-    pulse->add(new RelIncrementator<float>(Duration(PULSE_MS), &scale_, -0.5f));
-    action_.reset(pulse);
+    auto pulse = std::make_unique<ActionSequence>();
+    pulse->add(std::make_unique<Setter<float>>(&scale_, 1.0f));
+    pulse->add(std::make_unique<RelIncrementator<float>>(Duration(PULSE_MS), &scale_, 0.5f));
+    pulse->add(std::make_unique<RelIncrementator<float>>(Duration(PULSE_MS), &scale_, -0.5f));
+    action_ = std::move(pulse);
     action_->start(this, PULSE_ACTION);
 }
 

@@ -63,8 +63,8 @@ void TimerWidget::showMessage(int x, int y, const std::string& kind) {
     // Opaque first: the fade is relative to the value it starts from.
     messageAlpha_ = 255;
     auto fade = std::make_unique<ParalelAction>();
-    fade->add(new RelIncrementator<int>(Duration(MESSAGE_MS), &messageAlpha_, -255));
-    fade->add(new RelIncrementator<int>(Duration(MESSAGE_MS), &messageRise_, MESSAGE_RISE));
+    fade->add(std::make_unique<RelIncrementator<int>>(Duration(MESSAGE_MS), &messageAlpha_, -255));
+    fade->add(std::make_unique<RelIncrementator<int>>(Duration(MESSAGE_MS), &messageRise_, MESSAGE_RISE));
     fade->start(this, MESSAGE_ACTION);
     actions_.push_back(std::move(fade));
 }

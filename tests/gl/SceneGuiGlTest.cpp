@@ -57,8 +57,7 @@ TEST_F(SceneGuiGlTest, TheClockShowsMinutesAndSecondsOnItsBackdrop) {
     TimerWidget::Look look;
     look.backdrop = backdrop.get();
     look.numbers = numbers.get();
-    auto* timer = new TimerWidget(look);
-    screen->addWidget(timer);
+    auto* timer = screen->add(std::make_unique<TimerWidget>(look));
     timer->setTime(3, 58);
     drawScreen();
     EXPECT_TRUE(black(window.pixel(TimerWidget::X + 5, TimerWidget::Y + 5))) << "hidden until shown";
@@ -78,8 +77,7 @@ TEST_F(SceneGuiGlTest, AMessageRisesFromTheClickInItsColour) {
     TimerWidget::Look look;
     look.message = message.get();
     look.secondsLabel = "s";
-    auto* timer = new TimerWidget(look);
-    screen->addWidget(timer);
+    auto* timer = screen->add(std::make_unique<TimerWidget>(look));
     timer->showMessage(300, 200, "-");
     drawScreen();
     const int glyphY = 200 + TestFont::Y_OFFSET + 4;
@@ -95,8 +93,7 @@ TEST_F(SceneGuiGlTest, AMessageRisesFromTheClickInItsColour) {
 TEST_F(SceneGuiGlTest, TheScoreIsCentredOnItsPlate) {
     auto plate = texture("Score", 136, 40, Color(255, 0, 0));
     auto numbers = font();
-    auto* score = new ScoreWidget(plate.get(), numbers.get());
-    screen->addWidget(score);
+    auto* score = screen->add(std::make_unique<ScoreWidget>(plate.get(), numbers.get()));
     score->setScore(2100);
     drawScreen();
     const int glyphY = ScoreWidget::Y + 12 + TestFont::Y_OFFSET + 4;
@@ -111,8 +108,7 @@ TEST_F(SceneGuiGlTest, TheHintButtonRechargesFromTheBottomRight) {
     auto normal = texture("HintNormal", 65, 66, Color(0, 0, 255));
     auto over = texture("HintOver", 65, 66, Color(0, 255, 0));
     auto closed = texture("HintClosed", 65, 66, Color(255, 0, 0));
-    auto* button = new HintButton(nullptr, 957, 238, 65, 66, normal.get(), over.get(), closed.get(), 0);
-    screen->addWidget(button);
+    auto* button = screen->add(std::make_unique<HintButton>(nullptr, 957, 238, 65, 66, normal.get(), over.get(), closed.get(), 0));
     button->setRechargeTime(1000);
     EXPECT_FALSE(button->isEnabled());
     EXPECT_FALSE(button->isStepping());
@@ -171,8 +167,7 @@ TEST_F(SceneGuiGlTest, TheHintMarkerDrawsTheCrossThenPulsesTheItem) {
     };
     for (const Case& c : {Case{"plain", false, true}, Case{"mirrored", true, false}}) {
         SCOPED_TRACE(c.name);
-        auto* marker = new HintRenderer(cross.get());
-        screen->addWidget(marker);
+        auto* marker = screen->add(std::make_unique<HintRenderer>(cross.get()));
         EXPECT_FALSE(marker->hitTest(300, 200));
         HintItem item{itemFile, c.mirrorX, false};
         marker->showHint(300, 200, &item);
@@ -208,8 +203,7 @@ TEST_F(SceneGuiGlTest, TheHintMarkerDrawsTheCrossThenPulsesTheItem) {
 
 TEST_F(SceneGuiGlTest, AHintWithoutItemShowsNothing) {
     auto cross = texture("Cross", 7 * 128, 8 * 128, Color(255, 255, 255));
-    auto* marker = new HintRenderer(cross.get());
-    screen->addWidget(marker);
+    auto* marker = screen->add(std::make_unique<HintRenderer>(cross.get()));
     marker->showHint(300, 200, nullptr);
     EXPECT_FALSE(marker->isActive());
     HintItem noPicture;

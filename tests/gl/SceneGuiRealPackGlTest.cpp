@@ -48,8 +48,7 @@ TEST(SceneGuiRealPack, LaidOutOverAScene) {
     contentResolver().clearCache();
     {
         TestApp app;
-        auto* screen = new PackScreen();
-        app.showScreen(screen);
+        auto* screen = app.show(std::make_unique<PackScreen>());
         std::vector<std::unique_ptr<GLTexture>> textures;
         auto tex = [&](const std::string& path) {
             textures.push_back(std::make_unique<GLTexture>(path, nullptr));
@@ -60,12 +59,10 @@ TEST(SceneGuiRealPack, LaidOutOverAScene) {
         AngelFont message("content/fonts/Message.fnt");
         ASSERT_GT(numbers.getLineHeight(), 0);
 
-        screen->addWidget(new ImageWidget(tex("content/scenes/A01/scene.jpg"), 0, 0));
+        screen->add(std::make_unique<ImageWidget>(tex("content/scenes/A01/scene.jpg"), 0, 0));
         TimerWidget::Look look{tex("content/GUI/InGame/TimerBackdrop.jpg"), &numbers, &message, "seconds", "points"};
-        auto* timer = new TimerWidget(look);
-        screen->addWidget(timer);
-        auto* panel = new SceneGUI(tex("content/GUI/InGame/ItemListBg.jpg"), timer);
-        screen->addWidget(panel);
+        auto* timer = screen->add(std::make_unique<TimerWidget>(look));
+        auto* panel = screen->add(std::make_unique<SceneGUI>(tex("content/GUI/InGame/ItemListBg.jpg"), timer));
         panel->setTimeLimit(300000);
         panel->setCountdownEnabled(true);
         panel->setElapsed(23000);
@@ -75,22 +72,19 @@ TEST(SceneGuiRealPack, LaidOutOverAScene) {
         } noEnd;
         panel->setTimeUpListener(&noEnd);
         panel->update(0, screen);
-        auto* score = new ScoreWidget(tex("content/GUI/InGame/BgScore.jpg"), &numbers);
-        screen->addWidget(score);
+        auto* score = screen->add(std::make_unique<ScoreWidget>(tex("content/GUI/InGame/BgScore.jpg"), &numbers));
         score->setScore(2100);
-        auto* hint = new HintButton(nullptr, 957, 238, 65, 66, tex("content/GUI/InGame/HintButtonNormal.jpg"),
-                                    tex("content/GUI/InGame/HintButtonOver.jpg"), tex("content/GUI/InGame/HintButtonClosed.jpg"), 0);
-        screen->addWidget(hint);
+        auto* hint = screen->add(std::make_unique<HintButton>(nullptr, 957, 238, 65, 66, tex("content/GUI/InGame/HintButtonNormal.jpg"),
+                                    tex("content/GUI/InGame/HintButtonOver.jpg"), tex("content/GUI/InGame/HintButtonClosed.jpg"), 0));
         hint->setGlow(tex("content/GUI/InGame/HintButtonOver.jpg"));
         hint->setRechargeTime(60000);
         hint->discharge();
         for (int t = 0; t < 30000; t += 100) hint->update(100, screen);
-        screen->addWidget(new SimpleImageButton(nullptr, 938, 469, 153, 28, tex("content/GUI/InGame/MenuButtonNormal.jpg"),
+        screen->add(std::make_unique<SimpleImageButton>(nullptr, 938, 469, 153, 28, tex("content/GUI/InGame/MenuButtonNormal.jpg"),
                                                 tex("content/GUI/InGame/MenuButtonOver.jpg"), nullptr, 1, 0));
-        screen->addWidget(new SimpleImageButton(nullptr, 974, 0, 50, 31, tex("content/GUI/InGame/BtnHelpNormal.jpg"),
+        screen->add(std::make_unique<SimpleImageButton>(nullptr, 974, 0, 50, 31, tex("content/GUI/InGame/BtnHelpNormal.jpg"),
                                                 tex("content/GUI/InGame/BtnHelpOver.jpg"), nullptr, 3, 0));
-        auto* marker = new HintRenderer(tex("content/GUI/InGame/CrossStrip.jpg"));
-        screen->addWidget(marker);
+        auto* marker = screen->add(std::make_unique<HintRenderer>(tex("content/GUI/InGame/CrossStrip.jpg")));
         HintItem potato{"content/scenes/A01/POTATO.jpg", false, false};
         marker->showHint(400, 90, &potato);
         for (int i = 0; i < 25; ++i) marker->update(13, screen);
