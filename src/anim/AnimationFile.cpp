@@ -3,6 +3,7 @@
 #include "platform/ContentResolver.h"
 #include "platform/Log.h"
 
+#include <climits>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -113,12 +114,26 @@ bool AnimationFile::parse(const std::string& text, const std::string& path, Anim
     }
 
     int lastTimestamp = 0;
+    int keyframeCount = 0;
     for (auto* object = scene->FirstChildElement("Object"); object; object = object->NextSiblingElement("Object")) {
+        if (data.objects.size() >= AnimationFile::MAX_OBJECTS) {
+            Log::error(path + ": more than " + std::to_string(AnimationFile::MAX_OBJECTS) + " objects");
+            data = AnimationData();
+            return false;
+        }
         AnimationObjectData element;
         if (const char* file = object->Attribute("file")) element.file = file;
         else problems.add("<Object> has no \"file\"");
         element.type = intAttribute(object, "type", 0, problems);
+        if (element.type != 0)
+            problems.add("<Object> of unknown type " + std::to_string(element.type) + " is not drawn");
+        int previousTimestamp = INT_MIN;
         for (auto* key = object->FirstChildElement("KeyFrame"); key; key = key->NextSiblingElement("KeyFrame")) {
+            if (++keyframeCount > AnimationFile::MAX_KEYFRAMES) {
+                Log::error(path + ": more than " + std::to_string(AnimationFile::MAX_KEYFRAMES) + " keyframes");
+                data = AnimationData();
+                return false;
+            }
             // A keyframe without a time has no place on the timeline.
             if (!key->Attribute("TimeStamp")) {
                 problems.add("<KeyFrame> has no \"TimeStamp\" and is skipped");
@@ -134,13 +149,21 @@ bool AnimationFile::parse(const std::string& text, const std::string& path, Anim
             } else if (frame.type < 0 || frame.type > 3) {
                 problems.add("<KeyFrame> of unknown Type " + std::to_string(frame.type) + " carries no data");
             }
+            // The timeline orders them anyway; out of order is an author's slip.
+            if (frame.timestamp < previousTimestamp)
+                problems.add("<KeyFrame> TimeStamp " + std::to_string(frame.timestamp) + " comes after " +
+                             std::to_string(previousTimestamp) + ": timestamps out of order");
+            previousTimestamp = frame.timestamp;
             if (frame.timestamp > lastTimestamp) lastTimestamp = frame.timestamp;
             element.keyframes.push_back(frame);
         }
         data.objects.push_back(std::move(element));
     }
-    // Without a length the animation lasts until its last keyframe.
-    if (!hasLength) data.lengthMs = lastTimestamp;
+    // Without a usable length the animation lasts until its last keyframe.
+    if (hasLength && data.lengthMs <= 0)
+        problems.add("length " + std::to_string(data.lengthMs) + " is not above zero; the last keyframe (" +
+                     std::to_string(lastTimestamp) + " ms) ends it");
+    if (!hasLength || data.lengthMs <= 0) data.lengthMs = lastTimestamp;
     problems.report(path);
     return true;
 }

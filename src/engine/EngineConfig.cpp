@@ -50,6 +50,20 @@ bool EngineConfig::load(const std::string& path) {
         Log::error(path + ": " + (document.ErrorStr() ? document.ErrorStr() : "cannot parse"));
         return false;
     }
+    return read(document, path);
+}
+
+bool EngineConfig::parse(const std::string& xml, const std::string& name) {
+    tinyxml2::XMLDocument document;
+    if (document.Parse(xml.data(), xml.size()) != tinyxml2::XML_SUCCESS) {
+        Log::error(name + ": " + (document.ErrorStr() ? document.ErrorStr() : "cannot parse"));
+        return false;
+    }
+    return read(document, name);
+}
+
+bool EngineConfig::read(const tinyxml2::XMLDocument& document, const std::string& path) {
+    source_ = path;
     const tinyxml2::XMLElement* root = document.FirstChildElement("Config");
     const tinyxml2::XMLElement* application = root ? root->FirstChildElement("Application") : nullptr;
     if (!application) {
@@ -60,7 +74,7 @@ bool EngineConfig::load(const std::string& path) {
         const int width = number(resolution, "width", width_, path);
         const int height = number(resolution, "height", height_, path);
         // Every screen is laid out for a real size: nonsense keeps the default.
-        if (width > 0 && height > 0) {
+        if (width > 0 && height > 0 && width <= MAX_SCREEN_SIDE && height <= MAX_SCREEN_SIDE) {
             width_ = width;
             height_ = height;
         } else {
@@ -79,15 +93,27 @@ bool EngineConfig::load(const std::string& path) {
         labelsFile_ = text(language, "labels", path);
     }
     if (auto* logos = root->FirstChildElement("LogoScreens")) {
-        for (auto* screen = logos->FirstChildElement("Screen"); screen; screen = screen->NextSiblingElement("Screen"))
+        for (auto* screen = logos->FirstChildElement("Screen"); screen; screen = screen->NextSiblingElement("Screen")) {
+            if (logoScreens_.size() >= MAX_LIST_ENTRIES) {
+                Log::warning(path + ": more than " + std::to_string(MAX_LIST_ENTRIES) +
+                             " logo screens; the rest are ignored");
+                break;
+            }
             logoScreens_.push_back({text(screen, "type", path), text(screen, "folder", path),
                                     text(screen, "filename", path)});
+        }
     }
     if (auto* cursors = root->FirstChildElement("MouseCursors")) {
         cursorFolder_ = text(cursors, "folder", path);
         for (auto* cursor = cursors->FirstChildElement("Cursor"); cursor;
              cursor = cursor->NextSiblingElement("Cursor"))
+        {
+            if (cursors_.size() >= MAX_LIST_ENTRIES) {
+                Log::warning(path + ": more than " + std::to_string(MAX_LIST_ENTRIES) + " cursors; the rest are ignored");
+                break;
+            }
             cursors_.push_back({number(cursor, "id", 0, path), text(cursor, "imageFile", path)});
+        }
     }
     currentCursor_ = -1;
     return true;
@@ -98,7 +124,16 @@ bool EngineConfig::setMouseCursor(int index) {
     if (!app || index < 0 || index >= static_cast<int>(cursors_.size())) return false;
     currentCursor_ = index;
     // The folder carries its own trailing "/".
-    app->setCursorImage(new GLTexture(cursorFolder_ + cursors_[index].imageFile, nullptr));
+    const std::string picture = cursorFolder_ + cursors_[index].imageFile;
+    // A cursor that cannot be shown leaves the system's: never a placeholder
+    // square as the pointer.
+    if (!contentResolver().exists(picture)) {
+        Log::error(source_ + ": cursor " + picture + ": " + ContentResolver::missingReason(picture, "picture"));
+        return false;
+    }
+    auto texture = std::make_unique<GLTexture>(picture, nullptr);
+    if (texture->isPlaceholder()) return false;
+    app->setCursorImage(texture.release());
     return true;
 }
 

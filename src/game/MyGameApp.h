@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/SDLGameApp.h"
+#include "platform/Saturating.h"
 
 #include <functional>
 
@@ -46,7 +47,7 @@ public:
     ProfileContainer* profiles() const;
 
 protected:
-    void onFrameTime(int& ms) override { playTimeMs_ += ms; }
+    void onFrameTime(int& ms) override { playTimeMs_ = addSaturating(playTimeMs_, ms); }
 
 private:
     void createSaveStore();

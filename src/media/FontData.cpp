@@ -42,9 +42,30 @@ bool FontData::read(const tinyxml2::XMLDocument& document, const std::string& na
         Log::error(name + ": not a bitmap font file (no <font> element)");
         return false;
     }
-    if (const auto* common = font->FirstChildElement("common")) common->QueryIntAttribute("lineHeight", &lineHeight_);
+    if (const auto* common = font->FirstChildElement("common")) {
+        common->QueryIntAttribute("lineHeight", &lineHeight_);
+        // Pages of no size cannot hold a glyph.
+        for (const char* side : {"scaleW", "scaleH"}) {
+            int size = 1;
+            common->QueryIntAttribute(side, &size);
+            if (size <= 0) {
+                Log::error(name + ": page size " + side + "=" + std::to_string(size) + " is not above zero");
+                return false;
+            }
+        }
+    }
+    // Every line of text advances by it.
+    if (lineHeight_ <= 0) {
+        Log::error(name + ": line height " + std::to_string(lineHeight_) + " is not above zero");
+        lineHeight_ = 0;
+        return false;
+    }
     if (const auto* pages = font->FirstChildElement("pages")) {
         for (const auto* page = pages->FirstChildElement("page"); page; page = page->NextSiblingElement("page")) {
+            if (pageFiles_.size() >= MAX_PAGES) {
+                Log::error(name + ": more than " + std::to_string(MAX_PAGES) + " pages");
+                return false;
+            }
             const char* file = page->Attribute("file");
             if (!file) Log::warning(name + ": <page> without a \"file\" attribute");
             pageFiles_.emplace_back(file ? file : "");

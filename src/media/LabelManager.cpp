@@ -9,7 +9,7 @@ bool LabelManager::loadLabels(const std::string& path) {
     labels_.clear();
     auto resolved = contentResolver().resolve(path);
     if (!resolved) {
-        Log::error(path + ": labels file not found");
+        Log::error(path + ": " + ContentResolver::missingReason(path, "labels file"));
         return false;
     }
     tinyxml2::XMLDocument document;
@@ -17,18 +17,52 @@ bool LabelManager::loadLabels(const std::string& path) {
         Log::error(path + ": " + (document.ErrorStr() ? document.ErrorStr() : "cannot parse"));
         return false;
     }
+    return read(document, path);
+}
+
+bool LabelManager::parseLabels(const std::string& xml, const std::string& name) {
+    labels_.clear();
+    tinyxml2::XMLDocument document;
+    if (document.Parse(xml.data(), xml.size()) != tinyxml2::XML_SUCCESS) {
+        Log::error(name + ": " + (document.ErrorStr() ? document.ErrorStr() : "cannot parse"));
+        return false;
+    }
+    return read(document, name);
+}
+
+bool LabelManager::read(const tinyxml2::XMLDocument& document, const std::string& name) {
     const tinyxml2::XMLElement* strings = document.FirstChildElement("Strings");
     if (!strings) {
-        Log::error(path + ": no <Strings> element");
+        Log::error(name + ": no <Strings> element");
         return false;
     }
     // A first child that is not an element ends the walk before it starts.
     const tinyxml2::XMLNode* first = strings->FirstChild();
     if (!first || !first->ToElement()) return true;
+    int bare = 0, bareLine = 0, tooLong = 0;
+    std::string longKey;
     for (const tinyxml2::XMLElement* label = first->ToElement(); label; label = label->NextSiblingElement()) {
         const tinyxml2::XMLAttribute* attribute = label->FirstAttribute();
-        if (attribute) setLabel(attribute->Name(), attribute->Value());
+        if (!attribute) {
+            if (bare++ == 0) bareLine = label->GetLineNum();
+            continue;
+        }
+        if (std::string(attribute->Value()).size() > MAX_LABEL_BYTES) {
+            if (tooLong++ == 0) longKey = attribute->Name();
+            continue;
+        }
+        if (labels_.size() >= MAX_LABELS && !hasLabel(attribute->Name())) {
+            Log::error(name + ": more than " + std::to_string(MAX_LABELS) + " labels; the rest are ignored");
+            break;
+        }
+        setLabel(attribute->Name(), attribute->Value());
     }
+    if (bare > 0)
+        Log::warning(name + ": " + std::to_string(bare) + " label element(s) without attributes, first on line " +
+                     std::to_string(bareLine) + "; skipped");
+    if (tooLong > 0)
+        Log::warning(name + ": " + std::to_string(tooLong) + " label(s) longer than " +
+                     std::to_string(MAX_LABEL_BYTES) + " bytes, first \"" + longKey + "\"; skipped");
     return true;
 }
 

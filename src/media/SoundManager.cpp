@@ -10,7 +10,7 @@ void SoundManager::loadDefinitions(const std::string& path) {
     music_.clear();
     const auto resolved = contentResolver().resolve(path);
     if (!resolved) {
-        Log::error(path + ": music definitions not found");
+        Log::error(path + ": " + ContentResolver::missingReason(path, "music definitions"));
         return;
     }
     tinyxml2::XMLDocument document;
@@ -18,6 +18,20 @@ void SoundManager::loadDefinitions(const std::string& path) {
         Log::error(path + ": cannot read music definitions (" + (document.ErrorStr() ? document.ErrorStr() : "?") + ")");
         return;
     }
+    read(document, path);
+}
+
+void SoundManager::parseDefinitions(const std::string& xml, const std::string& name) {
+    music_.clear();
+    tinyxml2::XMLDocument document;
+    if (document.Parse(xml.data(), xml.size()) != tinyxml2::XML_SUCCESS) {
+        Log::error(name + ": cannot read music definitions (" + (document.ErrorStr() ? document.ErrorStr() : "?") + ")");
+        return;
+    }
+    read(document, name);
+}
+
+void SoundManager::read(const tinyxml2::XMLDocument& document, const std::string& name) {
     const tinyxml2::XMLElement* strings = document.FirstChildElement("Strings");
     const tinyxml2::XMLNode* first = strings ? strings->FirstChild() : nullptr;
     // A first child that is not an element ends the walk before it starts.
@@ -27,7 +41,12 @@ void SoundManager::loadDefinitions(const std::string& path) {
         if (!attribute) continue;
         const tinyxml2::XMLAttribute* last = attribute;
         while (last->Next()) last = last->Next();
-        music_[std::atoi(attribute->Value())] = last->Value();
+        const int number = std::atoi(attribute->Value());
+        if (music_.size() >= MAX_ENTRIES && !music_.count(number)) {
+            Log::error(name + ": more than " + std::to_string(MAX_ENTRIES) + " music numbers; the rest are ignored");
+            return;
+        }
+        music_[number] = last->Value();
     }
 }
 

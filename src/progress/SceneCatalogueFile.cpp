@@ -27,6 +27,11 @@ bool fromDocument(tinyxml2::XMLDocument& document, const std::string& path, std:
     }
     for (const tinyxml2::XMLElement* scene = root->FirstChildElement("Scene"); scene;
          scene = scene->NextSiblingElement("Scene")) {
+        if (entries.size() >= SceneCatalogueFile::MAX_ENTRIES) {
+            Log::error(path + ": more than " + std::to_string(SceneCatalogueFile::MAX_ENTRIES) + " scenes");
+            entries.clear();
+            return false;
+        }
         SceneEntry entry;
         entry.number = SceneCatalogueFile::leadingNumber(attribute(scene, "number"));
         entry.name = attribute(scene, "name");
@@ -64,7 +69,7 @@ bool SceneCatalogueFile::read(const std::string& path, std::vector<SceneEntry>& 
     entries.clear();
     const auto resolved = contentResolver().resolve(path);
     if (!resolved) {
-        Log::error(path + ": scene catalogue not found");
+        Log::error(path + ": " + ContentResolver::missingReason(path, "scene catalogue"));
         return false;
     }
     tinyxml2::XMLDocument document;

@@ -2,6 +2,7 @@
 
 #include "progress/SceneEntry.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,8 @@
 class SceneCatalogueFile {
 public:
     static constexpr const char* PATH = "content/config/scenes.xml";
+    // A catalogue longer than this is not one a player could finish.
+    static constexpr std::size_t MAX_ENTRIES = 1000;
 
     // Reads a content path through the content resolver. False, after one
     // error line, when the file is missing, does not parse or has no Game

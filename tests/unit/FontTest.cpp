@@ -131,8 +131,17 @@ TEST(FontTest, UnreadableFontFilesGiveOneErrorLineAndAnEmptyFont) {
     TempDir dir;
     dir.write("content/fonts/Broken.fnt", "<font><common lineHeight=\"20\"");
     dir.write("content/fonts/Other.xml", "<notafont/>");
+    // Lines of no height and pages of no size cannot be drawn from.
+    dir.write("content/fonts/Flat.fnt", "<font><common lineHeight=\"0\" scaleW=\"64\" scaleH=\"64\"/></font>");
+    dir.write("content/fonts/NoHeight.fnt", "<font><chars><char id=\"65\" xadvance=\"9\"/></chars></font>");
+    dir.write("content/fonts/NoPage.fnt", "<font><common lineHeight=\"20\" scaleW=\"64\" scaleH=\"0\"/></font>");
+    std::string manyPages = "<font><common lineHeight=\"20\"/><pages>";
+    for (std::size_t i = 0; i <= FontData::MAX_PAGES; ++i) manyPages += "<page id=\"0\" file=\"p.png\"/>";
+    dir.write("content/fonts/ManyPages.fnt", manyPages + "</pages></font>");
     contentResolver().setBaseFolder(dir.path());
-    for (const std::string path : {"content/fonts/Missing.fnt", "content/fonts/Broken.fnt", "content/fonts/Other.xml"}) {
+    for (const std::string path : {"content/fonts/Missing.fnt", "content/fonts/Broken.fnt", "content/fonts/Other.xml",
+                                   "content/fonts/Flat.fnt", "content/fonts/NoHeight.fnt", "content/fonts/NoPage.fnt",
+                                   "content/fonts/ManyPages.fnt"}) {
         testing::internal::CaptureStderr();
         AngelFont font(path);
         const std::string err = testing::internal::GetCapturedStderr();
