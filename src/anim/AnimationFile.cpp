@@ -3,6 +3,7 @@
 #include "platform/ContentResolver.h"
 #include "platform/Log.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <fstream>
@@ -38,6 +39,17 @@ int intAttribute(const tinyxml2::XMLElement* e, const char* name, int fallback, 
         return fallback;
     }
     return static_cast<int>(std::strtol(text, nullptr, 10));
+}
+
+// Times are differenced and summed along the timeline: keep them within a day.
+int timeAttribute(const tinyxml2::XMLElement* e, const char* name, int lowest, Problems& problems) {
+    const int value = intAttribute(e, name, 0, problems);
+    if (value < lowest || value > AnimationFile::MAX_TIME_MS) {
+        problems.add(std::string("<") + e->Name() + "> " + name + " " + std::to_string(value) + " is outside " +
+                     std::to_string(lowest) + ".." + std::to_string(AnimationFile::MAX_TIME_MS));
+        return std::clamp(value, lowest, AnimationFile::MAX_TIME_MS);
+    }
+    return value;
 }
 
 float floatAttribute(const tinyxml2::XMLElement* e, const char* name, float fallback, Problems& problems) {
@@ -105,7 +117,7 @@ bool AnimationFile::parse(const std::string& text, const std::string& path, Anim
     else problems.add("<Scene> has no \"name\"");
     data.looping = intAttribute(scene, "loop", 0, problems) != 0;
     const bool hasLength = scene->Attribute("length") != nullptr;
-    data.lengthMs = intAttribute(scene, "length", 0, problems);
+    data.lengthMs = timeAttribute(scene, "length", INT_MIN, problems);
 
     if (const tinyxml2::XMLElement* screen = scene->FirstChildElement("Screen")) {
         data.hasScreen = true;
@@ -140,7 +152,7 @@ bool AnimationFile::parse(const std::string& text, const std::string& path, Anim
                 continue;
             }
             KeyFrameData frame;
-            frame.timestamp = intAttribute(key, "TimeStamp", 0, problems);
+            frame.timestamp = timeAttribute(key, "TimeStamp", -1, problems);
             frame.interpolator = intAttribute(key, "TypeInterpolator", 0, problems);
             frame.type = intAttribute(key, "Type", 0, problems);
             if (frame.type == 0) {

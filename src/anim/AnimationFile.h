@@ -42,6 +42,8 @@ public:
     // rather than drawn at a crawl.
     static constexpr std::size_t MAX_OBJECTS = 1000;
     static constexpr int MAX_KEYFRAMES = 100000;
+    // Lengths and timestamps: one day, in milliseconds.
+    static constexpr int MAX_TIME_MS = 24 * 60 * 60 * 1000;
 
     // False, with an error line, when the file is missing, does not parse or
     // has no "Scene". Missing attributes take defaults and unknown keyframe

@@ -3,6 +3,8 @@
 #include "platform/ContentResolver.h"
 #include "platform/Log.h"
 
+#include <algorithm>
+#include <climits>
 #include <tinyxml2.h>
 
 FontData::FontData() : glyphs_(256) {}
@@ -71,6 +73,7 @@ bool FontData::read(const tinyxml2::XMLDocument& document, const std::string& na
             pageFiles_.emplace_back(file ? file : "");
         }
     }
+    int clamped = 0;
     if (const auto* chars = font->FirstChildElement("chars")) {
         for (const auto* c = chars->FirstChildElement("char"); c; c = c->NextSiblingElement("char")) {
             int id = -1;
@@ -86,8 +89,18 @@ bool FontData::read(const tinyxml2::XMLDocument& document, const std::string& na
             c->QueryIntAttribute("yoffset", &g.yoffset);
             c->QueryIntAttribute("xadvance", &g.xadvance);
             c->QueryIntAttribute("page", &g.page);
+            // Widths are summed over whole texts: keep each term small.
+            for (int* metric : {&g.x, &g.y, &g.width, &g.height, &g.xoffset, &g.yoffset, &g.xadvance}) {
+                if (*metric < -MAX_GLYPH_METRIC || *metric > MAX_GLYPH_METRIC) {
+                    *metric = std::clamp(*metric, -MAX_GLYPH_METRIC, MAX_GLYPH_METRIC);
+                    ++clamped;
+                }
+            }
         }
     }
+    if (clamped > 0)
+        Log::warning(name + ": " + std::to_string(clamped) + " glyph measure(s) beyond " +
+                     std::to_string(MAX_GLYPH_METRIC) + " pixels; clamped");
     if (const auto* kernings = font->FirstChildElement("kernings")) {
         for (const auto* k = kernings->FirstChildElement("kerning"); k; k = k->NextSiblingElement("kerning")) {
             int first = -1, second = -1, amount = 0;
@@ -102,7 +115,7 @@ bool FontData::read(const tinyxml2::XMLDocument& document, const std::string& na
 }
 
 int FontData::textWidth(const std::string& text) const {
-    int width = 0;
+    long long width = 0;
     int previous = -1;
     for (const char c : text) {
         const auto b = static_cast<unsigned char>(c);
@@ -114,7 +127,7 @@ int FontData::textWidth(const std::string& text) const {
             previous = -1;
         }
     }
-    return width;
+    return static_cast<int>(std::clamp<long long>(width, INT_MIN, INT_MAX));
 }
 
 int FontData::glyphCount() const {

@@ -31,6 +31,8 @@ class FontData {
 public:
     // Each page is a picture in memory: far more than a byte font needs.
     static constexpr std::size_t MAX_PAGES = 64;
+    // No glyph measure is larger than the largest page.
+    static constexpr int MAX_GLYPH_METRIC = 8192;
 
     FontData();
 
