@@ -56,11 +56,10 @@ bool FontData::read(const tinyxml2::XMLDocument& document, const std::string& na
             }
         }
     }
-    // Every line of text advances by it.
+    // Every line of text advances by it; without one, lists show no rows.
     if (lineHeight_ <= 0) {
         Log::error(name + ": line height " + std::to_string(lineHeight_) + " is not above zero");
         lineHeight_ = 0;
-        return false;
     }
     if (const auto* pages = font->FirstChildElement("pages")) {
         for (const auto* page = pages->FirstChildElement("page"); page; page = page->NextSiblingElement("page")) {

@@ -89,16 +89,16 @@ TEST(AnimationFileTest, AuthorsSlipsLoadWithAWarningNamingTheFile) {
         const char* warning;
         int lengthMs;
     } cases[] = {
-        {R"(<Scene name="a" loop="0" length="0"><Object file="a.jpg" type="0"><KeyFrame TimeStamp="0" Type="1"/>
-            <KeyFrame TimeStamp="300" Type="1"/></Object></Scene>)",
+        {R"(<Scene name="a" loop="0" length="0"><Object file="a.jpg" type="0"><KeyFrame TimeStamp="0" Type="1" TypeInterpolator="0"/>
+            <KeyFrame TimeStamp="300" Type="1" TypeInterpolator="0"/></Object></Scene>)",
          "length 0 is not above zero; the last keyframe (300 ms) ends it", 300},
-        {R"(<Scene name="a" loop="1" length="-20"><Object file="a.jpg" type="0"><KeyFrame TimeStamp="0" Type="1"/>
+        {R"(<Scene name="a" loop="1" length="-20"><Object file="a.jpg" type="0"><KeyFrame TimeStamp="0" Type="1" TypeInterpolator="0"/>
             </Object></Scene>)",
          "length -20 is not above zero", 0},
-        {R"(<Scene name="a" loop="0" length="900"><Object file="a.jpg" type="0"><KeyFrame TimeStamp="500" Type="1"/>
-            <KeyFrame TimeStamp="100" Type="1"/></Object></Scene>)",
+        {R"(<Scene name="a" loop="0" length="900"><Object file="a.jpg" type="0"><KeyFrame TimeStamp="500" Type="1" TypeInterpolator="0"/>
+            <KeyFrame TimeStamp="100" Type="1" TypeInterpolator="0"/></Object></Scene>)",
          "<KeyFrame> TimeStamp 100 comes after 500: timestamps out of order", 900},
-        {R"(<Scene name="a" loop="0" length="900"><Object file="a.jpg" type="4"><KeyFrame TimeStamp="0" Type="1"/>
+        {R"(<Scene name="a" loop="0" length="900"><Object file="a.jpg" type="4"><KeyFrame TimeStamp="0" Type="1" TypeInterpolator="0"/>
             </Object></Scene>)",
          "<Object> of unknown type 4 is not drawn", 900},
     };
