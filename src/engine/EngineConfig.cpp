@@ -119,8 +119,7 @@ bool EngineConfig::read(const tinyxml2::XMLDocument& document, const std::string
     return true;
 }
 
-bool EngineConfig::setMouseCursor(int index) {
-    SDLGameApp* app = SDLGameApp::instance();
+bool EngineConfig::setMouseCursor(SDLGameApp* app, int index) {
     if (!app || index < 0 || index >= static_cast<int>(cursors_.size())) return false;
     currentCursor_ = index;
     // The folder carries its own trailing "/".
@@ -133,10 +132,10 @@ bool EngineConfig::setMouseCursor(int index) {
     }
     auto texture = std::make_unique<GLTexture>(picture, nullptr);
     if (texture->isPlaceholder()) return false;
-    app->setCursorImage(texture.release());
+    app->setCursorImage(std::move(texture));
     return true;
 }
 
-void EngineConfig::reapplyMouseCursor() {
-    if (currentCursor_ != -1) setMouseCursor(currentCursor_);
+void EngineConfig::reapplyMouseCursor(SDLGameApp* app) {
+    if (currentCursor_ != -1) setMouseCursor(app, currentCursor_);
 }

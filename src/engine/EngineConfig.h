@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+class SDLGameApp;
 namespace tinyxml2 {
 class XMLDocument;
 }
@@ -53,9 +54,9 @@ public:
     const std::vector<LogoScreenEntry>& logoScreens() const { return logoScreens_; }
     const std::vector<CursorEntry>& cursors() const { return cursors_; }
 
-    // Entries are chosen by position, not by id.
-    bool setMouseCursor(int index);
-    void reapplyMouseCursor();
+    // Entries are chosen by position, not by id. False without an application.
+    bool setMouseCursor(SDLGameApp* app, int index);
+    void reapplyMouseCursor(SDLGameApp* app);
 
 private:
     bool read(const tinyxml2::XMLDocument& document, const std::string& path);

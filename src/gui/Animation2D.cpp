@@ -91,16 +91,16 @@ void Animation2D::loadImages(const std::string& folder) {
     for (auto& element : elements_) {
         if (element->elementType() != 0 || element->file().empty()) continue;
         const std::string picture = folder + element->file();
-        GLTexture* texture = nullptr;
+        std::unique_ptr<GLTexture> texture;
         if (contentResolver().exists(picture)) {
-            texture = new GLTexture(picture, nullptr);
+            texture = std::make_unique<GLTexture>(picture, nullptr);
         } else {
             // Named with the animation that asks for it; drawn as a placeholder.
             Log::error(sourcePath_ + ": " + picture + ": " + ContentResolver::missingReason(picture, "picture"));
-            texture = new GLTexture(new SDLSurfaceImage(), nullptr);
+            texture = std::make_unique<GLTexture>(std::make_unique<SDLSurfaceImage>(), nullptr);
         }
-        resourceManager_->addTexture(texture);
-        element->setImage(texture);
+        element->setImage(texture.get());
+        resourceManager_->addTexture(std::move(texture));
     }
     prepare();
 }

@@ -40,17 +40,17 @@ void AngelFont::loadPages() {
         const auto resolved = contentResolver().resolve(pagePath);
         if (!resolved) {
             Log::error(path_ + ": page " + pagePath + ": " + ContentResolver::missingReason(pagePath, "picture"));
-            pages_.push_back(std::make_unique<GLTexture>(new SDLSurfaceImage(), nullptr));
+            pages_.push_back(std::make_unique<GLTexture>(std::make_unique<SDLSurfaceImage>(), nullptr));
             continue;
         }
         // A broken page is named by the decoder and drawn as a placeholder.
         auto image = std::make_unique<SDLSurfaceImage>(PictureDecoder::decode(*resolved, pagePath));
         if (!image->surface()) {
-            pages_.push_back(std::make_unique<GLTexture>(image.release(), nullptr));
+            pages_.push_back(std::make_unique<GLTexture>(std::move(image), nullptr));
             continue;
         }
         ImageFilter* filter = image->surface()->format->BitsPerPixel == 8 ? &greyPageFilter() : nullptr;
-        pages_.push_back(std::make_unique<GLTexture>(image.release(), filter));
+        pages_.push_back(std::make_unique<GLTexture>(std::move(image), filter));
     }
 }
 
