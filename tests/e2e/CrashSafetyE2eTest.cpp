@@ -56,10 +56,9 @@ TEST(CrashSafetyE2e, KilledWhileSavingTheFileIsTheOldOrTheNewOne) {
     ASSERT_EQ(readFile(save).size(), 36u);
 
     std::mt19937 random(1234);
-    // Most kills land in the last part of the run, where the save is.
-    std::uniform_int_distribution<long long> when(
-        std::chrono::duration_cast<std::chrono::microseconds>(runLength).count() / 4,
-        std::chrono::duration_cast<std::chrono::microseconds>(runLength).count() * 11 / 10);
+    // The kills spread around the end of the run, where the save is.
+    const long long runMicros = std::chrono::duration_cast<std::chrono::microseconds>(runLength).count();
+    std::uniform_int_distribution<long long> when(runMicros / 2, runMicros * 13 / 10);
     int unchanged = 0, replaced = 0, temporaryLeft = 0;
     const int kills = killCount();
     for (int i = 0; i < kills; ++i) {
