@@ -9,6 +9,8 @@ SEEKWISE_PACKAGES=(
   xvfb xauth xdotool openbox
   # the install test and the Debian package: entry and metadata validators, man, dpkg-shlibdeps
   desktop-file-utils appstream man-db dpkg-dev
+  # ./check --sanitize and the fuzz targets: clang with its sanitizer and libFuzzer runtimes
+  clang libclang-rt-14-dev
 )
 
 seekwise_install_packages() {
@@ -31,4 +33,24 @@ seekwise_build() {
     cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
   fi
   cmake --build build -j "$jobs"
+}
+
+# The same sources built with clang under AddressSanitizer and
+# UndefinedBehaviorSanitizer, with libFuzzer coverage, into build-sanitize/;
+# builds TARGET only when given (fuzz_targets for the fuzzers alone).
+seekwise_build_sanitized() {
+  local jobs
+  jobs=$(nproc 2>/dev/null || echo 2)
+  if [ ! -f build-sanitize/build.ninja ]; then
+    cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DSEEKWISE_SANITIZE=ON -DSEEKWISE_FUZZ=ON
+  fi
+  cmake --build build-sanitize -j "$jobs" ${1:+--target "$1"}
+}
+
+# What the sanitizers may ignore: leaks inside third-party libraries only.
+seekwise_sanitizer_env() {
+  export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}
+  export LSAN_OPTIONS=suppressions=$PWD/tools/sanitizer.supp:print_suppressions=0
+  export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 }

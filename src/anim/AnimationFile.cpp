@@ -3,6 +3,8 @@
 #include "platform/ContentXml.h"
 #include "platform/Log.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <tinyxml2.h>
 
@@ -35,6 +37,17 @@ int intAttribute(const tinyxml2::XMLElement* e, const char* name, int fallback, 
         return fallback;
     }
     return static_cast<int>(std::strtol(text, nullptr, 10));
+}
+
+// Times are differenced and summed along the timeline: keep them within a day.
+int timeAttribute(const tinyxml2::XMLElement* e, const char* name, int lowest, Problems& problems) {
+    const int value = intAttribute(e, name, 0, problems);
+    if (value < lowest || value > AnimationFile::MAX_TIME_MS) {
+        problems.add(std::string("<") + e->Name() + "> " + name + " " + std::to_string(value) + " is outside " +
+                     std::to_string(lowest) + ".." + std::to_string(AnimationFile::MAX_TIME_MS));
+        return std::clamp(value, lowest, AnimationFile::MAX_TIME_MS);
+    }
+    return value;
 }
 
 float floatAttribute(const tinyxml2::XMLElement* e, const char* name, float fallback, Problems& problems) {
@@ -89,7 +102,7 @@ bool AnimationFile::read(const tinyxml2::XMLElement& sceneElement, const std::st
     else problems.add("<Scene> has no \"name\"");
     data.looping = intAttribute(scene, "loop", 0, problems) != 0;
     const bool hasLength = scene->Attribute("length") != nullptr;
-    data.lengthMs = intAttribute(scene, "length", 0, problems);
+    data.lengthMs = timeAttribute(scene, "length", INT_MIN, problems);
 
     if (const tinyxml2::XMLElement* screen = scene->FirstChildElement("Screen")) {
         data.hasScreen = true;
@@ -98,19 +111,33 @@ bool AnimationFile::read(const tinyxml2::XMLElement& sceneElement, const std::st
     }
 
     int lastTimestamp = 0;
+    int keyframeCount = 0;
     for (auto* object = scene->FirstChildElement("Object"); object; object = object->NextSiblingElement("Object")) {
+        if (data.objects.size() >= AnimationFile::MAX_OBJECTS) {
+            Log::error(path + ": more than " + std::to_string(AnimationFile::MAX_OBJECTS) + " objects");
+            data = AnimationData();
+            return false;
+        }
         AnimationObjectData element;
         if (const char* file = object->Attribute("file")) element.file = file;
         else problems.add("<Object> has no \"file\"");
         element.type = intAttribute(object, "type", 0, problems);
+        if (element.type != 0)
+            problems.add("<Object> of unknown type " + std::to_string(element.type) + " is not drawn");
+        int previousTimestamp = INT_MIN;
         for (auto* key = object->FirstChildElement("KeyFrame"); key; key = key->NextSiblingElement("KeyFrame")) {
+            if (++keyframeCount > AnimationFile::MAX_KEYFRAMES) {
+                Log::error(path + ": more than " + std::to_string(AnimationFile::MAX_KEYFRAMES) + " keyframes");
+                data = AnimationData();
+                return false;
+            }
             // A keyframe without a time has no place on the timeline.
             if (!key->Attribute("TimeStamp")) {
                 problems.add("<KeyFrame> has no \"TimeStamp\" and is skipped");
                 continue;
             }
             KeyFrameData frame;
-            frame.timestamp = intAttribute(key, "TimeStamp", 0, problems);
+            frame.timestamp = timeAttribute(key, "TimeStamp", -1, problems);
             frame.interpolator = intAttribute(key, "TypeInterpolator", 0, problems);
             frame.type = intAttribute(key, "Type", 0, problems);
             if (frame.type == 0) {
@@ -119,13 +146,21 @@ bool AnimationFile::read(const tinyxml2::XMLElement& sceneElement, const std::st
             } else if (frame.type < 0 || frame.type > 3) {
                 problems.add("<KeyFrame> of unknown Type " + std::to_string(frame.type) + " carries no data");
             }
+            // The timeline orders them anyway; out of order is an author's slip.
+            if (frame.timestamp < previousTimestamp)
+                problems.add("<KeyFrame> TimeStamp " + std::to_string(frame.timestamp) + " comes after " +
+                             std::to_string(previousTimestamp) + ": timestamps out of order");
+            previousTimestamp = frame.timestamp;
             if (frame.timestamp > lastTimestamp) lastTimestamp = frame.timestamp;
             element.keyframes.push_back(frame);
         }
         data.objects.push_back(std::move(element));
     }
-    // Without a length the animation lasts until its last keyframe.
-    if (!hasLength) data.lengthMs = lastTimestamp;
+    // Without a usable length the animation lasts until its last keyframe.
+    if (hasLength && data.lengthMs <= 0)
+        problems.add("length " + std::to_string(data.lengthMs) + " is not above zero; the last keyframe (" +
+                     std::to_string(lastTimestamp) + " ms) ends it");
+    if (!hasLength || data.lengthMs <= 0) data.lengthMs = lastTimestamp;
     problems.report(path);
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,13 @@ struct AnimationData {
 // Reads the "Scene" / "Screen" / "Object" / "KeyFrame" format.
 class AnimationFile {
 public:
+    // Far above any animation of the game; a file beyond them is refused
+    // rather than drawn at a crawl.
+    static constexpr std::size_t MAX_OBJECTS = 1000;
+    static constexpr int MAX_KEYFRAMES = 100000;
+    // Lengths and timestamps: one day, in milliseconds.
+    static constexpr int MAX_TIME_MS = 24 * 60 * 60 * 1000;
+
     // False, with an error line, when the file is missing, does not parse or
     // has no "Scene". Missing attributes take defaults and unknown keyframe
     // kinds load without data; both give one warning naming the file.

@@ -42,8 +42,18 @@ void EngineConfig::destroy() { config.reset(); }
 bool EngineConfig::load(const std::string& path) {
     tinyxml2::XMLDocument document;
     const tinyxml2::XMLElement* root = ContentXml::load(path, document, "Config", "configuration file");
-    if (!root) return false;
-    const tinyxml2::XMLElement* application = root->FirstChildElement("Application");
+    return root && read(*root, path);
+}
+
+bool EngineConfig::parse(const std::string& xml, const std::string& name) {
+    tinyxml2::XMLDocument document;
+    const tinyxml2::XMLElement* root = ContentXml::parse(xml, name, document, "Config");
+    return root && read(*root, name);
+}
+
+bool EngineConfig::read(const tinyxml2::XMLElement& root, const std::string& path) {
+    source_ = path;
+    const tinyxml2::XMLElement* application = root.FirstChildElement("Application");
     if (!application) {
         Log::error(path + ": needs <Config> with an <Application> element");
         return false;
@@ -52,7 +62,7 @@ bool EngineConfig::load(const std::string& path) {
         const int width = number(resolution, "width", width_, path);
         const int height = number(resolution, "height", height_, path);
         // Every screen is laid out for a real size: nonsense keeps the default.
-        if (width > 0 && height > 0) {
+        if (width > 0 && height > 0 && width <= MAX_SCREEN_SIDE && height <= MAX_SCREEN_SIDE) {
             width_ = width;
             height_ = height;
         } else {
@@ -71,15 +81,27 @@ bool EngineConfig::load(const std::string& path) {
         labelsFile_ = text(language, "labels", path);
     }
     if (auto* logos = root->FirstChildElement("LogoScreens")) {
-        for (auto* screen = logos->FirstChildElement("Screen"); screen; screen = screen->NextSiblingElement("Screen"))
+        for (auto* screen = logos->FirstChildElement("Screen"); screen; screen = screen->NextSiblingElement("Screen")) {
+            if (logoScreens_.size() >= MAX_LIST_ENTRIES) {
+                Log::warning(path + ": more than " + std::to_string(MAX_LIST_ENTRIES) +
+                             " logo screens; the rest are ignored");
+                break;
+            }
             logoScreens_.push_back({text(screen, "type", path), text(screen, "folder", path),
                                     text(screen, "filename", path)});
+        }
     }
     if (auto* cursors = root->FirstChildElement("MouseCursors")) {
         cursorFolder_ = text(cursors, "folder", path);
         for (auto* cursor = cursors->FirstChildElement("Cursor"); cursor;
              cursor = cursor->NextSiblingElement("Cursor"))
+        {
+            if (cursors_.size() >= MAX_LIST_ENTRIES) {
+                Log::warning(path + ": more than " + std::to_string(MAX_LIST_ENTRIES) + " cursors; the rest are ignored");
+                break;
+            }
             cursors_.push_back({number(cursor, "id", 0, path), text(cursor, "imageFile", path)});
+        }
     }
     currentCursor_ = -1;
     return true;
@@ -89,7 +111,16 @@ bool EngineConfig::setMouseCursor(SDLGameApp* app, int index) {
     if (!app || index < 0 || index >= static_cast<int>(cursors_.size())) return false;
     currentCursor_ = index;
     // The folder carries its own trailing "/".
-    app->setCursorImage(std::make_unique<GLTexture>(cursorFolder_ + cursors_[index].imageFile, nullptr));
+    const std::string picture = cursorFolder_ + cursors_[index].imageFile;
+    // A cursor that cannot be shown leaves the system's: never a placeholder
+    // square as the pointer.
+    if (!contentResolver().exists(picture)) {
+        Log::error(source_ + ": cursor " + picture + ": " + ContentResolver::missingReason(picture, "picture"));
+        return false;
+    }
+    auto texture = std::make_unique<GLTexture>(picture, nullptr);
+    if (texture->isPlaceholder()) return false;
+    app->setCursorImage(std::move(texture));
     return true;
 }
 

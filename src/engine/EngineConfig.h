@@ -1,9 +1,13 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
 class SDLGameApp;
+namespace tinyxml2 {
+class XMLDocument;
+}
 
 struct LogoScreenEntry {
     std::string type;
@@ -25,6 +29,16 @@ public:
 
     // Reads the file; one error line and nothing set when it cannot be read.
     bool load(const std::string& path);
+    // The same from the XML text itself; `name` is used in messages.
+    bool parse(const std::string& xml, const std::string& name);
+
+    // The file the values came from, for messages.
+    const std::string& source() const { return source_; }
+
+    // Larger screens than this cannot be opened on any desktop.
+    static constexpr int MAX_SCREEN_SIDE = 16384;
+    // Logo screens and cursors: a handful each.
+    static constexpr std::size_t MAX_LIST_ENTRIES = 100;
 
     // 1024 x 768 when the file does not say: the size every screen is laid out for.
     int width() const { return width_; }
@@ -45,6 +59,9 @@ public:
     void reapplyMouseCursor(SDLGameApp* app);
 
 private:
+    bool read(const tinyxml2::XMLElement& root, const std::string& path);
+
+    std::string source_ = "content/config/config.xml";
     int width_ = 1024;
     int height_ = 768;
     int bitDepth_ = 32;

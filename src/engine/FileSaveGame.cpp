@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cerrno>
 #include <cstring>
 #include <unistd.h>
 
@@ -107,8 +108,10 @@ bool FileSaveGame::parse(const std::string& bytes) {
 
 void FileSaveGame::save() {
     lastSaveOk_ = false;
+    // A damaged file that could not be moved aside is the player's only copy.
+    if (keepDamagedFile_) return;
     const std::string bytes = serialize();
-    const std::string temporary = path_ + ".tmp";
+    const std::string temporary = temporaryPath();
     if (!writeDurably(temporary, bytes)) {
         std::remove(temporary.c_str());
         Log::warning(path_ + ": cannot write the save file; settings stay in memory");
@@ -124,26 +127,63 @@ void FileSaveGame::save() {
 
 bool FileSaveGame::load() {
     setAside_.clear();
+    keepDamagedFile_ = false;
+    // Left by a save that was cut off; the file itself is whole. Only a
+    // file: anything else in its place is not ours to remove.
+    unlink(temporaryPath().c_str());
     std::string bytes;
     if (!readWhole(path_, MAX_FILE_BYTES, bytes)) {
-        if (AppDataPaths::fileExists(path_)) {
-            setAside();
-            Log::warning(path_ + ": save file cannot be read; set aside as " + setAside_ + ", defaults used");
-        }
+        if (AppDataPaths::fileExists(path_)) reportSetAside("save file cannot be read");
         return false;
     }
-    const std::string before = serialize();
-    if (bytes.size() <= MAX_FILE_BYTES && parse(bytes)) return true;
-    parse(before);
-    setAside();
-    Log::warning(path_ + ": not a save file of this game or damaged; set aside as " + setAside_ + ", defaults used");
+    if (bytes.size() <= MAX_FILE_BYTES && loadBytes(bytes)) return true;
+    reportSetAside("not a save file of this game or damaged");
     return false;
 }
 
-// Never overwrites an earlier rejected file: that may be the only copy of a
-// player's progress.
-void FileSaveGame::setAside() {
-    std::string target = path_ + ".bad";
-    for (int n = 2; AppDataPaths::fileExists(target) && n < 100; ++n) target = path_ + ".bad" + std::to_string(n);
-    if (std::rename(path_.c_str(), target.c_str()) == 0) setAside_ = target;
+bool FileSaveGame::loadBytes(const std::string& bytes) {
+    const std::string before = serialize();
+    if (parse(bytes)) return true;
+    parse(before);
+    return false;
+}
+
+void FileSaveGame::reportSetAside(const std::string& what) {
+    std::string problem;
+    if (setAside(problem)) {
+        Log::warning(path_ + ": " + what + "; set aside as " + setAside_ + ", defaults used");
+        return;
+    }
+    keepDamagedFile_ = true;
+    Log::warning(path_ + ": " + what + "; it could not be set aside (" + problem +
+                 "), so it is left as it is and this session's settings are not saved");
+}
+
+// Never renames over an earlier rejected file: that may be the only copy of
+// a player's progress. A hard link fails rather than replace its target.
+bool FileSaveGame::setAside(std::string& problem) {
+    for (int n = 1; n <= MAX_SET_ASIDE; ++n) {
+        const std::string target = path_ + ".bad" + (n == 1 ? std::string() : std::to_string(n));
+        if (link(path_.c_str(), target.c_str()) == 0) {
+            if (unlink(path_.c_str()) != 0) {
+                problem = std::strerror(errno);
+                unlink(target.c_str());
+                return false;
+            }
+            setAside_ = target;
+            return true;
+        }
+        if (errno == EEXIST) continue;
+        // Folders without hard links: rename, which is safe once the name is free.
+        if ((errno == EPERM || errno == EOPNOTSUPP || errno == EXDEV) && !AppDataPaths::fileExists(target)) {
+            if (std::rename(path_.c_str(), target.c_str()) == 0) {
+                setAside_ = target;
+                return true;
+            }
+        }
+        problem = std::strerror(errno);
+        return false;
+    }
+    problem = "every name from .bad to .bad" + std::to_string(MAX_SET_ASIDE) + " is taken";
+    return false;
 }

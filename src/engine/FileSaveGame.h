@@ -14,17 +14,24 @@ class GameApp;
 // so a crash never leaves a half-written save. Loading reads the whole file
 // into memory and never reads past it; a file that is foreign, truncated or
 // carries bytes no entry claims is moved aside as "<file>.bad" and the entries
-// keep their values from before the load.
+// keep their values from before the load. When it cannot be moved aside it is
+// never written over. A temporary file left by a cut-off save is removed on load.
 class FileSaveGame : public SaveGame {
 public:
     // Files larger than this are not a save of this game.
     static constexpr std::size_t MAX_FILE_BYTES = 16 * 1024 * 1024;
+    // Rejected files are kept as "<file>.bad", "<file>.bad2" ... up to this.
+    static constexpr int MAX_SET_ASIDE = 99;
 
     // The identifier comes from source->getGameIdentifier(); no source, no header.
     FileSaveGame(std::string path, GameApp* identifierSource);
 
     void save() override;
     bool load() override;
+    // What load() does with the file's bytes, without touching any file:
+    // false when they are not a save of this game, and the entries then keep
+    // their values.
+    bool loadBytes(const std::string& bytes);
     void writeBytes(const void* data, int count) override;
     bool readBytes(void* data, int count) override;
 
@@ -40,7 +47,9 @@ private:
 
     std::string serialize();
     bool parse(const std::string& bytes);
-    void setAside();
+    void reportSetAside(const std::string& what);
+    bool setAside(std::string& problem);
+    std::string temporaryPath() const { return path_ + ".tmp"; }
 
     std::string path_;
     GameApp* identifierSource_;
@@ -49,4 +58,5 @@ private:
     std::size_t readPos_ = 0;
     std::string setAside_;
     bool lastSaveOk_ = false;
+    bool keepDamagedFile_ = false;
 };

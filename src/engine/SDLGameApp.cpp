@@ -98,23 +98,46 @@ bool SDLGameApp::initVideo(int width, int height, int bitDepth, bool fullScreen)
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_ = SDL_CreateWindow(caption_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
-    if (!window_) {
-        Log::error(std::string("cannot open the window: ") + SDL_GetError());
-        return false;
-    }
-    setWindowIcon();
-    if (const unsigned long id = nativeWindowId(window_)) Log::diag() << "Window id: " << id;
-    context_ = SDL_GL_CreateContext(window_);
-    if (!context_) {
-        Log::error(std::string("cannot create an OpenGL context: ") + SDL_GetError());
-        return false;
+    std::string problem;
+    if (!openWindow(width, height, flags, problem)) {
+        // Every screen is laid out for 1024 x 768: a size the desktop refuses
+        // falls back to it.
+        if (width == LAYOUT_WIDTH && height == LAYOUT_HEIGHT) {
+            Log::error(problem);
+            return false;
+        }
+        Log::warning(EngineConfig::instance().source() + ": screen size " + std::to_string(width) + "x" +
+                     std::to_string(height) + " cannot be opened (" + problem + "); 1024x768 is used");
+        width = screenWidth_ = LAYOUT_WIDTH;
+        height = screenHeight_ = LAYOUT_HEIGHT;
+        if (!openWindow(width, height, flags, problem)) {
+            Log::error(problem);
+            return false;
+        }
     }
     SDL_GL_SetSwapInterval(options_.fixedStepMs > 0 ? 0 : 1);
     SDL_StartTextInput();
     graphics_->setWindow(window_);
     updateViewport();
     graphics_->initialize(width, height, 1000);
+    return true;
+}
+
+bool SDLGameApp::openWindow(int width, int height, unsigned flags, std::string& problem) {
+    window_ = SDL_CreateWindow(caption_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    if (!window_) {
+        problem = std::string("cannot open the window: ") + SDL_GetError();
+        return false;
+    }
+    context_ = SDL_GL_CreateContext(window_);
+    if (!context_) {
+        problem = std::string("cannot create an OpenGL context: ") + SDL_GetError();
+        SDL_DestroyWindow(window_);
+        window_ = nullptr;
+        return false;
+    }
+    setWindowIcon();
+    if (const unsigned long id = nativeWindowId(window_)) Log::diag() << "Window id: " << id;
     return true;
 }
 

@@ -74,6 +74,10 @@ private:
     void handleText(const SDL_Event& event);
     void handleMouse(const SDL_Event& event);
     void updateViewport();
+    // Window and OpenGL context at this size; false with the reason.
+    bool openWindow(int width, int height, unsigned flags, std::string& problem);
+    static constexpr int LAYOUT_WIDTH = 1024;
+    static constexpr int LAYOUT_HEIGHT = 768;
     bool windowActive() const;
     void reportFrameRate();
 

@@ -9,6 +9,7 @@
 #include "media/ResourceManager.h"
 #include "media/SoundSystem.h"
 #include "platform/AppDataPaths.h"
+#include "platform/ContentResolver.h"
 #include "platform/KeyboardHook.h"
 #include "platform/Log.h"
 #include "progress/ProfileContainer.h"
@@ -50,9 +51,15 @@ void MyGameApp::createSaveStore() {
     const EngineConfig& config = EngineConfig::instance();
     std::string folder = config.saveFolder();
     std::string name = config.saveFileName();
-    // Without a configured place the settings still need a home.
-    if (folder.empty() || name.empty()) {
-        Log::warning(std::string(CONFIG_FILE) + ": no save folder or file name; using \"Seekwise/settings.sav\"");
+    // Without a usable place the settings still need a home, and it is
+    // always below the player's data folder.
+    std::string problem;
+    if (folder.empty() || name.empty()) problem = "no save folder or file name";
+    else if (ContentResolver::leavesBase(folder)) problem = "save folder \"" + folder + "\" leaves the data folder";
+    else if (name.find_first_of("/\\") != std::string::npos || name == "." || name == "..")
+        problem = "save file name \"" + name + "\" is not a plain file name";
+    if (!problem.empty()) {
+        Log::warning(std::string(CONFIG_FILE) + ": " + problem + "; using \"Seekwise/settings.sav\"");
         folder = "Seekwise";
         name = "settings.sav";
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/SDLGameApp.h"
+#include "platform/Saturating.h"
 
 #include <memory>
 
@@ -46,7 +47,7 @@ public:
     ScreenBuilder& screens() { return *screens_; }
 
 protected:
-    void onFrameTime(int& ms) override { playTimeMs_ += ms; }
+    void onFrameTime(int& ms) override { playTimeMs_ = addSaturating(playTimeMs_, ms); }
 
 private:
     // Not the gallery nor the input test screen: the catalogue and the

@@ -9,6 +9,9 @@
 #include "media/GLTexture.h"
 #include "media/Graphics.h"
 #include "media/ResourceManager.h"
+#include "media/SDLSurfaceImage.h"
+#include "platform/ContentResolver.h"
+#include "platform/Log.h"
 
 #include <algorithm>
 #include <cmath>
@@ -87,7 +90,15 @@ void Animation2D::loadData(const AnimationData& data) {
 void Animation2D::loadImages(const std::string& folder) {
     for (auto& element : elements_) {
         if (element->elementType() != 0 || element->file().empty()) continue;
-        auto texture = std::make_unique<GLTexture>(folder + element->file(), nullptr);
+        const std::string picture = folder + element->file();
+        std::unique_ptr<GLTexture> texture;
+        if (contentResolver().exists(picture)) {
+            texture = std::make_unique<GLTexture>(picture, nullptr);
+        } else {
+            // Named with the animation that asks for it; drawn as a placeholder.
+            Log::error(sourcePath_ + ": " + picture + ": " + ContentResolver::missingReason(picture, "picture"));
+            texture = std::make_unique<GLTexture>(std::make_unique<SDLSurfaceImage>(), nullptr);
+        }
         element->setImage(texture.get());
         resourceManager_->addTexture(std::move(texture));
     }

@@ -3,8 +3,10 @@
 #include "media/GLTexture.h"
 #include "media/Graphics.h"
 #include "media/IntensityAsAlphaImageFilter.h"
+#include "media/PictureDecoder.h"
 #include "media/SDLSurfaceImage.h"
 #include "platform/ContentResolver.h"
+#include "platform/Log.h"
 
 #include <SDL.h>
 
@@ -35,14 +37,16 @@ AngelFont::~AngelFont() = default;
 void AngelFont::loadPages() {
     for (const std::string& file : data_.pageFiles()) {
         const std::string pagePath = data_.folder() + file;
-        std::unique_ptr<SDLSurfaceImage> image;
-        if (auto resolved = contentResolver().resolve(pagePath)) {
-            image = std::make_unique<SDLSurfaceImage>(*resolved);
-            if (!image->surface()) image.reset();
+        const auto resolved = contentResolver().resolve(pagePath);
+        if (!resolved) {
+            Log::error(path_ + ": page " + pagePath + ": " + ContentResolver::missingReason(pagePath, "picture"));
+            pages_.push_back(std::make_unique<GLTexture>(std::make_unique<SDLSurfaceImage>(), nullptr));
+            continue;
         }
-        if (!image) {
-            // Names the missing or broken page and stands in a placeholder.
-            pages_.push_back(std::make_unique<GLTexture>(pagePath, nullptr));
+        // A broken page is named by the decoder and drawn as a placeholder.
+        auto image = std::make_unique<SDLSurfaceImage>(PictureDecoder::decode(*resolved, pagePath));
+        if (!image->surface()) {
+            pages_.push_back(std::make_unique<GLTexture>(std::move(image), nullptr));
             continue;
         }
         ImageFilter* filter = image->surface()->format->BitsPerPixel == 8 ? &greyPageFilter() : nullptr;

@@ -3,6 +3,8 @@
 #include "platform/ContentXml.h"
 #include "platform/Log.h"
 
+#include <algorithm>
+#include <climits>
 #include <tinyxml2.h>
 
 FontData::FontData() : glyphs_(256) {}
@@ -27,14 +29,35 @@ bool FontData::parse(const std::string& xml, const std::string& name) {
 
 bool FontData::read(const tinyxml2::XMLElement& fontElement, const std::string& name) {
     const tinyxml2::XMLElement* font = &fontElement;
-    if (const auto* common = font->FirstChildElement("common")) common->QueryIntAttribute("lineHeight", &lineHeight_);
+    if (const auto* common = font->FirstChildElement("common")) {
+        common->QueryIntAttribute("lineHeight", &lineHeight_);
+        // Pages of no size cannot hold a glyph.
+        for (const char* side : {"scaleW", "scaleH"}) {
+            int size = 1;
+            common->QueryIntAttribute(side, &size);
+            if (size <= 0) {
+                Log::error(name + ": page size " + side + "=" + std::to_string(size) + " is not above zero");
+                return false;
+            }
+        }
+    }
+    // Every line of text advances by it; without one, lists show no rows.
+    if (lineHeight_ <= 0) {
+        Log::error(name + ": line height " + std::to_string(lineHeight_) + " is not above zero");
+        lineHeight_ = 0;
+    }
     if (const auto* pages = font->FirstChildElement("pages")) {
         for (const auto* page = pages->FirstChildElement("page"); page; page = page->NextSiblingElement("page")) {
+            if (pageFiles_.size() >= MAX_PAGES) {
+                Log::error(name + ": more than " + std::to_string(MAX_PAGES) + " pages");
+                return false;
+            }
             const char* file = page->Attribute("file");
             if (!file) Log::warning(name + ": <page> without a \"file\" attribute");
             pageFiles_.emplace_back(file ? file : "");
         }
     }
+    int clamped = 0;
     if (const auto* chars = font->FirstChildElement("chars")) {
         for (const auto* c = chars->FirstChildElement("char"); c; c = c->NextSiblingElement("char")) {
             int id = -1;
@@ -50,8 +73,18 @@ bool FontData::read(const tinyxml2::XMLElement& fontElement, const std::string& 
             c->QueryIntAttribute("yoffset", &g.yoffset);
             c->QueryIntAttribute("xadvance", &g.xadvance);
             c->QueryIntAttribute("page", &g.page);
+            // Widths are summed over whole texts: keep each term small.
+            for (int* metric : {&g.x, &g.y, &g.width, &g.height, &g.xoffset, &g.yoffset, &g.xadvance}) {
+                if (*metric < -MAX_GLYPH_METRIC || *metric > MAX_GLYPH_METRIC) {
+                    *metric = std::clamp(*metric, -MAX_GLYPH_METRIC, MAX_GLYPH_METRIC);
+                    ++clamped;
+                }
+            }
         }
     }
+    if (clamped > 0)
+        Log::warning(name + ": " + std::to_string(clamped) + " glyph measure(s) beyond " +
+                     std::to_string(MAX_GLYPH_METRIC) + " pixels; clamped");
     if (const auto* kernings = font->FirstChildElement("kernings")) {
         for (const auto* k = kernings->FirstChildElement("kerning"); k; k = k->NextSiblingElement("kerning")) {
             int first = -1, second = -1, amount = 0;
@@ -66,7 +99,7 @@ bool FontData::read(const tinyxml2::XMLElement& fontElement, const std::string& 
 }
 
 int FontData::textWidth(const std::string& text) const {
-    int width = 0;
+    long long width = 0;
     int previous = -1;
     for (const char c : text) {
         const auto b = static_cast<unsigned char>(c);
@@ -78,7 +111,7 @@ int FontData::textWidth(const std::string& text) const {
             previous = -1;
         }
     }
-    return width;
+    return static_cast<int>(std::clamp<long long>(width, INT_MIN, INT_MAX));
 }
 
 int FontData::glyphCount() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -28,6 +29,11 @@ struct GlyphInfo {
 // pictures: what measuring and layout need, testable without a window.
 class FontData {
 public:
+    // Each page is a picture in memory: far more than a byte font needs.
+    static constexpr std::size_t MAX_PAGES = 64;
+    // No glyph measure is larger than the largest page.
+    static constexpr int MAX_GLYPH_METRIC = 8192;
+
     FontData();
 
     // Reads a content path ("content/fonts/Message.fnt"). False, with one error

@@ -1,12 +1,12 @@
 #include "media/GLTexture.h"
 
 #include "media/ImageFilter.h"
+#include "media/PictureDecoder.h"
 #include "media/SDLSurfaceImage.h"
 #include "platform/ContentResolver.h"
 #include "platform/Log.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_opengl.h>
 #include <algorithm>
 #include <cctype>
@@ -63,12 +63,8 @@ std::string GLTexture::alphaCompanionPath(const std::string& path) {
 GLTexture::GLTexture(const std::string& path, ImageFilter* filter) : filter_(filter) {
     path_ = path;
     SDL_Surface* picture = nullptr;
-    if (auto resolved = contentResolver().resolve(path)) {
-        picture = IMG_Load(resolved->c_str());
-        if (!picture) Log::error(path + ": cannot decode picture (" + IMG_GetError() + ")");
-    } else {
-        Log::error(path + ": picture not found");
-    }
+    if (auto resolved = contentResolver().resolve(path)) picture = PictureDecoder::decode(*resolved, path);
+    else Log::error(path + ": " + ContentResolver::missingReason(path, "picture"));
     if (picture) {
         imageWidth_ = picture->w;
         imageHeight_ = picture->h;
@@ -116,11 +112,8 @@ void GLTexture::adoptPadded(SDL_Surface* surface) {
 void GLTexture::applyCompanionAlpha(const std::string& companionPath) {
     auto resolved = contentResolver().resolve(companionPath);
     if (!resolved) return;
-    SDL_Surface* loaded = IMG_Load(resolved->c_str());
-    if (!loaded) {
-        Log::error(companionPath + ": cannot decode alpha picture (" + IMG_GetError() + ")");
-        return;
-    }
+    SDL_Surface* loaded = PictureDecoder::decode(*resolved, companionPath);
+    if (!loaded) return;
     SDL_Surface* companion = padToPowerOfTwo(loaded);
     const int companionWidth = loaded->w;
     const int companionHeight = loaded->h;

@@ -1,6 +1,7 @@
 #include "media/LabelManager.h"
 
 #include "platform/ContentXml.h"
+#include "platform/Log.h"
 
 #include <tinyxml2.h>
 
@@ -8,14 +9,45 @@ bool LabelManager::loadLabels(const std::string& path) {
     labels_.clear();
     tinyxml2::XMLDocument document;
     const tinyxml2::XMLElement* strings = ContentXml::load(path, document, "Strings", "labels file");
-    if (!strings) return false;
+    return strings && read(*strings, path);
+}
+
+bool LabelManager::parseLabels(const std::string& xml, const std::string& name) {
+    labels_.clear();
+    tinyxml2::XMLDocument document;
+    const tinyxml2::XMLElement* strings = ContentXml::parse(xml, name, document, "Strings");
+    return strings && read(*strings, name);
+}
+
+bool LabelManager::read(const tinyxml2::XMLElement& root, const std::string& name) {
+    const tinyxml2::XMLElement* strings = &root;
     // A first child that is not an element ends the walk before it starts.
     const tinyxml2::XMLNode* first = strings->FirstChild();
     if (!first || !first->ToElement()) return true;
+    int bare = 0, bareLine = 0, tooLong = 0;
+    std::string longKey;
     for (const tinyxml2::XMLElement* label = first->ToElement(); label; label = label->NextSiblingElement()) {
         const tinyxml2::XMLAttribute* attribute = label->FirstAttribute();
-        if (attribute) setLabel(attribute->Name(), attribute->Value());
+        if (!attribute) {
+            if (bare++ == 0) bareLine = label->GetLineNum();
+            continue;
+        }
+        if (std::string(attribute->Value()).size() > MAX_LABEL_BYTES) {
+            if (tooLong++ == 0) longKey = attribute->Name();
+            continue;
+        }
+        if (labels_.size() >= MAX_LABELS && !hasLabel(attribute->Name())) {
+            Log::error(name + ": more than " + std::to_string(MAX_LABELS) + " labels; the rest are ignored");
+            break;
+        }
+        setLabel(attribute->Name(), attribute->Value());
     }
+    if (bare > 0)
+        Log::warning(name + ": " + std::to_string(bare) + " label element(s) without attributes, first on line " +
+                     std::to_string(bareLine) + "; skipped");
+    if (tooLong > 0)
+        Log::warning(name + ": " + std::to_string(tooLong) + " label(s) longer than " +
+                     std::to_string(MAX_LABEL_BYTES) + " bytes, first \"" + longKey + "\"; skipped");
     return true;
 }
 

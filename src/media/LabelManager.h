@@ -2,16 +2,27 @@
 
 #include "media/ReferenceCountable.h"
 
+#include <cstddef>
 #include <map>
 #include <string>
 
 // Texts the player reads, looked up by key ("WELCOME", "STORY_02"). Texts are
 // byte strings exactly as the labels file stores them.
+namespace tinyxml2 {
+class XMLDocument;
+}
+
 class LabelManager : public ReferenceCountable {
 public:
+    // Far beyond any text a box can show, and any table the game has.
+    static constexpr std::size_t MAX_LABEL_BYTES = 16384;
+    static constexpr std::size_t MAX_LABELS = 20000;
+
     // Replaces the table with the labels of a "Strings" file; a file that
     // cannot be read leaves the table empty.
     bool loadLabels(const std::string& path);
+    // The same from the XML text itself; `name` is used in error lines.
+    bool parseLabels(const std::string& xml, const std::string& name);
     // The text, or "error::not found " followed by the key.
     std::string getLabel(const std::string& key) const;
     bool hasLabel(const std::string& key) const { return labels_.count(key) != 0; }
@@ -19,5 +30,7 @@ public:
     const std::map<std::string, std::string>& labels() const { return labels_; }
 
 private:
+    bool read(const tinyxml2::XMLElement& root, const std::string& name);
+
     std::map<std::string, std::string> labels_;
 };

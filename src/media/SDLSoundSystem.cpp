@@ -1,9 +1,12 @@
 #include "media/SDLSoundSystem.h"
 
+#include "media/SoundHeader.h"
 #include "platform/ContentResolver.h"
+#include "platform/FileBytes.h"
 #include "platform/Log.h"
 
 #include <SDL_mixer.h>
+#include <vector>
 
 namespace {
 bool mixerOpen = false;
@@ -15,7 +18,16 @@ void SDLSoundSystem::setAudioOpen(bool open) { mixerOpen = open; }
 std::optional<std::string> SDLSoundSystem::fileToLoad(const std::string& path, const char* what) {
     auto resolved = contentResolver().resolve(path);
     if (!resolved) {
-        Log::error(path + ": " + what + " not found");
+        Log::error(path + ": " + ContentResolver::missingReason(path, what));
+        return std::nullopt;
+    }
+    // Checked even when silent: a damaged file is named all the same.
+    std::vector<unsigned char> bytes;
+    std::string problem;
+    SoundHeader header;
+    if (!FileBytes::read(*resolved, MAX_FILE_BYTES, bytes, problem) ||
+        !SoundHeader::inspect(bytes.data(), bytes.size(), header, problem)) {
+        Log::error(path + ": " + problem);
         return std::nullopt;
     }
     // Decoding needs the device's format: with audio off everything stays silent.

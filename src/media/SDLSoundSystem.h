@@ -2,6 +2,7 @@
 
 #include "media/SoundSystem.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -14,7 +15,11 @@ public:
     // Whether the mixer is open; when not, every sound and music call is silent.
     static bool audioOpen();
     static void setAudioOpen(bool open);
-    // The file to decode for a content path, when there is one and audio is
-    // open; a missing file gives one error line naming it (`what`: "sound", "music").
+    // No sound or music of the game comes near this.
+    static constexpr std::size_t MAX_FILE_BYTES = 64 * 1024 * 1024;
+
+    // The file to decode for a content path, when there is one, its header
+    // holds together and audio is open; a missing or damaged file gives one
+    // error line naming it (`what`: "sound", "music").
     static std::optional<std::string> fileToLoad(const std::string& path, const char* what);
 };

@@ -1,9 +1,9 @@
 #include "media/SDLSurfaceImage.h"
 
+#include "media/PictureDecoder.h"
 #include "media/SDLImageGraphics.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 SDL_Surface* SDLSurfaceImage::createRgbaSurface(int width, int height) {
     return SDL_CreateRGBSurface(0, width, height, 32, 0x000000FF, 0x0000FF00, 0x00FF0000, 0xFF000000);
@@ -26,7 +26,7 @@ SDLSurfaceImage::SDLSurfaceImage(SDL_Surface* surface)
 }
 
 SDLSurfaceImage::SDLSurfaceImage(const std::string& path)
-    : surface_(IMG_Load(path.c_str())), graphics_(std::make_unique<SDLImageGraphics>(this)) {
+    : surface_(PictureDecoder::decode(path, path)), graphics_(std::make_unique<SDLImageGraphics>(this)) {
     if (surface_) {
         width_ = surface_->w;
         height_ = surface_->h;

@@ -1,6 +1,7 @@
 #include "media/SoundManager.h"
 
 #include "platform/ContentXml.h"
+#include "platform/Log.h"
 
 #include <cstdlib>
 #include <tinyxml2.h>
@@ -8,7 +9,18 @@
 void SoundManager::loadDefinitions(const std::string& path) {
     music_.clear();
     tinyxml2::XMLDocument document;
-    const tinyxml2::XMLElement* strings = ContentXml::load(path, document, "Strings", "music definitions");
+    if (const tinyxml2::XMLElement* strings = ContentXml::load(path, document, "Strings", "music definitions"))
+        read(*strings, path);
+}
+
+void SoundManager::parseDefinitions(const std::string& xml, const std::string& name) {
+    music_.clear();
+    tinyxml2::XMLDocument document;
+    if (const tinyxml2::XMLElement* strings = ContentXml::parse(xml, name, document, "Strings")) read(*strings, name);
+}
+
+void SoundManager::read(const tinyxml2::XMLElement& root, const std::string& name) {
+    const tinyxml2::XMLElement* strings = &root;
     const tinyxml2::XMLNode* first = strings ? strings->FirstChild() : nullptr;
     // A first child that is not an element ends the walk before it starts.
     for (const tinyxml2::XMLElement* entry = first ? first->ToElement() : nullptr; entry;
@@ -17,7 +29,12 @@ void SoundManager::loadDefinitions(const std::string& path) {
         if (!attribute) continue;
         const tinyxml2::XMLAttribute* last = attribute;
         while (last->Next()) last = last->Next();
-        music_[std::atoi(attribute->Value())] = last->Value();
+        const int number = std::atoi(attribute->Value());
+        if (music_.size() >= MAX_ENTRIES && !music_.count(number)) {
+            Log::error(name + ": more than " + std::to_string(MAX_ENTRIES) + " music numbers; the rest are ignored");
+            return;
+        }
+        music_[number] = last->Value();
     }
 }
 

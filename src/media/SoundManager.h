@@ -2,18 +2,30 @@
 
 #include "media/ReferenceCountable.h"
 
+#include <cstddef>
 #include <map>
 #include <string>
+
+namespace tinyxml2 {
+class XMLDocument;
+}
 
 // Maps scene music numbers to music identifiers, read from a definitions file
 // whose elements below "Strings" carry the number first and the identifier last.
 class SoundManager : public ReferenceCountable {
 public:
+    // A scene names one of a handful of themes.
+    static constexpr std::size_t MAX_ENTRIES = 1000;
+
     // A file that cannot be read leaves every lookup at "ERROR".
     void loadDefinitions(const std::string& path);
+    // The same from the XML text itself; `name` is used in error lines.
+    void parseDefinitions(const std::string& xml, const std::string& name);
     // The identifier, or "ERROR" for a number without entry.
     std::string lookup(int number) const;
 
 private:
+    void read(const tinyxml2::XMLElement& root, const std::string& name);
+
     std::map<int, std::string> music_;
 };

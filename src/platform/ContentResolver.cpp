@@ -46,6 +46,23 @@ bool ContentResolver::splitSafe(const std::string& path, std::vector<std::string
     return flush() && !segments.empty();
 }
 
+bool ContentResolver::leavesBase(const std::string& path) {
+    if (!path.empty() && (path[0] == '/' || path[0] == '\\')) return true;
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        std::size_t end = path.find_first_of("/\\", start);
+        if (end == std::string::npos) end = path.size();
+        if (path.compare(start, end - start, "..") == 0 && end - start == 2) return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+std::string ContentResolver::missingReason(const std::string& path, const std::string& what) {
+    if (leavesBase(path)) return "\"" + path + "\" leaves the content folder";
+    return what + " not found";
+}
+
 const std::vector<std::string>* ContentResolver::listing(const std::string& folder) const {
     auto found = listings_.find(folder);
     if (found != listings_.end()) return &found->second;

@@ -29,6 +29,13 @@ public:
     // Forget cached listings (after files were written below the base).
     void clearCache();
 
+    // True when the path is absolute or climbs with "..": such a path never
+    // resolves, whatever lies below the base.
+    static bool leavesBase(const std::string& path);
+    // Why a path resolves to nothing, for error lines: "<what> not found", or
+    // that the path leaves the content folder.
+    static std::string missingReason(const std::string& path, const std::string& what);
+
     // Splits a relative path into its non-empty segments; false when the path
     // is absolute or has a ".." segment.
     static bool splitSafe(const std::string& path, std::vector<std::string>& segments);

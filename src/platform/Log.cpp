@@ -6,14 +6,21 @@ namespace Log {
 
 namespace {
 bool verboseOutput = false;
+bool silent = false;
 }
 
 void setVerbose(bool on) { verboseOutput = on; }
 bool verbose() { return verboseOutput; }
 
-void error(const std::string& line) { std::fprintf(stderr, "error: %s\n", line.c_str()); }
+void setSilent(bool on) { silent = on; }
 
-void warning(const std::string& line) { std::fprintf(stderr, "warning: %s\n", line.c_str()); }
+void error(const std::string& line) {
+    if (!silent) std::fprintf(stderr, "error: %s\n", line.c_str());
+}
+
+void warning(const std::string& line) {
+    if (!silent) std::fprintf(stderr, "warning: %s\n", line.c_str());
+}
 
 void diagnostic(const std::string& line) {
     if (verboseOutput) {

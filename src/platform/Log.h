@@ -9,6 +9,8 @@ namespace Log {
 
 void setVerbose(bool on);
 bool verbose();
+// Drops warnings and errors too: fuzzing feeds loaders millions of broken files.
+void setSilent(bool on);
 
 void error(const std::string& line);
 void warning(const std::string& line);

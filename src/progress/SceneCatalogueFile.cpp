@@ -1,6 +1,7 @@
 #include "progress/SceneCatalogueFile.h"
 
 #include "platform/ContentXml.h"
+#include "platform/Log.h"
 #include "platform/TextNumbers.h"
 #include "platform/XmlEscape.h"
 
@@ -18,10 +19,16 @@ std::int32_t optionalNumber(const std::string& text) {
     return text.empty() ? -1 : SceneCatalogueFile::leadingNumber(text);
 }
 
-bool fromRoot(const tinyxml2::XMLElement* root, std::vector<SceneEntry>& entries, std::vector<std::string>* lacking) {
+bool fromRoot(const tinyxml2::XMLElement* root, const std::string& path, std::vector<SceneEntry>& entries,
+              std::vector<std::string>* lacking) {
     if (!root) return false;
     for (const tinyxml2::XMLElement* scene = root->FirstChildElement("Scene"); scene;
          scene = scene->NextSiblingElement("Scene")) {
+        if (entries.size() >= SceneCatalogueFile::MAX_ENTRIES) {
+            Log::error(path + ": more than " + std::to_string(SceneCatalogueFile::MAX_ENTRIES) + " scenes");
+            entries.clear();
+            return false;
+        }
         SceneEntry entry;
         if (lacking)
             for (const char* name : SceneCatalogueFile::ATTRIBUTES)
@@ -49,14 +56,14 @@ bool SceneCatalogueFile::parse(const std::string& xml, const std::string& path, 
                                std::vector<std::string>* lacking) {
     entries.clear();
     tinyxml2::XMLDocument document;
-    return fromRoot(ContentXml::parse(xml, path, document, "Game"), entries, lacking);
+    return fromRoot(ContentXml::parse(xml, path, document, "Game"), path, entries, lacking);
 }
 
 bool SceneCatalogueFile::read(const std::string& path, std::vector<SceneEntry>& entries,
                               std::vector<std::string>* lacking) {
     entries.clear();
     tinyxml2::XMLDocument document;
-    return fromRoot(ContentXml::load(path, document, "Game", "scene catalogue"), entries, lacking);
+    return fromRoot(ContentXml::load(path, document, "Game", "scene catalogue"), path, entries, lacking);
 }
 
 std::string SceneCatalogueFile::write(const std::vector<SceneEntry>& entries) {

@@ -2,6 +2,7 @@
 
 #include "progress/SceneEntry.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,8 @@
 class SceneCatalogueFile {
 public:
     static constexpr const char* PATH = "content/config/scenes.xml";
+    // A catalogue longer than this is not one a player could finish.
+    static constexpr std::size_t MAX_ENTRIES = 1000;
 
     // Every attribute a Scene element carries.
     static constexpr const char* ATTRIBUTES[] = {"number", "name", "folder", "mechanics", "minigame", "music", "enabled"};

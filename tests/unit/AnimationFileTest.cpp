@@ -83,6 +83,56 @@ TEST(AnimationFileTest, MissingAttributesAndUnknownKindsLoadWithOneWarning) {
     EXPECT_EQ(data.lengthMs, 800);
 }
 
+TEST(AnimationFileTest, AuthorsSlipsLoadWithAWarningNamingTheFile) {
+    const struct {
+        const char* scene;
+        const char* warning;
+        int lengthMs;
+    } cases[] = {
+        {R"(<Scene name="a" loop="0" length="0"><Object file="a.jpg" type="0"><KeyFrame TimeStamp="0" Type="1" TypeInterpolator="0"/>
+            <KeyFrame TimeStamp="300" Type="1" TypeInterpolator="0"/></Object></Scene>)",
+         "length 0 is not above zero; the last keyframe (300 ms) ends it", 300},
+        {R"(<Scene name="a" loop="1" length="-20"><Object file="a.jpg" type="0"><KeyFrame TimeStamp="0" Type="1" TypeInterpolator="0"/>
+            </Object></Scene>)",
+         "length -20 is not above zero", 0},
+        {R"(<Scene name="a" loop="0" length="900"><Object file="a.jpg" type="0"><KeyFrame TimeStamp="500" Type="1" TypeInterpolator="0"/>
+            <KeyFrame TimeStamp="100" Type="1" TypeInterpolator="0"/></Object></Scene>)",
+         "<KeyFrame> TimeStamp 100 comes after 500: timestamps out of order", 900},
+        {R"(<Scene name="a" loop="0" length="900"><Object file="a.jpg" type="4"><KeyFrame TimeStamp="0" Type="1" TypeInterpolator="0"/>
+            </Object></Scene>)",
+         "<Object> of unknown type 4 is not drawn", 900},
+    };
+    for (const auto& c : cases) {
+        AnimationData data;
+        testing::internal::CaptureStderr();
+        EXPECT_TRUE(AnimationFile::parse(c.scene, "content/GUI/Slip.xml", data)) << c.warning;
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find("warning: content/GUI/Slip.xml: " + std::string(c.warning)), std::string::npos) << err;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+        EXPECT_EQ(data.lengthMs, c.lengthMs) << c.warning;
+    }
+}
+
+TEST(AnimationFileTest, AbsurdCountsAreRefusedWithAnError) {
+    std::string objects = "<Scene name=\"many\" loop=\"0\" length=\"10\">";
+    for (std::size_t i = 0; i <= AnimationFile::MAX_OBJECTS; ++i) objects += "<Object file=\"a.jpg\" type=\"0\"/>";
+    std::string keyframes = "<Scene name=\"long\" loop=\"0\" length=\"10\"><Object file=\"a.jpg\" type=\"0\">";
+    for (int i = 0; i <= AnimationFile::MAX_KEYFRAMES; ++i) keyframes += "<KeyFrame TimeStamp=\"1\" Type=\"1\"/>";
+    const struct {
+        std::string text;
+        const char* error;
+    } cases[] = {{objects + "</Scene>", "more than 1000 objects"},
+                 {keyframes + "</Object></Scene>", "more than 100000 keyframes"}};
+    for (const auto& c : cases) {
+        AnimationData data;
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(AnimationFile::parse(c.text, "content/GUI/Huge.xml", data)) << c.error;
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find("error: content/GUI/Huge.xml: " + std::string(c.error)), std::string::npos) << err;
+        EXPECT_TRUE(data.objects.empty());
+    }
+}
+
 TEST(AnimationFileTest, UnreadableFilesFailWithAnErrorNamingThem) {
     const struct {
         const char* text;

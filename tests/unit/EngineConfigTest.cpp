@@ -61,13 +61,21 @@ TEST_F(EngineConfigTest, MissingOptionalElementsKeepTheLayoutSize) {
 }
 
 TEST_F(EngineConfigTest, AnUnusableScreenSizeKeepsTheLayoutSize) {
-    for (const char* size : {"width=\"0\" height=\"768\"", "width=\"1024\" height=\"-5\""}) {
+    for (const char* size : {"width=\"0\" height=\"768\"", "width=\"1024\" height=\"-5\"",
+                             "width=\"100000\" height=\"100000\"", "width=\"16385\" height=\"768\"",
+                             "width=\"3000000000\" height=\"768\""}) {
         EngineConfig config;
         ASSERT_TRUE(load(config, std::string("<Config><Application><ScreenResolution ") + size +
                                      " bitDepth=\"32\"/></Application></Config>"));
         EXPECT_EQ(config.width(), 1024) << size;
         EXPECT_EQ(config.height(), 768) << size;
     }
+    // The largest side any desktop opens is still taken as given.
+    EngineConfig large;
+    ASSERT_TRUE(large.parse("<Config><Application><ScreenResolution width=\"16384\" height=\"9216\" bitDepth=\"32\"/>"
+                            "</Application></Config>", "config.xml"));
+    EXPECT_EQ(large.width(), 16384);
+    EXPECT_EQ(large.height(), 9216);
 }
 
 TEST_F(EngineConfigTest, BrokenFilesSetNothing) {

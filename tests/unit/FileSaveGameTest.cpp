@@ -172,6 +172,36 @@ TEST_F(FileSaveGameTest, AnEarlierBadFileIsNeverOverwritten) {
     EXPECT_EQ(readFile(path + ".bad2"), "second");
 }
 
+TEST_F(FileSaveGameTest, WhenEveryBadNameIsTakenNothingIsRenamedOrWritten) {
+    for (int n = 1; n <= FileSaveGame::MAX_SET_ASIDE; ++n)
+        dir.write("save.dat.bad" + (n == 1 ? std::string() : std::to_string(n)), "older " + std::to_string(n));
+    dir.write("save.dat", "damaged");
+    testing::internal::CaptureStderr();
+    auto store = startUp();
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(store->lastSetAside(), "");
+    for (int n = 1; n <= FileSaveGame::MAX_SET_ASIDE; ++n)
+        EXPECT_EQ(readFile(path + ".bad" + (n == 1 ? std::string() : std::to_string(n))), "older " + std::to_string(n));
+    EXPECT_FALSE(std::filesystem::exists(path + ".bad100"));
+    // Neither the start-up save nor a later one replaces the only copy.
+    store->save();
+    EXPECT_EQ(readFile(path), "damaged");
+    EXPECT_FALSE(store->lastSaveOk());
+    EXPECT_NE(err.find(path + ": not a save file of this game or damaged; it could not be set aside (every name"),
+              std::string::npos)
+        << err;
+    EXPECT_EQ(err.find("set aside as"), std::string::npos) << err;
+}
+
+TEST_F(FileSaveGameTest, LoadingRemovesATemporaryFileLeftByACutOffSave) {
+    dir.write("save.dat", DEFAULTS);
+    dir.write("save.dat.tmp", DEFAULTS.substr(0, 20));
+    auto store = makeStore();
+    ASSERT_TRUE(store->load());
+    EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+    EXPECT_EQ(readFile(path), DEFAULTS);
+}
+
 TEST_F(FileSaveGameTest, AStaleTemporaryFileFromACrashDoesNotTouchTheSave) {
     std::string saved = HEADER + bytes({0, 1, 10, 0, 0, 0, 0, 0, 0, 0}) + NO_PROFILES + bytes({20, 0, 0, 0});
     dir.write("save.dat", saved);

@@ -131,8 +131,14 @@ TEST(FontTest, UnreadableFontFilesGiveOneErrorLineAndAnEmptyFont) {
     TempDir dir;
     dir.write("content/fonts/Broken.fnt", "<font><common lineHeight=\"20\"");
     dir.write("content/fonts/Other.xml", "<notafont/>");
+    // Pages of no size cannot be drawn from.
+    dir.write("content/fonts/NoPage.fnt", "<font><common lineHeight=\"20\" scaleW=\"64\" scaleH=\"0\"/></font>");
+    std::string manyPages = "<font><common lineHeight=\"20\"/><pages>";
+    for (std::size_t i = 0; i <= FontData::MAX_PAGES; ++i) manyPages += "<page id=\"0\" file=\"p.png\"/>";
+    dir.write("content/fonts/ManyPages.fnt", manyPages + "</pages></font>");
     contentResolver().setBaseFolder(dir.path());
-    for (const std::string path : {"content/fonts/Missing.fnt", "content/fonts/Broken.fnt", "content/fonts/Other.xml"}) {
+    for (const std::string path : {"content/fonts/Missing.fnt", "content/fonts/Broken.fnt", "content/fonts/Other.xml",
+                                   "content/fonts/NoPage.fnt", "content/fonts/ManyPages.fnt"}) {
         testing::internal::CaptureStderr();
         AngelFont font(path);
         const std::string err = testing::internal::GetCapturedStderr();
@@ -143,6 +149,36 @@ TEST(FontTest, UnreadableFontFilesGiveOneErrorLineAndAnEmptyFont) {
         EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
     }
     contentResolver().setBaseFolder(".");
+}
+
+TEST(FontTest, AFontWithoutLineHeightIsNamedAndMeasuresItsGlyphs) {
+    for (const char* xml : {"<font><common lineHeight=\"0\"/><chars><char id=\"65\" xadvance=\"9\"/></chars></font>",
+                            "<font><common lineHeight=\"-3\"/><chars><char id=\"65\" xadvance=\"9\"/></chars></font>",
+                            "<font><chars><char id=\"65\" xadvance=\"9\"/></chars></font>"}) {
+        FontData data;
+        testing::internal::CaptureStderr();
+        EXPECT_TRUE(data.parse(xml, "content/fonts/Flat.fnt")) << xml;
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(data.lineHeight(), 0) << xml;
+        EXPECT_EQ(data.textWidth("AA"), 18) << xml;
+        EXPECT_NE(err.find("error: content/fonts/Flat.fnt: line height "), std::string::npos) << err;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    }
+}
+
+TEST(FontTest, HugeGlyphMeasuresAreClampedSoWidthsCannotOverflow) {
+    FontData data;
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(data.parse("<font><common lineHeight=\"20\"/><chars><char id=\"65\" xadvance=\"2147483647\" "
+                           "xoffset=\"-2147483648\"/></chars></font>",
+                           "content/fonts/Huge.fnt"));
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(data.glyph('A').xadvance, FontData::MAX_GLYPH_METRIC);
+    EXPECT_EQ(data.glyph('A').xoffset, -FontData::MAX_GLYPH_METRIC);
+    EXPECT_EQ(data.textWidth(std::string(1000, 'A')), 1000 * 2 * FontData::MAX_GLYPH_METRIC);
+    EXPECT_NE(err.find("warning: content/fonts/Huge.fnt: 2 glyph measure(s) beyond 8192 pixels; clamped"),
+              std::string::npos)
+        << err;
 }
 
 TEST(FontTest, FontPathIsFoundWhateverTheLetterCase) {

@@ -47,8 +47,23 @@ TEST_F(LabelManagerTest, CommentsFirstEndTheWalkButCommentsBetweenAreSkipped) {
 }
 
 TEST_F(LabelManagerTest, ElementsWithoutAttributesAreSkipped) {
-    LabelManager labels = load("<Strings><L A=\"x\"/><Empty/><L B=\"y\"/></Strings>");
+    testing::internal::CaptureStderr();
+    LabelManager labels = load("<Strings><L A=\"x\"/>\n<Empty/><L B=\"y\"/><Bare/></Strings>");
+    const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(labels.labels().size(), 2u);
+    // One line for the file, not one per element.
+    EXPECT_EQ(err, "warning: content/config/labels.xml: 2 label element(s) without attributes, first on line 2; "
+                   "skipped\n");
+}
+
+TEST_F(LabelManagerTest, OverlongLabelsAreSkippedWithAWarning) {
+    const std::string longText(LabelManager::MAX_LABEL_BYTES + 1, 'x');
+    testing::internal::CaptureStderr();
+    LabelManager labels = load("<Strings><L A=\"x\"/><L LONG=\"" + longText + "\"/></Strings>");
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(labels.hasLabel("LONG"));
+    EXPECT_TRUE(labels.hasLabel("A"));
+    EXPECT_NE(err.find("warning: content/config/labels.xml: 1 label(s) longer than"), std::string::npos) << err;
 }
 
 TEST_F(LabelManagerTest, BytesAbove127PassThroughUnchanged) {
