@@ -18,15 +18,11 @@
 #include <ctime>
 
 namespace {
-MyGameApp* currentGame = nullptr;
 constexpr const char* CONFIG_FILE = "content/config/config.xml";
 }  // namespace
 
-MyGameApp* MyGameApp::instance() { return currentGame; }
-
 MyGameApp::MyGameApp(const LaunchOptions& options, FirstScreen firstScreen)
     : SDLGameApp(options), firstScreen_(std::move(firstScreen)) {
-    currentGame = this;
     EngineConfig& config = EngineConfig::instance();
     config.load(CONFIG_FILE);
     if (!config.labelsFile().empty()) labelManager()->loadLabels(config.labelsFile());
@@ -71,7 +67,6 @@ MyGameApp::~MyGameApp() {
     KeyboardHook::uninstallKeyboardHook();
     exitAllStates();
     EngineConfig::destroy();
-    currentGame = nullptr;
 }
 
 int MyGameApp::intSetting(const char* key) const {

@@ -26,7 +26,6 @@ public:
     MyGameApp(const LaunchOptions& options, FirstScreen firstScreen);
     ~MyGameApp() override;
 
-    static MyGameApp* instance();
     // Registers the settings entries with their defaults, the profiles among them.
     static void addSettingEntries(SaveGame& store);
 

@@ -1,13 +1,11 @@
 #pragma once
 
-#include "media/ReferenceCountable.h"
-
 #include <map>
 #include <string>
 
 // Texts the player reads, looked up by key ("WELCOME", "STORY_02"). Texts are
 // byte strings exactly as the labels file stores them.
-class LabelManager : public ReferenceCountable {
+class LabelManager {
 public:
     // Replaces the table with the labels of a "Strings" file; a file that
     // cannot be read leaves the table empty.

@@ -1,13 +1,11 @@
 #pragma once
 
-#include "media/ReferenceCountable.h"
-
 #include <map>
 #include <string>
 
 // Maps scene music numbers to music identifiers, read from a definitions file
 // whose elements below "Strings" carry the number first and the identifier last.
-class SoundManager : public ReferenceCountable {
+class SoundManager {
 public:
     // A file that cannot be read leaves every lookup at "ERROR".
     void loadDefinitions(const std::string& path);
