@@ -4,9 +4,7 @@
 #include "anim/ActionSequence.h"
 #include "anim/ParalelAction.h"
 
-void Action::advance(int /*ms*/) { update(); }
-
-void Action::update() {}
+void Action::advance(int /*ms*/) {}
 
 void Action::start(ActionListener* listener, int id) {
     listener_ = listener;

@@ -1,23 +1,19 @@
 #pragma once
 
-#include "media/ReferenceCountable.h"
-
 #include <memory>
 
 class ActionListener;
 
 // A unit of timed change. Started once with a listener and an id, then
-// progressed by its owner every frame, either by the application clock
-// (update) or by explicit milliseconds (advance), until it finishes itself.
-class Action : public ReferenceCountable {
+// advanced by its owner every frame with the frame's milliseconds until it
+// finishes itself.
+class Action {
 public:
     Action() = default;
-    ~Action() override = default;
+    virtual ~Action() = default;
 
-    // Explicit time. Only composites take a negative step, meaning "follow the clock".
+    // Does nothing while the action is not running.
     virtual void advance(int ms);
-    // Clock time.
-    virtual void update();
     // Starting a running action restarts it.
     virtual void start(ActionListener* listener, int id);
     // Ends the action without telling the listener.

@@ -1,10 +1,8 @@
 #pragma once
 
-#include "media/ReferenceCountable.h"
-
 // A call into the owner of an action tree, run by a TriggerAction.
-class ActionCommand : public ReferenceCountable {
+class ActionCommand {
 public:
-    ~ActionCommand() override = default;
+    virtual ~ActionCommand() = default;
     virtual void execute() = 0;
 };

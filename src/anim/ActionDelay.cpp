@@ -2,10 +2,6 @@
 
 void ActionDelay::advance(int ms) {
     duration_.advance(ms);
-    update();
-}
-
-void ActionDelay::update() {
     if (isRunning() && duration_.elapsed() >= duration_.getLength()) finish();
 }
 

@@ -9,7 +9,6 @@ public:
     explicit ActionDelay(const Duration& duration) : duration_(duration) {}
 
     void advance(int ms) override;
-    void update() override;
     void start(ActionListener* listener, int id) override;
     std::unique_ptr<Action> clone() const override;
 

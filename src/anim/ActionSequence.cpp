@@ -3,7 +3,7 @@
 void ActionSequence::advance(int ms) {
     if (!isRunning()) return;
     if (Action* running = child(current_); running && running->isRunning()) {
-        progress(*running, ms);
+        running->advance(ms);
         return;
     }
     ++current_;

@@ -11,18 +11,9 @@ Action* CompositeAction::child(int index) const {
     return children_[static_cast<size_t>(index)].get();
 }
 
-void CompositeAction::update() { advance(-1); }
-
 void CompositeAction::stop() {
     for (auto& each : children_) each->stop();
     Action::stop();
-}
-
-void CompositeAction::progress(Action& child, int ms) {
-    if (ms < 0)
-        child.update();
-    else
-        child.advance(ms);
 }
 
 void CompositeAction::copyInto(CompositeAction& copy) const {

@@ -17,13 +17,10 @@ public:
     int childCount() const { return static_cast<int>(children_.size()); }
     Action* child(int index) const;
 
-    void update() override;
     void stop() override;
     void onActionFinished(int id) override = 0;
 
 protected:
-    // A negative step means the clock.
-    static void progress(Action& child, int ms);
     // Gives copy the same state and clones of the children, in order.
     void copyInto(CompositeAction& copy) const;
 

@@ -1,27 +1,20 @@
 #pragma once
 
-// The length of a timed action and how much of it has passed. It follows the
-// application clock until the first explicit advance, then counts the
-// advanced milliseconds only. Copied by value into the actions that use it.
+// The length of a timed action and how much of it has passed: the sum of the
+// frame milliseconds its owner advanced it by since its last start. Copied by
+// value into the actions that use it.
 class Duration {
 public:
     explicit Duration(int lengthMs = 0) : lengthMs_(lengthMs) {}
 
     virtual int getLength() const { return lengthMs_; }
 
-    // Takes a new clock reading; accumulated time survives a restart.
-    void start();
-    void advance(int ms);
-    int elapsed() const;
-
-    bool isAccumulating() const { return accumulating_; }
-
-    // The application clock, or 0 without an application.
-    static int clockNow();
+    // A (re)start counts from zero again.
+    void start() { elapsedMs_ = 0; }
+    void advance(int ms) { elapsedMs_ += ms; }
+    int elapsed() const { return elapsedMs_; }
 
 private:
-    bool accumulating_ = false;
-    int accumulatedMs_ = 0;
+    int elapsedMs_ = 0;
     int lengthMs_;
-    int startTime_ = 0;
 };

@@ -2,10 +2,8 @@
 
 LoopAction::LoopAction(std::unique_ptr<Action> inner, int loopCount) : inner_(std::move(inner)), loopCount_(loopCount) {}
 
-void LoopAction::advance(int /*ms*/) { update(); }
-
-void LoopAction::update() {
-    if (isRunning() && inner_) inner_->update();
+void LoopAction::advance(int ms) {
+    if (isRunning() && inner_) inner_->advance(ms);
 }
 
 void LoopAction::start(ActionListener* listener, int id) {

@@ -7,14 +7,12 @@
 
 // Repeats its inner action: forever with a count of -1, else count times (0
 // counts as 1). The inner action restarts inside its own finishing call, so a
-// looped animation restarts in the frame it ended, and it always follows the
-// application clock, even when the loop is advanced by explicit milliseconds.
+// looped animation restarts in the frame it ended.
 class LoopAction : public Action, public ActionListener {
 public:
     LoopAction(std::unique_ptr<Action> inner, int loopCount);
 
     void advance(int ms) override;
-    void update() override;
     void start(ActionListener* listener, int id) override;
     void stop() override;
     std::unique_ptr<Action> clone() const override;

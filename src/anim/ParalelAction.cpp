@@ -7,7 +7,7 @@ void ParalelAction::advance(int ms) {
     for (int i = 0; i < childCount(); ++i) {
         Action* each = child(i);
         if (!each->isRunning()) continue;
-        progress(*each, ms);
+        each->advance(ms);
         ++progressed;
     }
     if (progressed == 0) finish();

@@ -20,10 +20,6 @@ public:
 
     void advance(int ms) override {
         duration_.advance(ms);
-        update();
-    }
-
-    void update() override {
         if (!isRunning()) return;
         const int elapsed = duration_.elapsed();
         const int length = duration_.getLength();

@@ -12,9 +12,7 @@ class Setter : public Action {
 public:
     Setter(T* target, T value) : target_(target), value_(value) {}
 
-    void advance(int /*ms*/) override { update(); }
-
-    void update() override {
+    void advance(int /*ms*/) override {
         if (isRunning()) finish();
     }
 

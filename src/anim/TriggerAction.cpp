@@ -6,9 +6,7 @@ TriggerAction::TriggerAction(std::unique_ptr<ActionCommand> command) : command_(
 
 TriggerAction::~TriggerAction() = default;
 
-void TriggerAction::advance(int /*ms*/) { update(); }
-
-void TriggerAction::update() {
+void TriggerAction::advance(int /*ms*/) {
     if (!isRunning()) return;
     if (command_) command_->execute();
     finish();

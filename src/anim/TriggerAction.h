@@ -13,7 +13,6 @@ public:
     ~TriggerAction() override;
 
     void advance(int ms) override;
-    void update() override;
     // A command cannot be copied: the copy keeps the timing and runs nothing.
     std::unique_ptr<Action> clone() const override;
 

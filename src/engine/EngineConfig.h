@@ -6,7 +6,7 @@
 
 class SDLGameApp;
 namespace tinyxml2 {
-class XMLDocument;
+class XMLElement;
 }
 
 struct LogoScreenEntry {

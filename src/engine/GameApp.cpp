@@ -150,6 +150,17 @@ void GameApp::updateStates(int ms) {
         if (state->isActive()) state->update(ms);
 }
 
+void GameApp::startFrames() { lastFrameMs_ = clock_.now(); }
+
+int GameApp::updateFrame() {
+    const int now = clock_.now();
+    int ms = now - lastFrameMs_;
+    lastFrameMs_ = now;
+    onFrameTime(ms);
+    updateStates(ms);
+    return ms;
+}
+
 void GameApp::drawStates(Graphics* graphics) {
     StackLock lock(*this);
     for (auto& state : states_) state->draw(graphics);

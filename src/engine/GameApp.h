@@ -29,6 +29,9 @@ public:
     GameApp(const GameApp&) = delete;
     GameApp& operator=(const GameApp&) = delete;
 
+    // The one application of the process, for the top of the program only:
+    // screens reach theirs through ScreenBase::app(), and time arrives
+    // through update(ms).
     static GameApp* instance();
 
     virtual bool init() = 0;
@@ -87,6 +90,13 @@ protected:
     // Hands the event to every active state, top first.
     void dispatchKey(KeyEvent* event);
     void dispatchMouse(MouseEvent* event);
+    // The frame clock starts counting from now.
+    void startFrames();
+    // One frame: the milliseconds the application clock moved since the last
+    // frame go to onFrameTime and down through every active state's update.
+    // This is the only way time reaches the states.
+    int updateFrame();
+    virtual void onFrameTime(int& /*ms*/) {}
     // Updates every active state, bottom first.
     void updateStates(int ms);
     // Draws every state, bottom first, active or paused.
@@ -101,6 +111,7 @@ protected:
     int screenHeight_ = 0;
     std::unique_ptr<TickSource> ticks_;
     AppClock clock_;
+    int lastFrameMs_ = 0;
     std::unique_ptr<ResourceManager> resources_;
     std::unique_ptr<LabelManager> labels_;
     std::vector<std::unique_ptr<ResourceManager>> sharedResourceManagers_;

@@ -1,14 +1,13 @@
 #pragma once
 
 #include "engine/InputEvents.h"
-#include "media/ReferenceCountable.h"
 
 class GameApp;
 class Graphics;
 
 // Everything on the application's state stack. The stack owns its states: a
 // state hears exit() when it leaves and is destroyed right after.
-class GameState : public InputListener, public ReferenceCountable {
+class GameState : public InputListener {
 public:
     // Called by showScreen before the push is requested (a screen registers
     // its resources here).

@@ -21,8 +21,6 @@
 
 namespace {
 
-SDLGameApp* currentSdlApp = nullptr;
-
 std::unique_ptr<TickSource> makeTickSource(const LaunchOptions& options) {
     if (options.fixedStepMs > 0) return std::make_unique<ManualTickSource>();
     return std::make_unique<SdlTickSource>();
@@ -39,11 +37,8 @@ int buttonFlag(int sdlButton) {
 
 }  // namespace
 
-SDLGameApp* SDLGameApp::instance() { return currentSdlApp; }
-
 SDLGameApp::SDLGameApp(const LaunchOptions& options)
     : GameApp(makeTickSource(options)), options_(options), graphics_(std::make_unique<GLGraphics>()) {
-    currentSdlApp = this;
     setSoundSystem(std::make_unique<SDLSoundSystem>());
     IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG);
     Mix_Init(MIX_INIT_OGG);
@@ -63,7 +58,6 @@ SDLGameApp::~SDLGameApp() {
     IMG_Quit();
     Mix_Quit();
     if (sdlStarted_) SDL_Quit();
-    currentSdlApp = nullptr;
 }
 
 unsigned char SDLGameApp::translateUnicode(int unicode) {
@@ -181,7 +175,7 @@ bool SDLGameApp::windowActive() const {
 }
 
 void SDLGameApp::run() {
-    lastFrameTicks_ = clock_.now();
+    startFrames();
     rateTicks_ = SDL_GetTicks();
     while (true) {
         // Only passes that draw a frame count for the script's waits and frames.
@@ -189,6 +183,10 @@ void SDLGameApp::run() {
             script_->play(clock_.now(), mouseBox_, SDL_GetWindowID(window_), pendingScreenshot_);
         pollEvents();
         if (!windowActive()) {
+            // A quit asked for while minimised (closing from the task bar, a
+            // signal) ends the run too.
+            if (exitNow_ || (quitRequested_ && confirmQuit())) break;
+            quitRequested_ = false;
             SDL_Delay(20);  // minimised: poll only, without spinning
             continue;
         }
@@ -196,11 +194,7 @@ void SDLGameApp::run() {
             manual->advance(static_cast<unsigned>(options_.fixedStepMs));
         else
             SDL_Delay(5);
-        const int dt = clock_.now() - lastFrameTicks_;
-        lastFrameTicks_ = clock_.now();
-        int reported = dt;
-        onFrameTime(reported);
-        updateStates(dt);
+        updateFrame();
         renderFrame();
         ++frames_;
         reportFrameRate();
@@ -208,6 +202,7 @@ void SDLGameApp::run() {
         if (exitNow_ || (quitRequested_ && confirmQuit())) break;
         quitRequested_ = false;
     }
+    Log::diag() << "Frames drawn: " << frames_;
     onExit();
     if (audioOpen_) {
         Mix_HaltChannel(-1);

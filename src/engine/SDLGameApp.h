@@ -24,8 +24,6 @@ public:
     explicit SDLGameApp(const LaunchOptions& options);
     ~SDLGameApp() override;
 
-    static SDLGameApp* instance();
-
     bool init() override { return true; }
     unsigned char translateUnicode(int unicode) override;
     void run() override;
@@ -37,7 +35,6 @@ public:
     virtual void setWindowIcon() {}
     virtual void onActivated() {}
     virtual void onDeactivated() {}
-    virtual void onFrameTime(int& /*ms*/) {}
     virtual bool onVideoModeChanged(int /*width*/, int /*height*/, bool /*fullScreen*/) { return true; }
     virtual void onFullScreenRegained() {}
     virtual void onFullScreenLeft() {}
@@ -88,7 +85,6 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
     std::unique_ptr<Texture> cursor_;
-    int lastFrameTicks_ = 0;
     bool restoreFullScreenOnFocus_ = false;
     Point mouse_;
     bool drawCursor_ = true;

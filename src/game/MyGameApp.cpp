@@ -20,14 +20,10 @@
 #include <ctime>
 
 namespace {
-MyGameApp* currentGame = nullptr;
 constexpr const char* CONFIG_FILE = "content/config/config.xml";
 }  // namespace
 
-MyGameApp* MyGameApp::instance() { return currentGame; }
-
 MyGameApp::MyGameApp(const LaunchOptions& options) : SDLGameApp(options) {
-    currentGame = this;
     EngineConfig& config = EngineConfig::instance();
     config.load(CONFIG_FILE);
     if (!config.labelsFile().empty()) labelManager()->loadLabels(config.labelsFile());
@@ -87,7 +83,6 @@ MyGameApp::~MyGameApp() {
     exitAllStates();
     screens_.reset();
     EngineConfig::destroy();
-    currentGame = nullptr;
 }
 
 int MyGameApp::intSetting(const char* key) const {

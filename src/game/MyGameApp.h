@@ -25,7 +25,6 @@ public:
     explicit MyGameApp(const LaunchOptions& options);
     ~MyGameApp() override;
 
-    static MyGameApp* instance();
     // Registers the settings entries with their defaults, the profiles among them.
     static void addSettingEntries(SaveGame& store);
 

@@ -4,7 +4,6 @@
 #include "anim/AnimationElement2D.h"
 #include "anim/AnimationFile.h"
 #include "anim/AnimationPlayerListener.h"
-#include "engine/GameApp.h"
 #include "gui/AnimationPlayer.h"
 #include "media/GLTexture.h"
 #include "media/Graphics.h"
@@ -17,24 +16,16 @@
 #include <cmath>
 
 Animation2D::Animation2D(int animationId, AnimationPlayer* player, AnimationPlayerListener* finishListener)
-    : player_(player), animationId_(animationId), finishListener_(finishListener) {
-    if (GameApp* app = GameApp::instance()) {
-        resourceManagerIndex_ = app->createSharedResourceManager();
-        resourceManager_ = app->sharedResourceManager(resourceManagerIndex_);
-    }
-    if (!resourceManager_) {
-        ownResources_ = std::make_unique<ResourceManager>();
-        resourceManager_ = ownResources_.get();
-    }
-}
+    : player_(player),
+      animationId_(animationId),
+      finishListener_(finishListener),
+      resources_(std::make_unique<ResourceManager>()) {}
 
 Animation2D::~Animation2D() {
     actions_.clear();
     retired_.clear();
     elements_.clear();
     if (player_) player_->forget(this);
-    if (resourceManagerIndex_ >= 0)
-        if (GameApp* app = GameApp::instance()) app->destroySharedResourceManager(resourceManagerIndex_);
 }
 
 void Animation2D::detachFromPlayer() {
@@ -100,7 +91,7 @@ void Animation2D::loadImages(const std::string& folder) {
             texture = std::make_unique<GLTexture>(std::make_unique<SDLSurfaceImage>(), nullptr);
         }
         element->setImage(texture.get());
-        resourceManager_->addTexture(std::move(texture));
+        resources_->addTexture(std::move(texture));
     }
     prepare();
 }
@@ -126,6 +117,8 @@ void Animation2D::buildActions(int zOffset) {
 }
 
 void Animation2D::startActions() {
+    // A one-shot animation that has ended stays at its end until a reset.
+    if (endReported_ && !looping_) return;
     const int generation = generation_;
     for (std::size_t i = 0; i < actions_.size() && generation == generation_; ++i)
         if (actions_[i] && !actions_[i]->isRunning()) actions_[i]->start(this, static_cast<int>(i));

@@ -77,9 +77,7 @@ private:
     int zOffset_ = 0;
     int animationId_;
     AnimationPlayerListener* finishListener_;
-    int resourceManagerIndex_ = -1;
-    ResourceManager* resourceManager_ = nullptr;
-    std::unique_ptr<ResourceManager> ownResources_;  // without an application
+    std::unique_ptr<ResourceManager> resources_;  // its pictures
     bool paused_ = false;
 
     // A listener may reset the animation from inside its end notification,

@@ -3,13 +3,13 @@
 #include "gui/Transition.h"
 
 // A black veil over the whole screen, lifted from opaque to clear over the
-// duration on the application clock (which stands still without focus).
+// duration. Time passes only through update, so the veil stands still while
+// the application clock does (a window without focus).
 class FadeInTransition : public Transition {
 public:
     explicit FadeInTransition(int durationMs) : durationMs_(durationMs) {}
 
     void onStart() override;
-    // The frame's milliseconds are not used: the veil follows the clock.
     void update(int ms) override;
     void drawAfter(Graphics* g) override;
 
@@ -25,6 +25,6 @@ private:
     int durationMs_;
     int from_ = 255;
     int to_ = 0;
-    int startMs_ = 0;
+    int elapsedMs_ = 0;
     bool fading_ = false;  // the fade still writes the veil; false once it reached its end
 };

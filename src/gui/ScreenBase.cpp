@@ -10,7 +10,6 @@
 #include "platform/Log.h"
 
 #include <algorithm>
-#include <cstdio>
 
 ScreenBase::ScreenBase(std::string name)
     : widgetManager_(std::make_unique<WidgetManager>(this)),
@@ -28,25 +27,28 @@ ScreenBase::~ScreenBase() {
     resources_.reset();
     inTransition_.reset();
     outTransition_.reset();
-    std::fputs("No memory leaks! Yeeeeej :)\n", stderr);
+    Log::diag() << "No memory leaks! Yeeeeej :)";
 }
 
 void ScreenBase::onKeyEvent(KeyEvent* event) { widgetManager_->onKeyEvent(event); }
 
 void ScreenBase::onMouseEvent(MouseEvent* event) { widgetManager_->onMouseEvent(event); }
 
-void ScreenBase::show(GameApp*) { registerResources(); }
+void ScreenBase::show(GameApp* app) {
+    app_ = app;
+    registerResources();
+}
 
 void ScreenBase::enter(GameApp* app) {
     app_ = app;
-    const int width = app && app->screenWidth() > 0 ? app->screenWidth() : 1024;
-    const int height = app && app->screenHeight() > 0 ? app->screenHeight() : 768;
     auto catcher = std::make_unique<MouseListeningWidget>(this);
-    catcher->setBounds(0, 0, width, height);
+    catcher->setBounds(0, 0, layoutWidth(), layoutHeight());
     addWidget(std::move(catcher));
     createContent();
     active = true;
     transitionState_ = STATE_ENTERING;
+    for (Transition* transition : {inTransition_.get(), outTransition_.get()})
+        if (transition) transition->setArea(layoutWidth(), layoutHeight());
     if (inTransition_) inTransition_->start(this, TRANSITION_IN_ID);
 }
 
@@ -111,9 +113,19 @@ void ScreenBase::onTransitionFinished(int id) {
     onShown();
 }
 
-void ScreenBase::setInTransition(std::unique_ptr<Transition> transition) { inTransition_ = std::move(transition); }
+void ScreenBase::setInTransition(std::unique_ptr<Transition> transition) {
+    inTransition_ = std::move(transition);
+    if (inTransition_) inTransition_->setArea(layoutWidth(), layoutHeight());
+}
 
-void ScreenBase::setOutTransition(std::unique_ptr<Transition> transition) { outTransition_ = std::move(transition); }
+void ScreenBase::setOutTransition(std::unique_ptr<Transition> transition) {
+    outTransition_ = std::move(transition);
+    if (outTransition_) outTransition_->setArea(layoutWidth(), layoutHeight());
+}
+
+int ScreenBase::layoutWidth() const { return app_ && app_->screenWidth() > 0 ? app_->screenWidth() : 1024; }
+
+int ScreenBase::layoutHeight() const { return app_ && app_->screenHeight() > 0 ? app_->screenHeight() : 768; }
 
 Widget* ScreenBase::addWidget(std::unique_ptr<Widget> widget) {
     if (!widget) return nullptr;

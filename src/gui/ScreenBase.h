@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/GameState.h"
-#include "gui/ButtonListener.h"
 #include "gui/MouseListener.h"
 #include "gui/TransitionListener.h"
 
@@ -19,7 +18,7 @@ class WidgetManager;
 // manager and an entry and an exit transition. The application's stack owns
 // the screen: it closes by asking the application to pop it. Mouse activity that no widget takes reaches the MouseListener
 // operations through a window-sized widget added in enter().
-class ScreenBase : public GameState, public TransitionListener, public ButtonListener, public MouseListener {
+class ScreenBase : public GameState, public TransitionListener, public MouseListener {
 public:
     static constexpr int TRANSITION_IN_ID = -1000;
     static constexpr int TRANSITION_OUT_ID = -1001;
@@ -88,13 +87,16 @@ public:
     const std::string& name() const { return name_; }
     int transitionState() const { return transitionState_; }
     int pendingAction() const { return pendingAction_; }
-    // The application that pushed the screen; null before enter().
+    // The application that shows the screen; null before show().
     GameApp* app() const { return app_; }
     // Widgets the screen owns, in the order they were added.
     std::size_t widgetCount() const { return widgets_.size(); }
     bool ownsWidget(const Widget* widget) const;
 
 private:
+    // The application's layout size, 1024 x 768 before enter().
+    int layoutWidth() const;
+    int layoutHeight() const;
     void deletePendingRemovals();
     std::unique_ptr<Widget> takeWidget(Widget* widget);
 

@@ -52,8 +52,8 @@ void SimpleImageButton::setEnabledDeferred(bool enabled) {
         setEnabled(enabled);
 }
 
-void SimpleImageButton::update(int /*ms*/, ScreenBase* /*screen*/) {
-    if (appearAction_ && appearAction_->isRunning()) appearAction_->update();
+void SimpleImageButton::update(int ms, ScreenBase* /*screen*/) {
+    if (appearAction_ && appearAction_->isRunning()) appearAction_->advance(ms);
     if (hoverFade_ == 1) {
         hoverAlpha_ += HOVER_STEP;
         if (hoverAlpha_ > 254) {

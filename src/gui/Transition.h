@@ -1,15 +1,13 @@
 #pragma once
 
-#include "media/ReferenceCountable.h"
-
 class Graphics;
 class TransitionListener;
 
 // What runs while a screen comes up or leaves. Subclasses draw before and
 // after the screen's own drawing and call finish() when done.
-class Transition : public ReferenceCountable {
+class Transition {
 public:
-    ~Transition() override = default;
+    virtual ~Transition() = default;
     virtual void drawBefore(Graphics* /*g*/) {}
     virtual void drawAfter(Graphics* /*g*/) {}
     virtual void update(int /*ms*/) {}
@@ -20,9 +18,18 @@ public:
     void finish();
     bool isRunning() const { return running_; }
     int id() const { return id_; }
+    // The layout it covers; its screen sets it before starting it.
+    void setArea(int width, int height) {
+        areaWidth_ = width;
+        areaHeight_ = height;
+    }
+    int areaWidth() const { return areaWidth_; }
+    int areaHeight() const { return areaHeight_; }
 
 protected:
     bool running_ = false;
     TransitionListener* listener_ = nullptr;
     int id_ = 0;
+    int areaWidth_ = 1024;
+    int areaHeight_ = 768;
 };

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "media/ReferenceCountable.h"
 #include "media/WidgetRect.h"
 
 class Graphics;
@@ -10,12 +9,12 @@ struct MouseEvent;
 
 // Everything a screen shows above its own background. The screen owns its
 // widgets; its widget manager orders, updates, draws and routes the mouse to them.
-class Widget : public ReferenceCountable {
+class Widget {
 public:
     Widget() = default;
     explicit Widget(const WidgetRect& rect) : rect_(rect) {}
     // A widget deleted while still managed takes itself out of its manager.
-    ~Widget() override;
+    virtual ~Widget();
 
     Widget(const Widget&) = delete;
     Widget& operator=(const Widget&) = delete;

@@ -1,6 +1,7 @@
 #include "gui/WidgetManager.h"
 
 #include "engine/GameApp.h"
+#include "gui/ScreenBase.h"
 #include "gui/Widget.h"
 #include "media/Graphics.h"
 #include "platform/Log.h"
@@ -61,18 +62,25 @@ Widget* WidgetManager::widgetAt(int x, int y) const {
     return nullptr;
 }
 
-bool WidgetManager::isUnderMouse(Widget* widget) const {
-    const GameApp* app = GameApp::instance();
+// The pointer as the application of the owning screen last saw it.
+bool WidgetManager::mousePosition(int& x, int& y) const {
+    GameApp* app = owner_ ? owner_->app() : nullptr;
     if (!app) return false;
-    const Point mouse = const_cast<GameApp*>(app)->getMousePosition();
-    return widget && widgetAt(mouse.x, mouse.y) == widget;
+    const Point mouse = app->getMousePosition();
+    x = mouse.x;
+    y = mouse.y;
+    return true;
+}
+
+bool WidgetManager::isUnderMouse(Widget* widget) const {
+    int x = 0, y = 0;
+    return widget && mousePosition(x, y) && widgetAt(x, y) == widget;
 }
 
 void WidgetManager::refreshHover(Widget* widget, bool onlyIfEnabled) {
-    GameApp* app = GameApp::instance();
-    if (!app || !widget) return;
-    const Point mouse = app->getMousePosition();
-    Widget* top = widgetAt(mouse.x, mouse.y);
+    int x = 0, y = 0;
+    if (!widget || !mousePosition(x, y)) return;
+    Widget* top = widgetAt(x, y);
     if (widget != top) return;
     if (onlyIfEnabled && !top->isEnabled()) return;
     if (draggedOut_) {

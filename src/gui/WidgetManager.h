@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/InputEvents.h"
-#include "media/ReferenceCountable.h"
 
 #include <vector>
 
@@ -12,7 +11,7 @@ class Widget;
 // Orders a screen's widgets by depth, updates and draws them, and routes the
 // mouse to the topmost enabled widget under the pointer. It does not own the
 // widgets: the screen does.
-class WidgetManager : public InputListener, public ReferenceCountable {
+class WidgetManager : public InputListener {
 public:
     explicit WidgetManager(ScreenBase* owner) : owner_(owner) {}
     // Widgets still in the list forget this manager.
@@ -50,6 +49,8 @@ public:
     const std::vector<Widget*>& widgets() const { return widgets_; }
 
 private:
+    // False without an application to ask.
+    bool mousePosition(int& x, int& y) const;
     void sortByDepth();
     bool contains(const Widget* widget) const;
 

@@ -21,7 +21,6 @@ IntensityAsAlphaImageFilter& greyPageFilter() {
 }  // namespace
 
 AngelFont::AngelFont(const std::string& path) {
-    path_ = path;
     if (!data_.load(path)) {
         data_ = FontData();
         return;

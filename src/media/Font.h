@@ -1,8 +1,6 @@
 #pragma once
 
 #include "media/Color.h"
-#include "media/DeferableResource.h"
-#include "media/ReferenceCountable.h"
 #include "media/WidgetRect.h"
 
 #include <string>
@@ -12,7 +10,7 @@ class Graphics;
 
 // Text drawn from a bitmap font: byte strings, one glyph per byte. Measures one
 // line, draws lines at a point, and lays text out in a rectangle.
-class Font : public DeferableResource, public ReferenceCountable {
+class Font {
 public:
     static constexpr int ALIGN_LEFT = 0;
     static constexpr int ALIGN_RIGHT = 1;
@@ -20,7 +18,7 @@ public:
     static constexpr int ALIGN_TOP = 3;
     static constexpr int ALIGN_BOTTOM = 4;
 
-    ~Font() override = default;
+    virtual ~Font() = default;
 
     virtual int getTextWidth(const std::string& text) = 0;
     // Horizontal alignment reacts to ALIGN_RIGHT and ALIGN_CENTER, vertical to

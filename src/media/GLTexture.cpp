@@ -61,7 +61,6 @@ std::string GLTexture::alphaCompanionPath(const std::string& path) {
 }
 
 GLTexture::GLTexture(const std::string& path, ImageFilter* filter) : filter_(filter) {
-    path_ = path;
     SDL_Surface* picture = nullptr;
     if (auto resolved = contentResolver().resolve(path)) picture = PictureDecoder::decode(*resolved, path);
     else Log::error(path + ": " + ContentResolver::missingReason(path, "picture"));

@@ -1,15 +1,15 @@
 #pragma once
 
 #include "media/Color.h"
-#include "media/ReferenceCountable.h"
 
 #include <memory>
 
 class ImageGraphics;
 
 // A picture in memory, RGBA unless its owner says otherwise.
-class Image : public ReferenceCountable {
+class Image {
 public:
+    virtual ~Image() = default;
     virtual std::unique_ptr<Image> clone() const = 0;
     virtual bool isTransparent(int x, int y) const = 0;
     virtual Color getPixel(int x, int y) const = 0;

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "media/ReferenceCountable.h"
-
 class Image;
 
 // Transforms a picture once, when its texture is built.
-class ImageFilter : public ReferenceCountable {
+class ImageFilter {
 public:
+    virtual ~ImageFilter() = default;
     virtual void apply(Image* image) = 0;
 };

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "media/ReferenceCountable.h"
-
 #include <cstddef>
 #include <map>
 #include <string>
@@ -9,10 +7,10 @@
 // Texts the player reads, looked up by key ("WELCOME", "STORY_02"). Texts are
 // byte strings exactly as the labels file stores them.
 namespace tinyxml2 {
-class XMLDocument;
+class XMLElement;
 }
 
-class LabelManager : public ReferenceCountable {
+class LabelManager {
 public:
     // Far beyond any text a box can show, and any table the game has.
     static constexpr std::size_t MAX_LABEL_BYTES = 16384;

@@ -6,7 +6,6 @@
 #include <SDL_mixer.h>
 
 MixMusic::MixMusic(const std::string& path) {
-    path_ = path;
     const auto resolved = SDLSoundSystem::fileToLoad(path, "music");
     if (!resolved) return;
     music_ = Mix_LoadMUS(resolved->c_str());

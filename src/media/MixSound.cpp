@@ -6,7 +6,6 @@
 #include <SDL_mixer.h>
 
 MixSound::MixSound(const std::string& path) {
-    path_ = path;
     const auto resolved = SDLSoundSystem::fileToLoad(path, "sound");
     if (!resolved) return;
     chunk_ = Mix_LoadWAV_RW(SDL_RWFromFile(resolved->c_str(), "rb"), 1);

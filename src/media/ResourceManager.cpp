@@ -6,6 +6,8 @@
 #include "media/MixSound.h"
 #include "media/ResourceHandles.h"
 
+#include <algorithm>
+
 namespace {
 
 template <typename T>
@@ -24,6 +26,7 @@ T* find(const std::map<std::string, std::unique_ptr<T>>& map, const std::string&
 ResourceManager::ResourceManager() = default;
 
 ResourceManager::~ResourceManager() {
+    for (ResourceGroupId group : registeredGroups_) clearHandles(group);
     for (auto& texture : textures_) texture.reset();
     textures_.clear();
     textureIds_.clear();
@@ -75,10 +78,12 @@ int ResourceManager::textureIndex(const std::string& id) const {
 
 void ResourceManager::registerGroup(ResourceGroupId group) {
     // Sets the row's handle and hands the object on.
-    const auto publish = [](auto** handle, auto object) {
-        if (handle) *handle = object.get();
+    const auto publish = [](auto* handle, auto object) {
+        if (handle) handle->set(object.get());
         return object;
     };
+    if (std::find(registeredGroups_.begin(), registeredGroups_.end(), group) == registeredGroups_.end())
+        registeredGroups_.push_back(group);
     for (const ResourceRow& row : resourceRows(group)) {
         const ResourceHandleSlot& slot = Res::slot(row.index);
         switch (row.kind) {
@@ -90,16 +95,49 @@ void ResourceManager::registerGroup(ResourceGroupId group) {
     }
 }
 
+void ResourceManager::unregisterGroup(ResourceGroupId group) {
+    const auto found = std::find(registeredGroups_.begin(), registeredGroups_.end(), group);
+    if (found == registeredGroups_.end()) return;
+    registeredGroups_.erase(found);
+    clearHandles(group);
+    for (const ResourceRow& row : resourceRows(group)) {
+        switch (row.kind) {
+            case ResourceKind::TEXTURE:
+                // The slot stays, empty, so that other indexes keep their meaning.
+                if (const int index = textureIndex(row.id); index >= 0) {
+                    textures_[index].reset();
+                    textureIds_.erase(row.id);
+                }
+                break;
+            case ResourceKind::FONT: fonts_.erase(row.id); break;
+            case ResourceKind::SOUND: sounds_.erase(row.id); break;
+            case ResourceKind::MUSIC: music_.erase(row.id); break;
+        }
+    }
+}
+
+void ResourceManager::clearHandles(ResourceGroupId group) {
+    for (const ResourceRow& row : resourceRows(group)) {
+        const ResourceHandleSlot& slot = Res::slot(row.index);
+        if (slot.texture) slot.texture->clearIf(getTexture(row.id));
+        if (slot.font) slot.font->clearIf(getFont(row.id));
+        if (slot.sound) slot.sound->clearIf(getSound(row.id));
+        if (slot.music) slot.music->clearIf(getMusic(row.id));
+    }
+}
+
 void ResourceManager::unloadAll(int kinds) {
     if (kinds & KIND_TEXTURES)
-        for (auto& texture : textures_) texture->unload();
+        for (auto& texture : textures_)
+            if (texture) texture->unload();
     if (kinds & KIND_FONTS)
         for (auto& [id, font] : fonts_) font->unload();
 }
 
 void ResourceManager::reloadAll(int kinds) {
     if (kinds & KIND_TEXTURES)
-        for (auto& texture : textures_) texture->reload();
+        for (auto& texture : textures_)
+            if (texture) texture->reload();
     if (kinds & KIND_FONTS)
         for (auto& [id, font] : fonts_) font->reload();
 }

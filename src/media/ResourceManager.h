@@ -1,6 +1,5 @@
 #pragma once
 
-#include "media/ReferenceCountable.h"
 #include "media/ResourceTables.h"
 
 #include <map>
@@ -16,7 +15,7 @@ class Texture;
 // Owns loaded textures, fonts, sounds and music and finds them by identifier.
 // Re-adding an identifier replaces (and deletes) the older object; a texture
 // keeps its index. Kinds for unloadAll and reloadAll: 2 textures, 1 fonts.
-class ResourceManager : public ReferenceCountable {
+class ResourceManager {
 public:
     static constexpr int KIND_FONTS = 1;
     static constexpr int KIND_TEXTURES = 2;
@@ -24,7 +23,7 @@ public:
 
     ResourceManager();
     // Textures first (index order), then fonts, music and sounds.
-    ~ResourceManager() override;
+    virtual ~ResourceManager();
 
     ResourceManager(const ResourceManager&) = delete;
     ResourceManager& operator=(const ResourceManager&) = delete;
@@ -52,11 +51,18 @@ public:
     // its process-wide handle (media/ResourceHandles.h). A missing file gives
     // one error line and a placeholder, an empty font or silence.
     void registerGroup(ResourceGroupId group);
+    // Deletes what the group put here and clears the handles that still show
+    // it; the destructor does this for every group. A group never registered
+    // here is ignored.
+    void unregisterGroup(ResourceGroupId group);
 
     void unloadAll(int kinds);
     void reloadAll(int kinds);
 
 private:
+    void clearHandles(ResourceGroupId group);
+
+    std::vector<ResourceGroupId> registeredGroups_;
     std::vector<std::unique_ptr<Texture>> textures_;
     std::map<std::string, int> textureIds_;
     std::map<std::string, std::unique_ptr<Font>> fonts_;

@@ -1,12 +1,9 @@
 #pragma once
 
-#include "media/DeferableResource.h"
-#include "media/ReferenceCountable.h"
-
 // A sound effect that plays itself on the first free mixing channel.
-class Sound : public DeferableResource, public ReferenceCountable {
+class Sound {
 public:
-    ~Sound() override = default;
+    virtual ~Sound() = default;
     virtual void playSound() = 0;
     // `loops` extra repetitions; -1 repeats until stopped.
     virtual void playSoundLooped(int loops) = 0;

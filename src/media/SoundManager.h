@@ -1,18 +1,16 @@
 #pragma once
 
-#include "media/ReferenceCountable.h"
-
 #include <cstddef>
 #include <map>
 #include <string>
 
 namespace tinyxml2 {
-class XMLDocument;
+class XMLElement;
 }
 
 // Maps scene music numbers to music identifiers, read from a definitions file
 // whose elements below "Strings" carry the number first and the identifier last.
-class SoundManager : public ReferenceCountable {
+class SoundManager {
 public:
     // A scene names one of a handful of themes.
     static constexpr std::size_t MAX_ENTRIES = 1000;

@@ -1,8 +1,5 @@
 #pragma once
 
-#include "media/DeferableResource.h"
-#include "media/ReferenceCountable.h"
-
 #include <memory>
 
 class SDLSurfaceImage;
@@ -10,9 +7,9 @@ class SDLSurfaceImage;
 // A picture uploaded as a power-of-two texture that keeps its RGBA image in
 // memory: the GPU copy can be rebuilt without file access and callers can test
 // pixels.
-class Texture : public DeferableResource, public ReferenceCountable {
+class Texture {
 public:
-    ~Texture() override;
+    virtual ~Texture();
 
     virtual void bind() = 0;
     virtual void reload() = 0;

@@ -1,12 +1,7 @@
 #include "progress/ProfileContainer.h"
 
-#include "engine/GameApp.h"
 #include "engine/SaveGame.h"
 #include "progress/SaveBytes.h"
-
-ProfileContainer* ProfileContainer::instance() {
-    return GameApp::instance() ? in(GameApp::instance()->saveStore()) : nullptr;
-}
 
 ProfileContainer* ProfileContainer::in(const SaveGame* store) {
     return store ? store->entryAs<ProfileContainer>(KEY) : nullptr;

@@ -12,9 +12,6 @@ class ProfileContainer : public SaveGameEntry {
 public:
     static constexpr const char* KEY = "PROFILES";
 
-    // The container of the running game's settings store; null before the
-    // store exists.
-    static ProfileContainer* instance();
     // The container registered in store, or null.
     static ProfileContainer* in(const SaveGame* store);
 

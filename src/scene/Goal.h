@@ -1,7 +1,5 @@
 #pragma once
 
-#include "media/ReferenceCountable.h"
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,11 +8,11 @@ class GoalListener;
 
 // One step of a scene's progress. A goal tells its listeners when it becomes
 // complete; composite goals own their children and complete from them.
-class Goal : public ReferenceCountable {
+class Goal {
 public:
     // The listener (if any) becomes the first one told.
     Goal(int id, GoalListener* listener);
-    ~Goal() override;
+    virtual ~Goal();
 
     Goal(const Goal&) = delete;
     Goal& operator=(const Goal&) = delete;

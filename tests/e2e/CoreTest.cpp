@@ -1,6 +1,7 @@
 #include "support/E2e.h"
 #include "support/TestSupport.h"
 
+#include <csignal>
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -87,9 +88,13 @@ TEST_F(CoreE2e, F8WritesNumberedScreenshotsIntoTheSaveFolder) {
     EXPECT_TRUE(loadBitmap(folder + "ScrShot3.bmp").ok());
 }
 
-TEST_F(CoreE2e, FramesLimitEndsTheRunCleanly) {
-    const RunResult run = runSeekwise(args("", {"--frames", "10"}), env());
-    EXPECT_EQ(run.exitCode, 0) << run.err;
+TEST_F(CoreE2e, FramesLimitEndsTheRunAfterExactlyThatManyFrames) {
+    // Nothing else ends this run: a limit that is not kept fails within seconds.
+    for (const char* frames : {"1", "10", "37"}) {
+        const RunResult run = runSeekwise(args("", {"--frames", frames, "--verbose"}), env(), 20);
+        ASSERT_EQ(run.exitCode, 0) << frames << ": " << run.err;
+        EXPECT_NE(run.out.find(std::string("Frames drawn: ") + frames + "\n"), std::string::npos) << run.out;
+    }
 }
 
 TEST_F(CoreE2e, AltF4Quits) {
@@ -105,6 +110,42 @@ TEST_F(CoreE2e, RunsSilentlyWithoutAnAudioDevice) {
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.err.find("Unable to open audio!"), std::string::npos) << run.err;
     EXPECT_TRUE(loadBitmap(shot("silent.bmp")).ok()) << "the window still opened and drew";
+}
+
+// Standard error holds only the warnings a run must give: here the missing
+// audio device. Screens leaving (the gallery's pushed screen, every screen at
+// the end) say nothing without --verbose.
+TEST(QuietRunE2e, NormalStartAndGalleryPrintNothingButExpectedWarnings) {
+    TempDir appData;
+    TempDir scripts;
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+    };
+    const std::string galleryScript = scripts.write(
+        "gallery.txt", "wait 100\nclick 758 86\nwait 100\nclick 140 280\nwait 300\nclick 10 700\nwait 300\nquit\n");
+    const Case cases[] = {
+        {"start", {"--windowed", "--fixed-step", "16", "--frames", "30"}},
+        {"gallery", {"--gallery", "--windowed", "--fixed-step", "16", "--script", galleryScript}},
+    };
+    for (const Case& c : cases) {
+        const RunResult run =
+            runSeekwise(c.args, {"APPDATA=" + appData.path(), "SDL_AUDIODRIVER=no-such-driver"}, 60);
+        ASSERT_EQ(run.exitCode, 0) << c.name << ": " << run.err;
+        std::string unexpected;
+        std::size_t warnings = 0;
+        for (std::size_t at = 0; at < run.err.size();) {
+            const std::size_t end = run.err.find('\n', at);
+            const std::string line = run.err.substr(at, end == std::string::npos ? std::string::npos : end - at);
+            at = end == std::string::npos ? run.err.size() : end + 1;
+            if (line.rfind("warning: Unable to open audio!", 0) == 0)
+                ++warnings;
+            else
+                unexpected += line + "\n";
+        }
+        EXPECT_EQ(unexpected, "") << c.name;
+        EXPECT_EQ(warnings, 1u) << c.name << ": " << run.err;
+    }
 }
 
 TEST_F(CoreE2e, DiagnosticsOnlyWithVerbose) {
@@ -204,6 +245,31 @@ TEST_F(CoreE2e, FocusLossLeavesFullScreenAndFocusRegainRestoresIt) {
             EXPECT_EQ(bitmap.width, 1024);
         }
     }
+}
+
+// Leaving full screen because the focus went is not the player choosing a
+// window: a game quit while minimised (here by a signal) still ends, and keeps
+// full screen as the stored choice.
+TEST_F(CoreE2e, QuitWhileMinimisedAfterAFocusLossKeepsFullScreenStored) {
+    if (runCommand("command -v xdotool >/dev/null") != 0) GTEST_SKIP() << "xdotool missing";
+    // Neither --windowed nor --fullscreen: the stored choice, full screen by default, holds.
+    RunningSeekwise game({"--data", data.path(), "--sandbox", "--verbose"}, env());
+    ASSERT_TRUE(game.started());
+    const std::string window = windowOf(game);
+    ASSERT_FALSE(window.empty()) << "the game's window never appeared";
+    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    ASSERT_EQ(runCommand("xdotool windowminimize " + window), 0);
+    for (int tries = 0; tries < 50 && game.outputSoFar().find("Full screen off") == std::string::npos; ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_NE(game.outputSoFar().find("Full screen off"), std::string::npos) << "focus loss leaves full screen";
+    ASSERT_EQ(kill(game.pid(), SIGTERM), 0);
+    const RunResult run = game.wait(20);
+    ASSERT_EQ(run.exitCode, 0) << "a quit while minimised must end the run\n" << run.err;
+    EXPECT_EQ(run.out.find("Full screen on", run.out.find("Full screen off")), std::string::npos)
+        << "it quit while still minimised";
+    const std::string saved = readFile(appData.path() + "/SeekwiseTest/settings.sav");
+    ASSERT_EQ(saved.size(), 36u);
+    EXPECT_EQ(saved[14], 1) << "the stored choice stays full screen";
 }
 
 TEST_F(CoreE2e, RealInputFromTheDesktopInAResizedWindow) {

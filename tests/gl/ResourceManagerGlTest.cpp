@@ -14,6 +14,8 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -95,14 +97,14 @@ TEST_F(ResourceManagerGlTest, RegisteringTheGlobalGroupTwiceKeepsOneObjectPerIdA
     // Handles point at what the manager holds; a missing picture is a placeholder.
     EXPECT_EQ(Res::DIALOG_MAIN_BG, manager.getTexture("DIALOG_MAIN_BG"));
     EXPECT_EQ(Res::DIALOG_MAIN_BG->imageWidth(), 300);
-    EXPECT_TRUE(dynamic_cast<GLTexture*>(Res::DIALOG_BTN_YES_NORMAL)->isPlaceholder());
+    EXPECT_TRUE(dynamic_cast<GLTexture*>(Res::DIALOG_BTN_YES_NORMAL.get())->isPlaceholder());
     EXPECT_EQ(Res::FONT_MESSAGE, manager.getFont("FONT_MESSAGE"));
     EXPECT_EQ(Res::FONT_MESSAGE->getTextWidth("AB"), 20);
     EXPECT_TRUE(Res::FONT_NUMBERS_BIG->isEmpty());
     EXPECT_EQ(Res::SFX_TYPING, manager.getSound("SFX_TYPING"));
     EXPECT_EQ(Res::MUSIC_THEME_03, manager.getMusic("MUSIC_THEME_03"));
     // The same file under two identifiers is two fonts.
-    EXPECT_NE(Res::FONT_DIALOG_WINDOW, Res::FONT_PLAYER_PROFILE_LIST);
+    EXPECT_NE(Res::FONT_DIALOG_WINDOW.get(), Res::FONT_PLAYER_PROFILE_LIST.get());
 
     const int background = manager.textureIndex("DIALOG_MAIN_BG");
     const Texture* oldBackground = Res::DIALOG_MAIN_BG;
@@ -118,6 +120,63 @@ TEST_F(ResourceManagerGlTest, RegisteringTheGlobalGroupTwiceKeepsOneObjectPerIdA
     EXPECT_NE(Res::DIALOG_MAIN_BG, oldBackground);
     EXPECT_EQ(Res::DIALOG_MAIN_BG, manager.textureAt(background));
     EXPECT_EQ(GLTexture::textureCount(), liveTextures);  // the older textures were deleted
+}
+
+// Records reads of unset handles instead of printing them.
+std::vector<std::string> unsetReads;
+void recordUnsetRead(const char* id) { unsetReads.push_back(id); }
+
+TEST_F(ResourceManagerGlTest, HandlesAreClearedWithTheirGroupAndAReadAfterwardsIsReported) {
+    unsetReads.clear();
+    const Res::UnsetReadHandler previous = Res::setUnsetReadHandler(recordUnsetRead);
+    testing::internal::CaptureStderr();
+    auto older = std::make_unique<ResourceManager>();
+    older->registerGroup(ResourceGroupId::GLOBAL);
+    auto newer = std::make_unique<ResourceManager>();
+    newer->registerGroup(ResourceGroupId::GLOBAL);
+    testing::internal::GetCapturedStderr();
+    ASSERT_EQ(Res::DIALOG_MAIN_BG.get(), newer->getTexture("DIALOG_MAIN_BG"));
+
+    // The older manager leaving does not touch handles another one set since.
+    older.reset();
+    EXPECT_EQ(Res::DIALOG_MAIN_BG.get(), newer->getTexture("DIALOG_MAIN_BG"));
+    EXPECT_EQ(Res::FONT_MESSAGE.get(), newer->getFont("FONT_MESSAGE"));
+    EXPECT_TRUE(unsetReads.empty());
+
+    // Unregistering the group clears its handles (and only its own).
+    ResourceManager other;
+    other.addTexture("DIALOG_MAIN_BG", std::make_unique<GLTexture>("content/GUI/DialogMainBg.jpg", nullptr));
+    newer->unregisterGroup(ResourceGroupId::GLOBAL);
+    EXPECT_EQ(newer->getTexture("DIALOG_MAIN_BG"), nullptr);
+    EXPECT_EQ(newer->getSound("SFX_TYPING"), nullptr);
+    for (const ResourceRow& row : resourceRows(ResourceGroupId::GLOBAL)) {
+        const ResourceHandleSlot& slot = Res::slot(row.index);
+        const bool set = (slot.texture && slot.texture->isSet()) || (slot.font && slot.font->isSet()) ||
+                         (slot.sound && slot.sound->isSet()) || (slot.music && slot.music->isSet());
+        EXPECT_FALSE(set) << row.id;
+    }
+    EXPECT_EQ(Res::DIALOG_MAIN_BG.get(), nullptr);
+    EXPECT_EQ(static_cast<Font*>(Res::FONT_MESSAGE), nullptr);
+    EXPECT_EQ(unsetReads, (std::vector<std::string>{"DIALOG_MAIN_BG", "FONT_MESSAGE"}));
+
+    // Registered again, the handles work again; the manager's end clears them too.
+    unsetReads.clear();
+    testing::internal::CaptureStderr();
+    newer->registerGroup(ResourceGroupId::GLOBAL);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Res::DIALOG_MAIN_BG->imageWidth(), 300);
+    newer.reset();
+    EXPECT_FALSE(Res::DIALOG_MAIN_BG.isSet());
+    EXPECT_FALSE(Res::SFX_TYPING.isSet());
+    EXPECT_TRUE(unsetReads.empty());
+    Res::setUnsetReadHandler(previous);
+}
+
+TEST_F(ResourceManagerGlTest, ReadingAnUnsetHandleNamesItOnStandardError) {
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Res::MENUGUI_LOGO.get(), nullptr);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "error: resource MENUGUI_LOGO read while its group is not registered\n");
 }
 
 TEST_F(ResourceManagerGlTest, UnloadingTexturesKeepsFontPagesUntilFontsAreUnloaded) {

@@ -15,7 +15,7 @@ void TestApp::advance(int ms) { ticks()->advance(static_cast<unsigned>(ms)); }
 
 void TestApp::frame(int ms) {
     advance(ms);
-    updateStates(ms);
+    updateFrame();
 }
 
 TempDir::TempDir() {

@@ -20,7 +20,8 @@ public:
     // Moves the application clock forward.
     void advance(int ms);
     ManualTickSource* ticks() const;
-    // One frame: advance the clock by ms and update the active states.
+    // One frame: advance the ticks by ms and update the active states with
+    // what the application clock measured (nothing while it is paused).
     void frame(int ms);
     void key(KeyEvent* event) { dispatchKey(event); }
     // Shows the state and returns it: the stack owns it from now on.

@@ -19,15 +19,6 @@
 
 namespace {
 
-struct Step {
-    std::function<void(Action&)> progress;
-    const char* name;
-};
-
-// Both ways an owner drives an action; composites must behave the same.
-const Step BY_CLOCK{[](Action& a) { a.update(); }, "update"};
-const Step BY_MS{[](Action& a) { a.advance(16); }, "advance"};
-
 struct Counter {
     int calls = 0;
     void step() { ++calls; }
@@ -54,9 +45,8 @@ TEST(ActionSequence, SetterDelaySetterTakeTwoFramesPerChild) {
         {5, true, 0, 0}, {5, true, 0, 0}, {5, true, 1, 0}, {5, true, 1, 0},
         {7, true, 2, 0}, {7, true, 2, 0}, {7, false, 3, 1}, {7, false, 3, 1},
     };
-    for (const Step& step : {BY_CLOCK, BY_MS}) {
-        SCOPED_TRACE(step.name);
-        TestApp app;
+    {
+        TestApp app;  // its clock moves, but only advance gives an action time
         int v = 0;
         RecordingListener listener;
         std::unique_ptr<Action> seq = Action::followedBy(
@@ -67,7 +57,7 @@ TEST(ActionSequence, SetterDelaySetterTakeTwoFramesPerChild) {
             SCOPED_TRACE("frame " + std::to_string(frame));
             if (frame > 0) {
                 app.advance(16);
-                step.progress(*seq);
+                seq->advance(16);
             }
             EXPECT_EQ(v, expected[frame].v);
             EXPECT_EQ(seq->isRunning(), expected[frame].running);
@@ -111,7 +101,6 @@ TEST(ActionSequence, StopIsSilentAndStopsTheRunningChild) {
     for (int i = 0; i < 5; ++i) {
         app.advance(100);
         seq.advance(100);
-        seq.update();
     }
     EXPECT_EQ(v, 0);
     EXPECT_TRUE(listener.ids.empty());
@@ -127,9 +116,8 @@ TEST(ParalelAction, FinishesInTheFirstFrameAllChildrenWereIdle) {
         {false, false, false, true},  // 32 ms: the long delay ends, but was counted
         {false, false, false, false}, // nobody left to progress
     };
-    for (const Step& step : {BY_CLOCK, BY_MS}) {
-        SCOPED_TRACE(step.name);
-        TestApp app;
+    {
+        TestApp app;  // its clock moves, but only advance gives an action time
         int v = 0;
         RecordingListener listener;
         ParalelAction par;
@@ -142,7 +130,7 @@ TEST(ParalelAction, FinishesInTheFirstFrameAllChildrenWereIdle) {
             SCOPED_TRACE("frame " + std::to_string(frame));
             if (frame > 0) {
                 app.advance(16);
-                step.progress(par);
+                par.advance(16);
             }
             EXPECT_EQ(par.child(0)->isRunning(), expected[frame].setter);
             EXPECT_EQ(par.child(1)->isRunning(), expected[frame].longDelay);
@@ -153,30 +141,24 @@ TEST(ParalelAction, FinishesInTheFirstFrameAllChildrenWereIdle) {
     }
 }
 
-TEST(CompositeAction, NegativeStepFollowsTheClockAndPositiveStepIgnoresIt) {
+TEST(CompositeAction, TimeReachesChildrenOnlyThroughAdvance) {
     TestApp app;
     for (bool sequence : {true, false}) {
         SCOPED_TRACE(sequence ? "sequence" : "parallel");
-        std::unique_ptr<CompositeAction> byClock, byMs;
-        if (sequence) {
-            byClock = std::make_unique<ActionSequence>();
-            byMs = std::make_unique<ActionSequence>();
-        } else {
-            byClock = std::make_unique<ParalelAction>();
-            byMs = std::make_unique<ParalelAction>();
-        }
-        byClock->add(std::make_unique<ActionDelay>(Duration(100)));
-        byMs->add(std::make_unique<ActionDelay>(Duration(100)));
-        byClock->start(nullptr, 0);
-        byMs->start(nullptr, 0);
-        // Clock stands still: only explicit milliseconds make progress.
-        byClock->advance(-1);
-        byMs->advance(100);
-        EXPECT_TRUE(byClock->child(0)->isRunning());
-        EXPECT_FALSE(byMs->child(0)->isRunning());
-        app.advance(100);
-        byClock->advance(-1);
-        EXPECT_FALSE(byClock->child(0)->isRunning());
+        std::unique_ptr<CompositeAction> composite;
+        if (sequence)
+            composite = std::make_unique<ActionSequence>();
+        else
+            composite = std::make_unique<ParalelAction>();
+        composite->add(std::make_unique<ActionDelay>(Duration(100)));
+        composite->start(nullptr, 0);
+        app.advance(1000);  // the application clock alone moves nothing
+        composite->advance(0);
+        EXPECT_TRUE(composite->child(0)->isRunning());
+        composite->advance(99);
+        EXPECT_TRUE(composite->child(0)->isRunning());
+        composite->advance(1);
+        EXPECT_FALSE(composite->child(0)->isRunning());
     }
 }
 
@@ -189,7 +171,7 @@ TEST(CompositeAction, EmptyCompositeNotifiesFromInsideStart) {
         empty->start(&listener, 77);
         EXPECT_EQ(listener.ids, std::vector<int>{77});
         EXPECT_FALSE(empty->isRunning());
-        empty->update();
+        empty->advance(0);
         EXPECT_EQ(listener.ids.size(), 1u);
     }
 }
@@ -252,7 +234,6 @@ TEST(Action, IdleActionsIgnoreProgress) {
             }
             app.advance(100);
             action.advance(100);
-            action.update();
             EXPECT_FALSE(action.isRunning());
         }
     }
@@ -290,7 +271,7 @@ TEST(Action, RestartingARunningAction) {
     par.add(std::make_unique<Setter<int>>(&a, 1));
     par.add(std::make_unique<Setter<int>>(&b, 2));
     par.start(nullptr, 0);
-    par.update();
+    par.advance(0);
     a = b = 0;
     par.start(nullptr, 0);
     EXPECT_EQ(a, 1);
@@ -298,47 +279,31 @@ TEST(Action, RestartingARunningAction) {
     EXPECT_TRUE(par.child(0)->isRunning());
 }
 
-TEST(ActionDelay, RestartKeepsAccumulatedTimeButNotClockTime) {
-    TestApp app;
-    ActionDelay explicitTime(Duration(100));
-    explicitTime.start(nullptr, 0);
-    explicitTime.advance(60);
-    explicitTime.start(nullptr, 0);
-    explicitTime.advance(40);
-    EXPECT_FALSE(explicitTime.isRunning());
-
-    ActionDelay clockTime(Duration(100));
-    clockTime.start(nullptr, 0);
-    app.advance(60);
-    clockTime.start(nullptr, 0);
-    app.advance(40);
-    clockTime.update();
-    EXPECT_TRUE(clockTime.isRunning());
-    app.advance(60);
-    clockTime.update();
-    EXPECT_FALSE(clockTime.isRunning());
+// A restart counts the length again from zero, as the loops need.
+TEST(ActionDelay, RestartCountsFromZero) {
+    ActionDelay delay(Duration(100));
+    delay.start(nullptr, 0);
+    delay.advance(60);
+    delay.start(nullptr, 0);
+    delay.advance(40);
+    EXPECT_TRUE(delay.isRunning());
+    delay.advance(60);
+    EXPECT_FALSE(delay.isRunning());
 }
 
-TEST(Duration, FollowsTheClockUntilTheFirstExplicitAdvance) {
+TEST(Duration, CountsOnlyWhatItIsAdvancedBySinceItsStart) {
     TestApp app;
-    app.advance(30);
     Duration d(100);
     EXPECT_EQ(d.getLength(), 100);
     d.start();
     app.advance(70);
-    EXPECT_EQ(d.elapsed(), 70);
-    // The pausable clock, not the raw ticks.
-    app.clock()->pause();
-    app.advance(500);
-    EXPECT_EQ(d.elapsed(), 70);
-    app.clock()->resume();
+    EXPECT_EQ(d.elapsed(), 0);
     d.advance(10);
-    EXPECT_TRUE(d.isAccumulating());
-    EXPECT_EQ(d.elapsed(), 10);
-    app.advance(1000);
+    d.advance(15);
+    EXPECT_EQ(d.elapsed(), 25);
     d.start();
     d.advance(5);
-    EXPECT_EQ(d.elapsed(), 15);
+    EXPECT_EQ(d.elapsed(), 5);
 }
 
 TEST(Duration, ReadsZeroWithoutAnApplication) {
@@ -348,7 +313,7 @@ TEST(Duration, ReadsZeroWithoutAnApplication) {
     EXPECT_EQ(d.elapsed(), 0);
     ActionDelay delay(Duration(50));
     delay.start(nullptr, 0);
-    delay.update();
+    delay.advance(0);
     EXPECT_TRUE(delay.isRunning());
     delay.advance(50);
     EXPECT_FALSE(delay.isRunning());
@@ -404,10 +369,10 @@ TEST(ActionClone, TriggerCopyKeepsTimingButRunsNothing) {
     trigger.start(&listener, 2);
     std::unique_ptr<Action> twin = trigger.clone();
     EXPECT_TRUE(twin->isRunning());
-    twin->update();
+    twin->advance(0);
     EXPECT_EQ(screen.calls, 0);
     EXPECT_EQ(listener.ids, std::vector<int>{2});
-    trigger.update();
+    trigger.advance(0);
     EXPECT_EQ(screen.calls, 1);
 
     Action bare;

@@ -79,10 +79,15 @@ TEST_F(AnimationPlayerTest, ResetThenPlayReplaysFromTheFirstKeyFrame) {
     player.show(1, 0, 0, 0, screen);
     frames(15);
     ASSERT_EQ(log.ended.size(), 1u);
-    // Without a reset a finished one-shot animation does not run again.
+    // Without a reset a finished one-shot animation does not run again: it
+    // never leaves its end and its end is not reported again.
     player.play(1, 0);
-    frames(3);
     EXPECT_FLOAT_EQ(x(1), 100);
+    for (int frame = 1; frame <= 8; ++frame) {
+        frames(1);
+        EXPECT_FLOAT_EQ(x(1), 100) << "frame " << frame;
+    }
+    EXPECT_EQ(log.ended.size(), 1u);
     player.reset(1);
     EXPECT_FLOAT_EQ(x(1), 0);
     player.play(1, 0);
@@ -120,6 +125,26 @@ TEST_F(AnimationPlayerTest, DetachThenShowDoesNothingUntilLoadedAgain) {
     ASSERT_TRUE(player.load(1, "content/GUI/Move.xml"));
     player.show(1, 0, 0, 0, screen);
     EXPECT_EQ(onScreen(player.find(1)), 1);
+}
+
+// The player lives on after the screen that showed its animation is gone: it
+// forgets what the screen deleted and keeps what it never showed.
+TEST_F(AnimationPlayerTest, APlayerOutlivingItsScreenForgetsTheAnimationsShownThere) {
+    ASSERT_TRUE(player.load(1, "content/GUI/Move.xml"));
+    ASSERT_TRUE(player.load(2, "content/GUI/Other.xml"));
+    player.show(1, 0, 0, 0, screen);
+    frames(2);
+    app.popState();
+    screen = nullptr;
+    EXPECT_EQ(app.stateCount(), 0u);
+    EXPECT_EQ(player.find(1), nullptr);
+    ASSERT_NE(player.find(2), nullptr);
+    player.play(1, 0);
+    player.reset(1);
+    player.pause(1);
+    player.play(2, 0);
+    EXPECT_EQ(player.find(2)->lengthMs(), 2000);
+    EXPECT_TRUE(log.ended.empty());
 }
 
 TEST_F(AnimationPlayerTest, APausedAnimationKeepsItsValuesAndItsEndWaits) {

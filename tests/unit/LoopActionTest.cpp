@@ -18,7 +18,7 @@ namespace {
 // Ends at its first progress; once armed it also ends inside its own start.
 class EndsWhenArmed : public Action {
 public:
-    void update() override {
+    void advance(int) override {
         if (isRunning()) finish();
     }
     void start(ActionListener* listener, int id) override {
@@ -46,8 +46,7 @@ TEST(LoopAction, RunsCountTimesThenNotifies) {
         loop.start(&listener, 5);
         for (int frame = 1; frame <= frames; ++frame) {
             listener.frame = frame;
-            app.advance(100);
-            loop.update();
+            loop.advance(100);
         }
         // Each 100 ms frame completes one run and restarts the next at once.
         const int runs = c.notifiedFrame ? c.notifiedFrame : frames;
@@ -67,13 +66,11 @@ TEST(LoopAction, InnerRestartsInTheFrameItEnded) {
     float v = 0;
     LoopAction loop(std::make_unique<RelIncrementator<float>>(Duration(100), &v, 1.0f), -1);
     loop.start(nullptr, 0);
-    app.advance(100);
-    loop.update();
+    loop.advance(100);
     ASSERT_EQ(v, 1.0f);
     EXPECT_TRUE(loop.inner()->isRunning());
     // Had the restart waited for this frame, v would still read 1.
-    app.advance(50);
-    loop.update();
+    loop.advance(50);
     EXPECT_EQ(v, 1.5f);
 
     // A sequence restarts inside its own finishing call: child 0 re-applies at once.
@@ -82,24 +79,18 @@ TEST(LoopAction, InnerRestartsInTheFrameItEnded) {
     steps.start(nullptr, 0);
     const std::vector<int> expected = {1, 2, 2, 1, 1, 2, 2, 1};
     for (size_t frame = 0; frame < expected.size(); ++frame) {
-        steps.update();
+        steps.advance(0);
         EXPECT_EQ(w, expected[frame]) << "frame " << frame + 1;
     }
 }
 
-TEST(LoopAction, DrivesItsInnerActionByTheClockEvenWhenAdvanced) {
-    TestApp app;
+TEST(LoopAction, PassesItsStepToItsInnerAction) {
     int v = 0;
     LoopAction loop(std::make_unique<RelIncrementator<int>>(Duration(100), &v, 10), 1);
     loop.start(nullptr, 0);
-    loop.advance(100);
-    EXPECT_EQ(v, 0);
-    EXPECT_FALSE(static_cast<RelIncrementator<int>*>(loop.inner())->duration().isAccumulating());
-    app.advance(50);
-    loop.advance(1);
+    loop.advance(50);
     EXPECT_EQ(v, 5);
-    app.advance(50);
-    loop.advance(1);
+    loop.advance(50);
     EXPECT_EQ(v, 10);
     EXPECT_FALSE(loop.isRunning());
 }
@@ -112,8 +103,7 @@ TEST(LoopAction, StopStopsTheInnerActionSilently) {
     loop.start(&listener, 0);
     loop.stop();
     EXPECT_FALSE(loop.inner()->isRunning());
-    app.advance(100);
-    loop.update();
+    loop.advance(100);
     EXPECT_EQ(v, 0);
     EXPECT_TRUE(listener.ids.empty());
 }
@@ -138,7 +128,7 @@ TEST(LoopAction, InnerThatEndsInsideItsStartEndsTheLoop) {
             loop.start(&listener, 9);
             EXPECT_EQ(listener.ids, std::vector<int>{9});
             EXPECT_FALSE(loop.isRunning());
-            loop.update();
+            loop.advance(0);
             EXPECT_EQ(listener.ids.size(), 1u);
         }
     }
@@ -150,11 +140,11 @@ TEST(LoopAction, InnerThatEndsInsideARestartEndsTheLoop) {
     auto* inner = owned.get();
     LoopAction loop(std::move(owned), -1);
     loop.start(&listener, 4);
-    loop.update();
-    loop.update();
+    loop.advance(0);
+    loop.advance(0);
     ASSERT_TRUE(loop.isRunning());
     inner->armed = true;
-    loop.update();
+    loop.advance(0);
     EXPECT_FALSE(loop.isRunning());
     EXPECT_EQ(listener.ids, std::vector<int>{4});
 }
@@ -165,15 +155,13 @@ TEST(LoopAction, CloneLoopsOnItsOwn) {
     RecordingListener listener;
     LoopAction loop(std::make_unique<RelIncrementator<float>>(Duration(100), &v, 1.0f), 2);
     loop.start(&listener, 3);
-    app.advance(100);
-    loop.update();
+    loop.advance(100);
     ASSERT_EQ(loop.loopsDone(), 1);
     std::unique_ptr<Action> twin = loop.clone();
     auto& copy = static_cast<LoopAction&>(*twin);
     EXPECT_EQ(copy.loopsDone(), 1);
     EXPECT_NE(copy.inner(), loop.inner());
-    app.advance(100);
-    copy.update();
+    copy.advance(100);
     // The copy's inner action reports to the copy, not to the original.
     EXPECT_FALSE(copy.isRunning());
     EXPECT_EQ(copy.loopsDone(), 2);

@@ -88,7 +88,7 @@ TEST(RelIncrementator, FloatRoundsFromDouble) {
     });
 }
 
-TEST(RelIncrementator, ZeroLengthCompletesAtTheFirstClockProgressToo) {
+TEST(RelIncrementator, ZeroLengthCompletesAtAFirstProgressOfNoTime) {
     TestApp app;
     float v = 1.25f;
     RecordingListener listener;
@@ -96,7 +96,7 @@ TEST(RelIncrementator, ZeroLengthCompletesAtTheFirstClockProgressToo) {
     inc.start(&listener, 2);
     EXPECT_EQ(v, 1.25f);
     EXPECT_TRUE(listener.ids.empty());
-    inc.update();
+    inc.advance(0);
     EXPECT_EQ(v, 3.25f);
     EXPECT_EQ(listener.ids, std::vector<int>{2});
 }
@@ -112,8 +112,7 @@ TEST(RelIncrementator, ByteSetTo255ThenPlusOneBlinksToZero) {
     // and reaches its 100 ms in frame 6.
     const std::vector<int> expected = {255, 255, 255, 255, 255, 0, 0};
     for (size_t frame = 0; frame < expected.size(); ++frame) {
-        app.advance(25);
-        blink->update();
+        blink->advance(25);
         EXPECT_EQ(b, expected[frame]) << "frame " << frame + 1;
     }
     EXPECT_FALSE(blink->isRunning());
@@ -124,13 +123,11 @@ TEST(RelIncrementator, RestartAddsDeltaAgainFromTheCurrentValue) {
     int v = 0;
     RelIncrementator<int> inc(Duration(100), &v, 10);
     inc.start(nullptr, 0);
-    app.advance(50);
-    inc.update();
+    inc.advance(50);
     ASSERT_EQ(v, 5);
     inc.start(nullptr, 0);
     EXPECT_EQ(inc.startValue(), 5);
-    app.advance(100);
-    inc.update();
+    inc.advance(100);
     EXPECT_EQ(v, 15);
     EXPECT_FALSE(inc.isRunning());
 }

@@ -48,7 +48,10 @@ MouseEvent mouse(int type, int x, int y, int buttons = 0) {
 
 class WidgetManagerTest : public ::testing::Test {
 protected:
-    WidgetManagerTest() { app.setMousePosition({-100, -100}); }
+    WidgetManagerTest() {
+        app.setMousePosition({-100, -100});
+        screen.show(&app);  // the manager asks the screen's application where the pointer is
+    }
 
     JournalWidget* make(const std::string& name, WidgetRect rect) {
         auto* widget = screen.add(std::make_unique<JournalWidget>(name, journal, rect));
