@@ -1,6 +1,7 @@
 #include "support/GlTestWindow.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <SDL_opengl.h>
 
 GlTestWindow::GlTestWindow() {
@@ -36,4 +37,17 @@ Color GlTestWindow::pixel(int x, int y) const {
     glReadBuffer(GL_BACK);
     glReadPixels(x, 768 - 1 - y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
     return Color(rgba[0], rgba[1], rgba[2], rgba[3]);
+}
+
+bool GlTestWindow::savePng(const std::string& path) const {
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, 1024, 768, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!shot) return false;
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    // GL rows run bottom up.
+    for (int y = 0; y < 768; ++y)
+        glReadPixels(0, 768 - 1 - y, 1024, 1, GL_RGBA, GL_UNSIGNED_BYTE, static_cast<Uint8*>(shot->pixels) + y * shot->pitch);
+    const bool saved = IMG_SavePNG(shot, path.c_str()) == 0;
+    SDL_FreeSurface(shot);
+    return saved;
 }

@@ -4,6 +4,7 @@
 #include "media/GLGraphics.h"
 
 #include <memory>
+#include <string>
 
 struct SDL_Window;
 typedef void* SDL_GLContext;
@@ -21,6 +22,8 @@ public:
     void begin();
     // A pixel of the back buffer in layout coordinates (top-left origin).
     Color pixel(int x, int y) const;
+    // The whole back buffer as a PNG, for people to look at what a test drew.
+    bool savePng(const std::string& path) const;
 
 private:
     SDL_Window* window_ = nullptr;

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "gui/Widget.h"
+#include "scene/Goal.h"
+#include "scene/GoalListener.h"
+
+#include <map>
+#include <memory>
+
+class GoalManager;
+class PickUpTarget;
+
+// The base of the goal panels: a widget that listens to the scene's item
+// goals, knows the rectangles of the places it shows items in, and finishes
+// the scene through its own scene goal (100000), once.
+class GoalRenderer : public Widget, public GoalListener {
+public:
+    struct Slot {
+        int x = 0, y = 0, width = 0, height = 0;
+        bool contains(int px, int py) const { return px >= x && px < x + width && py >= y && py < y + height; }
+    };
+
+    // goals: the scene's registry (may be null); gameScene hears the scene goal.
+    GoalRenderer(GoalManager* goals, int rootGoalId, GoalListener* gameScene);
+    // Leaves the listeners of every child of the root goal.
+    ~GoalRenderer() override;
+
+    // The item a hint should point at, or null.
+    virtual PickUpTarget* itemForHint() = 0;
+    // Items the panel still holds.
+    virtual int remainingCount() const = 0;
+
+    // The last slot, in ascending order, whose rectangle holds the panel point; -1 for none.
+    int slotAt(int x, int y) const;
+    int hoveredSlot() const { return hoveredSlot_; }
+    bool isSceneFinished() const { return sceneGoal_.isCompleted(); }
+
+    void onMouseMove(MouseEvent* event) override;
+    void onMouseLeave() override;
+
+protected:
+    // Completes the scene goal; later calls change nothing.
+    void finishScene() { sceneGoal_.setCompleted(true, true); }
+    void setSlot(int index, Slot slot) { slotRects_[index] = slot; }
+    GoalManager* goals() const { return goals_; }
+    int rootGoalId() const { return rootGoalId_; }
+
+private:
+    GoalManager* goals_;
+    int rootGoalId_;
+    std::map<int, Slot> slotRects_;
+    int hoveredSlot_ = -1;
+    Goal sceneGoal_;
+};

@@ -1,0 +1,24 @@
+#include "scene/AnimationPlayerSceneObject.h"
+
+#include "gui/AnimationPlayer.h"
+#include "scene/AnimationPlayerSceneObjectDrawer.h"
+#include "scene/Scene.h"
+
+void AnimationPlayerSceneObject::setAttribute(const std::string& name, const std::string& value) {
+    if (name == "image") {
+        attributes().image = value;
+        return;
+    }
+    SceneObject::setAttribute(name, value);
+}
+
+void AnimationPlayerSceneObject::setDrawer(std::unique_ptr<SceneObjectDrawer> /*drawer*/) {
+    if (drawer() || !scene() || !scene()->screen()) return;
+    AnimationPlayer* player = scene()->animationPlayer();
+    if (!player) return;
+    if (!player->load(id(), attributes().infoTip)) return;
+    player->show(id(), 0, 1024, 768, scene()->screen());
+    player_ = player;
+    animation_ = player->find(id());
+    attachDrawer(std::make_unique<AnimationPlayerSceneObjectDrawer>());
+}

@@ -1,0 +1,16 @@
+#include "scene/AnimationPlayerSceneObjectDrawer.h"
+
+#include "gui/Animation2D.h"
+#include "media/Graphics.h"
+#include "scene/AnimationPlayerSceneObject.h"
+
+void AnimationPlayerSceneObjectDrawer::onAttached() {
+    if (auto* keyframed = dynamic_cast<AnimationPlayerSceneObject*>(object())) animation_ = keyframed->animation();
+}
+
+void AnimationPlayerSceneObjectDrawer::draw(Graphics* g) {
+    if (!animation_ || !object()) return;
+    const ItemAttributes& a = object()->attributes();
+    g->translate(a.x - 1024, a.y - 768);
+    animation_->drawElements(g);
+}

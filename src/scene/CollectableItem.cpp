@@ -1,0 +1,63 @@
+#include "scene/CollectableItem.h"
+
+#include "media/GLTexture.h"
+#include "media/SilhouetteImageFilter.h"
+#include "scene/MirrorObjectDrawer.h"
+#include "scene/Scene.h"
+
+namespace {
+
+// The filter is applied once, when a texture is built; one serves every item.
+SilhouetteImageFilter& silhouetteFilter() {
+    static SilhouetteImageFilter filter;
+    return filter;
+}
+
+}  // namespace
+
+CollectableItem::CollectableItem() : SceneObject(ClassKey::COLLECTABLE) { setEnabled(false); }
+
+void CollectableItem::onMouseDown(int x, int y, int button) {
+    if (button != 1) return;
+    if (!isEnabled()) {
+        if (scene()) scene()->recordClick(false, x, y);
+        ++missCount_;
+        return;
+    }
+    if (clicked_) return;
+    clicked_ = true;
+    if (foundGoalId_ < 0 || !scene()) return;
+    pickUpPending_ = true;
+    if (!scene()->completeGoal(foundGoalId_)) return;
+    scene()->recordClick(true, x, y);
+    ++hitCount_;
+}
+
+bool CollectableItem::hitTest(int x, int y) const {
+    return opaqueAt(mirrorX_ ? 1024 - x : x, mirrorY_ ? 768 - y : y);
+}
+
+void CollectableItem::onPickUpFinished(bool aborted) {
+    if (aborted) return;
+    setPosition(1025, 769);
+    setVisible(false);
+    if (collectedGoalId_ >= 0 && scene()) scene()->completeGoal(collectedGoalId_);
+    pickUpPending_ = false;
+    setDrawer(nullptr);
+}
+
+void CollectableItem::assignGoal(int which, std::int32_t goalId) {
+    if (which == 0) foundGoalId_ = goalId;
+    else if (which == 1) collectedGoalId_ = goalId;
+}
+
+void CollectableItem::onLoaded() {
+    if (attributes().image.empty()) return;
+    silhouette_ = keep(std::make_unique<GLTexture>(imagePath() + attributes().image, &silhouetteFilter()));
+}
+
+void CollectableItem::setMirror(bool mirrorX, bool mirrorY) {
+    mirrorX_ = mirrorX;
+    mirrorY_ = mirrorY;
+    setDrawer(mirroredDrawer(mirrorX, mirrorY));
+}

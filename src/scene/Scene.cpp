@@ -1,0 +1,74 @@
+#include "scene/Scene.h"
+
+#include "gui/ScreenBase.h"
+#include "platform/Log.h"
+#include "scene/AnimatedSceneObject.h"
+#include "scene/AnimationPlayerSceneObject.h"
+#include "scene/CollectableItem.h"
+#include "scene/SceneFile.h"
+#include "scene/SceneObjectDrawer.h"
+#include "scene/SceneryItem.h"
+
+Scene::Scene() : objects_(std::make_unique<SceneObjectList>(this)) {}
+
+// The objects go first: their pictures belong to the screen's resource manager
+// and they may still reach the scene while they are destroyed.
+Scene::~Scene() { objects_.reset(); }
+
+bool Scene::load(const std::string& folder, const std::string& fileName) {
+    registerObjectClasses();
+    const bool loaded = loadFile(folder, fileName);
+    afterLoad();
+    return loaded;
+}
+
+void Scene::detachScreen() {
+    onDetach();
+    screen_ = nullptr;
+}
+
+ResourceManager* Scene::resources() const { return screen_ ? screen_->resourceManager() : nullptr; }
+
+void Scene::registerFactory(std::int32_t classKey, Factory factory) { factories_[classKey] = std::move(factory); }
+
+void Scene::registerStandardClasses() {
+    registerFactory(ClassKey::PLAIN, [] { return std::make_unique<SceneObject>(); });
+    registerFactory(ClassKey::SCENERY, [] { return std::make_unique<SceneryItem>(); });
+    registerFactory(ClassKey::COLLECTABLE, [] { return std::make_unique<CollectableItem>(); });
+    registerFactory(ClassKey::ANIMATED, [] { return std::make_unique<AnimatedSceneObject>(); });
+    registerFactory(ClassKey::ANIMATION_PLAYER, [] { return std::make_unique<AnimationPlayerSceneObject>(); });
+}
+
+bool Scene::loadFile(const std::string& folder, const std::string& fileName) {
+    folder_ = folder;
+    fileName_ = fileName;
+    const std::string path = folder + fileName;
+    SceneFileContents contents;
+    std::string problem;
+    if (!SceneFile::read(path, contents, problem)) {
+        Log::error(path + ": " + problem);
+        return false;
+    }
+    if (contents.items.size() > static_cast<std::size_t>(SceneFile::MAX_ITEMS))
+        Log::error(path + ": " + std::to_string(contents.items.size()) + " items; only the first " +
+                   std::to_string(SceneFile::MAX_ITEMS) + " are read");
+    std::int32_t id = 0;
+    for (const SceneFileItem& item : contents.items) {
+        if (id >= SceneFile::MAX_ITEMS) break;
+        const std::int32_t objectId = id++;
+        const auto factory = factories_.find(classKeyFor(item.record.type, item.record.typeId));
+        // An item of a class this scene does not make is left out; it keeps its id.
+        if (factory == factories_.end()) continue;
+        std::unique_ptr<SceneObject> object = factory->second();
+        if (!object) continue;
+        object->setScene(this);
+        object->setId(objectId);
+        object->setAttribute("imgPath", folder);
+        for (const auto& [name, value] : item.attributes) object->setAttribute(name, value);
+        object->onLoaded();
+        object->setDrawer(std::make_unique<SceneObjectDrawer>());
+        objects_->add(std::move(object));
+    }
+    objects_->sortByLayer();
+    return true;
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "scene/SceneObjectList.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+class AnimationPlayer;
+class ResourceManager;
+class SceneObject;
+class ScreenBase;
+
+// The scene model: the objects read from a scene file and the classes they
+// are made of. The game scene builds its rules on it; the screen that shows
+// it attaches itself.
+class Scene {
+public:
+    using Factory = std::function<std::unique_ptr<SceneObject>()>;
+
+    Scene();
+    virtual ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    virtual void onGoalCompleted(std::int32_t /*goalId*/) {}
+    // registerObjectClasses(), loadFile(), afterLoad(); false when the file
+    // could not be read (after one error line naming it).
+    virtual bool load(const std::string& folder, const std::string& fileName);
+    virtual void attachScreen(ScreenBase* screen) { screen_ = screen; }
+    // onDetach(), then forgets the screen.
+    virtual void detachScreen();
+    virtual void onDetach() {}
+    virtual void onKey(int type, int key) = 0;
+    virtual void initialise(ResourceManager* resources) = 0;
+    virtual void onScreenClosed(int code) = 0;
+    virtual void onShown() = 0;
+    virtual void start() {}
+    virtual void onObjectClicked(SceneObject* /*object*/) {}
+    virtual void registerObjectClasses() {}
+    // Reads the scene file into objects, in file order, then sorts them by
+    // layer. False, after one error line, when it is missing or does not parse.
+    virtual bool loadFile(const std::string& folder, const std::string& fileName);
+    virtual void afterLoad() {}
+    virtual std::int32_t classKeyFor(std::int32_t type, std::int32_t /*typeId*/) const { return type; }
+
+    // What the objects ask of the game rules; the base has no goals, no
+    // click record and no animation player.
+    // Completes a goal with notification; false when there is no such goal.
+    virtual bool completeGoal(std::int32_t /*goalId*/) { return false; }
+    virtual void recordClick(bool /*hit*/, int /*x*/, int /*y*/) {}
+    virtual AnimationPlayer* animationPlayer() { return nullptr; }
+
+    void registerFactory(std::int32_t classKey, Factory factory);
+    // The five classes of a game scene under their class keys.
+    void registerStandardClasses();
+    bool hasFactory(std::int32_t classKey) const { return factories_.count(classKey) != 0; }
+
+    SceneObjectList& objects() { return *objects_; }
+    const SceneObjectList& objects() const { return *objects_; }
+    ScreenBase* screen() const { return screen_; }
+    // The resource manager of the screen, which keeps the scene's pictures; null without a screen.
+    ResourceManager* resources() const;
+    const std::string& folder() const { return folder_; }
+    const std::string& fileName() const { return fileName_; }
+
+private:
+    std::unique_ptr<SceneObjectList> objects_;
+    std::map<std::int32_t, Factory> factories_;
+    ScreenBase* screen_ = nullptr;
+    std::string folder_;
+    std::string fileName_;
+};

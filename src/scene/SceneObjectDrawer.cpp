@@ -1,0 +1,18 @@
+#include "scene/SceneObjectDrawer.h"
+
+#include "media/Graphics.h"
+#include "media/Texture.h"
+#include "scene/SceneObject.h"
+
+void SceneObjectDrawer::attach(SceneObject* object) {
+    object_ = object;
+    onAttached();
+}
+
+void SceneObjectDrawer::draw(Graphics* g) {
+    if (!object_ || !object_->image()) return;
+    Texture* image = object_->image();
+    g->drawImageRegion(object_->x(), object_->y(), image,
+                       Rect(0, 0, static_cast<float>(image->imageWidth()), static_cast<float>(image->imageHeight())),
+                       object_->color());
+}
