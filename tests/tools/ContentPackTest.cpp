@@ -204,18 +204,18 @@ TEST(ContentPack, CheckerMeasuresAndWrapsAsTheGame) {
     }
 }
 
-// --only runs the named checks and nothing else: an empty pack passes the
-// comic-page check, fails the configuration check, and a name no check has is
-// a usage error that lists the names.
+// --only runs the named checks and nothing else: a pack without XML passes
+// the XML check, fails the configuration check, and a name no check has is a
+// usage error that lists the names.
 TEST(ContentPack, OnlyRunsTheNamedChecks) {
     const struct {
         const char* only;
         int status;
         const char* expected;
     } cases[] = {
-        {"--only 'comic pages'", 0, "1 checks passed"},
+        {"--only 'xml files'", 0, "1 checks passed"},
         {"--only configuration", 1, "content/config/config.xml: "},
-        {"--only 'comic pages' --only configuration", 1, "content/config/config.xml: "},
+        {"--only 'xml files' --only configuration", 1, "content/config/config.xml: "},
         {"--only nonsense", 2, "no check is called \"nonsense\""},
         {"--only nonsense", 2, "\n  comic pages\n"},
     };
