@@ -2,6 +2,7 @@
 
 #include "engine/SDLGameApp.h"
 #include "media/GLTexture.h"
+#include "platform/ContentResolver.h"
 #include "platform/ContentXml.h"
 #include "platform/Log.h"
 
@@ -72,15 +73,15 @@ bool EngineConfig::read(const tinyxml2::XMLElement& root, const std::string& pat
         bitDepth_ = number(resolution, "bitDepth", bitDepth_, path);
     }
     if (auto* caption = application->FirstChildElement("WindowCaption")) windowCaption_ = text(caption, "name", path);
-    if (auto* save = root->FirstChildElement("Savegame")) {
+    if (auto* save = root.FirstChildElement("Savegame")) {
         saveFolder_ = text(save, "folder", path);
         saveFileName_ = text(save, "filename", path);
     }
-    if (auto* language = root->FirstChildElement("Language")) {
+    if (auto* language = root.FirstChildElement("Language")) {
         language_ = text(language, "active", path);
         labelsFile_ = text(language, "labels", path);
     }
-    if (auto* logos = root->FirstChildElement("LogoScreens")) {
+    if (auto* logos = root.FirstChildElement("LogoScreens")) {
         for (auto* screen = logos->FirstChildElement("Screen"); screen; screen = screen->NextSiblingElement("Screen")) {
             if (logoScreens_.size() >= MAX_LIST_ENTRIES) {
                 Log::warning(path + ": more than " + std::to_string(MAX_LIST_ENTRIES) +
@@ -91,7 +92,7 @@ bool EngineConfig::read(const tinyxml2::XMLElement& root, const std::string& pat
                                     text(screen, "filename", path)});
         }
     }
-    if (auto* cursors = root->FirstChildElement("MouseCursors")) {
+    if (auto* cursors = root.FirstChildElement("MouseCursors")) {
         cursorFolder_ = text(cursors, "folder", path);
         for (auto* cursor = cursors->FirstChildElement("Cursor"); cursor;
              cursor = cursor->NextSiblingElement("Cursor"))

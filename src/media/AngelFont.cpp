@@ -20,7 +20,7 @@ IntensityAsAlphaImageFilter& greyPageFilter() {
 
 }  // namespace
 
-AngelFont::AngelFont(const std::string& path) {
+AngelFont::AngelFont(const std::string& path) : path_(path) {
     if (!data_.load(path)) {
         data_ = FontData();
         return;

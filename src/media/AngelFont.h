@@ -33,6 +33,8 @@ public:
 private:
     void loadPages();
 
+    // Names the font in error lines about its pages.
+    std::string path_;
     FontData data_;
     std::vector<std::unique_ptr<Texture>> pages_;
 };
