@@ -1,7 +1,10 @@
 #include "engine/LaunchOptions.h"
+#include "engine/EngineConfig.h"
+#include "game/LogoSeqManager.h"
 #include "game/MyGameApp.h"
 #include "game/SandboxState.h"
 #include "menus/GalleryScreen.h"
+#include "menus/MainMenu.h"
 #include "platform/ContentLocation.h"
 #include "platform/ContentResolver.h"
 #include "platform/Log.h"
@@ -20,8 +23,10 @@ void showFirstScreen(MyGameApp& game, const LaunchOptions& options) {
         game.showScreen(new GalleryScreen());
         return;
     }
-    // Until the menus exist the game opens on the input test screen.
-    game.showScreen(new SandboxState());
+    const auto mainMenu = []() -> std::unique_ptr<GameState> { return std::make_unique<MainMenu>(); };
+    const std::vector<LogoScreenEntry>& logos = EngineConfig::instance().logoScreens();
+    if (logos.empty()) game.showScreen(mainMenu().release());
+    else game.showScreen(new LogoSeqManager(logos, mainMenu));
 }
 
 }  // namespace

@@ -49,6 +49,11 @@ public:
     bool initVideo(int width, int height, int bitDepth, bool fullScreen);
     void setFullScreen(bool on);
     bool isFullScreen() const { return fullScreen_; }
+    // True while the desktop's focus change, not the player, switches full screen.
+    bool isFocusSwitch() const { return focusSwitch_; }
+    // Whether the desktop's own pointer shows (over the letterbox bars, where
+    // the drawn one cannot reach).
+    bool isSystemPointerShown() const { return systemPointerShown_; }
     void setCaption(const std::string& caption);
     const std::string& caption() const { return caption_; }
     // Takes ownership; the previous cursor texture is deleted.
@@ -65,6 +70,8 @@ public:
     std::string nextScreenshotPath() const;
 
 protected:
+    // The window icon from a BMP of the content; a missing file keeps the default.
+    void setWindowIconFile(const std::string& contentPath);
     void pollEvents();
     void renderFrame();
 
@@ -74,6 +81,8 @@ private:
     void handleText(const SDL_Event& event);
     void handleMouse(const SDL_Event& event);
     void updateViewport();
+    void showSystemPointer(bool shown);
+    void switchFullScreenForFocus(bool on);
     bool windowActive() const;
     void reportFrameRate();
 
@@ -86,6 +95,8 @@ private:
     std::unique_ptr<Texture> cursor_;
     int lastFrameTicks_ = 0;
     bool restoreFullScreenOnFocus_ = false;
+    bool focusSwitch_ = false;
+    bool systemPointerShown_ = true;
     Point mouse_;
     bool drawCursor_ = true;
     bool mouseInputEnabled_ = true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/GlobalEventManager.h"
 #include "engine/SDLGameApp.h"
 
 #include <functional>
@@ -16,8 +17,9 @@ constexpr const char* PLAY_TIME = "PLAY_TIME";
 }  // namespace Settings
 
 // The game's application: reads the configuration and labels, opens the
-// window from the stored settings and shows the first screen.
-class MyGameApp : public SDLGameApp {
+// window from the stored settings, shows the first screen, keeps the play
+// time, mutes the sound while the window has no focus and saves at exit.
+class MyGameApp : public SDLGameApp, public GlobalEventManager {
 public:
     // Shows the first screen once the window is open; the top of the program
     // chooses it, since the screens live above this layer.
@@ -38,6 +40,7 @@ public:
     bool onVideoModeChanged(int width, int height, bool fullScreen) override;
     void onFullScreenRegained() override;
     void onFullScreenLeft() override;
+    void setWindowIcon() override;
 
     bool hintsEnabled() const { return hintsEnabled_; }
     void setHintsEnabled(bool on) { hintsEnabled_ = on; }
@@ -55,6 +58,8 @@ private:
     void setCharSetting(const char* key, char value);
 
     FirstScreen firstScreen_;
+    // The launch option's full screen is not the player's choice to keep.
+    bool applyingLaunchMode_ = false;
     bool hintsEnabled_ = true;
     int playTimeMs_ = 0;
 };

@@ -11,6 +11,29 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <cxxabi.h>
+#include <typeinfo>
+
+namespace {
+
+// Names in event lines carry no blanks.
+std::string eventWord(std::string text) {
+    for (char& c : text)
+        if (c == ' ') c = '_';
+    return text;
+}
+
+// A screen without a name is known by its class.
+std::string className(const std::type_info& type) {
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    std::string name = status == 0 && demangled ? demangled : type.name();
+    std::free(demangled);
+    return name;
+}
+
+}  // namespace
 
 ScreenBase::ScreenBase(std::string name)
     : widgetManager_(std::make_unique<WidgetManager>(this)),
@@ -42,6 +65,7 @@ void ScreenBase::show(GameApp* app) {
 
 void ScreenBase::enter(GameApp* app) {
     app_ = app;
+    Log::diag() << "event: screen name=" << eventWord(name_.empty() ? className(typeid(*this)) : name_);
     const int width = app && app->screenWidth() > 0 ? app->screenWidth() : 1024;
     const int height = app && app->screenHeight() > 0 ? app->screenHeight() : 768;
     auto* catcher = new MouseListeningWidget(this);
