@@ -25,7 +25,7 @@ protected:
         data.write("content/config/scenes.xml", CATALOGUE);
     }
     RunResult run() {
-        return runSeekwise({"--data", data.path(), "--windowed", "--frames", "5", "--fixed-step", "20"},
+        return runSeekwise({"--data", data.path(), "--sandbox", "--windowed", "--frames", "5", "--fixed-step", "20"},
                            {"APPDATA=" + appData.path()});
     }
     std::string savePath() const { return appData.path() + "/SeekwiseTest/player.sav"; }
