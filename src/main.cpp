@@ -10,23 +10,24 @@
 #include "platform/Log.h"
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
 namespace {
 
 void showFirstScreen(MyGameApp& game, const LaunchOptions& options) {
     if (options.sandbox) {
-        game.showScreen(new SandboxState());
+        game.showScreen(std::make_unique<SandboxState>());
         return;
     }
     if (options.gallery) {
-        game.showScreen(new GalleryScreen());
+        game.showScreen(std::make_unique<GalleryScreen>());
         return;
     }
     const auto mainMenu = []() -> std::unique_ptr<GameState> { return std::make_unique<MainMenu>(); };
     const std::vector<LogoScreenEntry>& logos = EngineConfig::instance().logoScreens();
-    if (logos.empty()) game.showScreen(mainMenu().release());
-    else game.showScreen(new LogoSeqManager(logos, mainMenu));
+    if (logos.empty()) game.showScreen(mainMenu());
+    else game.showScreen(std::make_unique<LogoSeqManager>(logos, mainMenu));
 }
 
 }  // namespace

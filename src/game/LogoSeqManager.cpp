@@ -51,10 +51,7 @@ void LogoSeqManager::onAnimationFinished(int animationId) {
 }
 
 void LogoSeqManager::onHidden(int /*action*/) {
-    // Popping deletes this screen: take what is still needed first.
-    GameApp* game = app();
-    NextScreen next = std::move(next_);
-    game->popState();
-    if (next)
-        if (std::unique_ptr<GameState> screen = next()) game->showScreen(screen.release());
+    app()->popState();
+    if (next_)
+        if (std::unique_ptr<GameState> screen = next_()) app()->showScreen(std::move(screen));
 }

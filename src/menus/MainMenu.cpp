@@ -67,9 +67,9 @@ void MainMenu::createContent() {
     player_->show(0, 0, 0, 0, this);
 
     const auto addGrass = [this](const GrassPlace& place) {
-        auto* grass = new AnimatedGrass(place.image, place.x, place.y, 1, false);
+        auto grass = std::make_unique<AnimatedGrass>(place.image, place.x, place.y, 1, false);
         grass->setWaveFactors(place.factorA, place.factorB);
-        addWidget(grass);
+        addWidget(std::move(grass));
     };
     for (const GrassPlace& place : {GrassPlace{Res::MENUGUI_GRASS_5, 370, 550, 3, 6}, GrassPlace{Res::MENUGUI_GRASS_6, 540, 550, 4, 8},
                                     GrassPlace{Res::MENUGUI_GRASS_7, 350, 500, 8, 6}, GrassPlace{Res::MENUGUI_GRASS_8, 560, 500, 10, 5},
@@ -92,27 +92,29 @@ void MainMenu::createContent() {
         {Res::MENUGUI_ELEM_BLUE_1, Res::MENUGUI_ELEM_BLUE_2, Res::MENUGUI_ELEM_BLUE_3},
         {Res::MENUGUI_ELEM_PINKY_1, Res::MENUGUI_ELEM_PINKY_2, Res::MENUGUI_ELEM_PINKY_3},
     }};
+    std::array<std::unique_ptr<BranchWidget>, BRANCH_COUNT> branches;
     for (std::size_t i = 0; i < BRANCH_COUNT; ++i) {
         // Mostly leaves, some buds, one blossom.
         std::vector<Texture*>& images = branchImages_[i];
         images.assign(5, elements[i][0]);
         images.insert(images.end(), 4, elements[i][1]);
         images.push_back(elements[i][2]);
-        branches_[i] = new BranchWidget(images, branchPoints_[i], 0);
+        branches[i] = std::make_unique<BranchWidget>(images, branchPoints_[i], 0);
+        branches_[i] = branches[i].get();
     }
     showProfile();
-    for (BranchWidget* branch : branches_) addWidget(branch);
+    for (auto& branch : branches) add(std::move(branch));
 
     addGrass({Res::MENUGUI_GRASS_2, 500, 470, 4, 5});
-    auto* swaying = new AnimatedGrass(Res::MENUGUI_GRASS_3, 700, 660, 1, true);
+    auto swaying = std::make_unique<AnimatedGrass>(Res::MENUGUI_GRASS_3, 700, 660, 1, true);
     swaying->setBend(-0.00001f, 0.000006f, 0.00000005f);
-    addWidget(swaying);
-    swaying = new AnimatedGrass(Res::MENUGUI_GRASS_4, 720, 600, 1, true);
+    addWidget(std::move(swaying));
+    swaying = std::make_unique<AnimatedGrass>(Res::MENUGUI_GRASS_4, 720, 600, 1, true);
     swaying->setBend(0.000004f, 0.000007f, 0.00000004f);
-    addWidget(swaying);
+    addWidget(std::move(swaying));
 
     Texture* bar = Res::MENUGUI_MAIN_MENUBAR;
-    addWidget(new ImageWidget(bar, 0, LAYOUT_HEIGHT - (bar ? bar->imageHeight() : 0)));
+    addWidget(std::make_unique<ImageWidget>(bar, 0, LAYOUT_HEIGHT - (bar ? bar->imageHeight() : 0)));
 
     const struct {
         Texture* icon;
@@ -131,18 +133,17 @@ void MainMenu::createContent() {
         const auto& place = places[id];
         Texture* normal = place.profileButton ? Res::MENUGUI_BTN_PP_NORMAL : Res::MENUGUI_BTN_NORMAL;
         Texture* hover = place.profileButton ? Res::MENUGUI_BTN_PP_OVER : Res::MENUGUI_BTN_OVER;
-        auto* button = new SimpleImageButton(this, place.x, place.y, place.width, place.height, normal, hover, place.icon,
-                                             id, 0);
+        auto button = std::make_unique<SimpleImageButton>(this, place.x, place.y, place.width, place.height, normal, hover,
+                                                          place.icon, id, 0);
         button->setSounds(Res::SFX_MAIN_BTN_CLICK, Res::SFX_MAIN_BTN_HOVER);
-        buttons_[static_cast<std::size_t>(id)] = button;
+        buttons_[static_cast<std::size_t>(id)] = add(std::move(button));
     }
-    for (SimpleImageButton* button : buttons_) addWidget(button);
 
-    welcomeLabel_ = new TextLabel(Res::FONT_ITEM_NORMAL_LIST, "", 0, Color::white(), Color(0, 0, 0, 0));
-    welcomeLabel_->setRect(WidgetRect{840, 21, 0, 164, 46});
+    auto welcome = std::make_unique<TextLabel>(Res::FONT_ITEM_NORMAL_LIST, "", 0, Color::white(), Color(0, 0, 0, 0));
+    welcome->setRect(WidgetRect{840, 21, 0, 164, 46});
     // Clicks on the welcome line reach the profile button beneath it.
-    welcomeLabel_->setEnabled(false);
-    addWidget(welcomeLabel_);
+    welcome->setEnabled(false);
+    welcomeLabel_ = add(std::move(welcome));
     showProfile();
 }
 
@@ -181,7 +182,7 @@ void MainMenu::onShown() {
 
 void MainMenu::onHidden(int action) {
     std::unique_ptr<GameState> screen = ProgressFlow(profiles(), SceneCatalogue::instance()).start(action);
-    if (screen && app()) app()->showScreen(screen.release());
+    if (screen && app()) app()->showScreen(std::move(screen));
 }
 
 void MainMenu::onButtonEvent(int buttonId, int event) {

@@ -46,13 +46,11 @@ protected:
         return added;
     }
     MainMenu* showMenu() {
-        auto* menu = new MainMenu(links);
-        app.showScreen(menu);
-        return menu;
+        return app.show(std::make_unique<MainMenu>(links));
     }
     // A screen pushed over the menu and popped again: the menu resumes.
     void visitAnotherScreen() {
-        app.pushState(new GuiTestScreen());
+        app.pushState(std::make_unique<GuiTestScreen>());
         app.frame(20);
         app.popState();
     }
@@ -69,8 +67,9 @@ TEST_F(MainMenuGl, FirstRunAsksForAProfileOverTheFinishedMenu) {
     GuiTestScreen* asked = nullptr;
     links.openProfileMenu = [&](bool firstRun) {
         opened.push_back(firstRun ? "profiles first run" : "profiles");
-        asked = new GuiTestScreen();
-        app.showScreen(asked);
+        auto screen = std::make_unique<GuiTestScreen>();
+        asked = screen.get();
+        app.showScreen(std::move(screen));
     };
     MainMenu* menu = showMenu();
     app.frame(20);

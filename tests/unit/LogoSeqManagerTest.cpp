@@ -20,12 +20,10 @@ protected:
     }
     // Shows the sequence; the screen after it is counted.
     LogoSeqManager* start(std::vector<LogoScreenEntry> entries) {
-        auto* logo = new LogoSeqManager(std::move(entries), [this]() -> std::unique_ptr<GameState> {
+        return app.show(std::make_unique<LogoSeqManager>(std::move(entries), [this]() -> std::unique_ptr<GameState> {
             ++built;
             return std::make_unique<AfterLogos>();
-        });
-        app.showScreen(logo);
-        return logo;
+        }));
     }
     // The animations on the logo screen.
     static int animationsOn(LogoSeqManager* logo) {
@@ -63,7 +61,7 @@ TEST_F(LogoSeqManagerTest, PlaysEachAnimationInTurnThenOpensTheNextScreen) {
     EXPECT_GE(second, 5) << "500 ms";
     EXPECT_EQ(built, 1);
     ASSERT_TRUE(afterLogosShown());
-    EXPECT_EQ(app.states().size(), 1u) << "the logo screen has left the stack";
+    EXPECT_EQ(app.stateCount(), 1u) << "the logo screen has left the stack";
 }
 
 TEST_F(LogoSeqManagerTest, InputDoesNotShortenIt) {
