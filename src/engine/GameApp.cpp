@@ -119,9 +119,16 @@ ResourceManager* GameApp::sharedResourceManager(int index) const {
     return sharedResourceManagers_[index].get();
 }
 
+// A forced exit stays forced: a later plain quit request must not turn it
+// into a question.
 void GameApp::requestExit(bool force) {
     quitRequested_ = true;
-    exitNow_ = force;
+    exitNow_ = exitNow_ || force;
+}
+
+void GameApp::exitWithError() {
+    exitStatus_ = 1;
+    requestExit(true);
 }
 
 // The stack stands still while states run: changes they ask for wait for the lock's end.

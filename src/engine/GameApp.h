@@ -72,6 +72,11 @@ public:
 
     void requestExit(bool force);
     bool isQuitRequested() const { return quitRequested_; }
+    // For a file the game cannot go on without, once its loader has named the
+    // file and the fault: the run ends after this frame through the usual exit
+    // (which saves the settings) and the process exits with status 1.
+    void exitWithError();
+    int exitStatus() const { return exitStatus_; }
 
 protected:
     // Every state leaves, top first, and is destroyed; requests not applied yet
@@ -90,6 +95,7 @@ protected:
     std::unique_ptr<SaveGame> saveStore_;
     bool quitRequested_ = false;
     bool exitNow_ = false;
+    int exitStatus_ = 0;
     std::vector<std::unique_ptr<GameState>> states_;
     int screenWidth_ = 0;
     int screenHeight_ = 0;

@@ -3,9 +3,10 @@
 #include "engine/GlobalEventManager.h"
 #include "engine/SDLGameApp.h"
 
-#include <functional>
+#include <memory>
 
 class ProfileContainer;
+class ScreenBuilder;
 
 // Keys of the settings store.
 namespace Settings {
@@ -17,15 +18,12 @@ constexpr const char* PLAY_TIME = "PLAY_TIME";
 }  // namespace Settings
 
 // The game's application: reads the configuration and labels, opens the
-// window from the stored settings, shows the first screen, keeps the play
-// time, mutes the sound while the window has no focus and saves at exit.
+// window from the stored settings, shows the first screen the launch options
+// ask for, keeps the play time, mutes the sound while the window has no focus
+// and saves at exit.
 class MyGameApp : public SDLGameApp, public GlobalEventManager {
 public:
-    // Shows the first screen once the window is open; the top of the program
-    // chooses it, since the screens live above this layer.
-    using FirstScreen = std::function<void(MyGameApp&)>;
-
-    MyGameApp(const LaunchOptions& options, FirstScreen firstScreen);
+    explicit MyGameApp(const LaunchOptions& options);
     ~MyGameApp() override;
 
     static MyGameApp* instance();
@@ -47,17 +45,22 @@ public:
     int playTimeMs() const { return playTimeMs_; }
     // The "PROFILES" entry of the settings store.
     ProfileContainer* profiles() const;
+    // Builds every screen; screens reach it as their Navigator.
+    ScreenBuilder& screens() { return *screens_; }
 
 protected:
     void onFrameTime(int& ms) override { playTimeMs_ += ms; }
 
 private:
+    // Not the gallery nor the input test screen: the catalogue and the
+    // profiles' places in it are in play.
+    bool playsGame() const { return !options().gallery && !options().sandbox; }
     void createSaveStore();
     int intSetting(const char* key) const;
     char charSetting(const char* key) const;
     void setCharSetting(const char* key, char value);
 
-    FirstScreen firstScreen_;
+    std::unique_ptr<ScreenBuilder> screens_;
     // The launch option's full screen is not the player's choice to keep.
     bool applyingLaunchMode_ = false;
     bool hintsEnabled_ = true;

@@ -17,6 +17,7 @@
 #include "menus/AnimatedGrass.h"
 #include "menus/BranchFile.h"
 #include "platform/Log.h"
+#include "progress/Navigator.h"
 #include "progress/ProfileContainer.h"
 #include "progress/ProgressFlow.h"
 #include "progress/SceneCatalogue.h"
@@ -43,8 +44,8 @@ ProfileContainer& profiles() {
 
 }  // namespace
 
-MainMenu::MainMenu(Links links)
-    : ScreenBase("MainMenu"), links_(std::move(links)), player_(std::make_unique<AnimationPlayer>(nullptr)) {
+MainMenu::MainMenu(Navigator& navigator)
+    : ScreenBase("MainMenu"), navigator_(navigator), player_(std::make_unique<AnimationPlayer>(nullptr)) {
     playMusic();
 }
 
@@ -83,7 +84,7 @@ void MainMenu::createContent() {
         std::string problem;
         if (!BranchFile::read(BRANCH_FILES[static_cast<std::size_t>(i)], branchPoints_[static_cast<std::size_t>(i)], problem)) {
             Log::error(std::string(BRANCH_FILES[static_cast<std::size_t>(i)]) + ": " + problem);
-            if (app()) app()->requestExit(true);
+            if (app()) app()->exitWithError();
         }
     }
     const std::array<std::array<Texture*, 3>, BRANCH_COUNT> elements = {{
@@ -177,7 +178,7 @@ void MainMenu::onUpdate(int ms) { Log::diag() << 1000.0 / ms; }
 
 // The first run has no profile at all: a player must be named before anything else.
 void MainMenu::onShown() {
-    if (profiles().count() == 0 && links_.openProfileMenu) links_.openProfileMenu(true);
+    if (profiles().count() == 0) navigator_.openProfileMenu(true);
 }
 
 void MainMenu::onHidden(int action) {
@@ -187,28 +188,17 @@ void MainMenu::onHidden(int action) {
 
 void MainMenu::onButtonEvent(int buttonId, int event) {
     if (event != BTN_EVENT_UP) return;
-    const auto follow = [](const std::function<void()>& link) {
-        if (link) link();
-    };
     switch (buttonId) {
         case BUTTON_TRAINING:
             // Training plays as someone: with nobody chosen, choose first.
-            if (!profiles().currentProfile()) {
-                if (links_.openProfileMenu) links_.openProfileMenu(false);
-            } else {
-                follow(links_.openTraining);
-            }
+            if (!profiles().currentProfile()) navigator_.openProfileMenu(false);
+            else Log::diag() << "MainMenu: no training menu yet";
             break;
         case BUTTON_QUICK_PLAY: onHidden(ProgressFlow::QUICK_PLAY); break;
-        case BUTTON_STATISTICS: follow(links_.openStatistics); break;
-        case BUTTON_OPTIONS: follow(links_.openOptions); break;
-        case BUTTON_EXIT:
-            if (links_.askToQuit) links_.askToQuit();
-            else if (app()) app()->requestExit(true);
-            break;
-        case BUTTON_PROFILE:
-            if (links_.openProfileMenu) links_.openProfileMenu(false);
-            break;
+        case BUTTON_STATISTICS: Log::diag() << "MainMenu: no statistics screen yet"; break;
+        case BUTTON_OPTIONS: Log::diag() << "MainMenu: no options menu yet"; break;
+        case BUTTON_EXIT: navigator_.askToQuit(); break;
+        case BUTTON_PROFILE: navigator_.openProfileMenu(false); break;
         default: break;
     }
 }

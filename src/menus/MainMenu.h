@@ -5,11 +5,11 @@
 #include "menus/BranchWidget.h"
 
 #include <array>
-#include <functional>
 #include <memory>
 #include <vector>
 
 class AnimationPlayer;
+class Navigator;
 class SimpleImageButton;
 class TextLabel;
 class Texture;
@@ -33,17 +33,8 @@ public:
         "content/GUI/Menus/Main/Red.xml", "content/GUI/Menus/Main/Green.xml", "content/GUI/Menus/Main/Blue.xml",
         "content/GUI/Menus/Main/Purple.xml"};
 
-    // The screens the menu opens that live beside it. An empty one does nothing;
-    // without askToQuit the exit button quits at once.
-    struct Links {
-        std::function<void(bool firstRun)> openProfileMenu;
-        std::function<void()> askToQuit;
-        std::function<void()> openTraining;
-        std::function<void()> openStatistics;
-        std::function<void()> openOptions;
-    };
-
-    explicit MainMenu(Links links = {});
+    // The screens it opens are reached through navigator, which must outlive it.
+    explicit MainMenu(Navigator& navigator);
     ~MainMenu() override;
 
     void registerResources() override;
@@ -67,7 +58,7 @@ private:
     void showProfile();
     void playMusic();
 
-    Links links_;
+    Navigator& navigator_;
     TextLabel* welcomeLabel_ = nullptr;
     std::array<SimpleImageButton*, BUTTON_COUNT> buttons_{};
     std::array<BranchWidget*, BRANCH_COUNT> branches_{};

@@ -7,14 +7,39 @@
 #include "media/ResourceTables.h"
 #include "menus/MainMenu.h"
 #include "platform/ContentResolver.h"
+#include "progress/Navigator.h"
 #include "progress/ProfileContainer.h"
 #include "progress/SceneCatalogue.h"
 #include "support/GlTestWindow.h"
 #include "unit/GuiTestScreen.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
+
+// Writes down where the menu asks to go; opening the profile menu runs `onProfiles` when set.
+struct RecordingNavigator : Navigator {
+    void showResults(const Statistics&, int, PlayedScene*) override { opened.push_back("results"); }
+    void openPause(PlayedScene&, const Statistics*) override { opened.push_back("pause"); }
+    bool startNextStep() override {
+        opened.push_back("next");
+        return false;
+    }
+    void openProfileMenu(bool firstRun) override {
+        opened.push_back(firstRun ? "profiles first run" : "profiles");
+        if (onProfiles) onProfiles();
+    }
+    bool openMinigame(int, int) override {
+        opened.push_back("minigame");
+        return false;
+    }
+    void openMainMenu() override { opened.push_back("main menu"); }
+    void askToQuit() override { opened.push_back("quit"); }
+
+    std::vector<std::string> opened;
+    std::function<void()> onProfiles;
+};
 
 // The main menu on the generated pack, with the links to the screens beside
 // it recorded instead of followed.
@@ -29,9 +54,6 @@ protected:
         auto store = std::make_unique<FileSaveGame>(saves.path() + "/test.sav", nullptr);
         MyGameApp::addSettingEntries(*store);
         app.setSaveStore(std::move(store));
-        links.openProfileMenu = [this](bool firstRun) { opened.push_back(firstRun ? "profiles first run" : "profiles"); };
-        links.openTraining = [this] { opened.push_back("training"); };
-        links.askToQuit = [this] { opened.push_back("quit"); };
     }
     void TearDown() override { contentResolver().setBaseFolder(previous); }
 
@@ -46,7 +68,7 @@ protected:
         return added;
     }
     MainMenu* showMenu() {
-        return app.show(std::make_unique<MainMenu>(links));
+        return app.show(std::make_unique<MainMenu>(navigator));
     }
     // A screen pushed over the menu and popped again: the menu resumes.
     void visitAnotherScreen() {
@@ -59,14 +81,13 @@ protected:
     TempDir saves;
     std::string previous;
     TestApp app;
-    MainMenu::Links links;
-    std::vector<std::string> opened;
+    RecordingNavigator navigator;
+    std::vector<std::string>& opened = navigator.opened;
 };
 
 TEST_F(MainMenuGl, FirstRunAsksForAProfileOverTheFinishedMenu) {
     GuiTestScreen* asked = nullptr;
-    links.openProfileMenu = [&](bool firstRun) {
-        opened.push_back(firstRun ? "profiles first run" : "profiles");
+    navigator.onProfiles = [&] {
         auto screen = std::make_unique<GuiTestScreen>();
         asked = screen.get();
         app.showScreen(std::move(screen));
@@ -129,7 +150,7 @@ TEST_F(MainMenuGl, TrainingWithNobodyChosenOpensTheProfileMenu) {
     EXPECT_EQ(opened, std::vector<std::string>{"profiles"});
     profiles().setCurrentIndex(0);
     click(app, 100, 750);
-    EXPECT_EQ(opened, (std::vector<std::string>{"profiles", "training"}));
+    EXPECT_EQ(opened, std::vector<std::string>{"profiles"}) << "a chosen player goes on to training";
 }
 
 TEST_F(MainMenuGl, TheProfileButtonTakesClicksOnTheWelcomeLine) {
@@ -156,6 +177,21 @@ TEST_F(MainMenuGl, StartsWithNothingToStartLeaveTheMenuAndNoModeBehind) {
         EXPECT_FALSE(catalogue.isQuickPlay());
         EXPECT_FALSE(catalogue.isTimeFight());
     }
+}
+
+TEST_F(MainMenuGl, AMissingBranchFileEndsTheRunWithAnError) {
+    // A pack of its own: the real one with the red branch taken away is too large to copy.
+    TempDir pack;
+    for (const char* file : MainMenu::BRANCH_FILES)
+        if (std::string(file).find("Red") == std::string::npos)
+            pack.write(file, "<Branch><Coordinate x=\"1\" y=\"2\"/></Branch>");
+    contentResolver().setBaseFolder(pack.path());
+    testing::internal::CaptureStderr();
+    showMenu();
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("error: content/GUI/Menus/Main/Red.xml: branch file not found"), std::string::npos) << err;
+    EXPECT_EQ(app.exitStatus(), 1);
+    EXPECT_TRUE(app.isQuitRequested());
 }
 
 }  // namespace

@@ -31,6 +31,8 @@ public:
         return shown;
     }
     void mouse(MouseEvent* event) { dispatchMouse(event); }
+    // Whether the main loop would end without asking the player.
+    bool exitForced() const { return exitNow_; }
 
 private:
     Point mouse_;

@@ -180,3 +180,15 @@ TEST(GameApp, RequestExitSetsTheFlags) {
 }
 
 }  // namespace
+
+TEST(GameApp, AnErrorExitStaysForcedAndCarriesStatusOne) {
+    TestApp app;
+    EXPECT_EQ(app.exitStatus(), 0);
+    EXPECT_FALSE(app.exitForced());
+    app.exitWithError();
+    // A window closed in the same frame must not turn the exit into a question.
+    app.requestExit(false);
+    EXPECT_TRUE(app.isQuitRequested());
+    EXPECT_TRUE(app.exitForced());
+    EXPECT_EQ(app.exitStatus(), 1);
+}
