@@ -123,6 +123,7 @@ void FileSaveGame::save() {
         return;
     }
     lastSaveOk_ = true;
+    Log::diag() << "event: saved bytes=" << bytes.size();
 }
 
 bool FileSaveGame::load() {

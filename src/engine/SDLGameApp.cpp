@@ -8,6 +8,7 @@
 #include "media/SDLSoundSystem.h"
 #include "media/Texture.h"
 #include "platform/AppDataPaths.h"
+#include "platform/ContentResolver.h"
 #include "platform/KeyMap.h"
 #include "platform/Log.h"
 #include "platform/TickSource.h"
@@ -159,6 +160,12 @@ void SDLGameApp::setFullScreen(bool on) {
     onVideoModeChanged(screenWidth_, screenHeight_, on);
 }
 
+void SDLGameApp::switchFullScreenForFocus(bool on) {
+    focusSwitch_ = true;
+    setFullScreen(on);
+    focusSwitch_ = false;
+}
+
 void SDLGameApp::setCaption(const std::string& caption) {
     caption_ = caption;
     if (window_) SDL_SetWindowTitle(window_, caption_.c_str());
@@ -166,7 +173,26 @@ void SDLGameApp::setCaption(const std::string& caption) {
 
 void SDLGameApp::setCursorImage(std::unique_ptr<Texture> texture) {
     cursor_ = std::move(texture);
-    if (sdlStarted_) SDL_ShowCursor(cursor_ ? SDL_DISABLE : SDL_ENABLE);
+    showSystemPointer(!cursor_);
+}
+
+void SDLGameApp::showSystemPointer(bool shown) {
+    if (!sdlStarted_ || shown == systemPointerShown_) return;
+    SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE);
+    systemPointerShown_ = shown;
+    Log::diag() << "System pointer " << (shown ? "shown" : "hidden");
+}
+
+void SDLGameApp::setWindowIconFile(const std::string& contentPath) {
+    if (!window_) return;
+    const auto resolved = contentResolver().resolve(contentPath);
+    SDL_Surface* icon = resolved ? SDL_LoadBMP(resolved->c_str()) : nullptr;
+    if (!icon) {
+        Log::diag() << contentPath << ": no window icon";
+        return;
+    }
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
 }
 
 bool SDLGameApp::windowActive() const {
@@ -264,7 +290,7 @@ void SDLGameApp::handleWindowEvent(const SDL_Event& event) {
             Log::diag() << "Input focus gained";
             if (restoreFullScreenOnFocus_) {
                 restoreFullScreenOnFocus_ = false;
-                setFullScreen(true);
+                switchFullScreenForFocus(true);
                 onFullScreenRegained();
             }
             clock_.resume();
@@ -274,7 +300,7 @@ void SDLGameApp::handleWindowEvent(const SDL_Event& event) {
             Log::diag() << "Input focus lost";
             if (fullScreen_) {
                 restoreFullScreenOnFocus_ = true;
-                setFullScreen(false);
+                switchFullScreenForFocus(false);
                 onFullScreenLeft();
             }
             clock_.pause();
@@ -340,6 +366,8 @@ void SDLGameApp::handleMouse(const SDL_Event& event) {
         if (state & SDL_BUTTON_MMASK) mouse.buttons |= MouseEvent::BUTTON_MIDDLE;
         mouse.type = MouseEvent::MOUSE_MOVE;
         mouseBox_.windowToLayout(event.motion.x, event.motion.y, mouse.x, mouse.y);
+        // The drawn pointer is clipped to the layout: over the bars the desktop's shows.
+        if (cursor_) showSystemPointer(mouse.x < 0 || mouse.y < 0 || mouse.x >= screenWidth_ || mouse.y >= screenHeight_);
         const float scale = mouseBox_.scale();
         mouse.dx = static_cast<int>(event.motion.xrel / scale);
         mouse.dy = static_cast<int>(event.motion.yrel / scale);

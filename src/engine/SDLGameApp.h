@@ -46,6 +46,11 @@ public:
     bool initVideo(int width, int height, int bitDepth, bool fullScreen);
     void setFullScreen(bool on);
     bool isFullScreen() const { return fullScreen_; }
+    // True while the desktop's focus change, not the player, switches full screen.
+    bool isFocusSwitch() const { return focusSwitch_; }
+    // Whether the desktop's own pointer shows (over the letterbox bars, where
+    // the drawn one cannot reach).
+    bool isSystemPointerShown() const { return systemPointerShown_; }
     void setCaption(const std::string& caption);
     const std::string& caption() const { return caption_; }
     // The previous cursor texture is deleted; null shows the desktop's pointer.
@@ -62,6 +67,8 @@ public:
     std::string nextScreenshotPath() const;
 
 protected:
+    // The window icon from a BMP of the content; a missing file keeps the default.
+    void setWindowIconFile(const std::string& contentPath);
     void pollEvents();
     void renderFrame();
 
@@ -75,6 +82,8 @@ private:
     bool openWindow(int width, int height, unsigned flags, std::string& problem);
     static constexpr int LAYOUT_WIDTH = 1024;
     static constexpr int LAYOUT_HEIGHT = 768;
+    void showSystemPointer(bool shown);
+    void switchFullScreenForFocus(bool on);
     bool windowActive() const;
     void reportFrameRate();
 
@@ -86,6 +95,8 @@ private:
     SDL_GLContext context_ = nullptr;
     std::unique_ptr<Texture> cursor_;
     bool restoreFullScreenOnFocus_ = false;
+    bool focusSwitch_ = false;
+    bool systemPointerShown_ = true;
     Point mouse_;
     bool drawCursor_ = true;
     bool mouseInputEnabled_ = true;

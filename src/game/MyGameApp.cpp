@@ -120,8 +120,9 @@ bool MyGameApp::init() {
     resourceManager()->registerGroup(ResourceGroupId::GLOBAL);
     EngineConfig::instance().setMouseCursor(this, 0);
     // --windowed and --fullscreen hold for this run only: the stored choice stays.
+    applyingLaunchMode_ = true;
     setFullScreen(options().fullScreen.value_or(storedFullScreen));
-    setCharSetting(Settings::FULL_SCREEN, storedFullScreen ? 1 : 0);
+    applyingLaunchMode_ = false;
     screens_->showFirstScreen(options());
     return true;
 }
@@ -147,17 +148,17 @@ void MyGameApp::onDeactivated() {
     soundSystem()->setChannelVolume(-1, 0);
 }
 
+// Only the player's own switch is kept: not the launch option, and not the
+// desktop taking full screen away with the focus and giving it back.
 bool MyGameApp::onVideoModeChanged(int /*width*/, int /*height*/, bool fullScreen) {
-    setCharSetting(Settings::FULL_SCREEN, fullScreen ? 1 : 0);
+    if (!applyingLaunchMode_ && !isFocusSwitch()) setCharSetting(Settings::FULL_SCREEN, fullScreen ? 1 : 0);
     KeyboardHook::setEnableKeyboardHook(fullScreen);
+    broadcast(VIDEO_MODE_CHANGED, 0);
     return true;
 }
 
 void MyGameApp::onFullScreenRegained() { KeyboardHook::setEnableKeyboardHook(true); }
 
-// Losing focus drops out of full screen without the player choosing windowed:
-// keep the stored choice.
-void MyGameApp::onFullScreenLeft() {
-    setCharSetting(Settings::FULL_SCREEN, 1);
-    KeyboardHook::setEnableKeyboardHook(false);
-}
+void MyGameApp::onFullScreenLeft() { KeyboardHook::setEnableKeyboardHook(false); }
+
+void MyGameApp::setWindowIcon() { setWindowIconFile("content/Icon/Icon.bmp"); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/GlobalEventManager.h"
 #include "engine/SDLGameApp.h"
 #include "platform/Saturating.h"
 
@@ -18,9 +19,10 @@ constexpr const char* PLAY_TIME = "PLAY_TIME";
 }  // namespace Settings
 
 // The game's application: reads the configuration and labels, opens the
-// window from the stored settings and shows the first screen the launch
-// options ask for.
-class MyGameApp : public SDLGameApp {
+// window from the stored settings, shows the first screen the launch options
+// ask for, keeps the play time, mutes the sound while the window has no focus
+// and saves at exit.
+class MyGameApp : public SDLGameApp, public GlobalEventManager {
 public:
     explicit MyGameApp(const LaunchOptions& options);
     ~MyGameApp() override;
@@ -36,6 +38,7 @@ public:
     bool onVideoModeChanged(int width, int height, bool fullScreen) override;
     void onFullScreenRegained() override;
     void onFullScreenLeft() override;
+    void setWindowIcon() override;
 
     bool hintsEnabled() const { return hintsEnabled_; }
     void setHintsEnabled(bool on) { hintsEnabled_ = on; }
@@ -58,6 +61,8 @@ private:
     void setCharSetting(const char* key, char value);
 
     std::unique_ptr<ScreenBuilder> screens_;
+    // The launch option's full screen is not the player's choice to keep.
+    bool applyingLaunchMode_ = false;
     bool hintsEnabled_ = true;
     int playTimeMs_ = 0;
 };

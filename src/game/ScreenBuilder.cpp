@@ -1,10 +1,13 @@
 #include "game/ScreenBuilder.h"
 
+#include "engine/EngineConfig.h"
 #include "engine/GameApp.h"
 #include "engine/GameState.h"
 #include "engine/LaunchOptions.h"
+#include "game/LogoSeqManager.h"
 #include "game/SandboxState.h"
 #include "menus/GalleryScreen.h"
+#include "menus/MainMenu.h"
 #include "platform/Log.h"
 #include "progress/SceneCatalogue.h"
 
@@ -29,8 +32,13 @@ void ScreenBuilder::showFirstScreen(const LaunchOptions& options) {
         show(std::make_unique<GalleryScreen>());
         return;
     }
-    // Until the menus exist the game opens on the input test screen.
-    show(std::make_unique<SandboxState>());
+    if (options.sandbox) {
+        show(std::make_unique<SandboxState>());
+        return;
+    }
+    const std::vector<LogoScreenEntry>& logos = EngineConfig::instance().logoScreens();
+    if (logos.empty()) openMainMenu();
+    else show(std::make_unique<LogoSeqManager>(logos, [this] { return std::make_unique<MainMenu>(*this); }));
 }
 
 void ScreenBuilder::showResults(const Statistics&, int kind, PlayedScene*) {
@@ -61,9 +69,10 @@ bool ScreenBuilder::openMinigame(int type, int variant) {
     return true;
 }
 
-void ScreenBuilder::openMainMenu() { Log::diag() << "ScreenBuilder: no main menu yet"; }
+void ScreenBuilder::openMainMenu() { show(std::make_unique<MainMenu>(*this)); }
 
-void ScreenBuilder::askToQuit() { Log::diag() << "ScreenBuilder: no quit dialog yet"; }
+// The same way as closing the window: the application asks first where it should.
+void ScreenBuilder::askToQuit() { app_.requestExit(false); }
 
 std::unique_ptr<GameState> ScreenBuilder::createScene(int mechanic, int index, const std::string& folder,
                                                       const std::string& file) {

@@ -10,6 +10,30 @@
 #include "platform/Log.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cxxabi.h>
+#include <typeinfo>
+
+namespace {
+
+// Names in event lines carry no blanks.
+std::string eventWord(std::string text) {
+    for (char& c : text)
+        if (c == ' ') c = '_';
+    return text;
+}
+
+// A screen without a name is known by its class.
+std::string className(const std::type_info& type) {
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    std::string name = status == 0 && demangled ? demangled : type.name();
+    std::free(demangled);
+    return name;
+}
+
+}  // namespace
 
 ScreenBase::ScreenBase(std::string name)
     : widgetManager_(std::make_unique<WidgetManager>(this)),
@@ -41,6 +65,7 @@ void ScreenBase::show(GameApp* app) {
 
 void ScreenBase::enter(GameApp* app) {
     app_ = app;
+    Log::diag() << "event: screen name=" << eventWord(name_.empty() ? className(typeid(*this)) : name_);
     auto catcher = std::make_unique<MouseListeningWidget>(this);
     catcher->setBounds(0, 0, layoutWidth(), layoutHeight());
     addWidget(std::move(catcher));

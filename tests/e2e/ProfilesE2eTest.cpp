@@ -23,6 +23,9 @@ protected:
     void SetUp() override {
         data.write("content/config/config.xml", CONFIG);
         data.write("content/config/scenes.xml", CATALOGUE);
+        // The main menu cannot go on without its branches; pictures it can do without.
+        for (const char* branch : {"Red", "Green", "Blue", "Purple"})
+            data.write(std::string("content/GUI/Menus/Main/") + branch + ".xml", "<Branch/>");
     }
     RunResult run() {
         return runSeekwise({"--data", data.path(), "--windowed", "--frames", "5", "--fixed-step", "20"},

@@ -26,7 +26,7 @@ TEST(SettingsStoreE2e, FirstRunLeavesTheDefaultFile) {
     TempDir data;
     TempDir appData;
     writePack(data);
-    RunResult run = runSeekwise({"--data", data.path(), "--windowed", "--frames", "5", "--fixed-step", "20"},
+    RunResult run = runSeekwise({"--data", data.path(), "--sandbox", "--windowed", "--frames", "5", "--fixed-step", "20"},
                                 {"APPDATA=" + appData.path()});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::string saved = readFile(appData.path() + "/SeekwiseTest/player.sav");
@@ -43,7 +43,7 @@ TEST(SettingsStoreE2e, ADamagedFileIsSetAsideAndTheStoredWindowModeKept) {
     TempDir appData;
     writePack(data);
     appData.write("SeekwiseTest/player.sav", "not a save");
-    RunResult run = runSeekwise({"--data", data.path(), "--windowed", "--frames", "3"},
+    RunResult run = runSeekwise({"--data", data.path(), "--sandbox", "--windowed", "--frames", "3"},
                                 {"APPDATA=" + appData.path()});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(readFile(appData.path() + "/SeekwiseTest/player.sav.bad"), "not a save");

@@ -100,9 +100,16 @@ TEST(ScreenBuilder, ScreensThatDoNotExistYetShowNothing) {
     Statistics statistics;
     builder.showResults(statistics, Navigator::SCENE_RESULTS, nullptr);
     builder.openProfileMenu(true);
-    builder.openMainMenu();
-    builder.askToQuit();
     EXPECT_FALSE(builder.openMinigame(3, 0));
     EXPECT_FALSE(builder.startNextStep()) << "the builder is the catalogue's factory";
     EXPECT_EQ(app.topState(), nullptr);
+}
+
+// Asking to quit goes the way closing the window goes, so the application asks first where it should.
+TEST(ScreenBuilder, AskingToQuitIsAQuitRequest) {
+    TestApp app;
+    ScreenBuilder builder(app, nullptr);
+    EXPECT_FALSE(app.isQuitRequested());
+    builder.askToQuit();
+    EXPECT_TRUE(app.isQuitRequested());
 }

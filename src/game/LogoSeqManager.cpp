@@ -1,0 +1,57 @@
+#include "game/LogoSeqManager.h"
+
+#include "engine/EngineConfig.h"
+#include "engine/GameApp.h"
+#include "gui/Animation2D.h"
+#include "gui/AnimationPlayer.h"
+#include "media/ResourceHandles.h"
+#include "media/Sound.h"
+#include "platform/Log.h"
+
+LogoSeqManager::LogoSeqManager(std::vector<LogoScreenEntry> entries, NextScreen next)
+    : ScreenBase(""), player_(std::make_unique<AnimationPlayer>(this)), entries_(std::move(entries)),
+      next_(std::move(next)) {
+    showNextLogo();
+}
+
+LogoSeqManager::~LogoSeqManager() = default;
+
+void LogoSeqManager::showNextLogo() {
+    while (++logoIndex_ < static_cast<int>(entries_.size()))
+        if (playLogo()) return;
+    // Closing before the screen is on the stack would be undone by its entry.
+    if (app()) startClosing(0, true);
+    else closeWhenShown_ = true;
+}
+
+bool LogoSeqManager::playLogo() {
+    const LogoScreenEntry& entry = entries_[static_cast<std::size_t>(logoIndex_)];
+    if (entry.type != "ANIMATION") return false;
+    const std::string path = entry.folder + entry.filename;
+    if (!player_->load(logoIndex_, path)) return false;
+    if (player_->find(logoIndex_)->isLooping()) {
+        Log::error(path + ": a logo animation must not loop; skipped");
+        player_->detach(logoIndex_, this);
+        return false;
+    }
+    if (path == INTRO_SOUND_PATH && Res::SFX_INTRO_SOUND) Res::SFX_INTRO_SOUND->playSound();
+    // One that ends as it starts moves the sequence on from inside show().
+    player_->show(logoIndex_, 0, 0, 0, this);
+    return true;
+}
+
+void LogoSeqManager::onShown() {
+    if (closeWhenShown_) startClosing(0, true);
+}
+
+void LogoSeqManager::onAnimationFinished(int animationId) {
+    player_->reset(animationId);
+    player_->detach(animationId, this);
+    showNextLogo();
+}
+
+void LogoSeqManager::onHidden(int /*action*/) {
+    app()->popState();
+    if (next_)
+        if (std::unique_ptr<GameState> screen = next_()) app()->showScreen(std::move(screen));
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "gui/Widget.h"
+#include "media/Rect.h"
+
+#include <array>
+#include <vector>
+
+class Texture;
+
+// A tuft of grass drawn in one-pixel-high strips whose corners move: in wave
+// mode two sine waves run through it, in bend mode it sways from its foot.
+// It has no size, so the mouse passes through it.
+class AnimatedGrass : public Widget {
+public:
+    AnimatedGrass(Texture* image, int x, int y, int stripHeight, bool bendMode);
+
+    void setWaveFactors(float a, float b) {
+        waveFactorA_ = a;
+        waveFactorB_ = b;
+    }
+    void setBend(float bend, float limit, float step) {
+        bend_ = bend;
+        bendLimit_ = limit;
+        bendStep_ = step;
+    }
+
+    // Once per frame, whatever its length.
+    void update(int ms, ScreenBase* screen) override;
+    void draw(Graphics* g, ScreenBase* screen) override;
+
+    int stripCount() const { return static_cast<int>(strips_.size()); }
+    // The corners of strip i as drawn now: top left, top right, bottom right, bottom left.
+    std::array<PointF, 4> movedCorners(int strip) const;
+    float phaseA() const { return phaseA_; }
+    float bend() const { return bend_; }
+
+private:
+    std::vector<std::array<PointF, 4>> strips_;
+    bool bendGrowing_ = true;
+    bool bendMode_;
+    int stripHeight_;
+    float phaseA_ = 0, phaseB_ = 0;
+    Texture* image_;
+    float waveFactorA_ = 1, waveFactorB_ = 1;
+    float phaseSpeedA_ = 0.0003f, phaseSpeedB_ = 0.0003f;
+    float waveAmplitude_ = 64;
+    float bend_ = -0.00001f, bendLimit_ = 0.00001f, bendStep_ = 0.0000001f;
+};

@@ -1,0 +1,204 @@
+#include "menus/MainMenu.h"
+
+#include "engine/GameApp.h"
+#include "engine/GameState.h"
+#include "gui/AnimationPlayer.h"
+#include "gui/ImageWidget.h"
+#include "gui/SimpleImageButton.h"
+#include "gui/TextLabel.h"
+#include "media/AngelFont.h"
+#include "media/Graphics.h"
+#include "media/LabelManager.h"
+#include "media/Music.h"
+#include "media/ResourceHandles.h"
+#include "media/ResourceManager.h"
+#include "media/ResourceTables.h"
+#include "media/Texture.h"
+#include "menus/AnimatedGrass.h"
+#include "menus/BranchFile.h"
+#include "platform/Log.h"
+#include "progress/Navigator.h"
+#include "progress/ProfileContainer.h"
+#include "progress/ProgressFlow.h"
+#include "progress/SceneCatalogue.h"
+
+namespace {
+
+constexpr int LAYOUT_WIDTH = 1024;
+constexpr int LAYOUT_HEIGHT = 768;
+constexpr const char* ANIMATIONS[] = {"content/GUI/Menus/Main/Bg/Scene.xml", "content/GUI/Menus/Main/Tree/Scene.xml",
+                                      "content/GUI/Menus/Main/Logo/Scene.xml"};
+
+struct GrassPlace {
+    Texture* image;
+    int x, y;
+    float factorA, factorB;
+};
+
+ProfileContainer& profiles() {
+    // Without a settings store (a test's bare screen) nobody is playing.
+    static ProfileContainer nobody;
+    ProfileContainer* container = ProfileContainer::instance();
+    return container ? *container : nobody;
+}
+
+}  // namespace
+
+MainMenu::MainMenu(Navigator& navigator)
+    : ScreenBase("MainMenu"), navigator_(navigator), player_(std::make_unique<AnimationPlayer>(nullptr)) {
+    playMusic();
+}
+
+MainMenu::~MainMenu() {
+    for (int id = 0; id < 3; ++id) {
+        player_->reset(id);
+        player_->detach(id, this);
+    }
+    player_.reset();
+}
+
+void MainMenu::playMusic() {
+    if (Res::MUSIC_MAIN_MENU) Res::MUSIC_MAIN_MENU->playMusic(-1);
+}
+
+void MainMenu::registerResources() { resourceManager()->registerGroup(ResourceGroupId::MAINMENU); }
+
+void MainMenu::createContent() {
+    for (int id = 0; id < 3; ++id) player_->load(id, ANIMATIONS[id]);
+    player_->show(0, 0, 0, 0, this);
+
+    const auto addGrass = [this](const GrassPlace& place) {
+        auto grass = std::make_unique<AnimatedGrass>(place.image, place.x, place.y, 1, false);
+        grass->setWaveFactors(place.factorA, place.factorB);
+        addWidget(std::move(grass));
+    };
+    for (const GrassPlace& place : {GrassPlace{Res::MENUGUI_GRASS_5, 370, 550, 3, 6}, GrassPlace{Res::MENUGUI_GRASS_6, 540, 550, 4, 8},
+                                    GrassPlace{Res::MENUGUI_GRASS_7, 350, 500, 8, 6}, GrassPlace{Res::MENUGUI_GRASS_8, 560, 500, 10, 5},
+                                    GrassPlace{Res::MENUGUI_GRASS_1, 500, 450, 5, 7}})
+        addGrass(place);
+
+    player_->show(1, 0, 0, 0, this);
+    player_->show(2, 0, 0, 0, this);
+
+    for (int i = 0; i < BRANCH_COUNT; ++i) {
+        std::string problem;
+        if (!BranchFile::read(BRANCH_FILES[static_cast<std::size_t>(i)], branchPoints_[static_cast<std::size_t>(i)], problem)) {
+            Log::error(std::string(BRANCH_FILES[static_cast<std::size_t>(i)]) + ": " + problem);
+            if (app()) app()->exitWithError();
+        }
+    }
+    const std::array<std::array<Texture*, 3>, BRANCH_COUNT> elements = {{
+        {Res::MENUGUI_ELEM_RED_1, Res::MENUGUI_ELEM_RED_2, Res::MENUGUI_ELEM_RED_3},
+        {Res::MENUGUI_ELEM_GREEN_1, Res::MENUGUI_ELEM_GREEN_2, Res::MENUGUI_ELEM_GREEN_3},
+        {Res::MENUGUI_ELEM_BLUE_1, Res::MENUGUI_ELEM_BLUE_2, Res::MENUGUI_ELEM_BLUE_3},
+        {Res::MENUGUI_ELEM_PINKY_1, Res::MENUGUI_ELEM_PINKY_2, Res::MENUGUI_ELEM_PINKY_3},
+    }};
+    std::array<std::unique_ptr<BranchWidget>, BRANCH_COUNT> branches;
+    for (std::size_t i = 0; i < BRANCH_COUNT; ++i) {
+        // Mostly leaves, some buds, one blossom.
+        std::vector<Texture*>& images = branchImages_[i];
+        images.assign(5, elements[i][0]);
+        images.insert(images.end(), 4, elements[i][1]);
+        images.push_back(elements[i][2]);
+        branches[i] = std::make_unique<BranchWidget>(images, branchPoints_[i], 0);
+        branches_[i] = branches[i].get();
+    }
+    showProfile();
+    for (auto& branch : branches) add(std::move(branch));
+
+    addGrass({Res::MENUGUI_GRASS_2, 500, 470, 4, 5});
+    auto swaying = std::make_unique<AnimatedGrass>(Res::MENUGUI_GRASS_3, 700, 660, 1, true);
+    swaying->setBend(-0.00001f, 0.000006f, 0.00000005f);
+    addWidget(std::move(swaying));
+    swaying = std::make_unique<AnimatedGrass>(Res::MENUGUI_GRASS_4, 720, 600, 1, true);
+    swaying->setBend(0.000004f, 0.000007f, 0.00000004f);
+    addWidget(std::move(swaying));
+
+    Texture* bar = Res::MENUGUI_MAIN_MENUBAR;
+    addWidget(std::make_unique<ImageWidget>(bar, 0, LAYOUT_HEIGHT - (bar ? bar->imageHeight() : 0)));
+
+    const struct {
+        Texture* icon;
+        int x, y, width, height;
+        bool profileButton;
+    } places[BUTTON_COUNT] = {
+        {Res::MENUGUI_LABEL_TRAINING, 0, 738, 204, 30, false},
+        {Res::MENUGUI_LABEL_QUICK, 205, 738, 204, 30, false},
+        {Res::MENUGUI_LABEL_STATISTICS, 410, 738, 204, 30, false},
+        {Res::MENUGUI_LABEL_OPTIONS, 615, 738, 204, 30, false},
+        {Res::MENUGUI_LABEL_EXIT, 820, 738, 204, 30, false},
+        {nullptr, LAYOUT_WIDTH - (Res::MENUGUI_BTN_PP_NORMAL ? Res::MENUGUI_BTN_PP_NORMAL->imageWidth() : 0), 20, 200, 40,
+         true},
+    };
+    for (int id = 0; id < BUTTON_COUNT; ++id) {
+        const auto& place = places[id];
+        Texture* normal = place.profileButton ? Res::MENUGUI_BTN_PP_NORMAL : Res::MENUGUI_BTN_NORMAL;
+        Texture* hover = place.profileButton ? Res::MENUGUI_BTN_PP_OVER : Res::MENUGUI_BTN_OVER;
+        auto button = std::make_unique<SimpleImageButton>(this, place.x, place.y, place.width, place.height, normal, hover,
+                                                          place.icon, id, 0);
+        button->setSounds(Res::SFX_MAIN_BTN_CLICK, Res::SFX_MAIN_BTN_HOVER);
+        buttons_[static_cast<std::size_t>(id)] = add(std::move(button));
+    }
+
+    auto welcome = std::make_unique<TextLabel>(Res::FONT_ITEM_NORMAL_LIST, "", 0, Color::white(), Color(0, 0, 0, 0));
+    welcome->setRect(WidgetRect{840, 21, 0, 164, 46});
+    // Clicks on the welcome line reach the profile button beneath it.
+    welcome->setEnabled(false);
+    welcomeLabel_ = add(std::move(welcome));
+    showProfile();
+}
+
+void MainMenu::showProfile() {
+    const Profile* profile = profiles().currentProfile();
+    if (welcomeLabel_) {
+        const std::string welcome = app() ? app()->labelManager()->getLabel("WELCOME") : "WELCOME";
+        welcomeLabel_->setText(profile ? welcome + ",\n" + profile->name() : "");
+    }
+    for (std::size_t i = 0; i < BRANCH_COUNT; ++i) {
+        if (!branches_[i]) continue;
+        float score = 0;
+        if (profile) {
+            const Statistics& s = profile->statistics();
+            const std::array<std::int32_t, BRANCH_COUNT> scores = {s.memory, s.speed, s.attention, s.problemSolving};
+            score = static_cast<float>(scores[i]);
+        }
+        branches_[i]->setProgress(score / FULL_BRANCH[i]);
+    }
+}
+
+void MainMenu::resume(GameApp* app) {
+    showProfile();
+    playMusic();
+    ScreenBase::resume(app);
+}
+
+void MainMenu::drawBackground(Graphics* g) { g->fillRect(0, 0, LAYOUT_WIDTH, LAYOUT_HEIGHT, Color::white()); }
+
+void MainMenu::onUpdate(int ms) { Log::diag() << 1000.0 / ms; }
+
+// The first run has no profile at all: a player must be named before anything else.
+void MainMenu::onShown() {
+    if (profiles().count() == 0) navigator_.openProfileMenu(true);
+}
+
+void MainMenu::onHidden(int action) {
+    std::unique_ptr<GameState> screen = ProgressFlow(profiles(), SceneCatalogue::instance()).start(action);
+    if (screen && app()) app()->showScreen(std::move(screen));
+}
+
+void MainMenu::onButtonEvent(int buttonId, int event) {
+    if (event != BTN_EVENT_UP) return;
+    switch (buttonId) {
+        case BUTTON_TRAINING:
+            // Training plays as someone: with nobody chosen, choose first.
+            if (!profiles().currentProfile()) navigator_.openProfileMenu(false);
+            else Log::diag() << "MainMenu: no training menu yet";
+            break;
+        case BUTTON_QUICK_PLAY: onHidden(ProgressFlow::QUICK_PLAY); break;
+        case BUTTON_STATISTICS: Log::diag() << "MainMenu: no statistics screen yet"; break;
+        case BUTTON_OPTIONS: Log::diag() << "MainMenu: no options menu yet"; break;
+        case BUTTON_EXIT: navigator_.askToQuit(); break;
+        case BUTTON_PROFILE: navigator_.openProfileMenu(false); break;
+        default: break;
+    }
+}

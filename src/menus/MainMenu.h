@@ -1,0 +1,68 @@
+#pragma once
+
+#include "gui/ScreenBase.h"
+#include "gui/SimpleButtonListener.h"
+#include "menus/BranchWidget.h"
+
+#include <array>
+#include <memory>
+#include <vector>
+
+class AnimationPlayer;
+class Navigator;
+class SimpleImageButton;
+class TextLabel;
+class Texture;
+
+// The screen the player comes back to between games: the living tree whose
+// four branches grow with the brain scores of the current profile, the bar of
+// buttons along the bottom and the welcome line at the top right.
+class MainMenu : public ScreenBase, public SimpleButtonListener {
+public:
+    static constexpr int BUTTON_TRAINING = 0;
+    static constexpr int BUTTON_QUICK_PLAY = 1;
+    static constexpr int BUTTON_STATISTICS = 2;
+    static constexpr int BUTTON_OPTIONS = 3;
+    static constexpr int BUTTON_EXIT = 4;
+    static constexpr int BUTTON_PROFILE = 5;
+    static constexpr int BUTTON_COUNT = 6;
+    static constexpr int BRANCH_COUNT = 4;
+    // Brain score that grows a whole branch: memory, speed, attention, problem solving.
+    static constexpr std::array<float, BRANCH_COUNT> FULL_BRANCH = {6400, 6800, 1700, 1130};
+    static constexpr std::array<const char*, BRANCH_COUNT> BRANCH_FILES = {
+        "content/GUI/Menus/Main/Red.xml", "content/GUI/Menus/Main/Green.xml", "content/GUI/Menus/Main/Blue.xml",
+        "content/GUI/Menus/Main/Purple.xml"};
+
+    // The screens it opens are reached through navigator, which must outlive it.
+    explicit MainMenu(Navigator& navigator);
+    ~MainMenu() override;
+
+    void registerResources() override;
+    void createContent() override;
+    void resume(GameApp* app) override;
+    void drawBackground(Graphics* g) override;
+    void onUpdate(int ms) override;
+    void onShown() override;
+    // The command codes of the training menu and of the quick-play button:
+    // starts what the catalogue says comes next, if anything.
+    void onHidden(int action) override;
+    void onButtonEvent(int buttonId, int event) override;
+
+    TextLabel* welcomeLabel() const { return welcomeLabel_; }
+    BranchWidget* branch(int index) const { return branches_[static_cast<std::size_t>(index)]; }
+    SimpleImageButton* button(int id) const { return buttons_[static_cast<std::size_t>(id)]; }
+
+private:
+    // The welcome line and the branches for the current profile; cleared
+    // when there is none.
+    void showProfile();
+    void playMusic();
+
+    Navigator& navigator_;
+    TextLabel* welcomeLabel_ = nullptr;
+    std::array<SimpleImageButton*, BUTTON_COUNT> buttons_{};
+    std::array<BranchWidget*, BRANCH_COUNT> branches_{};
+    std::unique_ptr<AnimationPlayer> player_;
+    std::array<std::vector<BranchPoint>, BRANCH_COUNT> branchPoints_;
+    std::array<std::vector<Texture*>, BRANCH_COUNT> branchImages_;
+};
