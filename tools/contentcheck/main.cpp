@@ -1,6 +1,6 @@
 // contentcheck: proves that every file the code and the content name exists
 // and parses. Lists each problem and exits 1 when there is any.
-//   contentcheck --data BASE [--named DIR]
+//   contentcheck --data BASE [--named DIR] [--src DIR]
 #include "Check.h"
 
 #include <algorithm>
@@ -10,14 +10,17 @@
 int main(int argc, char** argv) {
     std::string base = ".";
     std::string named;
+    std::string source;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--data" && i + 1 < argc) {
             base = argv[++i];
         } else if (arg == "--named" && i + 1 < argc) {
             named = argv[++i];
+        } else if (arg == "--src" && i + 1 < argc) {
+            source = argv[++i];
         } else {
-            std::fprintf(stderr, "usage: contentcheck --data BASE [--named DIR]\n");
+            std::fprintf(stderr, "usage: contentcheck --data BASE [--named DIR] [--src DIR]\n");
             return 2;
         }
     }
@@ -26,6 +29,7 @@ int main(int argc, char** argv) {
         return a.order != b.order ? a.order < b.order : a.name < b.name;
     });
     CheckContext context(base, named);
+    context.setSourceFolder(source);
     for (const ContentCheck& check : checks) check.run(context);
     if (context.problems() > 0) {
         std::fprintf(stderr, "contentcheck: %d problem(s) in %s/content\n", context.problems(), base.c_str());

@@ -129,7 +129,7 @@ struct Difficulty {
         longest = LONGEST_TARGET - 16 * t;
         shortest = std::max<double>(SHORTEST_TARGET + 1, 48 - 14 * t);
         decoys = 22 + static_cast<int>(std::lround(22 * t));
-        tucked = 0.38 + 0.2 * t;
+        tucked = 0.42 + 0.18 * t;
     }
 };
 
@@ -299,8 +299,10 @@ std::vector<Surface> cutIntoPieces(cairo_surface_t* whole, std::mt19937& random)
         cairo_set_source_surface(cr, whole, 0, 0);
         cairo_paint(cr);
         cairo_destroy(cr);
-        Surface piece(sizedPicture(canvas, uniform(random, 52, LONGEST_TARGET - 4), restingAngle(random)));
+        cairo_surface_t* alone = ItemLibrary::cropped(canvas);
         cairo_surface_destroy(canvas);
+        Surface piece(sizedPicture(alone, uniform(random, 44, LONGEST_TARGET - 8), restingAngle(random)));
+        cairo_surface_destroy(alone);
         pieces.push_back(std::move(piece));
     }
     return pieces;
@@ -332,12 +334,10 @@ void writePreview(const std::string& path, cairo_surface_t* background, const st
         cairo_set_source_surface(cr, p->picture.get(), p->x, p->y);
         cairo_paint(cr);
     }
-    int outlined = 0;
     cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
     cairo_set_font_size(cr, 10);
     for (const Placed* p : order) {
-        if (p->type != 1 || p->typeId == 13 || p->typeId == 69 || outlined >= 20) continue;
-        ++outlined;
+        if (p->type != 1 || p->typeId == 69) continue;
         cairo_rectangle(cr, p->x + 0.5, p->y + 0.5, width(p->picture.get()) - 1, height(p->picture.get()) - 1);
         cairo_set_source_rgba(cr, 1, 0.1, 0.1, 0.9);
         cairo_set_line_width(cr, 1.5);
@@ -709,7 +709,10 @@ private:
         std::vector<std::size_t> decoys(themed.begin() + static_cast<long>(t), themed.end());
         decoys.insert(decoys.end(), others.begin() + static_cast<long>(o), others.end());
         int placedDecoys = 0;
-        const int wantTucked = static_cast<int>(std::ceil(difficulty_.tucked * static_cast<double>(targets.size())));
+        // The pieces of multi-part items are asked for too.
+        const auto pieces = std::count_if(placed_.begin(), placed_.end(), [](const Placed& p) { return p.typeId == 13; });
+        const int wantTucked =
+            static_cast<int>(std::ceil(difficulty_.tucked * static_cast<double>(targets.size() + static_cast<std::size_t>(pieces))));
         std::set<std::size_t> covered;  // targets partly hidden
         for (std::size_t target : targets)
             if (coverage(placed_[target]) >= 0.1) covered.insert(target);
@@ -881,13 +884,17 @@ void generateSceneShare(Pack& pack, int share) {
     }
 }
 
-void generateCuttings(Pack& pack) {
+// The newspaper cuttings, in shares like the scenes: every CUTTING_SHARES-th library item.
+constexpr int CUTTING_SHARES = 4;
+
+void generateCuttings(Pack& pack, int share) {
     ItemLibrary library(pack.readSource("scenes/items.txt"), pack.sourcePath("scenes/items.txt"));
     // A cutting for every picture a scene item can name: the library and the multi-part wholes.
-    for (std::size_t i = 0; i < library.items().size(); ++i) {
+    for (std::size_t i = static_cast<std::size_t>(share); i < library.items().size(); i += CUTTING_SHARES) {
         Surface cutting(NewspaperCutting::render(library.source(i), library.items()[i].key));
         pack.writeJpeg("content/scenes/A02/Images/" + library.items()[i].key + ".jpg", cutting.get(), true, 85);
     }
+    if (share != 0) return;
     for (const MultiPart& part : MULTI_PARTS) {
         const std::string key = ItemLibrary::keyOf(part.name);
         Surface cutting(NewspaperCutting::render(library.source(static_cast<std::size_t>(library.indexOf(part.source))), key));
@@ -902,6 +909,9 @@ static RegisterGenerator share0("scenes0", 1, [](Pack& pack) { generateSceneShar
 static RegisterGenerator share1("scenes1", 1, [](Pack& pack) { generateSceneShare(pack, 1); });
 static RegisterGenerator share2("scenes2", 1, [](Pack& pack) { generateSceneShare(pack, 2); });
 static RegisterGenerator share3("scenes3", 1, [](Pack& pack) { generateSceneShare(pack, 3); });
-static RegisterGenerator cuttings("cuttings", 2, generateCuttings);
+static RegisterGenerator cuttings0("scenes-cuttings0", 2, [](Pack& pack) { generateCuttings(pack, 0); });
+static RegisterGenerator cuttings1("scenes-cuttings1", 2, [](Pack& pack) { generateCuttings(pack, 1); });
+static RegisterGenerator cuttings2("scenes-cuttings2", 2, [](Pack& pack) { generateCuttings(pack, 2); });
+static RegisterGenerator cuttings3("scenes-cuttings3", 2, [](Pack& pack) { generateCuttings(pack, 3); });
 
 }  // namespace
