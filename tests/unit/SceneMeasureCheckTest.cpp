@@ -134,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "target 3 \"THING 3\" is 24 px on its long side"},
         MeasureCase{"a target mostly covered", [](Fixture& f) { f.cover.w = 26; }, "target 1 \"THING 1\" is 65% covered, more than half"},
         MeasureCase{"no target partly covered", [](Fixture& f) { f.cover.x = 700; }, "0 of 3 targets are 10% to 40% covered, fewer than a third"},
-        MeasureCase{"a target under the clock", [](Fixture& f) { f.targets[1].y = 720; }, "target 2 \"THING 2\" lies under the scene's interface"},
+        MeasureCase{"a target under the clock", [](Fixture& f) { f.targets[1] = {"THING 2", 460, 720, 40, 40}; }, "target 2 \"THING 2\" lies under the scene's interface"},
         MeasureCase{"a target under the goal panel", [](Fixture& f) { f.targets[2].x = 820; }, "target 3 \"THING 3\" lies under the scene's interface"},
         MeasureCase{"targets off the theme", [](Fixture& f) { f.targets[1].name = "STRANGER 1"; },
                     "2 of 3 targets belong to the scene's theme, fewer than three in four"},
