@@ -3,7 +3,7 @@
 // the scene's theme; backgrounds that differ from each other; a catalogue of
 // sixty scenes.
 #include "Check.h"
-#include "SceneFile.h"
+#include "scene/SceneFile.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -187,22 +187,20 @@ double likeness(const std::vector<double>& a, const std::vector<double>& b) {
 
 void measureScene(CheckContext& c, const std::string& folderName, const Themes& themes) {
     const std::string folder = "content/scenes/" + folderName + "/";
-    const std::string scenePath = folder + "Scene.xml";
-    SceneFile scene;
-    if (!scene.load(c, scenePath)) return;
+    const std::string scenePath = folder + SceneFile::FILE_NAME;
+    SceneFileContents scene;
+    if (!c.loadScene(scenePath, scene)) return;
     std::vector<Drawn> drawn;
     int index = -1;
-    for (const tinyxml2::XMLElement* item : scene.items()) {
+    for (const SceneFileItem& entry : scene.items) {
         ++index;
-        const int type = item->IntAttribute("type", 0), typeId = item->IntAttribute("typeId", 0);
-        if (typeId == 51 || type == 51) continue;  // keyframed animations lie over the whole screen
-        const std::string image = SceneFile::text(item, "image");
-        Drawn d{index, item->IntAttribute("layer", 0), static_cast<int>(item->FloatAttribute("x", 0)),
-                static_cast<int>(item->FloatAttribute("y", 0)), {}, SceneFile::text(item, "name"), false};
-        if (image.empty() || !loadMask(c, folder + image, d.mask)) continue;  // the scene checks name missing pictures
-        if (typeId == 50 && item->IntAttribute("majorGroupID", 0) > 0) d.mask.height /= item->IntAttribute("majorGroupID", 1);
-        const bool collectable = type == 1 || typeId == 13;
-        d.target = collectable && typeId != 69 && d.mask.width < 1024;
+        const ItemAttributes& item = entry.record;
+        if (item.typeId == 51 || item.type == 51) continue;  // keyframed animations lie over the whole screen
+        Drawn d{index, item.layer, static_cast<int>(item.x), static_cast<int>(item.y), {}, item.name, false};
+        if (item.image.empty() || !loadMask(c, folder + item.image, d.mask)) continue;  // the scene checks name missing pictures
+        if (item.typeId == 50 && item.majorGroupID > 0) d.mask.height /= item.majorGroupID;
+        const bool collectable = item.type == 1 || item.typeId == 13;
+        d.target = collectable && item.typeId != 69 && d.mask.width < 1024;
         drawn.push_back(std::move(d));
     }
     std::stable_sort(drawn.begin(), drawn.end(), [](const Drawn& a, const Drawn& b) {
@@ -239,8 +237,7 @@ void measureScene(CheckContext& c, const std::string& folderName, const Themes& 
         if (share > MOSTLY_HIDDEN) c.problem(scenePath, where + " is " + percent(share) + " covered, more than half");
         if (share >= TUCKED_LOW && share <= TUCKED_HIGH) ++tucked;
         if (themes.loaded && sceneThemes != themes.ofScene.end()) {
-            const auto* element = scene.items()[static_cast<std::size_t>(t.index)];
-            if (element->IntAttribute("typeId", 0) != 13) {
+            if (scene.items[static_cast<std::size_t>(t.index)].record.typeId != 13) {
                 ++singles;
                 if (belongs(themes, t.name, sceneThemes->second)) ++themed;
             }

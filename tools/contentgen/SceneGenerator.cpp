@@ -9,10 +9,12 @@
 #include "ScenePlacer.h"
 #include "SceneThemes.h"
 #include "SceneXml.h"
+#include "progress/SceneCatalogueFile.h"
+#include "scene/ClassKeys.h"
+#include "scene/SceneFile.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <map>
 #include <memory>
 #include <set>
@@ -22,27 +24,6 @@
 namespace {
 
 using Setting = SceneStyle::Setting;
-
-// The catalogue in play order: every search mechanic 2 to 9 and every
-// minigame 0 to 7 appear; the minigames take their pictures from A03, C01, C03, C05 to C10.
-const SceneStyle STYLES[] = {
-    {"A01", "Kitchen", 3, 0, 1, Setting::ROOM, {0.88, 0.90, 0.82}, {0.80, 0.76, 0.70}, 4, 1, "kitchen food fruit home"},
-    {"A02", "Library", 9, 1, 2, Setting::ROOM, {0.22, 0.36, 0.28}, {0.50, 0.32, 0.18}, 0, 0, "study office treasure home"},
-    {"A03", "Attic", 2, 2, 3, Setting::ROOM, {0.62, 0.48, 0.34}, {0.55, 0.40, 0.26}, 2, 0, "home toys clothes treasure music"},
-    {"A04", "Garden", 4, 3, 4, Setting::GARDEN, {0, 0, 0}, {0.40, 0.62, 0.28}, 0, 0, "garden nature fruit tools"},
-    {"A05", "Workshop", 5, 4, 5, Setting::ROOM, {0.62, 0.34, 0.26}, {0.48, 0.36, 0.24}, 3, 0, "tools science home"},
-    {"A06", "Beach", 6, 5, 1, Setting::BEACH, {0, 0, 0}, {0.93, 0.84, 0.62}, 0, 0, "beach sea sport food"},
-    {"C01", "Office", 7, 6, 2, Setting::ROOM, {0.70, 0.74, 0.80}, {0.36, 0.40, 0.50}, 0, 2, "office study home"},
-    {"C02", "Museum", 8, 7, 3, Setting::ROOM, {0.55, 0.16, 0.14}, {0.85, 0.82, 0.74}, 1, 1, "treasure study music"},
-    {"C03", "Toy Room", 3, 0, 4, Setting::ROOM, {0.72, 0.84, 0.92}, {0.66, 0.42, 0.58}, 5, 2, "toys sport music"},
-    {"C04", "Space Station", 2, 1, 5, Setting::SPACE, {0.50, 0.55, 0.62}, {0.3, 0.3, 0.3}, 0, 0, "space science tools"},
-    {"C05", "Bedroom", 9, 2, 1, Setting::ROOM, {0.78, 0.62, 0.72}, {0.55, 0.38, 0.24}, 1, 0, "clothes home bath toys"},
-    {"C06", "Music Room", 4, 3, 2, Setting::ROOM, {0.80, 0.70, 0.46}, {0.50, 0.30, 0.18}, 0, 0, "music home clothes"},
-    {"C07", "Greengrocer", 6, 4, 3, Setting::ROOM, {0.86, 0.92, 0.84}, {0.70, 0.66, 0.58}, 4, 1, "fruit food kitchen"},
-    {"C08", "Classroom", 7, 5, 4, Setting::ROOM, {0.86, 0.80, 0.62}, {0.58, 0.44, 0.30}, 5, 0, "study science office"},
-    {"C09", "Campsite", 5, 6, 5, Setting::CAMP, {0, 0, 0}, {0.36, 0.50, 0.24}, 0, 0, "travel nature tools food"},
-    {"C10", "Harbour", 3, 7, 1, Setting::HARBOUR, {0, 0, 0}, {0.56, 0.42, 0.28}, 0, 0, "sea travel tools"},
-};
 
 // Pictures cut into pieces for the multi-part items.
 struct MultiPart {
@@ -308,16 +289,11 @@ std::vector<Surface> cutIntoPieces(cairo_surface_t* whole, std::mt19937& random)
     return pieces;
 }
 
-SceneItem itemRow(const Placed& p, int layer) {
-    SceneItem row;
-    row.name = p.name;
-    row.image = p.file;
-    row.withImage = p.type != 51;
-    row.layer = layer;
+ItemAttributes itemRow(const Placed& p, int layer) {
+    // A keyframed object names its animation file in infoTip and has no picture of its own.
+    ItemAttributes row = sceneItem(p.name, p.type == ClassKey::ANIMATION_PLAYER ? "" : p.file, layer, p.x, p.y);
     row.majorGroupID = p.frames;
     row.minorGroupID = p.period;
-    row.x = p.x;
-    row.y = p.y;
     row.type = p.type;
     row.infoTip = p.infoTip;
     row.typeId = p.typeId;
@@ -823,17 +799,17 @@ private:
         std::stable_sort(order.begin(), order.end(), [](const Placed* a, const Placed* b) {
             return a->y + height(a->picture.get()) < b->y + height(b->picture.get());
         });
-        SceneXml xml;
+        std::vector<ItemAttributes> items;
         Placed back;
         back.name = "";
         back.file = "scene.jpg";
-        xml.item(itemRow(back, 0));
+        items.push_back(itemRow(back, 0));
         for (const Placed* p : order) {
-            xml.item(itemRow(*p, 1));
+            items.push_back(itemRow(*p, 1));
             pack_.writeJpeg(folder_ + p->file, p->image.get(), true, 88);
         }
-        xml.item(itemRow(*animation_, 2));
-        pack_.writeText(folder_ + "Scene.xml", xml.text());
+        items.push_back(itemRow(*animation_, 2));
+        writeSceneFile(pack_, folder_ + SceneFile::FILE_NAME, items);
         if (!pack_.previewFolder().empty()) {
             std::vector<const Placed*> drawn = order;
             drawn.push_back(animation_.get());
@@ -855,18 +831,31 @@ private:
     std::set<std::size_t> looksTaken_;
 };
 
-std::string catalogueXml() {
-    std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Game>\n";
-    int number = 1;
-    for (const SceneStyle& style : STYLES) {
-        char line[256];
-        std::snprintf(line, sizeof line,
-                      "  <Scene number=\"%d\" name=\"%s\" folder=\"%s\" mechanics=\"%d\" minigame=\"%d\" music=\"%d\" "
-                      "enabled=\"true\"/>\n",
-                      number++, style.name, style.folder, style.mechanics, style.minigame, style.music);
-        xml += line;
-    }
-    return xml + "</Game>\n";
+// The catalogue is written as the game reads it: through its own reader and
+// writer, so a slip in the source stops the generator instead of the game.
+std::vector<SceneEntry> readCatalogue(Pack& pack) {
+    const std::string source = "config/scenes.xml";
+    const std::string where = pack.sourcePath(source);
+    std::vector<SceneEntry> entries;
+    std::vector<std::string> lacking;
+    if (!SceneCatalogueFile::parse(pack.readSource(source), where, entries, &lacking))
+        throw std::runtime_error(where + ": not a scene catalogue");
+    if (!lacking.empty()) throw std::runtime_error(where + ": " + lacking.front());
+    const SceneThemes themes(pack.readSource("scenes/themes.txt"), pack.sourcePath("scenes/themes.txt"));
+    for (const SceneEntry& entry : entries)
+        if (entry.hasScene() && !themes.has(entry.folder))
+            throw std::runtime_error(where + ": scene \"" + entry.folder + "\" has no row in " + pack.sourcePath("scenes/themes.txt"));
+    return entries;
+}
+
+void writeCatalogue(Pack& pack) {
+    const std::string where = pack.sourcePath("config/scenes.xml");
+    const std::vector<SceneEntry> entries = readCatalogue(pack);
+    const std::string text = SceneCatalogueFile::write(entries);
+    std::vector<SceneEntry> back;
+    if (!SceneCatalogueFile::parse(text, where, back) || SceneCatalogueFile::write(back) != text)
+        throw std::runtime_error(where + ": the catalogue does not read back as written");
+    pack.writeText(SceneCatalogueFile::PATH, text);
 }
 
 // Scenes are built by a few generators side by side, each taking every
@@ -876,11 +865,15 @@ constexpr int SCENE_SHARES = 4;
 void generateSceneShare(Pack& pack, int share) {
     ItemLibrary library(pack.readSource("scenes/items.txt"), pack.sourcePath("scenes/items.txt"));
     const SceneThemes themes(pack.readSource("scenes/themes.txt"), pack.sourcePath("scenes/themes.txt"));
-    for (std::size_t i = static_cast<std::size_t>(share); i < std::size(STYLES); i += SCENE_SHARES) {
-        if (!themes.has(STYLES[i].folder))
-            throw std::runtime_error(pack.sourcePath("scenes/themes.txt") + ": no row for scene " + STYLES[i].folder);
-        const SceneStyle style = themes.styled(STYLES[i]);
-        SceneBuilder(pack, library, style, static_cast<int>(i)).build();
+    // The catalogue's position sets how hard a scene is; a folder is built once, at its first position.
+    const std::vector<SceneEntry> entries = readCatalogue(pack);
+    std::set<std::string> built;
+    std::vector<std::pair<std::string, int>> scenes;
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        if (entries[i].hasScene() && built.insert(entries[i].folder).second) scenes.emplace_back(entries[i].folder, static_cast<int>(i));
+    for (std::size_t i = static_cast<std::size_t>(share); i < scenes.size(); i += SCENE_SHARES) {
+        const SceneStyle style = themes.style(scenes[i].first);
+        SceneBuilder(pack, library, style, scenes[i].second).build();
     }
 }
 
@@ -900,7 +893,6 @@ void generateCuttings(Pack& pack, int share) {
         Surface cutting(NewspaperCutting::render(library.source(static_cast<std::size_t>(library.indexOf(part.source))), key));
         pack.writeJpeg("content/scenes/A02/Images/" + key + ".jpg", cutting.get(), true, 85);
     }
-    pack.writeText("content/config/scenes.xml", catalogueXml());
     if (!pack.previewFolder().empty()) writeLibraryPreview(pack.previewFolder() + "/item-library.png", library);
 }
 

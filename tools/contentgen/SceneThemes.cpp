@@ -24,7 +24,7 @@ const std::pair<const char*, SceneStyle::Setting> SETTINGS[] = {
 
 }  // namespace
 
-SceneThemes::SceneThemes(const std::string& table, const std::string& origin) {
+SceneThemes::SceneThemes(const std::string& table, const std::string& origin) : origin_(origin) {
     std::istringstream in(table);
     std::string line;
     int number = 0;
@@ -58,21 +58,14 @@ SceneThemes::SceneThemes(const std::string& table, const std::string& origin) {
     }
 }
 
-SceneStyle SceneThemes::styled(const SceneStyle& base) const {
-    SceneStyle style = base;
-    const auto found = rows_.find(base.folder);
-    if (found == rows_.end()) return style;
+SceneStyle SceneThemes::style(const std::string& folder) const {
+    const auto found = rows_.find(folder);
+    if (found == rows_.end()) throw std::runtime_error(origin_ + ": no row for scene " + folder);
     const Row& row = found->second;
-    style.setting = row.setting;
-    for (int i = 0; i < 3; ++i) {
-        style.wall[i] = row.wall[i];
-        style.floor[i] = row.floor[i];
-    }
-    style.wallPattern = row.wallPattern;
-    style.floorPattern = row.floorPattern;
+    SceneStyle style{found->first.c_str(), row.setting, {row.wall[0], row.wall[1], row.wall[2]},
+                     {row.floor[0], row.floor[1], row.floor[2]}, row.wallPattern, row.floorPattern, row.themes.c_str()};
     style.back = row.back;
     style.front = row.front;
-    style.themes = row.themes.c_str();
     return style;
 }
 

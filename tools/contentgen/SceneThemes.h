@@ -13,8 +13,8 @@ public:
     SceneThemes(const std::string& table, const std::string& origin);
 
     bool has(const std::string& folder) const { return rows_.count(folder) > 0; }
-    // `base` with the setting, colours, patterns, furniture and item themes of its folder's row.
-    SceneStyle styled(const SceneStyle& base) const;
+    // The painting style of a folder's row; valid while this table lives. Throws when there is no row.
+    SceneStyle style(const std::string& folder) const;
     // The item themes of a folder, separated by spaces; empty when it has no row.
     std::string themesOf(const std::string& folder) const;
 
@@ -27,4 +27,5 @@ private:
         std::string themes;
     };
     std::map<std::string, Row> rows_;
+    std::string origin_;
 };
