@@ -632,7 +632,7 @@ private:
                     if (!fair) break;
                 }
                 if (!fair) continue;
-                decoy.mount = target.mount == Mount::CONTAINED ? Mount::CONTAINED : Mount::RESTING;
+                decoy.mount = target.mount;
                 placer_.place(decoy.picture.get(), decoy.x, decoy.y, true, true);
                 return true;
             }
@@ -701,7 +701,8 @@ private:
             bool done = false;
             while (!done && static_cast<int>(covered.size()) < wantTucked && nextTarget < targets.size()) {
                 const std::size_t target = targets[nextTarget++];
-                if (covered.count(target) || placed_[target].mount != Mount::RESTING) continue;
+                const Mount mount = placed_[target].mount;
+                if (covered.count(target) || (mount != Mount::RESTING && mount != Mount::FLOATING)) continue;
                 if (tuck(decoy, placed_[target])) {
                     finish(decoy);
                     placed_.push_back(std::move(decoy));
@@ -888,6 +889,7 @@ void generateCuttings(Pack& pack, int share) {
         pack.writeJpeg("content/scenes/A02/Images/" + library.items()[i].key + ".jpg", cutting.get(), true, 85);
     }
     if (share != 0) return;
+    writeCatalogue(pack);
     for (const MultiPart& part : MULTI_PARTS) {
         const std::string key = ItemLibrary::keyOf(part.name);
         Surface cutting(NewspaperCutting::render(library.source(static_cast<std::size_t>(library.indexOf(part.source))), key));
