@@ -488,7 +488,7 @@ private:
     }
 
     void placeLiving() {
-        const bool beacon = style_.setting == Setting::SPACE || style_.setting == Setting::HARBOUR;
+        const bool beacon = style_.setting == Setting::SPACE || style_.setting == Setting::HARBOUR || style_.setting == Setting::UNDERWATER;
         Placed strip;
         strip.name = beacon ? "BEACON" : "CANDLE LIGHT";
         strip.file = beacon ? "AnimBeacon.jpg" : "AnimCandle.jpg";
