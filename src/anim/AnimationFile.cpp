@@ -1,11 +1,9 @@
 #include "anim/AnimationFile.h"
 
-#include "platform/ContentResolver.h"
+#include "platform/ContentXml.h"
 #include "platform/Log.h"
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <tinyxml2.h>
 
 namespace {
@@ -72,32 +70,19 @@ std::string AnimationFile::folderOf(const std::string& path) {
 }
 
 bool AnimationFile::read(const std::string& path, AnimationData& data) {
-    const auto resolved = contentResolver().resolve(path);
-    if (!resolved) {
-        Log::error(path + ": animation file not found");
-        return false;
-    }
-    std::ifstream in(*resolved, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!in) {
-        Log::error(path + ": animation file cannot be read");
-        return false;
-    }
-    return parse(text.str(), path, data);
+    tinyxml2::XMLDocument document;
+    const tinyxml2::XMLElement* scene = ContentXml::load(path, document, "Scene", "animation file");
+    return scene && read(*scene, path, data);
 }
 
 bool AnimationFile::parse(const std::string& text, const std::string& path, AnimationData& data) {
     tinyxml2::XMLDocument document;
-    if (document.Parse(text.c_str(), text.size()) != tinyxml2::XML_SUCCESS) {
-        Log::error(path + ": " + (document.ErrorStr() ? document.ErrorStr() : "cannot parse"));
-        return false;
-    }
-    const tinyxml2::XMLElement* scene = document.FirstChildElement("Scene");
-    if (!scene) {
-        Log::error(path + ": no <Scene> element");
-        return false;
-    }
+    const tinyxml2::XMLElement* scene = ContentXml::parse(text, path, document, "Scene");
+    return scene && read(*scene, path, data);
+}
+
+bool AnimationFile::read(const tinyxml2::XMLElement& sceneElement, const std::string& path, AnimationData& data) {
+    const tinyxml2::XMLElement* scene = &sceneElement;
     Problems problems;
     data = AnimationData();
     if (const char* name = scene->Attribute("name")) data.name = name;

@@ -3,6 +3,10 @@
 #include <string>
 #include <vector>
 
+namespace tinyxml2 {
+class XMLElement;
+}
+
 // An animation file read into plain records, before any picture is loaded.
 struct ImageKeyFrameData {
     float x = -1, y = -1, z = -1;
@@ -46,4 +50,7 @@ public:
 
     // The folder part of a path, up to and including its last "/".
     static std::string folderOf(const std::string& path);
+
+private:
+    static bool read(const tinyxml2::XMLElement& scene, const std::string& path, AnimationData& data);
 };

@@ -2,7 +2,7 @@
 
 #include "engine/SDLGameApp.h"
 #include "media/GLTexture.h"
-#include "platform/ContentResolver.h"
+#include "platform/ContentXml.h"
 #include "platform/Log.h"
 
 #include <memory>
@@ -40,18 +40,10 @@ EngineConfig& EngineConfig::instance() {
 void EngineConfig::destroy() { config.reset(); }
 
 bool EngineConfig::load(const std::string& path) {
-    auto resolved = contentResolver().resolve(path);
     tinyxml2::XMLDocument document;
-    if (!resolved) {
-        Log::error(path + ": configuration file not found");
-        return false;
-    }
-    if (document.LoadFile(resolved->c_str()) != tinyxml2::XML_SUCCESS) {
-        Log::error(path + ": " + (document.ErrorStr() ? document.ErrorStr() : "cannot parse"));
-        return false;
-    }
-    const tinyxml2::XMLElement* root = document.FirstChildElement("Config");
-    const tinyxml2::XMLElement* application = root ? root->FirstChildElement("Application") : nullptr;
+    const tinyxml2::XMLElement* root = ContentXml::load(path, document, "Config", "configuration file");
+    if (!root) return false;
+    const tinyxml2::XMLElement* application = root->FirstChildElement("Application");
     if (!application) {
         Log::error(path + ": needs <Config> with an <Application> element");
         return false;
@@ -93,15 +85,14 @@ bool EngineConfig::load(const std::string& path) {
     return true;
 }
 
-bool EngineConfig::setMouseCursor(int index) {
-    SDLGameApp* app = SDLGameApp::instance();
+bool EngineConfig::setMouseCursor(SDLGameApp* app, int index) {
     if (!app || index < 0 || index >= static_cast<int>(cursors_.size())) return false;
     currentCursor_ = index;
     // The folder carries its own trailing "/".
-    app->setCursorImage(new GLTexture(cursorFolder_ + cursors_[index].imageFile, nullptr));
+    app->setCursorImage(std::make_unique<GLTexture>(cursorFolder_ + cursors_[index].imageFile, nullptr));
     return true;
 }
 
-void EngineConfig::reapplyMouseCursor() {
-    if (currentCursor_ != -1) setMouseCursor(currentCursor_);
+void EngineConfig::reapplyMouseCursor(SDLGameApp* app) {
+    if (currentCursor_ != -1) setMouseCursor(app, currentCursor_);
 }

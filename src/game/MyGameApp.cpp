@@ -4,6 +4,7 @@
 #include "engine/FileSaveGame.h"
 #include "engine/GameState.h"
 #include "engine/GenericEntry.h"
+#include "game/ScreenBuilder.h"
 #include "media/LabelManager.h"
 #include "media/ResourceManager.h"
 #include "media/SoundSystem.h"
@@ -24,17 +25,24 @@ constexpr const char* CONFIG_FILE = "content/config/config.xml";
 
 MyGameApp* MyGameApp::instance() { return currentGame; }
 
-MyGameApp::MyGameApp(const LaunchOptions& options, FirstScreen firstScreen)
-    : SDLGameApp(options), firstScreen_(std::move(firstScreen)) {
+MyGameApp::MyGameApp(const LaunchOptions& options) : SDLGameApp(options) {
     currentGame = this;
     EngineConfig& config = EngineConfig::instance();
     config.load(CONFIG_FILE);
     if (!config.labelsFile().empty()) labelManager()->loadLabels(config.labelsFile());
     if (!config.windowCaption().empty()) setCaption(config.windowCaption());
     createSaveStore();
-    // The catalogue is read only when a profile needs its position.
-    if (ProfileContainer* players = profiles(); players && players->currentProfile())
-        ProgressFlow(*players, SceneCatalogue::instance()).restoreCurrent();
+    // The game cannot go on without its catalogue, whose reader has named the
+    // file and the fault; the gallery and the input test screen need none.
+    SceneCatalogue* catalogue = nullptr;
+    if (playsGame()) {
+        catalogue = &SceneCatalogue::instance();
+        if (catalogue->loadFailed())
+            exitWithError();
+        else if (ProfileContainer* players = profiles(); players && players->currentProfile())
+            ProgressFlow(*players, *catalogue).restoreCurrent();
+    }
+    screens_ = std::make_unique<ScreenBuilder>(*this, catalogue);
     KeyboardHook::installKeyboardHook();
 }
 
@@ -70,6 +78,7 @@ ProfileContainer* MyGameApp::profiles() const { return ProfileContainer::in(save
 MyGameApp::~MyGameApp() {
     KeyboardHook::uninstallKeyboardHook();
     exitAllStates();
+    screens_.reset();
     EngineConfig::destroy();
     currentGame = nullptr;
 }
@@ -93,6 +102,11 @@ bool MyGameApp::init() {
     const bool storedFullScreen = charSetting(Settings::FULL_SCREEN) != 0;
     hintsEnabled_ = charSetting(Settings::HINTS) != 0;
     playTimeMs_ = intSetting(Settings::PLAY_TIME);
+    // Nothing to play: no window, and the settings saved as at any exit.
+    if (exitStatus() != 0) {
+        onExit();
+        return false;
+    }
     if (!initVideo(config.width(), config.height(), config.bitDepth(), false)) return false;
     const auto seed = options().seed ? *options().seed : static_cast<unsigned>(std::time(nullptr));
     std::srand(seed);
@@ -102,18 +116,18 @@ bool MyGameApp::init() {
     }
     // Needs the GL context for textures and the mixer for sounds.
     resourceManager()->registerGroup(ResourceGroupId::GLOBAL);
-    EngineConfig::instance().setMouseCursor(0);
+    EngineConfig::instance().setMouseCursor(this, 0);
     // --windowed and --fullscreen hold for this run only: the stored choice stays.
     setFullScreen(options().fullScreen.value_or(storedFullScreen));
     setCharSetting(Settings::FULL_SCREEN, storedFullScreen ? 1 : 0);
-    if (firstScreen_) firstScreen_(*this);
+    screens_->showFirstScreen(options());
     return true;
 }
 
 void MyGameApp::onExit() {
     if (auto* entry = saveStore() ? saveStore()->entryAs<GenericEntry<int>>(Settings::PLAY_TIME) : nullptr)
         entry->setValue(playTimeMs_);
-    if (ProfileContainer* players = profiles(); players && players->currentProfile())
+    if (ProfileContainer* players = profiles(); playsGame() && players && players->currentProfile())
         ProgressFlow(*players, SceneCatalogue::instance()).storeCurrent();
     // Saved in every mode: settings, play time and profile edits are never lost.
     if (saveStore()) saveStore()->save();

@@ -2,9 +2,10 @@
 
 #include "engine/SDLGameApp.h"
 
-#include <functional>
+#include <memory>
 
 class ProfileContainer;
+class ScreenBuilder;
 
 // Keys of the settings store.
 namespace Settings {
@@ -16,14 +17,11 @@ constexpr const char* PLAY_TIME = "PLAY_TIME";
 }  // namespace Settings
 
 // The game's application: reads the configuration and labels, opens the
-// window from the stored settings and shows the first screen.
+// window from the stored settings and shows the first screen the launch
+// options ask for.
 class MyGameApp : public SDLGameApp {
 public:
-    // Shows the first screen once the window is open; the top of the program
-    // chooses it, since the screens live above this layer.
-    using FirstScreen = std::function<void(MyGameApp&)>;
-
-    MyGameApp(const LaunchOptions& options, FirstScreen firstScreen);
+    explicit MyGameApp(const LaunchOptions& options);
     ~MyGameApp() override;
 
     static MyGameApp* instance();
@@ -44,17 +42,22 @@ public:
     int playTimeMs() const { return playTimeMs_; }
     // The "PROFILES" entry of the settings store.
     ProfileContainer* profiles() const;
+    // Builds every screen; screens reach it as their Navigator.
+    ScreenBuilder& screens() { return *screens_; }
 
 protected:
     void onFrameTime(int& ms) override { playTimeMs_ += ms; }
 
 private:
+    // Not the gallery nor the input test screen: the catalogue and the
+    // profiles' places in it are in play.
+    bool playsGame() const { return !options().gallery && !options().sandbox; }
     void createSaveStore();
     int intSetting(const char* key) const;
     char charSetting(const char* key) const;
     void setCharSetting(const char* key, char value);
 
-    FirstScreen firstScreen_;
+    std::unique_ptr<ScreenBuilder> screens_;
     bool hintsEnabled_ = true;
     int playTimeMs_ = 0;
 };

@@ -1,6 +1,6 @@
 #include "media/FontData.h"
 
-#include "platform/ContentResolver.h"
+#include "platform/ContentXml.h"
 #include "platform/Log.h"
 
 #include <tinyxml2.h>
@@ -14,34 +14,19 @@ std::string FontData::folderOf(const std::string& path) {
 
 bool FontData::load(const std::string& path) {
     folder_ = folderOf(path);
-    const auto resolved = contentResolver().resolve(path);
-    if (!resolved) {
-        Log::error(path + ": font file not found");
-        return false;
-    }
     tinyxml2::XMLDocument document;
-    if (document.LoadFile(resolved->c_str()) != tinyxml2::XML_SUCCESS) {
-        Log::error(path + ": cannot read font (" + (document.ErrorStr() ? document.ErrorStr() : "unknown error") + ")");
-        return false;
-    }
-    return read(document, path);
+    const tinyxml2::XMLElement* font = ContentXml::load(path, document, "font", "font file");
+    return font && read(*font, path);
 }
 
 bool FontData::parse(const std::string& xml, const std::string& name) {
     tinyxml2::XMLDocument document;
-    if (document.Parse(xml.c_str(), xml.size()) != tinyxml2::XML_SUCCESS) {
-        Log::error(name + ": cannot read font (" + (document.ErrorStr() ? document.ErrorStr() : "unknown error") + ")");
-        return false;
-    }
-    return read(document, name);
+    const tinyxml2::XMLElement* font = ContentXml::parse(xml, name, document, "font");
+    return font && read(*font, name);
 }
 
-bool FontData::read(const tinyxml2::XMLDocument& document, const std::string& name) {
-    const tinyxml2::XMLElement* font = document.FirstChildElement("font");
-    if (!font) {
-        Log::error(name + ": not a bitmap font file (no <font> element)");
-        return false;
-    }
+bool FontData::read(const tinyxml2::XMLElement& fontElement, const std::string& name) {
+    const tinyxml2::XMLElement* font = &fontElement;
     if (const auto* common = font->FirstChildElement("common")) common->QueryIntAttribute("lineHeight", &lineHeight_);
     if (const auto* pages = font->FirstChildElement("pages")) {
         for (const auto* page = pages->FirstChildElement("page"); page; page = page->NextSiblingElement("page")) {

@@ -6,7 +6,7 @@
 #include <vector>
 
 namespace tinyxml2 {
-class XMLDocument;
+class XMLElement;
 }
 
 // One byte's glyph: where it sits on its page, how it is placed and how far it
@@ -54,7 +54,7 @@ public:
     static std::string folderOf(const std::string& path);
 
 private:
-    bool read(const tinyxml2::XMLDocument& document, const std::string& name);
+    bool read(const tinyxml2::XMLElement& font, const std::string& name);
 
     std::vector<GlyphInfo> glyphs_;
     int lineHeight_ = 0;

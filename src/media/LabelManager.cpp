@@ -1,27 +1,14 @@
 #include "media/LabelManager.h"
 
-#include "platform/ContentResolver.h"
-#include "platform/Log.h"
+#include "platform/ContentXml.h"
 
 #include <tinyxml2.h>
 
 bool LabelManager::loadLabels(const std::string& path) {
     labels_.clear();
-    auto resolved = contentResolver().resolve(path);
-    if (!resolved) {
-        Log::error(path + ": labels file not found");
-        return false;
-    }
     tinyxml2::XMLDocument document;
-    if (document.LoadFile(resolved->c_str()) != tinyxml2::XML_SUCCESS) {
-        Log::error(path + ": " + (document.ErrorStr() ? document.ErrorStr() : "cannot parse"));
-        return false;
-    }
-    const tinyxml2::XMLElement* strings = document.FirstChildElement("Strings");
-    if (!strings) {
-        Log::error(path + ": no <Strings> element");
-        return false;
-    }
+    const tinyxml2::XMLElement* strings = ContentXml::load(path, document, "Strings", "labels file");
+    if (!strings) return false;
     // A first child that is not an element ends the walk before it starts.
     const tinyxml2::XMLNode* first = strings->FirstChild();
     if (!first || !first->ToElement()) return true;

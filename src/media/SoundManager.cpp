@@ -1,24 +1,14 @@
 #include "media/SoundManager.h"
 
-#include "platform/ContentResolver.h"
-#include "platform/Log.h"
+#include "platform/ContentXml.h"
 
 #include <cstdlib>
 #include <tinyxml2.h>
 
 void SoundManager::loadDefinitions(const std::string& path) {
     music_.clear();
-    const auto resolved = contentResolver().resolve(path);
-    if (!resolved) {
-        Log::error(path + ": music definitions not found");
-        return;
-    }
     tinyxml2::XMLDocument document;
-    if (document.LoadFile(resolved->c_str()) != tinyxml2::XML_SUCCESS) {
-        Log::error(path + ": cannot read music definitions (" + (document.ErrorStr() ? document.ErrorStr() : "?") + ")");
-        return;
-    }
-    const tinyxml2::XMLElement* strings = document.FirstChildElement("Strings");
+    const tinyxml2::XMLElement* strings = ContentXml::load(path, document, "Strings", "music definitions");
     const tinyxml2::XMLNode* first = strings ? strings->FirstChild() : nullptr;
     // A first child that is not an element ends the walk before it starts.
     for (const tinyxml2::XMLElement* entry = first ? first->ToElement() : nullptr; entry;

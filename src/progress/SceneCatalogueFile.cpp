@@ -1,7 +1,6 @@
 #include "progress/SceneCatalogueFile.h"
 
-#include "platform/ContentResolver.h"
-#include "platform/Log.h"
+#include "platform/ContentXml.h"
 #include "platform/TextNumbers.h"
 #include "platform/XmlEscape.h"
 
@@ -19,13 +18,8 @@ std::int32_t optionalNumber(const std::string& text) {
     return text.empty() ? -1 : SceneCatalogueFile::leadingNumber(text);
 }
 
-bool fromDocument(tinyxml2::XMLDocument& document, const std::string& path, std::vector<SceneEntry>& entries,
-                  std::vector<std::string>* lacking) {
-    const tinyxml2::XMLElement* root = document.FirstChildElement("Game");
-    if (!root) {
-        Log::error(path + ": no <Game> root element");
-        return false;
-    }
+bool fromRoot(const tinyxml2::XMLElement* root, std::vector<SceneEntry>& entries, std::vector<std::string>* lacking) {
+    if (!root) return false;
     for (const tinyxml2::XMLElement* scene = root->FirstChildElement("Scene"); scene;
          scene = scene->NextSiblingElement("Scene")) {
         SceneEntry entry;
@@ -55,27 +49,14 @@ bool SceneCatalogueFile::parse(const std::string& xml, const std::string& path, 
                                std::vector<std::string>* lacking) {
     entries.clear();
     tinyxml2::XMLDocument document;
-    if (document.Parse(xml.data(), xml.size()) != tinyxml2::XML_SUCCESS) {
-        Log::error(path + ": " + (document.ErrorStr() ? document.ErrorStr() : "cannot parse"));
-        return false;
-    }
-    return fromDocument(document, path, entries, lacking);
+    return fromRoot(ContentXml::parse(xml, path, document, "Game"), entries, lacking);
 }
 
 bool SceneCatalogueFile::read(const std::string& path, std::vector<SceneEntry>& entries,
                               std::vector<std::string>* lacking) {
     entries.clear();
-    const auto resolved = contentResolver().resolve(path);
-    if (!resolved) {
-        Log::error(path + ": scene catalogue not found");
-        return false;
-    }
     tinyxml2::XMLDocument document;
-    if (document.LoadFile(resolved->c_str()) != tinyxml2::XML_SUCCESS) {
-        Log::error(path + ": " + (document.ErrorStr() ? document.ErrorStr() : "cannot parse"));
-        return false;
-    }
-    return fromDocument(document, path, entries, lacking);
+    return fromRoot(ContentXml::load(path, document, "Game", "scene catalogue"), entries, lacking);
 }
 
 std::string SceneCatalogueFile::write(const std::vector<SceneEntry>& entries) {

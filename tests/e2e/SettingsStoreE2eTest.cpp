@@ -10,6 +10,12 @@ const char* CONFIG = R"(<Config>
   <Savegame folder="SeekwiseTest" filename="player.sav"/>
 </Config>)";
 
+// The game does not start without a catalogue; an empty one will do.
+void writePack(const TempDir& data) {
+    data.write("content/config/config.xml", CONFIG);
+    data.write("content/config/scenes.xml", "<Game/>");
+}
+
 std::string defaults() {
     std::string out = std::string("\x0a\0\0\0", 4) + "LSTD_BW001";
     out += std::string("\x01\x01\x40\0\0\0", 6);
@@ -19,7 +25,7 @@ std::string defaults() {
 TEST(SettingsStoreE2e, FirstRunLeavesTheDefaultFile) {
     TempDir data;
     TempDir appData;
-    data.write("content/config/config.xml", CONFIG);
+    writePack(data);
     RunResult run = runSeekwise({"--data", data.path(), "--windowed", "--frames", "5", "--fixed-step", "20"},
                                 {"APPDATA=" + appData.path()});
     ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -35,7 +41,7 @@ TEST(SettingsStoreE2e, FirstRunLeavesTheDefaultFile) {
 TEST(SettingsStoreE2e, ADamagedFileIsSetAsideAndTheStoredWindowModeKept) {
     TempDir data;
     TempDir appData;
-    data.write("content/config/config.xml", CONFIG);
+    writePack(data);
     appData.write("SeekwiseTest/player.sav", "not a save");
     RunResult run = runSeekwise({"--data", data.path(), "--windowed", "--frames", "3"},
                                 {"APPDATA=" + appData.path()});

@@ -1,6 +1,7 @@
 #include "Check.h"
 
 #include "platform/ContentResolver.h"
+#include "platform/ContentXml.h"
 #include "scene/SceneFile.h"
 
 #include <tinyxml2.h>
@@ -28,16 +29,10 @@ std::vector<ContentCheck>& contentChecks() {
 }
 
 bool CheckContext::loadXml(const std::string& contentPath, tinyxml2::XMLDocument& document) {
-    const std::string disk = find(contentPath);
-    if (disk.empty()) {
-        problem(contentPath, "missing");
-        return false;
-    }
-    if (document.LoadFile(disk.c_str()) != tinyxml2::XML_SUCCESS) {
-        problem(contentPath, std::string("does not parse: ") + document.ErrorStr());
-        return false;
-    }
-    return true;
+    // Any root: the callers say which they need.
+    const std::string what = ContentXml::problem(contentPath, document, nullptr, "file");
+    if (!what.empty()) problem(contentPath, what == "file not found" ? "missing" : "does not parse: " + what);
+    return what.empty();
 }
 
 bool CheckContext::loadScene(const std::string& contentPath, SceneFileContents& contents) {

@@ -1,16 +1,34 @@
 // contentcheck: proves that every file the code and the content name exists
 // and parses. Lists each problem and exits 1 when there is any.
-//   contentcheck --data BASE [--named DIR] [--src DIR]
+//   contentcheck --data BASE [--named DIR] [--src DIR] [--only CHECK]...
+// --only runs just the named checks, so a fixture needs only what they read.
 #include "Check.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
+
+namespace {
+
+int usage() {
+    std::string names;
+    for (const ContentCheck& check : contentChecks()) names += "\n  " + check.name;
+    std::fprintf(stderr, "usage: contentcheck --data BASE [--named DIR] [--src DIR] [--only CHECK]...\nchecks:%s\n", names.c_str());
+    return 2;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
+    auto& checks = contentChecks();
+    std::sort(checks.begin(), checks.end(), [](const ContentCheck& a, const ContentCheck& b) {
+        return a.order != b.order ? a.order < b.order : a.name < b.name;
+    });
     std::string base = ".";
     std::string named;
     std::string source;
+    std::vector<std::string> only;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--data" && i + 1 < argc) {
@@ -19,22 +37,29 @@ int main(int argc, char** argv) {
             named = argv[++i];
         } else if (arg == "--src" && i + 1 < argc) {
             source = argv[++i];
+        } else if (arg == "--only" && i + 1 < argc) {
+            only.push_back(argv[++i]);
+            const auto known = [&](const ContentCheck& check) { return check.name == only.back(); };
+            if (std::none_of(checks.begin(), checks.end(), known)) {
+                std::fprintf(stderr, "contentcheck: no check is called \"%s\"\n", only.back().c_str());
+                return usage();
+            }
         } else {
-            std::fprintf(stderr, "usage: contentcheck --data BASE [--named DIR] [--src DIR]\n");
-            return 2;
+            return usage();
         }
     }
-    auto& checks = contentChecks();
-    std::sort(checks.begin(), checks.end(), [](const ContentCheck& a, const ContentCheck& b) {
-        return a.order != b.order ? a.order < b.order : a.name < b.name;
-    });
     CheckContext context(base, named);
     context.setSourceFolder(source);
-    for (const ContentCheck& check : checks) check.run(context);
+    std::size_t run = 0;
+    for (const ContentCheck& check : checks) {
+        if (!only.empty() && std::find(only.begin(), only.end(), check.name) == only.end()) continue;
+        check.run(context);
+        ++run;
+    }
     if (context.problems() > 0) {
         std::fprintf(stderr, "contentcheck: %d problem(s) in %s/content\n", context.problems(), base.c_str());
         return 1;
     }
-    std::printf("contentcheck: %zu checks passed on %s/content\n", checks.size(), base.c_str());
+    std::printf("contentcheck: %zu checks passed on %s/content\n", run, base.c_str());
     return 0;
 }

@@ -1,6 +1,7 @@
 // The generated pack against the content checker and the generator itself:
 // the checker passes on the pack, names what breaks in a damaged copy, and a
 // second generation writes the same bytes.
+#include "support/PackCopy.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -42,37 +43,11 @@ ToolRun contentcheck(const std::string& base, const TempDir& scratch,
     return run(BUILD + "/tools/contentcheck --data " + base + " --named " + named, scratch);
 }
 
-// A copy of the built pack made of hard links (cheap; a test replaces a file
-// by removing its link first, so the build's pack stays untouched), with the
-// named lists beside it in "named".
+// A linked copy of the built pack with the named lists beside it in "named".
 std::string linkedCopy(const TempDir& dir) {
-    const std::string base = dir.path() + "/pack";
-    fs::create_directories(base);
-    fs::copy(BUILD + "/content", base + "/content", fs::copy_options::recursive | fs::copy_options::create_hard_links);
+    const std::string base = linkedPackCopy(dir);
     fs::copy(SOURCE + "/tools/contentcheck/named", base + "/named", fs::copy_options::recursive);
     return base;
-}
-
-// The file below base whose content path matches, letter case aside.
-std::string diskFile(const std::string& base, const std::string& contentPath) {
-    std::string wanted = contentPath;
-    std::transform(wanted.begin(), wanted.end(), wanted.begin(), [](unsigned char c) { return std::tolower(c); });
-    for (const auto& entry : fs::recursive_directory_iterator(base)) {
-        std::string relative = fs::relative(entry.path(), base).generic_string();
-        std::transform(relative.begin(), relative.end(), relative.begin(), [](unsigned char c) { return std::tolower(c); });
-        if (relative == wanted) return entry.path().string();
-    }
-    return "";
-}
-
-// Writes a file of the copy, breaking its hard link first.
-void writeFile(const std::string& file, const std::string& text) {
-    fs::remove(file);
-    fs::create_directories(fs::path(file).parent_path());
-    std::FILE* out = std::fopen(file.c_str(), "wb");
-    ASSERT_NE(out, nullptr) << file;
-    std::fwrite(text.data(), 1, text.size(), out);
-    std::fclose(out);
 }
 
 void replaceText(const std::string& file, const std::string& from, const std::string& to) {
@@ -80,7 +55,7 @@ void replaceText(const std::string& file, const std::string& from, const std::st
     const std::size_t at = text.find(from);
     ASSERT_NE(at, std::string::npos) << from << " not in " << file;
     text.replace(at, from.size(), to);
-    writeFile(file, text);
+    replacePackFile(file, text);
 }
 
 constexpr const char* LABELS = "content/config/labels_en.xml";
@@ -101,54 +76,54 @@ TEST(ContentPack, CheckerPassesOnTheGeneratedPack) {
 
 TEST(ContentPack, CheckerNamesEachDamage) {
     const Damage cases[] = {
-        {"a font page removed", [](const std::string& base) { fs::remove(diskFile(base, "content/fonts/ItemsFont_0.png")); },
+        {"a font page removed", [](const std::string& base) { fs::remove(packFile(base, "content/fonts/ItemsFont_0.png")); },
          "content/fonts/ItemsFont.fnt: page ItemsFont_0.png is missing"},
-        {"a resource removed", [](const std::string& base) { fs::remove(diskFile(base, "content/fonts/Message.fnt")); },
+        {"a resource removed", [](const std::string& base) { fs::remove(packFile(base, "content/fonts/Message.fnt")); },
          "content/fonts/Message.fnt: missing font (FONT_MESSAGE"},
         {"a label removed",
-         [](const std::string& base) { replaceText(diskFile(base, LABELS), "<Label STORY_03=", "<Removed OTHER="); },
+         [](const std::string& base) { replaceText(packFile(base, LABELS), "<Label STORY_03=", "<Removed OTHER="); },
          "label STORY_03 is missing"},
         {"a label too long for its box",
          [](const std::string& base) {
-             replaceText(diskFile(base, LABELS), "DIALOG_TIME_EXPIRED=\"",
+             replaceText(packFile(base, LABELS), "DIALOG_TIME_EXPIRED=\"",
                          "DIALOG_TIME_EXPIRED=\"The clock has run down to zero and this scene is over now, so let us count up what you found. ");
          },
          "label DIALOG_TIME_EXPIRED in the message dialog (330 x 50): 3 lines need 51 px, 50 fit"},
         {"a label with a byte the font lacks",
-         [](const std::string& base) { replaceText(diskFile(base, LABELS), "WELCOME=\"Welcome", "WELCOME=\"\x92Welcome"); },
+         [](const std::string& base) { replaceText(packFile(base, LABELS), "WELCOME=\"Welcome", "WELCOME=\"\x92Welcome"); },
          "byte 146 has no glyph in content/fonts/ItemsFont.fnt"},
         {"the music table broken",
          [](const std::string& base) {
-             replaceText(diskFile(base, "content/scenes/SceneMusicDefinitions.xml"), "MUSIC_THEME_03", "MUSIC_THEME_33");
+             replaceText(packFile(base, "content/scenes/SceneMusicDefinitions.xml"), "MUSIC_THEME_03", "MUSIC_THEME_33");
          },
          "music 3 names \"MUSIC_THEME_33\", which is no music resource"},
         {"an item name too wide for the item list",
          [](const std::string& base) {
-             writeFile(base + "/content/scenes/zz_test/Scene.xml",
+             replacePackFile(base + "/content/scenes/zz_test/Scene.xml",
                        "<Scene><Item name=\"pocket watch\" type=\"1\"/>"
                        "<Item name=\"extraordinarily long umbrella\" type=\"1\"/></Scene>");
          },
          "content/scenes/zz_test/Scene.xml: item \"EXTRAORDINARILY LONG UMBRELLA\" is "},
         {"an animation picture missing",
          [](const std::string& base) {
-             writeFile(base + "/content/gui/Test/Anim.xml",
+             replacePackFile(base + "/content/gui/Test/Anim.xml",
                        "<Scene name=\"t\" loop=\"0\" length=\"100\"><Object file=\"Gone.jpg\" type=\"0\">"
                        "<KeyFrame TimeStamp=\"0\" TypeInterpolator=\"0\" Type=\"0\"/></Object></Scene>");
          },
          "content/gui/Test/Anim.xml: picture Gone.jpg is missing from content/gui/Test/"},
         {"a named picture of the wrong size",
-         [](const std::string& base) { writeFile(base + "/named/test.txt", "# sizes\ncontent/fonts/NumbersSmall_0.png 10x10\n"); },
+         [](const std::string& base) { replacePackFile(base + "/named/test.txt", "# sizes\ncontent/fonts/NumbersSmall_0.png 10x10\n"); },
          "must be 10x10 (named in test.txt:2)"},
         {"a named file missing",
-         [](const std::string& base) { writeFile(base + "/named/test.txt", "content/gui/Nowhere.png\n"); },
+         [](const std::string& base) { replacePackFile(base + "/named/test.txt", "content/gui/Nowhere.png\n"); },
          "content/gui/Nowhere.png: missing (named in test.txt:1)"},
         {"a font whose lines break the statistics rows",
          [](const std::string& base) {
-             replaceText(diskFile(base, "content/fonts/DialogWindow.fnt"), "lineHeight=\"17\"", "lineHeight=\"18\"");
+             replaceText(packFile(base, "content/fonts/DialogWindow.fnt"), "lineHeight=\"17\"", "lineHeight=\"18\"");
          },
          "content/fonts/DialogWindow.fnt: line height 18 does not suit the statistics rows"},
         {"an XML file that does not parse",
-         [](const std::string& base) { replaceText(diskFile(base, "content/config/config.xml"), "</Config>", ""); },
+         [](const std::string& base) { replaceText(packFile(base, "content/config/config.xml"), "</Config>", ""); },
          "content/config/config.xml: "},
     };
     for (const Damage& damage : cases) {
@@ -226,5 +201,30 @@ TEST(ContentPack, CheckerMeasuresAndWrapsAsTheGame) {
         } else {
             EXPECT_FALSE(reported) << result.out;
         }
+    }
+}
+
+// --only runs the named checks and nothing else: an empty pack passes the
+// comic-page check, fails the configuration check, and a name no check has is
+// a usage error that lists the names.
+TEST(ContentPack, OnlyRunsTheNamedChecks) {
+    const struct {
+        const char* only;
+        int status;
+        const char* expected;
+    } cases[] = {
+        {"--only 'comic pages'", 0, "1 checks passed"},
+        {"--only configuration", 1, "content/config/config.xml: "},
+        {"--only 'comic pages' --only configuration", 1, "content/config/config.xml: "},
+        {"--only nonsense", 2, "no check is called \"nonsense\""},
+        {"--only nonsense", 2, "\n  comic pages\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.only);
+        TempDir dir;
+        dir.write("content/readme.txt", "nothing here");
+        const ToolRun result = run(BUILD + "/tools/contentcheck --data " + dir.path() + " " + c.only, dir);
+        EXPECT_EQ(result.exitCode, c.status) << result.out;
+        EXPECT_NE(result.out.find(c.expected), std::string::npos) << result.out;
     }
 }

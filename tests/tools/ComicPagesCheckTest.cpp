@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -47,19 +49,23 @@ void dropItem(const std::string& path, const std::string& image) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
 }
 
-// What the checker says about the comic pages (the rest of the pack is absent here).
-std::vector<std::string> comicProblems(const std::string& base) {
-    const std::string command = std::string(SEEKWISE_BUILD_DIR) + "/tools/contentcheck --data '" + base + "' 2>&1";
+struct Verdict {
+    int status = -1;
     std::vector<std::string> lines;
+};
+
+// The comic-page check alone on a pack that holds nothing else.
+Verdict checkComicPages(const std::string& base) {
+    const std::string command =
+        std::string(SEEKWISE_BUILD_DIR) + "/tools/contentcheck --only 'comic pages' --data '" + base + "' 2>&1";
+    Verdict verdict;
     FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return {"cannot run contentcheck"};
+    if (!pipe) return verdict;
     std::array<char, 4096> buffer{};
-    while (fgets(buffer.data(), buffer.size(), pipe)) {
-        const std::string line = buffer.data();
-        if (line.find("minigames/06/") != std::string::npos) lines.push_back(line);
-    }
-    pclose(pipe);
-    return lines;
+    while (fgets(buffer.data(), buffer.size(), pipe)) verdict.lines.push_back(buffer.data());
+    const int status = pclose(pipe);
+    verdict.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return verdict;
 }
 
 bool mentions(const std::vector<std::string>& lines, const std::string& file, const std::string& what) {
@@ -73,7 +79,8 @@ bool mentions(const std::vector<std::string>& lines, const std::string& file, co
 TEST(ComicPagesCheck, GeneratedPagesPairUp) {
     TempDir base;
     copyPages(base.path());
-    EXPECT_TRUE(comicProblems(base.path()).empty()) << comicProblems(base.path()).front();
+    const Verdict verdict = checkComicPages(base.path());
+    EXPECT_EQ(verdict.status, 0) << (verdict.lines.empty() ? std::string() : verdict.lines.front());
 }
 
 struct BrokenPage {
@@ -108,8 +115,9 @@ TEST(ComicPagesCheck, BrokenPagesAreNamed) {
         TempDir base;
         copyPages(base.path());
         broken.breakIt(base.path() + "/content/minigames/06/S01");
-        const std::vector<std::string> problems = comicProblems(base.path());
-        EXPECT_TRUE(mentions(problems, broken.file, broken.message))
-            << (problems.empty() ? std::string("no problem reported") : problems.front());
+        const Verdict verdict = checkComicPages(base.path());
+        EXPECT_EQ(verdict.status, 1);
+        EXPECT_TRUE(mentions(verdict.lines, broken.file, broken.message))
+            << (verdict.lines.empty() ? std::string("no problem reported") : verdict.lines.front());
     }
 }

@@ -1,0 +1,78 @@
+#include "game/ScreenBuilder.h"
+
+#include "engine/GameApp.h"
+#include "engine/GameState.h"
+#include "engine/LaunchOptions.h"
+#include "game/SandboxState.h"
+#include "menus/GalleryScreen.h"
+#include "platform/Log.h"
+#include "progress/SceneCatalogue.h"
+
+ScreenBuilder::ScreenBuilder(GameApp& app, SceneCatalogue* catalogue) : app_(app), catalogue_(catalogue) {
+    if (!catalogue_) return;
+    catalogue_->setSceneFactory(this);
+    catalogue_->setMinigameFactory(this);
+}
+
+ScreenBuilder::~ScreenBuilder() {
+    if (!catalogue_) return;
+    catalogue_->setSceneFactory(nullptr);
+    catalogue_->setMinigameFactory(nullptr);
+}
+
+void ScreenBuilder::show(std::unique_ptr<GameState> screen) {
+    if (screen) app_.showScreen(std::move(screen));
+}
+
+void ScreenBuilder::showFirstScreen(const LaunchOptions& options) {
+    if (options.gallery) {
+        show(std::make_unique<GalleryScreen>());
+        return;
+    }
+    // Until the menus exist the game opens on the input test screen.
+    show(std::make_unique<SandboxState>());
+}
+
+void ScreenBuilder::showResults(const Statistics&, int kind, PlayedScene*) {
+    Log::diag() << "ScreenBuilder: no results screen yet (kind " << kind << ")";
+}
+
+void ScreenBuilder::openPause(PlayedScene&, const Statistics*) {
+    Log::diag() << "ScreenBuilder: no pause menu yet";
+}
+
+bool ScreenBuilder::startNextStep() {
+    if (!catalogue_) return false;
+    // Each of these clears its own mode when it has nothing to show.
+    std::unique_ptr<GameState> next = catalogue_->isQuickPlay() ? catalogue_->nextQuickPlay() : catalogue_->next();
+    if (!next) return false;
+    show(std::move(next));
+    return true;
+}
+
+void ScreenBuilder::openProfileMenu(bool firstRun) {
+    Log::diag() << "ScreenBuilder: no profile menu yet (first run " << firstRun << ")";
+}
+
+bool ScreenBuilder::openMinigame(int type, int variant) {
+    std::unique_ptr<GameState> screen = createMinigame(type, variant);
+    if (!screen) return false;
+    show(std::move(screen));
+    return true;
+}
+
+void ScreenBuilder::openMainMenu() { Log::diag() << "ScreenBuilder: no main menu yet"; }
+
+void ScreenBuilder::askToQuit() { Log::diag() << "ScreenBuilder: no quit dialog yet"; }
+
+std::unique_ptr<GameState> ScreenBuilder::createScene(int mechanic, int index, const std::string& folder,
+                                                      const std::string& file) {
+    Log::diag() << "ScreenBuilder: no scene screen yet (" << folder << file << ", mechanic " << mechanic
+                << ", position " << index << ")";
+    return nullptr;
+}
+
+std::unique_ptr<GameState> ScreenBuilder::createMinigame(int type, int variant) {
+    Log::diag() << "ScreenBuilder: no minigame screen yet (type " << type << ", variant " << variant << ")";
+    return nullptr;
+}

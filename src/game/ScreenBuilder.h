@@ -1,0 +1,49 @@
+#pragma once
+
+#include "progress/MinigameFactory.h"
+#include "progress/Navigator.h"
+#include "progress/SceneFactory.h"
+
+#include <memory>
+#include <string>
+
+class GameApp;
+class GameState;
+class SceneCatalogue;
+struct LaunchOptions;
+
+// The one place that names the concrete screens together: every screen that
+// opens another asks this through Navigator, and the catalogue builds scenes
+// and minigames through it. A screen that does not exist yet is a diagnostic
+// line and nothing on screen.
+class ScreenBuilder : public Navigator, public SceneFactory, public MinigameFactory {
+public:
+    // Becomes the catalogue's scene and minigame factory while it lives; no
+    // catalogue (the gallery, the input test screen): nothing comes next.
+    ScreenBuilder(GameApp& app, SceneCatalogue* catalogue);
+    ~ScreenBuilder() override;
+    ScreenBuilder(const ScreenBuilder&) = delete;
+    ScreenBuilder& operator=(const ScreenBuilder&) = delete;
+
+    // The screen the launch options ask for: the gallery, the input test
+    // screen, or the game.
+    void showFirstScreen(const LaunchOptions& options);
+
+    void showResults(const Statistics& statistics, int kind, PlayedScene* scene) override;
+    void openPause(PlayedScene& scene, const Statistics* running) override;
+    bool startNextStep() override;
+    void openProfileMenu(bool firstRun) override;
+    bool openMinigame(int type, int variant) override;
+    void openMainMenu() override;
+    void askToQuit() override;
+
+    std::unique_ptr<GameState> createScene(int mechanic, int index, const std::string& folder,
+                                           const std::string& file) override;
+    std::unique_ptr<GameState> createMinigame(int type, int variant) override;
+
+private:
+    void show(std::unique_ptr<GameState> screen);
+
+    GameApp& app_;
+    SceneCatalogue* catalogue_;
+};

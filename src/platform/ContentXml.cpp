@@ -1,0 +1,50 @@
+#include "platform/ContentXml.h"
+
+#include "platform/ContentResolver.h"
+#include "platform/Log.h"
+
+#include <tinyxml2.h>
+
+namespace {
+
+std::string parseError(const tinyxml2::XMLDocument& document) {
+    const char* text = document.ErrorStr();
+    return text && *text ? text : "cannot parse";
+}
+
+std::string rootProblem(const tinyxml2::XMLDocument& document, const char* root) {
+    if (document.FirstChildElement(root)) return "";
+    return root ? std::string("no <") + root + "> root element" : "no root element";
+}
+
+const tinyxml2::XMLElement* reported(const std::string& path, const std::string& problem,
+                                     const tinyxml2::XMLDocument& document, const char* root) {
+    if (!problem.empty()) {
+        Log::error(path + ": " + problem);
+        return nullptr;
+    }
+    return document.FirstChildElement(root);
+}
+
+}  // namespace
+
+std::string ContentXml::problem(const std::string& path, tinyxml2::XMLDocument& document, const char* root,
+                                const char* kind) {
+    const auto resolved = contentResolver().resolve(path);
+    if (!resolved) return std::string(kind) + " not found";
+    if (document.LoadFile(resolved->c_str()) != tinyxml2::XML_SUCCESS) return parseError(document);
+    return rootProblem(document, root);
+}
+
+const tinyxml2::XMLElement* ContentXml::load(const std::string& path, tinyxml2::XMLDocument& document,
+                                             const char* root, const char* kind) {
+    return reported(path, problem(path, document, root, kind), document, root);
+}
+
+const tinyxml2::XMLElement* ContentXml::parse(const std::string& text, const std::string& path,
+                                              tinyxml2::XMLDocument& document, const char* root) {
+    std::string problem;
+    if (document.Parse(text.data(), text.size()) != tinyxml2::XML_SUCCESS) problem = parseError(document);
+    else problem = rootProblem(document, root);
+    return reported(path, problem, document, root);
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+namespace tinyxml2 {
+class XMLDocument;
+class XMLElement;
+}  // namespace tinyxml2
+
+// The one way a content XML file is read: found through the content resolver,
+// parsed, and its root element checked. A loader gets the root or, after one
+// line "error: <path>: <what>", null, and falls back as it chooses; for a file
+// the game cannot go on without, it then asks the application to exit with
+// an error.
+class ContentXml {
+public:
+    // root names the element the file must begin with (null: any element);
+    // kind names the file in "<path>: <kind> not found".
+    static const tinyxml2::XMLElement* load(const std::string& path, tinyxml2::XMLDocument& document, const char* root,
+                                            const char* kind);
+    // The same for text already in memory; path only names it.
+    static const tinyxml2::XMLElement* parse(const std::string& text, const std::string& path,
+                                             tinyxml2::XMLDocument& document, const char* root);
+
+    // What load would report, without reporting it: empty when the file is
+    // read and has its root (for tools that gather problems).
+    static std::string problem(const std::string& path, tinyxml2::XMLDocument& document, const char* root,
+                               const char* kind);
+};

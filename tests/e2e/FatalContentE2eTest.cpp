@@ -1,0 +1,87 @@
+// A file the game cannot go on without, broken in a copy of the generated
+// pack: one error line naming it, the settings saved as they were, status 1.
+#include "support/E2e.h"
+#include "support/PackCopy.h"
+#include "support/SaveFileBytes.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* CATALOGUE = "content/config/scenes.xml";
+
+int errorLines(const std::string& err) {
+    int count = 0;
+    for (std::size_t at = err.find("error: "); at != std::string::npos; at = err.find("error: ", at + 1)) ++count;
+    return count;
+}
+
+}  // namespace
+
+TEST(FatalContentE2e, ABrokenCatalogueEndsTheGameWithStatusOneAndKeepsTheSave) {
+    const struct {
+        const char* name;
+        std::function<void(const std::string& file)> breakIt;
+        const char* expected;
+    } cases[] = {
+        {"cut short", [](const std::string& file) { replacePackFile(file, readFile(file).substr(0, 200)); },
+         "error: content/config/scenes.xml: "},
+        {"another root", [](const std::string& file) { replacePackFile(file, "<Scenes><Scene folder=\"A01\"/></Scenes>"); },
+         "error: content/config/scenes.xml: no <Game> root element"},
+        {"empty", [](const std::string& file) { replacePackFile(file, ""); }, "error: content/config/scenes.xml: "},
+        {"gone", [](const std::string& file) { fs::remove(file); },
+         "error: content/config/scenes.xml: scene catalogue not found"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const std::string base = linkedPackCopy(dir);
+        const std::string catalogue = packFile(base, CATALOGUE);
+        ASSERT_FALSE(catalogue.empty());
+        c.breakIt(catalogue);
+        // A player's own settings, play time, and a profile with a place in the catalogue.
+        TempDir appData;
+        SaveFileWriter seeded;
+        seeded.i32(10).raw("LSTD_BW001").u8(0).u8(0).i32(33).i32(123456);
+        seeded.i32(1).i32(0).fixedPart("Ann", 3, 2).sceneState(2, 0);
+        seeded.i32(77);
+        const std::string save = appData.write("Seekwise/settings.sav", seeded.bytes);
+
+        const RunResult run = runSeekwise({"--data", base, "--windowed", "--frames", "50", "--fixed-step", "20"},
+                                          {"APPDATA=" + appData.path()});
+        EXPECT_EQ(run.exitCode, 1) << run.err;
+        EXPECT_NE(run.err.find(c.expected), std::string::npos) << run.err;
+        EXPECT_EQ(errorLines(run.err), 1) << run.err;
+        EXPECT_EQ(readFile(save), seeded.bytes) << "the player's save is kept as it was";
+        EXPECT_FALSE(fs::exists(save + ".bad"));
+    }
+}
+
+TEST(FatalContentE2e, WithoutASaveTheSettingsAreStillWrittenBeforeTheExit) {
+    TempDir dir;
+    const std::string base = linkedPackCopy(dir);
+    replacePackFile(packFile(base, CATALOGUE), "<Game><Scene folder=\"A01\">");
+    TempDir appData;
+    const RunResult run = runSeekwise({"--data", base, "--windowed", "--frames", "50", "--fixed-step", "20"},
+                                      {"APPDATA=" + appData.path()});
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    EXPECT_EQ(readFile(appData.path() + "/Seekwise/settings.sav").size(), 36u) << run.err;
+}
+
+TEST(FatalContentE2e, TheGalleryNeedsNoCatalogue) {
+    TempDir dir;
+    const std::string base = linkedPackCopy(dir);
+    fs::remove(packFile(base, CATALOGUE));
+    TempDir appData;
+    const RunResult run = runSeekwise({"--data", base, "--gallery", "--windowed", "--frames", "5", "--fixed-step", "20"},
+                                      {"APPDATA=" + appData.path()});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err.find("scenes.xml"), std::string::npos) << run.err;
+}

@@ -1,0 +1,83 @@
+// Every loader reads its XML through one helper: found through the resolver,
+// parsed, the root checked, and each failure one line naming the file.
+#include "platform/ContentResolver.h"
+#include "platform/ContentXml.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+#include <tinyxml2.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+class ContentXmlTest : public ::testing::Test {
+protected:
+    void SetUp() override { contentResolver().setBaseFolder(dir.path()); }
+    void TearDown() override { contentResolver().setBaseFolder("."); }
+    TempDir dir;
+};
+
+}  // namespace
+
+TEST_F(ContentXmlTest, GivesTheRootOrOneErrorLineNamingTheFileAndTheFault) {
+    const struct {
+        const char* name;
+        const char* text;  // nullptr: no file
+        const char* root;
+        const char* error;  // nullptr: the root comes back
+    } cases[] = {
+        {"a good file", "<Strings><Label A=\"a\"/></Strings>", "Strings", nullptr},
+        {"any root asked for", "<Other/>", nullptr, nullptr},
+        {"no file", nullptr, "Strings", "error: content/config/x.xml: labels file not found\n"},
+        {"cut short", "<Strings><Label A=\"a\"/>", "Strings", "error: content/config/x.xml: "},
+        {"empty", "", "Strings", "error: content/config/x.xml: "},
+        {"another root", "<Game/>", "Strings", "error: content/config/x.xml: no <Strings> root element\n"},
+        {"text only", "just words", nullptr, "error: content/config/x.xml: "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.text) dir.write("Content/Config/X.xml", c.text);
+        else std::filesystem::remove_all(dir.path() + "/Content");
+        contentResolver().clearCache();
+        tinyxml2::XMLDocument document;
+        testing::internal::CaptureStderr();
+        const tinyxml2::XMLElement* root = ContentXml::load("content/config/x.xml", document, c.root, "labels file");
+        const std::string err = testing::internal::GetCapturedStderr();
+        if (!c.error) {
+            ASSERT_NE(root, nullptr) << err;
+            EXPECT_EQ(root, document.RootElement());
+            EXPECT_EQ(err, "");
+            continue;
+        }
+        EXPECT_EQ(root, nullptr);
+        EXPECT_EQ(err.rfind(c.error, 0), 0u) << err;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    }
+}
+
+TEST_F(ContentXmlTest, TextInMemoryIsCheckedAlike) {
+    tinyxml2::XMLDocument good;
+    const tinyxml2::XMLElement* font = ContentXml::parse("<font><common/></font>", "Mem.fnt", good, "font");
+    ASSERT_NE(font, nullptr);
+    EXPECT_NE(font->FirstChildElement("common"), nullptr);
+
+    tinyxml2::XMLDocument bad;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(ContentXml::parse("<font>", "Mem.fnt", bad, "font"), nullptr);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err.rfind("error: Mem.fnt: ", 0), 0u) << err;
+}
+
+TEST_F(ContentXmlTest, ProblemSaysWhatLoadWouldReportWithoutReportingIt) {
+    dir.write("content/a.xml", "<A/>");
+    contentResolver().clearCache();
+    tinyxml2::XMLDocument document;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(ContentXml::problem("content/a.xml", document, "A", "file"), "");
+    EXPECT_EQ(ContentXml::problem("content/a.xml", document, "B", "file"), "no <B> root element");
+    EXPECT_EQ(ContentXml::problem("content/none.xml", document, "A", "picture list"), "picture list not found");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
