@@ -16,6 +16,10 @@ public:
 
     const std::string& base() const { return base_; }
     const std::string& namedListsFolder() const { return named_; }
+    // The hand-written sources (content-src/), for the checks that compare the
+    // pack with what it was made from; empty when not given.
+    const std::string& sourceFolder() const { return source_; }
+    void setSourceFolder(std::string folder) { source_ = std::move(folder); }
     // The real path of a content path ("content/GUI/x.jpg"), resolved without
     // regard to letter case; empty when it does not exist.
     std::string find(const std::string& contentPath) const;
@@ -32,6 +36,7 @@ public:
 private:
     std::string base_;
     std::string named_;
+    std::string source_;
     int problems_ = 0;
 };
 

@@ -1,6 +1,6 @@
 // contentcheck: proves that every file the code and the content name exists
 // and parses. Lists each problem and exits 1 when there is any.
-//   contentcheck --data BASE [--named DIR] [--only CHECK]...
+//   contentcheck --data BASE [--named DIR] [--src DIR] [--only CHECK]...
 // --only runs just the named checks, so a fixture needs only what they read.
 #include "Check.h"
 
@@ -14,7 +14,7 @@ namespace {
 int usage() {
     std::string names;
     for (const ContentCheck& check : contentChecks()) names += "\n  " + check.name;
-    std::fprintf(stderr, "usage: contentcheck --data BASE [--named DIR] [--only CHECK]...\nchecks:%s\n", names.c_str());
+    std::fprintf(stderr, "usage: contentcheck --data BASE [--named DIR] [--src DIR] [--only CHECK]...\nchecks:%s\n", names.c_str());
     return 2;
 }
 
@@ -27,6 +27,7 @@ int main(int argc, char** argv) {
     });
     std::string base = ".";
     std::string named;
+    std::string source;
     std::vector<std::string> only;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -34,6 +35,8 @@ int main(int argc, char** argv) {
             base = argv[++i];
         } else if (arg == "--named" && i + 1 < argc) {
             named = argv[++i];
+        } else if (arg == "--src" && i + 1 < argc) {
+            source = argv[++i];
         } else if (arg == "--only" && i + 1 < argc) {
             only.push_back(argv[++i]);
             const auto known = [&](const ContentCheck& check) { return check.name == only.back(); };
@@ -46,6 +49,7 @@ int main(int argc, char** argv) {
         }
     }
     CheckContext context(base, named);
+    context.setSourceFolder(source);
     std::size_t run = 0;
     for (const ContentCheck& check : checks) {
         if (!only.empty() && std::find(only.begin(), only.end(), check.name) == only.end()) continue;

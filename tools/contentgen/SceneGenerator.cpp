@@ -7,6 +7,7 @@
 #include "Pack.h"
 #include "ScenePainter.h"
 #include "ScenePlacer.h"
+#include "SceneThemes.h"
 #include "SceneXml.h"
 #include "progress/SceneCatalogueFile.h"
 #include "scene/ClassKeys.h"
@@ -23,28 +24,6 @@
 namespace {
 
 using Setting = SceneStyle::Setting;
-
-// How each scene folder is painted. Which folders are played, in which order
-// and with which mechanic, minigame and music is the catalogue's say
-// (content-src/config/scenes.xml).
-const SceneStyle STYLES[] = {
-    {"A01", Setting::ROOM, {0.88, 0.90, 0.82}, {0.80, 0.76, 0.70}, 4, 1, "kitchen food fruit home"},
-    {"A02", Setting::ROOM, {0.22, 0.36, 0.28}, {0.50, 0.32, 0.18}, 0, 0, "study office treasure home"},
-    {"A03", Setting::ROOM, {0.62, 0.48, 0.34}, {0.55, 0.40, 0.26}, 2, 0, "home toys clothes treasure music"},
-    {"A04", Setting::GARDEN, {0, 0, 0}, {0.40, 0.62, 0.28}, 0, 0, "garden nature fruit tools"},
-    {"A05", Setting::ROOM, {0.62, 0.34, 0.26}, {0.48, 0.36, 0.24}, 3, 0, "tools science home"},
-    {"A06", Setting::BEACH, {0, 0, 0}, {0.93, 0.84, 0.62}, 0, 0, "beach sea sport food"},
-    {"C01", Setting::ROOM, {0.70, 0.74, 0.80}, {0.36, 0.40, 0.50}, 0, 2, "office study home"},
-    {"C02", Setting::ROOM, {0.55, 0.16, 0.14}, {0.85, 0.82, 0.74}, 1, 1, "treasure study music"},
-    {"C03", Setting::ROOM, {0.72, 0.84, 0.92}, {0.66, 0.42, 0.58}, 5, 2, "toys sport music"},
-    {"C04", Setting::SPACE, {0.50, 0.55, 0.62}, {0.3, 0.3, 0.3}, 0, 0, "space science tools"},
-    {"C05", Setting::ROOM, {0.78, 0.62, 0.72}, {0.55, 0.38, 0.24}, 1, 0, "clothes home bath toys"},
-    {"C06", Setting::ROOM, {0.80, 0.70, 0.46}, {0.50, 0.30, 0.18}, 0, 0, "music home clothes"},
-    {"C07", Setting::ROOM, {0.86, 0.92, 0.84}, {0.70, 0.66, 0.58}, 4, 1, "fruit food kitchen"},
-    {"C08", Setting::ROOM, {0.86, 0.80, 0.62}, {0.58, 0.44, 0.30}, 5, 0, "study science office"},
-    {"C09", Setting::CAMP, {0, 0, 0}, {0.36, 0.50, 0.24}, 0, 0, "travel nature tools food"},
-    {"C10", Setting::HARBOUR, {0, 0, 0}, {0.56, 0.42, 0.28}, 0, 0, "sea travel tools"},
-};
 
 // Pictures cut into pieces for the multi-part items.
 struct MultiPart {
@@ -67,21 +46,33 @@ const std::vector<std::vector<std::string>> LOOK_ALIKES = {
     {"RADIO", "LOUDSPEAKER", "MEGAPHONE"}, {"CAMERA", "CAMCORDER", "MOVIE CAMERA", "PROJECTOR"},
     {"UMBRELLA", "PARASOL"}, {"GLASSES", "SUNGLASSES"}, {"SWIMSUIT", "BIKINI"}, {"GOGGLES", "DIVING MASK"},
     {"ALIEN", "INVADER"}, {"AMPHORA", "URN"}, {"CLOVER", "HERBS", "SPROUT"}, {"STAR", "COMET"},
-    {"GOLD COIN", "MEDAL"}, {"PICTURE", "WINDOW"}, {"WORLD MAP", "GLOBE"}, {"ENVELOPE", "MEMO"}};
+    {"GOLD COIN", "MEDAL"}, {"PICTURE", "WINDOW"}, {"WORLD MAP", "GLOBE"}, {"ENVELOPE", "MEMO"},
+    {"DOG", "PUPPY", "POODLE"}, {"CAT", "KITTEN"}, {"RABBIT", "BUNNY"}, {"BIRD", "DOVE"}, {"HEN", "ROOSTER", "TURKEY"},
+    {"GOOSE", "SWAN", "DUCK"}, {"TOY CAR", "RACING CAR", "POLICE CAR", "TAXI"}, {"MINIBUS", "BUS"}, {"LORRY", "PICKUP TRUCK"},
+    {"TRAM", "CARRIAGE", "STEAM TRAIN"}, {"AEROPLANE", "SMALL PLANE"}, {"SPEEDBOAT", "FERRY", "SHIP"},
+    {"LEAF", "FALLEN LEAVES", "MAPLE LEAF"}, {"EMPTY NEST", "BIRD NEST"}, {"TIGER", "LEOPARD"}, {"CAMEL", "LLAMA"},
+    {"MUSIC NOTES", "SHEET MUSIC"}, {"COCKTAIL", "FRUIT PUNCH", "WINE GLASS"}, {"SODA CUP", "BUBBLE TEA"},
+    {"GREEN APPLE", "APPLE"}, {"FIREWORKS", "SPARKLER"}, {"STUDIO MIC", "MICROPHONE"}, {"LUGGAGE", "SUITCASE"},
+    {"CAMPING", "TENT"}, {"SNOW CLOUD", "CLOUD"}, {"BUBBLES", "SOAP"}, {"PANDA", "BEAR", "KOALA"}, {"HAMSTER", "MOUSE"},
+    {"FLATBREAD", "PANCAKES"}, {"BAGEL", "DOUGHNUT"}, {"MOON CAKE", "PIE"}, {"CUSTARD", "PIE", "CAKE"}, {"OLIVE", "GRAPES"},
+    {"LETTUCE", "BROCCOLI"}, {"GHOST", "CLOUD"}, {"COFFIN", "DOOR"}, {"CURLING STONE", "TEAPOT"},
+    {"POOL BALL", "BOWLING"}, {"DARTBOARD", "FRISBEE"}, {"JUDO SUIT", "LAB COAT", "COAT"}, {"RUNNING SHIRT", "T-SHIRT"}};
 
-constexpr int FINDABLES = 44;
-constexpr int DECOYS = 38;
+constexpr int FINDABLES = 30;
 constexpr int SEARCH_RIGHT = 835;  // the goal panel starts here
 constexpr int SEARCH_TOP = 48;     // below the top bar
 constexpr int SEARCH_BOTTOM = 724; // above the clock
+constexpr int LONGEST_TARGET = 72, SHORTEST_TARGET = 32;  // long side of a target's picture
+constexpr double THEMED_SHARE = 0.85;  // of the findable items, the rest are the genre's odd ones out
 
 struct SurfaceDeleter {
     void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
 };
 using Surface = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
 
-// How an item is held where it lies: the background gets a nail or a peg for it.
-enum class Mount { RESTING, NAIL, PEG };
+// How an item is held where it lies: resting things get a contact shadow,
+// hanging ones the nail, peg, hook or hanger they hang from.
+enum class Mount { RESTING, NAIL, PEG, HOOK, HANGER, CONTAINED, FLOATING };
 
 struct Placed {
     std::string name;
@@ -108,24 +99,94 @@ bool hasTheme(const LibraryItem& item, const std::set<std::string>& themes) {
     return false;
 }
 
-// One way to place an item: a shelf line or an area of the layout, and how
-// much room it offers (drawing it in proportion spreads items over all of them).
+// How hard a scene is by its place in the catalogue: later scenes have
+// smaller targets, more decoys and more targets tucked behind other things.
+struct Difficulty {
+    double shortest, longest;  // long side of the targets
+    int decoys;
+    double tucked;  // share of the targets partly covered
+    explicit Difficulty(int position) {
+        const double t = std::clamp(position / 59.0, 0.0, 1.0);
+        longest = LONGEST_TARGET - 16 * t;
+        shortest = std::max<double>(SHORTEST_TARGET + 1, 48 - 14 * t);
+        decoys = 22 + static_cast<int>(std::lround(22 * t));
+        tucked = 0.42 + 0.18 * t;
+    }
+};
+
+// A picture turned by `degrees` whose long side, turned, is at most `longSide` pixels.
+cairo_surface_t* sizedPicture(cairo_surface_t* source, double longSide, double degrees) {
+    const double w = width(source), h = height(source), a = degrees * M_PI / 180;
+    const double c = std::fabs(std::cos(a)), s = std::fabs(std::sin(a));
+    const double turned = std::max(w * c + h * s, w * s + h * c);
+    return ItemLibrary::transformed(source, (longSide - 1) * std::max(w, h) / turned, degrees);
+}
+
+// Tints a picture toward the colour of the scene's light, so that it shares
+// the light of the room instead of looking pasted on.
+void grade(cairo_surface_t* picture, const double light[3], double strength) {
+    cairo_surface_flush(picture);
+    const int w = width(picture), h = height(picture), stride = cairo_image_surface_get_stride(picture);
+    unsigned char* data = cairo_image_surface_get_data(picture);
+    const double f[3] = {1 - strength + strength * light[2], 1 - strength + strength * light[1], 1 - strength + strength * light[0]};
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            unsigned char* px = data + y * stride + x * 4;  // B, G, R, A on little-endian machines
+            for (int c = 0; c < 3; ++c) px[c] = static_cast<unsigned char>(std::min(255.0, px[c] * f[c]));
+        }
+    cairo_surface_mark_dirty(picture);
+}
+
+// The opaque pixels of a picture placed at (x, y) that a later picture covers.
+int coveredPixels(const Placed& below, const Placed& above, int* opaque = nullptr) {
+    cairo_surface_t* a = below.picture.get();
+    cairo_surface_t* b = above.picture.get();
+    cairo_surface_flush(a);
+    cairo_surface_flush(b);
+    const int aw = width(a), ah = height(a), bw = width(b), bh = height(b);
+    const int sa = cairo_image_surface_get_stride(a), sb = cairo_image_surface_get_stride(b);
+    const unsigned char* da = cairo_image_surface_get_data(a);
+    const unsigned char* db = cairo_image_surface_get_data(b);
+    int covered = 0, count = 0;
+    for (int y = 0; y < ah; ++y)
+        for (int x = 0; x < aw; ++x) {
+            if (da[y * sa + x * 4 + 3] <= 128) continue;
+            ++count;
+            const int bx = below.x + x - above.x, by = below.y + y - above.y;
+            if (bx < 0 || by < 0 || bx >= bw || by >= bh) continue;
+            if (db[by * sb + bx * 4 + 3] > 128) ++covered;
+        }
+    if (opaque) *opaque = count;
+    return covered;
+}
+
+// One way to place an item: a shelf line, a container or an area of the
+// layout, and how much room it offers (drawing it in proportion spreads items
+// over all of them).
 struct Spot {
     const SceneLayout::Shelf* shelf = nullptr;
     const SceneLayout::Area* area = nullptr;
+    const SceneLayout::Container* container = nullptr;
     double weight = 0;
 };
 
 std::vector<Spot> spotsOf(const SceneLayout& layout, bool restingOnly) {
     std::vector<Spot> spots;
     for (const auto& shelf : layout.shelves)
-        if (!restingOnly || !shelf.hanging) spots.push_back({&shelf, nullptr, (shelf.x1 - shelf.x0) * (shelf.hanging ? 0.8 : 1.0)});
+        if (!restingOnly || !shelf.hanging) spots.push_back({&shelf, nullptr, nullptr, (shelf.x1 - shelf.x0) * (shelf.hanging ? 0.7 : 1.0)});
+    if (!restingOnly)
+        for (const auto& box : layout.containers) spots.push_back({nullptr, nullptr, &box, (box.x1 - box.x0) * 2.5});
     for (const auto& area : layout.areas) {
         const double w = area.x1 - area.x0, h = area.y1 - area.y0;
         if (restingOnly && area.kind != SceneLayout::Area::Kind::GROUND) continue;
-        spots.push_back({nullptr, &area, area.kind == SceneLayout::Area::Kind::GROUND ? w * 0.2 : w * h / 100});
+        spots.push_back({nullptr, &area, nullptr, area.kind == SceneLayout::Area::Kind::GROUND ? w * 0.12 : w * h / 160});
     }
     return spots;
+}
+
+double restingAngle(std::mt19937& random) {
+    if (uniform(random, 0, 1) < 0.5) return 0;
+    return std::clamp(std::normal_distribution<double>(0, 5)(random), -10.0, 10.0);
 }
 
 // Finds a place for a picture on the layout: of a few that fit, the one with
@@ -158,11 +219,17 @@ bool findPlace(ScenePlacer& placer, const SceneLayout& layout, cairo_surface_t* 
             if (shelf.x1 - shelf.x0 < w) continue;
             x = static_cast<int>(uniform(random, shelf.x0, shelf.x1 - w));
             if (shelf.hanging) {
-                y = static_cast<int>(shelf.y + uniform(random, 0, 4));
-                mount = Mount::PEG;
+                y = static_cast<int>(shelf.y + (shelf.hang == SceneLayout::Hang::PEG ? uniform(random, 0, 4) : 12));
+                mount = shelf.hang == SceneLayout::Hang::PEG ? Mount::PEG : shelf.hang == SceneLayout::Hang::HOOK ? Mount::HOOK : Mount::HANGER;
             } else {
-                y = static_cast<int>(shelf.y - h + uniform(random, 0, 4));
+                y = static_cast<int>(shelf.y - h + uniform(random, 0, 3));
             }
+        } else if (spot->container) {
+            const auto& box = *spot->container;
+            if (box.x1 - box.x0 < w) continue;
+            x = static_cast<int>(uniform(random, box.x0, box.x1 - w));
+            y = static_cast<int>(box.rim + std::min(box.depth, uniform(random, 0.18, 0.34) * h) - h);
+            mount = Mount::CONTAINED;
         } else {
             const auto& area = *spot->area;
             if (area.x1 - area.x0 < w) continue;
@@ -172,14 +239,14 @@ bool findPlace(ScenePlacer& placer, const SceneLayout& layout, cairo_surface_t* 
             } else {
                 if (area.y1 - area.y0 < h) continue;
                 y = static_cast<int>(uniform(random, area.y0, area.y1 - h));
-                if (area.kind == SceneLayout::Area::Kind::WALL) mount = Mount::NAIL;
+                mount = area.kind == SceneLayout::Area::Kind::WALL ? Mount::NAIL : Mount::FLOATING;
             }
         }
         if (x < 0 || y < SEARCH_TOP || x + w > SEARCH_RIGHT || y + h > SEARCH_BOTTOM) continue;
         if (!placer.place(picture, x, y, false)) continue;
         ++found;
         // A little chance keeps some clusters; resting on furniture is what things do most.
-        const double score = placer.crowding(x, y, w, h, 36, 8) + uniform(random, 0, 0.25) + (mount == Mount::RESTING ? 0 : 0.08);
+        const double score = placer.crowding(x, y, w, h, 36, 8) + uniform(random, 0, 0.25) + (mount == Mount::RESTING ? 0 : 0.05);
         if (score < best) {
             best = score;
             outX = x;
@@ -188,11 +255,6 @@ bool findPlace(ScenePlacer& placer, const SceneLayout& layout, cairo_surface_t* 
         }
     }
     return found > 0 && placer.place(picture, outX, outY);
-}
-
-double itemAngle(std::mt19937& random) {
-    if (uniform(random, 0, 1) < 0.35) return 0;
-    return std::clamp(std::normal_distribution<double>(0, 14)(random), -32.0, 32.0);
 }
 
 // Cuts a picture into three pieces along jagged vertical lines.
@@ -218,8 +280,10 @@ std::vector<Surface> cutIntoPieces(cairo_surface_t* whole, std::mt19937& random)
         cairo_set_source_surface(cr, whole, 0, 0);
         cairo_paint(cr);
         cairo_destroy(cr);
-        Surface piece(ItemLibrary::transformed(canvas, std::max(w, h) * uniform(random, 0.7, 0.8), itemAngle(random)));
+        cairo_surface_t* alone = ItemLibrary::cropped(canvas);
         cairo_surface_destroy(canvas);
+        Surface piece(sizedPicture(alone, uniform(random, 44, LONGEST_TARGET - 8), restingAngle(random)));
+        cairo_surface_destroy(alone);
         pieces.push_back(std::move(piece));
     }
     return pieces;
@@ -246,12 +310,10 @@ void writePreview(const std::string& path, cairo_surface_t* background, const st
         cairo_set_source_surface(cr, p->picture.get(), p->x, p->y);
         cairo_paint(cr);
     }
-    int outlined = 0;
     cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
     cairo_set_font_size(cr, 10);
     for (const Placed* p : order) {
-        if (p->type != 1 || p->typeId == 13 || p->typeId == 69 || outlined >= 20) continue;
-        ++outlined;
+        if (p->type != 1 || p->typeId == 69) continue;
         cairo_rectangle(cr, p->x + 0.5, p->y + 0.5, width(p->picture.get()) - 1, height(p->picture.get()) - 1);
         cairo_set_source_rgba(cr, 1, 0.1, 0.1, 0.9);
         cairo_set_line_width(cr, 1.5);
@@ -302,18 +364,20 @@ void writeLibraryPreview(const std::string& path, ItemLibrary& library) {
 
 class SceneBuilder {
 public:
-    SceneBuilder(Pack& pack, ItemLibrary& library, const SceneStyle& style)
-        : pack_(pack), library_(library), style_(style), random_(Pack::random(std::string("scene-") + style.folder)),
-          folder_(std::string("content/scenes/") + style.folder + "/") {}
+    SceneBuilder(Pack& pack, ItemLibrary& library, const SceneStyle& style, int position)
+        : pack_(pack), library_(library), style_(style), difficulty_(position),
+          random_(Pack::random(std::string("scene-") + style.folder)), folder_(std::string("content/scenes/") + style.folder + "/") {}
 
     void build() {
         Surface background(cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1024, 768));
         cairo_t* cr = cairo_create(background.get());
         layout_ = ScenePainter::paint(cr, style_, random_);
+        placeContainerFronts();
         placeLiving();
         placeMultiParts();
         placeSpecials();
         placeFindablesAndDecoys();
+        uncoverBuried();
         for (const Placed& p : placed_) drawMount(cr, p);
         cairo_destroy(cr);
         pack_.writeJpeg(folder_ + "scene.jpg", background.get(), false, 88);
@@ -321,28 +385,69 @@ public:
     }
 
 private:
-    // The nail and string a wall item hangs from, or the peg on a washing line,
-    // painted into the background just above the item.
+    // What the background shows under and above an item: the soft contact
+    // shadow of a resting thing, the nail and string, peg, hook or hanger of
+    // a hanging one.
     static void drawMount(cairo_t* cr, const Placed& p) {
-        if (p.mount == Mount::RESTING) return;
-        const double cx = p.x + width(p.picture.get()) / 2.0, top = p.y;
-        if (p.mount == Mount::NAIL) {
+        const double w = width(p.picture.get()), h = height(p.picture.get());
+        const double cx = p.x + w / 2.0, top = p.y;
+        switch (p.mount) {
+        case Mount::RESTING: {
+            if (p.type != 0 && p.type != 1) return;
+            cairo_save(cr);
+            cairo_translate(cr, cx, p.y + h - 2);
+            cairo_scale(cr, w * 0.52, 5.5);
+            cairo_pattern_t* shadow = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
+            cairo_pattern_add_color_stop_rgba(shadow, 0, 0, 0, 0, 0.45);
+            cairo_pattern_add_color_stop_rgba(shadow, 1, 0, 0, 0, 0);
+            cairo_set_source(cr, shadow);
+            cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+            cairo_fill(cr);
+            cairo_pattern_destroy(shadow);
+            cairo_restore(cr);
+            return;
+        }
+        case Mount::NAIL:
             cairo_set_source_rgba(cr, 0.22, 0.18, 0.14, 0.85);
             cairo_set_line_width(cr, 1.2);
-            cairo_move_to(cr, cx - width(p.picture.get()) * 0.22, top + 10);
+            cairo_move_to(cr, cx - w * 0.22, top + 10);
             cairo_line_to(cr, cx, top - 9);
-            cairo_line_to(cr, cx + width(p.picture.get()) * 0.22, top + 10);
+            cairo_line_to(cr, cx + w * 0.22, top + 10);
             cairo_stroke(cr);
             cairo_arc(cr, cx, top - 9, 2.6, 0, 2 * M_PI);
             cairo_set_source_rgb(cr, 0.55, 0.55, 0.58);
             cairo_fill(cr);
-        } else {
+            return;
+        case Mount::PEG:
             cairo_rectangle(cr, cx - 3, top - 6, 6, 14);
             cairo_set_source_rgb(cr, 0.72, 0.55, 0.34);
             cairo_fill_preserve(cr);
             cairo_set_source_rgba(cr, 0.3, 0.2, 0.1, 0.8);
             cairo_set_line_width(cr, 1);
             cairo_stroke(cr);
+            return;
+        case Mount::HOOK:
+            cairo_set_source_rgb(cr, 0.42, 0.42, 0.46);
+            cairo_set_line_width(cr, 2.5);
+            cairo_move_to(cr, cx, top - 12);
+            cairo_line_to(cr, cx, top + 2);
+            cairo_arc_negative(cr, cx + 4, top + 2, 4, M_PI, 0);
+            cairo_stroke(cr);
+            return;
+        case Mount::HANGER:
+            cairo_set_source_rgb(cr, 0.48, 0.36, 0.22);
+            cairo_set_line_width(cr, 2);
+            cairo_move_to(cr, cx, top - 12);
+            cairo_arc(cr, cx + 3, top - 12, 3, M_PI, 2 * M_PI);
+            cairo_move_to(cr, cx, top - 10);
+            cairo_line_to(cr, cx, top - 4);
+            cairo_move_to(cr, cx - w * 0.42, top + 4);
+            cairo_line_to(cr, cx, top - 4);
+            cairo_line_to(cr, cx + w * 0.42, top + 4);
+            cairo_stroke(cr);
+            return;
+        default:
+            return;
         }
     }
 
@@ -353,13 +458,37 @@ private:
         placed.x = x;
         placed.y = y;
         placed.mount = mount;
-        if (!placed.image) placed.image.reset(cairo_surface_reference(placed.picture.get()));
+        finish(placed);
         placed_.push_back(std::move(placed));
         return true;
     }
 
+    // Graded to the scene's light and ready to write.
+    void finish(Placed& placed) {
+        if (placed.type == 0 || placed.type == 1) grade(placed.picture.get(), layout_.light, 0.22);
+        if (!placed.image) placed.image.reset(cairo_surface_reference(placed.picture.get()));
+    }
+
+    // The fronts of baskets, barrels and boxes: scenery drawn over what stands in them.
+    void placeContainerFronts() {
+        int n = 0;
+        for (const SceneLayout::Overlay& overlay : layout_.overlays) {
+            Placed front;
+            front.name = "SCENERY";
+            front.file = "Front" + std::to_string(++n) + ".jpg";
+            front.picture.reset(cairo_surface_reference(overlay.picture.get()));
+            front.x = overlay.x;
+            front.y = overlay.y;
+            front.type = 0;
+            front.mount = Mount::FLOATING;  // the painter gave it its own shadow
+            placer_.place(front.picture.get(), front.x, front.y, true, true);
+            front.image.reset(cairo_surface_reference(front.picture.get()));
+            placed_.push_back(std::move(front));
+        }
+    }
+
     void placeLiving() {
-        const bool beacon = style_.setting == Setting::SPACE || style_.setting == Setting::HARBOUR;
+        const bool beacon = style_.setting == Setting::SPACE || style_.setting == Setting::HARBOUR || style_.setting == Setting::UNDERWATER;
         Placed strip;
         strip.name = beacon ? "BEACON" : "CANDLE LIGHT";
         strip.file = beacon ? "AnimBeacon.jpg" : "AnimCandle.jpg";
@@ -383,7 +512,7 @@ private:
         anim.type = 51;
         anim.typeId = 51;
         const std::string animFolder = folder_;
-        if (layout_.indoor && style_.setting == Setting::ROOM) {
+        if (layout_.pendulum) {
             anim.name = "PENDULUM";
             anim.picture.reset(LivingObjects::pendulum());
             const int w = width(anim.picture.get()), h = height(anim.picture.get());
@@ -399,9 +528,12 @@ private:
             anim.file = "AnimPendulum.jpg";
             anim.infoTip = animFolder + "AnimPendulum.xml";
         } else {
-            const char* flyer = style_.setting == Setting::SPACE  ? "UFO"
-                                : style_.setting == Setting::GARDEN || style_.setting == Setting::CAMP ? "BUTTERFLY"
-                                                                                                          : "DOVE";
+            const char* flyer = style_.setting == Setting::SPACE        ? "UFO"
+                                : style_.setting == Setting::UNDERWATER ? "BLOWFISH"
+                                : layout_.indoor || style_.setting == Setting::GARDEN || style_.setting == Setting::CAMP ||
+                                        style_.setting == Setting::FARM
+                                    ? "BUTTERFLY"
+                                    : "DOVE";
             anim.name = flyer;
             reserved_.insert(flyer);
             claimLooks(flyer);
@@ -433,7 +565,7 @@ private:
             const int source = library_.indexOf(part.source);
             reserved_.insert(part.source);
             claimLooks(part.source);
-            Surface whole(ItemLibrary::transformed(library_.source(static_cast<std::size_t>(source)), 120, 0));
+            Surface whole(ItemLibrary::transformed(library_.source(static_cast<std::size_t>(source)), 110, 0));
             auto pieces = cutIntoPieces(whole.get(), random_);
             for (std::size_t i = 0; i < pieces.size(); ++i) {
                 Placed piece;
@@ -455,61 +587,182 @@ private:
             special.name = name;
             special.file = ItemLibrary::keyOf(name) + ".jpg";
             special.infoTip = ItemLibrary::keyOf(name);
-            special.picture.reset(ItemLibrary::transformed(library_.source(static_cast<std::size_t>(library_.indexOf(name))),
-                                                           uniform(random_, 36, 42), itemAngle(random_)));
+            special.picture.reset(sizedPicture(library_.source(static_cast<std::size_t>(library_.indexOf(name))),
+                                               uniform(random_, 36, 42), restingAngle(random_)));
             special.type = 1;
             special.typeId = 69;
             put(std::move(special));
         }
     }
 
+    Placed pictured(std::size_t index, bool findable, double longSide) {
+        const LibraryItem& item = library_.items()[index];
+        Placed placed;
+        placed.name = item.name;
+        placed.file = item.key + ".jpg";
+        placed.infoTip = item.key;
+        placed.type = findable ? 1 : 0;
+        placed.picture.reset(sizedPicture(library_.source(index), longSide, restingAngle(random_)));
+        return placed;
+    }
+
+    // Puts a decoy on the same surface just in front of a target so that it
+    // hides a part of it, as things on a crowded shelf do. False when no
+    // position hides between 12 and 36 per cent of the target.
+    bool tuck(Placed& decoy, const Placed& target) {
+        const int dw = width(decoy.picture.get()), dh = height(decoy.picture.get());
+        const int tw = width(target.picture.get()), th = height(target.picture.get());
+        int opaque = 0;
+        for (double share : {0.3, 0.42, 0.22, 0.5}) {
+            for (int side = 0; side < 2; ++side) {
+                decoy.x = side == 0 ? target.x + static_cast<int>(tw * (1 - share)) : target.x - dw + static_cast<int>(tw * share);
+                decoy.y = target.y + th + 2 - dh;
+                if (decoy.x < 0 || decoy.y < SEARCH_TOP || decoy.x + dw > SEARCH_RIGHT || decoy.y + dh > SEARCH_BOTTOM) continue;
+                const int covered = coveredPixels(target, decoy, &opaque);
+                if (opaque == 0 || covered < 0.12 * opaque || covered > 0.36 * opaque) continue;
+                // Nothing else may lose more than a little to it.
+                bool fair = true;
+                for (const Placed& other : placed_) {
+                    if (&other == &target || other.type < 0 || other.type > 1) continue;
+                    if (other.x > decoy.x + dw || other.x + width(other.picture.get()) < decoy.x || other.y > decoy.y + dh ||
+                        other.y + height(other.picture.get()) < decoy.y)
+                        continue;
+                    int otherOpaque = 0;
+                    if (coveredPixels(other, decoy, &otherOpaque) > 0.1 * otherOpaque || coveredPixels(decoy, other) > 0) fair = false;
+                    if (!fair) break;
+                }
+                if (!fair) continue;
+                decoy.mount = target.mount;
+                placer_.place(decoy.picture.get(), decoy.x, decoy.y, true, true);
+                return true;
+            }
+        }
+        return false;
+    }
+
     void placeFindablesAndDecoys() {
         std::set<std::string> themes;
         std::istringstream in(style_.themes);
         for (std::string theme; in >> theme;) themes.insert(theme);
-        std::vector<std::size_t> themed, others;
+        // Neighbouring themes: what the scene's own things are also part of
+        // (fruit is kitchen and garden too); decoys come from there first.
+        std::set<std::string> neighbours;
+        for (const LibraryItem& item : library_.items())
+            if (hasTheme(item, themes)) neighbours.insert(item.themes.begin(), item.themes.end());
+        std::vector<std::size_t> themed, near, others;
         for (std::size_t i = 0; i < library_.items().size(); ++i) {
             const LibraryItem& item = library_.items()[i];
             if (reserved_.count(item.name) || isSpecial(item.name) || isMultiPartSource(item.name)) continue;
-            (hasTheme(item, themes) ? themed : others).push_back(i);
+            (hasTheme(item, themes) ? themed : hasTheme(item, neighbours) ? near : others).push_back(i);
         }
         std::shuffle(themed.begin(), themed.end(), random_);
+        std::shuffle(near.begin(), near.end(), random_);
         std::shuffle(others.begin(), others.end(), random_);
-        // Mostly things that belong here, with a few odd ones out as in any real clutter.
-        std::vector<std::size_t> candidates;
+        others.insert(others.begin(), near.begin(), near.end());
+        // Findables: the scene's own things, with a few odd ones out as in any real clutter.
         std::size_t t = 0, o = 0;
-        while (t < themed.size() || o < others.size()) {
-            const bool takeThemed = t < themed.size() && (o >= others.size() || candidates.size() % 3 != 2);
-            candidates.push_back(takeThemed ? themed[t++] : others[o++]);
-        }
-        int findables = 0, decoys = 0;
-        for (std::size_t index : candidates) {
-            const bool findable = findables < FINDABLES && (decoys >= DECOYS || uniform(random_, 0, 1) < 0.55);
-            if (!findable && decoys >= DECOYS) break;
+        int findables = 0, oddOnes = 0;
+        std::vector<std::size_t> targets;  // indices into placed_
+        auto tryFindable = [&](std::size_t index) {
+            const LibraryItem& item = library_.items()[index];
+            if (!looksFree(item.name)) return false;
+            for (int attempt = 0; attempt < 3; ++attempt) {
+                const double side = uniform(random_, difficulty_.shortest, difficulty_.longest) * (1 - 0.12 * attempt);
+                if (side < SHORTEST_TARGET) break;
+                if (put(pictured(index, true, side))) {
+                    claimLooks(item.name);
+                    targets.push_back(placed_.size() - 1);
+                    return true;
+                }
+            }
+            return false;
+        };
+        while (findables < FINDABLES && t < themed.size())
+            if (tryFindable(themed[t++])) ++findables;
+        while (o < others.size() && (oddOnes + 1) <= (1 - THEMED_SHARE) / THEMED_SHARE * findables)
+            if (tryFindable(others[o++])) ++oddOnes;
+        // Decoys: more of the scene's own things where any are left, then anything.
+        std::vector<std::size_t> decoys(themed.begin() + static_cast<long>(t), themed.end());
+        decoys.insert(decoys.end(), others.begin() + static_cast<long>(o), others.end());
+        int placedDecoys = 0;
+        // The pieces of multi-part items are asked for too.
+        const auto pieces = std::count_if(placed_.begin(), placed_.end(), [](const Placed& p) { return p.typeId == 13; });
+        const int wantTucked =
+            static_cast<int>(std::ceil(difficulty_.tucked * static_cast<double>(targets.size() + static_cast<std::size_t>(pieces))));
+        std::set<std::size_t> covered;  // targets partly hidden
+        for (std::size_t target : targets)
+            if (coverage(placed_[target]) >= 0.1) covered.insert(target);
+        std::size_t nextTarget = 0;
+        for (std::size_t index : decoys) {
+            if (placedDecoys >= difficulty_.decoys) break;
             const LibraryItem& item = library_.items()[index];
             if (!looksFree(item.name)) continue;
-            Placed placed;
-            placed.name = item.name;
-            placed.file = item.key + ".jpg";
-            placed.infoTip = item.key;
-            placed.type = findable ? 1 : 0;
+            Placed decoy = pictured(index, false, uniform(random_, 38, 76));
             bool done = false;
-            for (double size = findable ? uniform(random_, 50, 84) : uniform(random_, 56, 90); !done && size >= 38; size *= 0.8) {
-                placed.picture.reset(ItemLibrary::transformed(library_.source(index), size, itemAngle(random_)));
-                Placed attempt;
-                attempt.name = placed.name;
-                attempt.file = placed.file;
-                attempt.infoTip = placed.infoTip;
-                attempt.type = placed.type;
-                attempt.picture.reset(cairo_surface_reference(placed.picture.get()));
-                done = put(std::move(attempt));
+            while (!done && static_cast<int>(covered.size()) < wantTucked && nextTarget < targets.size()) {
+                const std::size_t target = targets[nextTarget++];
+                const Mount mount = placed_[target].mount;
+                if (covered.count(target) || (mount != Mount::RESTING && mount != Mount::FLOATING)) continue;
+                if (tuck(decoy, placed_[target])) {
+                    finish(decoy);
+                    placed_.push_back(std::move(decoy));
+                    covered.insert(target);
+                    done = true;
+                }
             }
+            if (!done) done = put(std::move(decoy));
             if (!done) continue;
             claimLooks(item.name);
-            (findable ? findables : decoys) += 1;
+            ++placedDecoys;
         }
-        if (findables < 35)
-            throw std::runtime_error(folder_ + ": only " + std::to_string(findables) + " findable items found room");
+        if (findables + oddOnes < 22)
+            throw std::runtime_error(folder_ + ": only " + std::to_string(findables + oddOnes) + " findable items found room");
+    }
+
+    // The share of an item's opaque pixels that the things drawn over it hide.
+    double coverage(const Placed& item) const {
+        int opaque = 0;
+        coveredPixels(item, item, &opaque);
+        if (opaque == 0) return 0;
+        const int bottom = item.y + height(item.picture.get());
+        std::vector<std::vector<bool>> hidden;
+        int count = 0;
+        cairo_surface_t* a = item.picture.get();
+        const int aw = width(a), ah = height(a), sa = cairo_image_surface_get_stride(a);
+        const unsigned char* da = cairo_image_surface_get_data(a);
+        std::vector<char> mask(static_cast<std::size_t>(aw * ah), 0);
+        bool above = false;
+        for (const Placed& other : placed_) {
+            if (&other == &item) {
+                above = true;
+                continue;
+            }
+            const int otherBottom = other.y + height(other.picture.get());
+            // Drawn later: lower on the screen, or as low and later in the list.
+            if (!(otherBottom > bottom || (otherBottom == bottom && above))) continue;
+            cairo_surface_t* b = other.picture.get();
+            const int bw = width(b), bh = height(b), sb = cairo_image_surface_get_stride(b);
+            if (other.x >= item.x + aw || other.x + bw <= item.x || other.y >= item.y + ah || other.y + bh <= item.y) continue;
+            const unsigned char* db = cairo_image_surface_get_data(b);
+            for (int y = 0; y < ah; ++y)
+                for (int x = 0; x < aw; ++x) {
+                    if (mask[y * aw + x] || da[y * sa + x * 4 + 3] <= 128) continue;
+                    const int bx = item.x + x - other.x, by = item.y + y - other.y;
+                    if (bx < 0 || by < 0 || bx >= bw || by >= bh) continue;
+                    if (db[by * sb + bx * 4 + 3] > 128) {
+                        mask[y * aw + x] = 1;
+                        ++count;
+                    }
+                }
+        }
+        (void)hidden;
+        return static_cast<double>(count) / opaque;
+    }
+
+    // A target more than half hidden would be unfair: it becomes scenery.
+    void uncoverBuried() {
+        for (Placed& p : placed_)
+            if (p.type == 1 && p.typeId != 13 && p.typeId != 69 && coverage(p) > 0.45) p.type = 0;
     }
 
     bool looksFree(const std::string& name) const {
@@ -568,6 +821,7 @@ private:
     Pack& pack_;
     ItemLibrary& library_;
     const SceneStyle& style_;
+    Difficulty difficulty_;
     std::mt19937 random_;
     std::string folder_;
     SceneLayout layout_;
@@ -578,15 +832,9 @@ private:
     std::set<std::size_t> looksTaken_;
 };
 
-const SceneStyle* styleOf(const std::string& folder) {
-    for (const SceneStyle& style : STYLES)
-        if (folder == style.folder) return &style;
-    return nullptr;
-}
-
 // The catalogue is written as the game reads it: through its own reader and
 // writer, so a slip in the source stops the generator instead of the game.
-void writeCatalogue(Pack& pack) {
+std::vector<SceneEntry> readCatalogue(Pack& pack) {
     const std::string source = "config/scenes.xml";
     const std::string where = pack.sourcePath(source);
     std::vector<SceneEntry> entries;
@@ -594,9 +842,16 @@ void writeCatalogue(Pack& pack) {
     if (!SceneCatalogueFile::parse(pack.readSource(source), where, entries, &lacking))
         throw std::runtime_error(where + ": not a scene catalogue");
     if (!lacking.empty()) throw std::runtime_error(where + ": " + lacking.front());
+    const SceneThemes themes(pack.readSource("scenes/themes.txt"), pack.sourcePath("scenes/themes.txt"));
     for (const SceneEntry& entry : entries)
-        if (entry.hasScene() && !styleOf(entry.folder))
-            throw std::runtime_error(where + ": scene \"" + entry.folder + "\" has no painting style in SceneGenerator.cpp");
+        if (entry.hasScene() && !themes.has(entry.folder))
+            throw std::runtime_error(where + ": scene \"" + entry.folder + "\" has no row in " + pack.sourcePath("scenes/themes.txt"));
+    return entries;
+}
+
+void writeCatalogue(Pack& pack) {
+    const std::string where = pack.sourcePath("config/scenes.xml");
+    const std::vector<SceneEntry> entries = readCatalogue(pack);
     const std::string text = SceneCatalogueFile::write(entries);
     std::vector<SceneEntry> back;
     if (!SceneCatalogueFile::parse(text, where, back) || SceneCatalogueFile::write(back) != text)
@@ -604,15 +859,37 @@ void writeCatalogue(Pack& pack) {
     pack.writeText(SceneCatalogueFile::PATH, text);
 }
 
-void generateScenes(Pack& pack) {
-    writeCatalogue(pack);
+// Scenes are built by a few generators side by side, each taking every
+// SCENE_SHARES-th scene of the catalogue with a library of its own.
+constexpr int SCENE_SHARES = 4;
+
+void generateSceneShare(Pack& pack, int share) {
     ItemLibrary library(pack.readSource("scenes/items.txt"), pack.sourcePath("scenes/items.txt"));
-    for (const SceneStyle& style : STYLES) SceneBuilder(pack, library, style).build();
+    const SceneThemes themes(pack.readSource("scenes/themes.txt"), pack.sourcePath("scenes/themes.txt"));
+    // The catalogue's position sets how hard a scene is; a folder is built once, at its first position.
+    const std::vector<SceneEntry> entries = readCatalogue(pack);
+    std::set<std::string> built;
+    std::vector<std::pair<std::string, int>> scenes;
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        if (entries[i].hasScene() && built.insert(entries[i].folder).second) scenes.emplace_back(entries[i].folder, static_cast<int>(i));
+    for (std::size_t i = static_cast<std::size_t>(share); i < scenes.size(); i += SCENE_SHARES) {
+        const SceneStyle style = themes.style(scenes[i].first);
+        SceneBuilder(pack, library, style, scenes[i].second).build();
+    }
+}
+
+// The newspaper cuttings, in shares like the scenes: every CUTTING_SHARES-th library item.
+constexpr int CUTTING_SHARES = 4;
+
+void generateCuttings(Pack& pack, int share) {
+    ItemLibrary library(pack.readSource("scenes/items.txt"), pack.sourcePath("scenes/items.txt"));
     // A cutting for every picture a scene item can name: the library and the multi-part wholes.
-    for (std::size_t i = 0; i < library.items().size(); ++i) {
+    for (std::size_t i = static_cast<std::size_t>(share); i < library.items().size(); i += CUTTING_SHARES) {
         Surface cutting(NewspaperCutting::render(library.source(i), library.items()[i].key));
         pack.writeJpeg("content/scenes/A02/Images/" + library.items()[i].key + ".jpg", cutting.get(), true, 85);
     }
+    if (share != 0) return;
+    writeCatalogue(pack);
     for (const MultiPart& part : MULTI_PARTS) {
         const std::string key = ItemLibrary::keyOf(part.name);
         Surface cutting(NewspaperCutting::render(library.source(static_cast<std::size_t>(library.indexOf(part.source))), key));
@@ -621,7 +898,14 @@ void generateScenes(Pack& pack) {
     if (!pack.previewFolder().empty()) writeLibraryPreview(pack.previewFolder() + "/item-library.png", library);
 }
 
-// The longest generator starts first so the others fill the second core around it.
-static RegisterGenerator registration("scenes", 1, generateScenes);
+// The longest generators start first so the others fill the second core around them.
+static RegisterGenerator share0("scenes0", 1, [](Pack& pack) { generateSceneShare(pack, 0); });
+static RegisterGenerator share1("scenes1", 1, [](Pack& pack) { generateSceneShare(pack, 1); });
+static RegisterGenerator share2("scenes2", 1, [](Pack& pack) { generateSceneShare(pack, 2); });
+static RegisterGenerator share3("scenes3", 1, [](Pack& pack) { generateSceneShare(pack, 3); });
+static RegisterGenerator cuttings0("scenes-cuttings0", 2, [](Pack& pack) { generateCuttings(pack, 0); });
+static RegisterGenerator cuttings1("scenes-cuttings1", 2, [](Pack& pack) { generateCuttings(pack, 1); });
+static RegisterGenerator cuttings2("scenes-cuttings2", 2, [](Pack& pack) { generateCuttings(pack, 2); });
+static RegisterGenerator cuttings3("scenes-cuttings3", 2, [](Pack& pack) { generateCuttings(pack, 3); });
 
 }  // namespace

@@ -479,77 +479,6 @@ void vignette(cairo_t* cr) {
     cairo_pattern_destroy(p);
 }
 
-void paintRoom(cairo_t* cr, const SceneStyle& style, SceneLayout& layout, std::mt19937& random) {
-    const Colour wood = style.floorPattern == 0 ? Colour{style.floor[0], style.floor[1], style.floor[2]}.scaled(0.9)
-                                                : Colour{0.55, 0.36, 0.20};
-    const Colour curtain{style.wall[0] * 0.6 + 0.3, style.wall[1] * 0.3 + 0.1, style.wall[2] * 0.3 + 0.15};
-    wallPattern(cr, style, 0, HORIZON, random);
-    // Wainscot and skirting.
-    verticalGradient(cr, 0, 430, W, HORIZON - 430, wood.scaled(0.8), wood.scaled(0.6));
-    plank(cr, 0, 424, W, 10, wood.scaled(1.1), random);
-    roomFloor(cr, style, random);
-    if (style.floorPattern != 2) {
-        // A rug under the table.
-        cairo_save(cr);
-        cairo_translate(cr, 420, 680);
-        cairo_scale(cr, 1.0, 0.22);
-        cairo_arc(cr, 0, 0, 330, 0, 2 * M_PI);
-        cairo_restore(cr);
-        set(cr, {0.55, 0.18, 0.16}, 0.9);
-        cairo_fill(cr);
-    }
-    // Three columns of furniture: the pendulum clock's wall and two of the
-    // other pieces, in a shuffled order; the right-hand edge lies behind the panel.
-    std::vector<int> pieces = {0, 1, 3, 4};
-    std::shuffle(pieces.begin(), pieces.end(), random);
-    int order[3] = {2, pieces[0], pieces[1]};
-    std::shuffle(order, order + 3, random);
-    const double columns[3] = {24, 300, 566};
-    for (int c = 0; c < 3; ++c) {
-        const double x = columns[c];
-        switch (order[c]) {
-        case 0:
-            bookcase(cr, x, 250, uniform(random, 70, 110), wood, layout, random);
-            break;
-        case 1:
-            windowFrame(cr, x + 50, 90, 160, 190, wood, curtain, random);
-            glow(cr, x + 130, 190, 360, {1.0, 0.95, 0.8}, 0.22);
-            layout.shelves.push_back({x + 36, x + 224, 290});  // the sill
-            layout.areas.push_back({x + 4, 318, x + 256, 414, SceneLayout::Area::Kind::WALL});
-            table(cr, x + 6, 246, 420, HORIZON + 30, wood, true, layout, random);
-            break;
-        case 3:
-            fireplace(cr, x + 20, 210, wood, layout, random);
-            layout.areas.push_back({x + 4, 70, x + 72, 270, SceneLayout::Area::Kind::WALL});
-            layout.areas.push_back({x + 180, 70, x + 250, 270, SceneLayout::Area::Kind::WALL});
-            break;
-        case 4:
-            dresser(cr, x + 10, 236, wood, layout, random);
-            layout.areas.push_back({x + 8, 64, x + 248, 160, SceneLayout::Area::Kind::WALL});
-            break;
-        default:
-            wallShelf(cr, x + 10, 236, 150, wood, layout, random);
-            wallShelf(cr, x + 10, 110, 290, wood, layout, random);
-            layout.areas.push_back({x + 8, 62, x + 248, 142, SceneLayout::Area::Kind::WALL});
-            layout.areas.push_back({x + 8, 336, x + 146, 462, SceneLayout::Area::Kind::WALL});
-            framedPicture(cr, x + 160, 220, 70, 56, random);
-            layout.hangX = x + 190;
-            layout.hangY = 306;
-            wallClock(cr, layout.hangX, layout.hangY, wood);
-            table(cr, x + 6, 140, 470, HORIZON + 30, wood, true, layout, random);
-            break;
-        }
-    }
-    bookcase(cr, 850, 190, 80, wood, layout, random);
-    // The front table between a trunk and a box, so that the floor's things gather in a few places.
-    trunk(cr, 24, uniform(random, 130, 150), uniform(random, 626, 646), 712, wood, layout, random);
-    crate(cr, uniform(random, 680, 700), uniform(random, 636, 650), 120, 70, layout, random);
-    table(cr, uniform(random, 190, 320), 330, 600, 720, wood, false, layout, random);
-    layout.areas.push_back({20, 590, 820, 724});
-    glow(cr, 300, 180, 700, {1.0, 0.9, 0.7}, 0.12);
-    vignette(cr);
-}
-
 void tree(cairo_t* cr, double x, double base, double size, Colour leaves) {
     verticalGradient(cr, x - size * 0.08, base - size, size * 0.16, size, {0.42, 0.28, 0.16}, {0.30, 0.20, 0.12});
     for (int i = 0; i < 6; ++i) {
@@ -600,39 +529,443 @@ void sea(cairo_t* cr, double top, double bottom, std::mt19937& random) {
     cairo_stroke(cr);
 }
 
-void paintOutdoor(cairo_t* cr, const SceneStyle& style, SceneLayout& layout, std::mt19937& random) {
-    layout.indoor = false;
-    const Colour ground{style.floor[0], style.floor[1], style.floor[2]};
-    const double horizon = 330;
-    sky(cr, 0, 0, W, horizon + 10, random);
-    glow(cr, 780, 90, 300, {1.0, 0.95, 0.7}, 0.5);
-    cairo_arc(cr, 780, 90, 40, 0, 2 * M_PI);
-    cairo_set_source_rgb(cr, 1.0, 0.93, 0.6);
+
+// A basket, barrel or open box on the floor: its inside is painted into the
+// background, its front is an overlay drawn over whatever stands in it.
+void container(cairo_t* cr, const std::string& kind, double x, double w, double base, SceneLayout& layout,
+               std::mt19937& random) {
+    const bool barrel = kind == "barrel", basket = kind == "basket";
+    const double h = barrel ? w * 1.05 : basket ? w * 0.55 : w * 0.6;
+    const double rim = base - h;
+    softShadow(cr, x - 8, base - 6, w + 16, 16, 0.4);
+    // The dark inside, seen over the rim.
+    cairo_save(cr);
+    cairo_translate(cr, x + w / 2, rim);
+    cairo_scale(cr, w / 2, 9);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_restore(cr);
+    cairo_set_source_rgb(cr, 0.16, 0.11, 0.07);
     cairo_fill(cr);
-    const Colour leaves{0.28, 0.55, 0.26};
-    switch (style.setting) {
-    case SceneStyle::Setting::GARDEN: {
-        verticalGradient(cr, 0, horizon, W, H - horizon, ground.scaled(0.85), ground.scaled(1.1));
-        for (double x = 0; x < W; x += 140) {
-            const double tx = x + uniform(random, 0, 60), size = uniform(random, 90, 140), base = horizon + 10;
-            tree(cr, tx, base, size, leaves);
-            // Things caught in the leaves of the trees beside the shed.
-            if (tx > 380 && tx + size * 0.45 < 835)
-                layout.areas.push_back({tx - size * 0.45, base - size * 1.4, tx + size * 0.45, base - size * 0.72, SceneLayout::Area::Kind::FLOAT});
+    const int fw = static_cast<int>(w) + 4, fh = static_cast<int>(base - rim) + 4;
+    cairo_surface_t* front = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, fw, fh);
+    cairo_t* fc = cairo_create(front);
+    cairo_translate(fc, 2, 0);
+    const Colour wood = barrel ? Colour{0.55, 0.36, 0.20} : basket ? Colour{0.78, 0.58, 0.32} : Colour{0.66, 0.48, 0.28};
+    // Front face from the rim's near edge down to the base.
+    cairo_move_to(fc, 0, 2);
+    cairo_curve_to(fc, w * 0.2, 12, w * 0.8, 12, w, 2);
+    cairo_line_to(fc, barrel ? w : w * 0.94, fh - 6);
+    cairo_curve_to(fc, w * 0.7, fh - 2, w * 0.3, fh - 2, barrel ? 0 : w * 0.06, fh - 6);
+    cairo_close_path(fc);
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, w, 0);
+    cairo_pattern_add_color_stop_rgb(p, 0, wood.r * 0.7, wood.g * 0.7, wood.b * 0.7);
+    cairo_pattern_add_color_stop_rgb(p, 0.4, std::min(1.0, wood.r * 1.15), std::min(1.0, wood.g * 1.15), std::min(1.0, wood.b * 1.15));
+    cairo_pattern_add_color_stop_rgb(p, 1, wood.r * 0.6, wood.g * 0.6, wood.b * 0.6);
+    cairo_set_source(fc, p);
+    cairo_fill_preserve(fc);
+    cairo_pattern_destroy(p);
+    cairo_set_source_rgba(fc, 0.2, 0.13, 0.08, 0.9);
+    cairo_set_line_width(fc, 2);
+    cairo_stroke(fc);
+    cairo_set_line_width(fc, basket ? 1.5 : 3);
+    if (basket) {  // wicker
+        for (double yy = 10; yy < fh - 6; yy += 6) {
+            cairo_move_to(fc, 3, yy);
+            for (double xx = 3; xx < w - 3; xx += 8) cairo_line_to(fc, xx + 4, yy + ((static_cast<int>(xx) / 8) % 2 ? 2 : -2));
         }
-        // The garden shed with its shelves on the left.
-        set(cr, {0.55, 0.38, 0.24});
-        cairo_rectangle(cr, 10, 70, 300, 440);
-        cairo_fill(cr);
-        for (double x = 10; x < 310; x += 30) {
-            set(cr, {0.40, 0.27, 0.17});
-            cairo_rectangle(cr, x, 70, 2, 440);
+        cairo_set_source_rgba(fc, 0.45, 0.30, 0.14, 0.7);
+        cairo_stroke(fc);
+    } else if (barrel) {  // hoops
+        for (double t : {0.22, 0.78}) {
+            cairo_move_to(fc, 0, 8 + t * (fh - 14));
+            cairo_curve_to(fc, w * 0.3, 14 + t * (fh - 14), w * 0.7, 14 + t * (fh - 14), w, 8 + t * (fh - 14));
+        }
+        cairo_set_source_rgb(fc, 0.32, 0.30, 0.30);
+        cairo_stroke(fc);
+    } else {  // boards
+        for (double yy = fh / 3.0; yy < fh - 8; yy += fh / 3.0) {
+            cairo_move_to(fc, 2, yy);
+            cairo_line_to(fc, w - 2, yy);
+        }
+        cairo_set_source_rgba(fc, 0.3, 0.2, 0.1, 0.7);
+        cairo_stroke(fc);
+    }
+    cairo_move_to(fc, 2, 3);
+    cairo_curve_to(fc, w * 0.2, 13, w * 0.8, 13, w - 2, 3);
+    cairo_set_source_rgba(fc, 1, 0.95, 0.8, 0.45);
+    cairo_set_line_width(fc, 2);
+    cairo_stroke(fc);
+    cairo_destroy(fc);
+    layout.overlays.push_back({std::shared_ptr<cairo_surface_t>(front, SurfaceRelease{}), static_cast<int>(x) - 2, static_cast<int>(rim)});
+    layout.containers.push_back({x + 6, x + w - 6, rim + 6, base - rim - 10});
+    (void)random;
+}
+
+// Wall shelves one above the other, with a picture beside them when there is room.
+void shelvesUnit(cairo_t* cr, double x, double w, double floorY, Colour wood, SceneLayout& layout, std::mt19937& random) {
+    const int rows = floorY > 520 ? 3 : 2;
+    const double top = uniform(random, 130, 160), step = (floorY - 120 - top) / rows;
+    for (int i = 0; i < rows; ++i) wallShelf(cr, x + 4, w - 8, top + i * step, wood, layout, random);
+}
+
+// A shop counter: a long top on panels, with shelves on the wall behind.
+void counter(cairo_t* cr, double x, double w, double floorY, Colour wood, SceneLayout& layout, std::mt19937& random) {
+    wallShelf(cr, x + 10, w - 20, uniform(random, 150, 175), wood, layout, random);
+    wallShelf(cr, x + 10, w - 20, uniform(random, 270, 295), wood, layout, random);
+    const double top = floorY - uniform(random, 130, 150);
+    softShadow(cr, x - 6, floorY - 4, w + 12, 14, 0.4);
+    verticalGradient(cr, x, top + 10, w, floorY - top - 10, wood.scaled(0.85), wood.scaled(0.55));
+    for (double px = x + 10; px + 50 < x + w; px += (w - 20) / std::max(1, static_cast<int>((w - 20) / 80))) {
+        cairo_rectangle(cr, px + 4, top + 24, (w - 20) / std::max(1, static_cast<int>((w - 20) / 80)) - 8, floorY - top - 38);
+        set(cr, wood.scaled(0.5), 0.7);
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+    }
+    plank(cr, x - 8, top, w + 16, 14, wood.scaled(1.1), random);
+    layout.shelves.push_back({x, std::min(x + w, 835.0), top + 3});
+}
+
+// A board of holes with hooks in two rows, over a workbench.
+void pegboard(cairo_t* cr, double x, double w, double floorY, Colour wood, SceneLayout& layout, std::mt19937& random) {
+    const double top = uniform(random, 110, 130), bottom = floorY - 170;
+    set(cr, {0.78, 0.66, 0.48});
+    cairo_rectangle(cr, x + 6, top, w - 12, bottom - top);
+    cairo_fill(cr);
+    set(cr, {0.35, 0.28, 0.2}, 0.6);
+    for (double hy = top + 10; hy < bottom - 6; hy += 16)
+        for (double hx = x + 16; hx < x + w - 16; hx += 16) {
+            cairo_arc(cr, hx, hy, 1.8, 0, 2 * M_PI);
             cairo_fill(cr);
         }
-        fillTriangle(cr, {0, 80}, {160, 20}, {320, 80}, {0.45, 0.2, 0.16});
-        for (double y : {170.0, 290.0, 410.0}) wallShelf(cr, 24, 270, y, {0.62, 0.45, 0.28}, layout, random);
-        // A picket fence along the back.
-        for (double x = 320; x < W; x += 26) {
+    set(cr, wood.scaled(0.6));
+    cairo_set_line_width(cr, 6);
+    cairo_rectangle(cr, x + 6, top, w - 12, bottom - top);
+    cairo_stroke(cr);
+    for (double row : {top + 22, top + (bottom - top) * 0.55}) {
+        for (double sx = x + 18; sx + 60 < x + w - 8; sx += 90)
+            layout.shelves.push_back({sx, std::min(sx + 84, x + w - 14), row, true, SceneLayout::Hang::HOOK});
+    }
+    table(cr, x + 4, w - 8, floorY - 130, floorY + 20, wood, true, layout, random);
+}
+
+// A clothes rail on two stands; things hang from it on hangers, shoes and boxes stand below.
+void rail(cairo_t* cr, double x, double w, double floorY, Colour wood, SceneLayout& layout, std::mt19937& random) {
+    const double y = uniform(random, 130, 160);
+    for (double sx : {x + 10, x + w - 18}) verticalGradient(cr, sx, y - 6, 8, floorY - y + 20, {0.6, 0.6, 0.62}, {0.35, 0.35, 0.38});
+    verticalGradient(cr, x + 6, y - 4, w - 12, 8, {0.85, 0.85, 0.88}, {0.45, 0.45, 0.5});
+    layout.shelves.push_back({x + 24, x + w - 24, y + 2, true, SceneLayout::Hang::HANGER});
+    plank(cr, x + 10, floorY - 110, w - 20, 10, wood, random);
+    layout.shelves.push_back({x + 16, std::min(x + w - 16, 835.0), floorY - 108});
+}
+
+// A glass cabinet: a light frame around four shelves.
+void display(cairo_t* cr, double x, double w, double floorY, Colour wood, SceneLayout& layout, std::mt19937& random) {
+    const double top = uniform(random, 90, 120), bottom = floorY + 30;
+    softShadow(cr, x + w, top, 14, bottom - top, 0.3);
+    set(cr, wood.scaled(0.7));
+    cairo_rectangle(cr, x, top, w, bottom - top);
+    cairo_fill(cr);
+    verticalGradient(cr, x + 10, top + 10, w - 20, bottom - top - 20, {0.78, 0.84, 0.86}, {0.58, 0.64, 0.68});
+    const int rows = 4;
+    const double step = (bottom - top - 40) / rows;
+    for (int i = 1; i <= rows; ++i) {
+        const double y = top + 10 + i * step;
+        verticalGradient(cr, x + 10, y, w - 20, 6, {0.92, 0.96, 0.98}, {0.6, 0.7, 0.74});
+        if (y < 724) layout.shelves.push_back({x + 14, std::min(x + w - 14, 835.0), y + 1});
+    }
+    // Reflections on the glass.
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.25);
+    cairo_move_to(cr, x + 20, top + 10);
+    cairo_line_to(cr, x + 50, top + 10);
+    cairo_line_to(cr, x + 20, top + 80);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    plank(cr, x - 6, top - 10, w + 12, 14, wood, random);
+    layout.shelves.push_back({x, std::min(x + w, 835.0), top - 8});
+}
+
+// A bed against the wall with a shelf above it.
+void bed(cairo_t* cr, double x, double w, double floorY, Colour wood, SceneLayout& layout, std::mt19937& random) {
+    wallShelf(cr, x + 20, w - 40, uniform(random, 180, 210), wood, layout, random);
+    const double top = floorY - 120;
+    verticalGradient(cr, x, top - 90, 24, floorY - top + 110, wood.scaled(0.95), wood.scaled(0.6));
+    softShadow(cr, x, floorY + 10, w, 14, 0.4);
+    verticalGradient(cr, x + 20, top + 20, w - 24, 50, {0.96, 0.94, 0.9}, {0.8, 0.78, 0.74});
+    verticalGradient(cr, x + 70, top + 24, w - 80, 70, {0.48, 0.58, 0.82}, {0.32, 0.40, 0.64});
+    verticalGradient(cr, x + 20, top + 90, w - 20, floorY - top - 70, wood.scaled(0.8), wood.scaled(0.5));
+    layout.shelves.push_back({x + 70, std::min(x + w - 10, 835.0), top + 26});
+}
+
+// A bathtub with its rim and a shelf and mirror above.
+void tub(cairo_t* cr, double x, double w, double floorY, Colour, SceneLayout& layout, std::mt19937& random) {
+    wallShelf(cr, x + 30, w - 60, uniform(random, 220, 250), {0.9, 0.9, 0.92}, layout, random);
+    cairo_arc(cr, x + w / 2, 130, 46, 0, 2 * M_PI);
+    cairo_set_source_rgb(cr, 0.75, 0.62, 0.4);
+    cairo_fill(cr);
+    cairo_arc(cr, x + w / 2, 130, 40, 0, 2 * M_PI);
+    cairo_set_source_rgb(cr, 0.80, 0.90, 0.96);
+    cairo_fill(cr);
+    const double top = floorY - 110;
+    softShadow(cr, x, floorY + 10, w, 14, 0.4);
+    cairo_move_to(cr, x, top);
+    cairo_line_to(cr, x + w, top);
+    cairo_curve_to(cr, x + w, floorY, x + w - 30, floorY + 10, x + w / 2, floorY + 10);
+    cairo_curve_to(cr, x + 30, floorY + 10, x, floorY, x, top);
+    cairo_close_path(cr);
+    cairo_pattern_t* p = cairo_pattern_create_linear(x, 0, x + w, 0);
+    cairo_pattern_add_color_stop_rgb(p, 0, 0.82, 0.84, 0.86);
+    cairo_pattern_add_color_stop_rgb(p, 0.4, 1, 1, 1);
+    cairo_pattern_add_color_stop_rgb(p, 1, 0.76, 0.78, 0.8);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+    plank(cr, x - 6, top - 6, w + 12, 10, {0.95, 0.95, 0.96}, random);
+    layout.shelves.push_back({x + 4, std::min(x + w - 4, 835.0), top - 3});
+}
+
+// A wooden shed or hut with shelves inside its open front.
+void hut(cairo_t* cr, double x, double w, double floorY, bool striped, SceneLayout& layout, std::mt19937& random) {
+    const double top = uniform(random, 110, 140);
+    for (double sx = x; sx < x + w; sx += 30) {
+        cairo_rectangle(cr, sx, top, std::min(30.0, x + w - sx), floorY - top);
+        const bool light = static_cast<int>((sx - x) / 30) % 2;
+        if (striped) cairo_set_source_rgb(cr, light ? 0.95 : 0.25, light ? 0.95 : 0.55, light ? 0.95 : 0.85);
+        else cairo_set_source_rgb(cr, light ? 0.55 : 0.50, light ? 0.38 : 0.34, light ? 0.24 : 0.21);
+        cairo_fill(cr);
+    }
+    fillTriangle(cr, {x - 16, top + 10}, {x + w / 2, top - 60}, {x + w + 16, top + 10}, striped ? Colour{0.85, 0.25, 0.22} : Colour{0.45, 0.2, 0.16});
+    set(cr, {0.30, 0.24, 0.18});
+    cairo_rectangle(cr, x + 18, top + 30, w - 36, floorY - top - 40);
+    cairo_fill(cr);
+    const double step = (floorY - top - 60) / 3;
+    for (int i = 1; i <= 3; ++i) wallShelf(cr, x + 20, w - 40, top + 20 + i * step, {0.75, 0.6, 0.4}, layout, random);
+}
+
+// A market stall: a striped awning on posts, a shelf under it and a counter of crates.
+void stall(cairo_t* cr, double x, double w, double floorY, Colour cloth, SceneLayout& layout, std::mt19937& random) {
+    const double top = uniform(random, 120, 150);
+    for (double px : {x + 6, x + w - 16}) verticalGradient(cr, px, top, 10, floorY - top, {0.55, 0.42, 0.28}, {0.36, 0.26, 0.16});
+    for (int s = 0; s * 36 < w + 20; ++s) {
+        cairo_move_to(cr, x - 10 + s * 36, top);
+        cairo_line_to(cr, std::min(x + w + 10, x + 26 + s * 36), top);
+        cairo_line_to(cr, std::min(x + w + 10, x + 26 + s * 36), top + 44);
+        cairo_arc(cr, x - 10 + s * 36 + 18, top + 44, 18, 0, M_PI);
+        cairo_close_path(cr);
+        set(cr, s % 2 ? Colour{0.97, 0.95, 0.9} : cloth);
+        cairo_fill(cr);
+    }
+    wallShelf(cr, x + 20, w - 40, top + uniform(random, 130, 150), {0.7, 0.55, 0.36}, layout, random);
+    const double counterTop = floorY - uniform(random, 120, 140);
+    for (double cx = x + 4; cx + 60 <= x + w; cx += (w - 8) / 3) crate(cr, cx, counterTop, (w - 8) / 3 - 4, floorY - counterTop, layout, random);
+}
+
+// A rack of open shelves outdoors.
+void rack(cairo_t* cr, double x, double w, double floorY, Colour wood, SceneLayout& layout, std::mt19937& random) {
+    const double top = uniform(random, 170, 220);
+    for (double px : {x, x + w - 12}) verticalGradient(cr, px, top, 12, floorY - top, wood.scaled(0.9), wood.scaled(0.6));
+    const int rows = 3;
+    const double step = (floorY - top - 30) / rows;
+    for (int i = 0; i < rows; ++i) {
+        const double y = top + i * step + 10;
+        plank(cr, x - 4, y, w + 8, 12, wood, random);
+        softShadow(cr, x + 4, y + 12, w - 8, 10, 0.3);
+        layout.shelves.push_back({x + 6, std::min(x + w - 6, 835.0), y + 2});
+    }
+}
+
+// The front of a red barn with an open hay loft.
+void barn(cairo_t* cr, double x, double w, double floorY, SceneLayout& layout, std::mt19937& random) {
+    const double top = 150;
+    set(cr, {0.66, 0.18, 0.14});
+    cairo_rectangle(cr, x, top, w, floorY - top);
+    cairo_fill(cr);
+    fillTriangle(cr, {x - 14, top + 4}, {x + w / 2, top - 90}, {x + w + 14, top + 4}, {0.5, 0.14, 0.12});
+    set(cr, {0.95, 0.92, 0.85});
+    cairo_set_line_width(cr, 6);
+    cairo_rectangle(cr, x + 3, top + 3, w - 6, floorY - top - 6);
+    cairo_stroke(cr);
+    set(cr, {0.25, 0.16, 0.10});
+    cairo_rectangle(cr, x + w * 0.2, top + 20, w * 0.6, 110);
+    cairo_fill(cr);
+    plank(cr, x + w * 0.2 - 6, top + 130, w * 0.6 + 12, 12, {0.8, 0.64, 0.36}, random);
+    layout.shelves.push_back({x + w * 0.2, x + w * 0.8, top + 132});
+    cairo_rectangle(cr, x + w * 0.2, top + 180, w * 0.6, floorY - top - 180);
+    cairo_fill(cr);
+    plank(cr, x + w * 0.2, floorY - 100, w * 0.6, 12, {0.8, 0.64, 0.36}, random);
+    layout.shelves.push_back({x + w * 0.2 + 6, x + w * 0.8 - 6, floorY - 98});
+}
+
+// A tent with a line from its top to a pole.
+void tent(cairo_t* cr, double x, double w, double floorY, SceneLayout& layout) {
+    fillTriangle(cr, {x, floorY}, {x + w / 2, floorY - 270}, {x + w, floorY}, {0.88, 0.52, 0.16});
+    fillTriangle(cr, {x + w * 0.38, floorY}, {x + w / 2, floorY - 190}, {x + w * 0.62, floorY}, {0.35, 0.18, 0.08});
+    washingLine(cr, x + w / 2, floorY - 270, std::min(x + w + 140, 820.0), floorY - 360, 20, false, layout);
+    verticalGradient(cr, std::min(x + w + 140, 820.0) - 4, floorY - 368, 8, 380, {0.55, 0.42, 0.28}, {0.36, 0.26, 0.16});
+}
+
+// Rocks, weed and coral on the sea bed; things drift in the water above.
+void reef(cairo_t* cr, double floorY, SceneLayout& layout, std::mt19937& random) {
+    for (int i = 0; i < 7; ++i) {
+        const double rx = uniform(random, 0, 820), ry = floorY + uniform(random, -10, 40), r = uniform(random, 40, 90);
+        cairo_save(cr);
+        cairo_translate(cr, rx, ry);
+        cairo_scale(cr, 1.0, 0.55);
+        cairo_arc(cr, 0, 0, r, M_PI, 2 * M_PI);
+        cairo_restore(cr);
+        set(cr, Colour{0.42, 0.40, 0.36}.scaled(uniform(random, 0.8, 1.2)));
+        cairo_fill(cr);
+        layout.shelves.push_back({rx - r * 0.6, rx + r * 0.6, ry - r * 0.5});
+    }
+    for (int i = 0; i < 14; ++i) {
+        const double wx = uniform(random, 0, 830), base = floorY + uniform(random, 0, 60), h = uniform(random, 120, 300);
+        cairo_move_to(cr, wx, base);
+        cairo_curve_to(cr, wx - 20, base - h * 0.3, wx + 20, base - h * 0.6, wx, base - h);
+        cairo_set_source_rgba(cr, 0.16, 0.5, 0.3, 0.8);
+        cairo_set_line_width(cr, 6);
+        cairo_stroke(cr);
+    }
+    layout.areas.push_back({30, 70, 800, floorY - 80, SceneLayout::Area::Kind::FLOAT});
+}
+
+// The consoles and racks of the space station.
+void consoles(cairo_t* cr, double x, double w, double floorY, SceneLayout& layout, std::mt19937& random) {
+    const Colour console{0.55, 0.6, 0.66};
+    verticalGradient(cr, x, floorY - 90, w, 130, console.scaled(1.1), console.scaled(0.6));
+    for (int i = 0; i * 30 + 40 < w; ++i) {
+        cairo_rectangle(cr, x + 16 + i * 30, floorY - 60, 20, 10);
+        const int k = pick(random, 3);
+        cairo_set_source_rgb(cr, k == 0 ? 0.9 : 0.2, k == 1 ? 0.9 : 0.3, k == 2 ? 0.9 : 0.3);
+        cairo_fill(cr);
+    }
+    plank(cr, x - 6, floorY - 98, w + 12, 12, console.scaled(1.2), random);
+    layout.shelves.push_back({x, x + w, floorY - 95});
+}
+
+double naturalWidth(const std::string& piece) {
+    if (piece == "counter" || piece == "bed" || piece == "tub" || piece == "stall" || piece == "tent" || piece == "barn") return 300;
+    if (piece == "line") return 320;
+    if (piece == "rack" || piece == "display") return 220;
+    if (piece == "console") return 260;
+    return 250;
+}
+
+struct Backdrop {
+    double floorY;  // where the furniture at the back stands
+    Colour wood;
+};
+
+Backdrop paintBackdrop(cairo_t* cr, const SceneStyle& style, SceneLayout& layout, std::mt19937& random) {
+    using S = SceneStyle::Setting;
+    const Colour ground{style.floor[0], style.floor[1], style.floor[2]};
+    const Colour leaves{0.28, 0.55, 0.26};
+    auto sunlit = [&](double horizon) {
+        sky(cr, 0, 0, W, horizon + 10, random);
+        glow(cr, 780, 90, 300, {1.0, 0.95, 0.7}, 0.5);
+        cairo_arc(cr, 780, 90, 40, 0, 2 * M_PI);
+        cairo_set_source_rgb(cr, 1.0, 0.93, 0.6);
+        cairo_fill(cr);
+    };
+    switch (style.setting) {
+    case S::ROOM: {
+        const Colour wood = style.floorPattern == 0 ? ground.scaled(0.9) : Colour{0.55, 0.36, 0.20};
+        wallPattern(cr, style, 0, HORIZON, random);
+        verticalGradient(cr, 0, 430, W, HORIZON - 430, wood.scaled(0.8), wood.scaled(0.6));
+        plank(cr, 0, 424, W, 10, wood.scaled(1.1), random);
+        roomFloor(cr, style, random);
+        if (style.floorPattern != 2) {
+            cairo_save(cr);
+            cairo_translate(cr, uniform(random, 300, 520), 690);
+            cairo_scale(cr, 1.0, 0.2);
+            cairo_arc(cr, 0, 0, uniform(random, 260, 340), 0, 2 * M_PI);
+            cairo_restore(cr);
+            set(cr, Colour{style.wall[0] * 0.5 + 0.2, style.wall[1] * 0.3 + 0.1, style.wall[2] * 0.3 + 0.1}, 0.9);
+            cairo_fill(cr);
+        }
+        layout.light[0] = 1.0, layout.light[1] = 0.93, layout.light[2] = 0.82;
+        return {HORIZON, wood};
+    }
+    case S::SPACE: {
+        const Colour metal{style.wall[0], style.wall[1], style.wall[2]};
+        verticalGradient(cr, 0, 0, W, H, metal.scaled(0.8), metal.scaled(0.5));
+        for (double y = 0; y < HORIZON; y += 96)
+            for (double x = 0; x < W; x += 128)
+                verticalGradient(cr, x + 3, y + 3, 122, 90, metal.scaled(uniform(random, 0.95, 1.1)), metal.scaled(0.75));
+        for (double px : {uniform(random, 120, 240), uniform(random, 420, 560)}) {
+            cairo_arc(cr, px, 170, 92, 0, 2 * M_PI);
+            cairo_set_source_rgb(cr, 0.55, 0.58, 0.62);
+            cairo_fill(cr);
+            cairo_save(cr);
+            cairo_arc(cr, px, 170, 78, 0, 2 * M_PI);
+            cairo_clip(cr);
+            cairo_set_source_rgb(cr, 0.02, 0.03, 0.10);
+            cairo_paint(cr);
+            cairo_set_source_rgb(cr, 1, 1, 1);
+            for (int i = 0; i < 70; ++i) {
+                cairo_arc(cr, px + uniform(random, -80, 80), 170 + uniform(random, -80, 80), uniform(random, 0.5, 1.6), 0, 2 * M_PI);
+                cairo_fill(cr);
+            }
+            cairo_restore(cr);
+        }
+        verticalGradient(cr, 0, HORIZON, W, H - HORIZON, {0.25, 0.27, 0.3}, {0.35, 0.37, 0.4});
+        cairo_set_source_rgba(cr, 0, 0, 0, 0.35);
+        cairo_set_line_width(cr, 2);
+        for (double x = 0; x < W; x += 24) {
+            cairo_move_to(cr, x, HORIZON);
+            cairo_line_to(cr, (x - W / 2) * 1.6 + W / 2, H);
+        }
+        cairo_stroke(cr);
+        glow(cr, 470, 170, 420, {0.5, 0.7, 1.0}, 0.18);
+        layout.areas.push_back({20, 56, 600, 290, SceneLayout::Area::Kind::FLOAT});
+        layout.light[0] = 0.86, layout.light[1] = 0.93, layout.light[2] = 1.0;
+        return {HORIZON, {0.55, 0.6, 0.66}};
+    }
+    case S::UNDERWATER: {
+        verticalGradient(cr, 0, 0, W, H, {0.16, 0.52, 0.70}, {0.04, 0.20, 0.36});
+        for (int i = 0; i < 6; ++i) {
+            const double x = uniform(random, 0, W);
+            cairo_move_to(cr, x, 0);
+            cairo_line_to(cr, x + 60, 0);
+            cairo_line_to(cr, x - 80, 600);
+            cairo_line_to(cr, x - 160, 600);
+            cairo_close_path(cr);
+            cairo_set_source_rgba(cr, 0.8, 0.95, 1.0, 0.08);
+            cairo_fill(cr);
+        }
+        verticalGradient(cr, 0, 600, W, H - 600, ground.scaled(0.7), ground.scaled(0.9));
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.5);
+        for (int i = 0; i < 60; ++i) {
+            cairo_arc(cr, uniform(random, 0, W), uniform(random, 0, 600), uniform(random, 1.5, 5), 0, 2 * M_PI);
+            cairo_fill(cr);
+        }
+        layout.indoor = false;
+        layout.light[0] = 0.78, layout.light[1] = 0.92, layout.light[2] = 1.0;
+        return {600, {0.4, 0.38, 0.34}};
+    }
+    default:
+        break;
+    }
+    layout.indoor = false;
+    layout.light[0] = 1.0, layout.light[1] = 0.98, layout.light[2] = 0.9;
+    double horizon = 330;
+    switch (style.setting) {
+    case S::GARDEN:
+    case S::FARM: {
+        sunlit(horizon);
+        if (style.setting == S::FARM) {
+            for (int i = 0; i < 3; ++i) {  // fields on the hills
+                cairo_move_to(cr, 0, horizon + 20 + i * 30);
+                for (double x = 0; x <= W; x += 16) cairo_line_to(cr, x, horizon + 20 + i * 30 - 22 * std::sin(x * 0.006 + i));
+                cairo_line_to(cr, W, H);
+                cairo_line_to(cr, 0, H);
+                cairo_close_path(cr);
+                set(cr, i % 2 ? Colour{0.78, 0.70, 0.34} : ground.scaled(0.9 + 0.08 * i));
+                cairo_fill(cr);
+            }
+        } else {
+            verticalGradient(cr, 0, horizon, W, H - horizon, ground.scaled(0.85), ground.scaled(1.1));
+            for (double x = 0; x < W; x += 140) tree(cr, x + uniform(random, 0, 60), horizon + 10, uniform(random, 90, 140), leaves);
+        }
+        for (double x = 0; x < W; x += 26) {
             cairo_move_to(cr, x, horizon + 70);
             cairo_line_to(cr, x + 9, horizon + 56);
             cairo_line_to(cr, x + 18, horizon + 70);
@@ -642,189 +975,196 @@ void paintOutdoor(cairo_t* cr, const SceneStyle& style, SceneLayout& layout, std
             cairo_set_source_rgb(cr, 0.95, 0.94, 0.9);
             cairo_fill(cr);
         }
-        table(cr, 380, 300, 470, 600, {0.72, 0.55, 0.35}, false, layout, random);
-        washingLine(cr, 310, 96, 810, 84, 34, false, layout);
-        verticalGradient(cr, 806, 76, 8, 420, {0.55, 0.42, 0.28}, {0.36, 0.26, 0.16});
-        layout.areas.push_back({20, 500, 820, 724});
-        break;
+        verticalGradient(cr, 0, horizon + 150, W, H - horizon - 150, ground.scaled(0.95), ground.scaled(1.1));
+        return {520, {0.62, 0.45, 0.28}};
     }
-    case SceneStyle::Setting::BEACH: {
+    case S::BEACH:
+        sunlit(horizon);
         sea(cr, horizon, horizon + 110, random);
         verticalGradient(cr, 0, horizon + 110, W, H - horizon - 110, ground.scaled(0.9), ground.scaled(1.05));
         set(cr, ground.scaled(0.85), 0.5);
         for (int i = 0; i < 1500; ++i) cairo_rectangle(cr, uniform(random, 0, W), uniform(random, horizon + 110, H), 2, 2);
         cairo_fill(cr);
-        // A striped beach hut with shelves.
-        for (int s = 0; s < 8; ++s) {
-            cairo_rectangle(cr, 560 + s * 34, 130, 34, 330);
-            cairo_set_source_rgb(cr, s % 2 ? 0.95 : 0.25, s % 2 ? 0.95 : 0.55, s % 2 ? 0.95 : 0.85);
-            cairo_fill(cr);
-        }
-        fillTriangle(cr, {540, 140}, {696, 60}, {852, 140}, {0.85, 0.25, 0.22});
-        set(cr, {0.35, 0.28, 0.22});
-        cairo_rectangle(cr, 590, 170, 210, 260);
-        cairo_fill(cr);
-        for (double y : {250.0, 350.0}) wallShelf(cr, 592, 206, y, {0.75, 0.6, 0.4}, layout, random);
-        // Bunting from a pole to the hut, and things bobbing on the sea.
-        washingLine(cr, 40, 110, 556, 150, 40, true, layout);
-        // Boardwalk on the left.
-        for (double y = 440; y < 520; y += 14) plank(cr, 0, y, 460, 13, {0.7, 0.55, 0.38}, random);
-        layout.shelves.push_back({20, 440, 442});
-        table(cr, 300, 220, 560, 640, {0.8, 0.62, 0.4}, false, layout, random);
-        layout.areas.push_back({20, horizon + 14, 540, horizon + 104, SceneLayout::Area::Kind::FLOAT});
-        layout.areas.push_back({20, 480, 820, 724});
-        break;
-    }
-    case SceneStyle::Setting::CAMP: {
+        return {500, {0.75, 0.6, 0.4}};
+    case S::CAMP:
+        sunlit(horizon);
         verticalGradient(cr, 0, horizon, W, H - horizon, ground.scaled(0.8), ground.scaled(1.05));
         for (double x = -20; x < W; x += 70) fir(cr, x + uniform(random, 0, 30), horizon + 30, uniform(random, 150, 230), {0.18, 0.40, 0.24});
-        // The tent.
-        fillTriangle(cr, {480, 520}, {640, 250}, {800, 520}, {0.88, 0.52, 0.16});
-        fillTriangle(cr, {600, 520}, {640, 330}, {680, 520}, {0.35, 0.18, 0.08});
-        washingLine(cr, 40, 130, 460, 118, 36, true, layout);
-        washingLine(cr, 640, 250, 820, 150, 20, false, layout);
-        verticalGradient(cr, 816, 142, 8, 400, {0.55, 0.42, 0.28}, {0.36, 0.26, 0.16});
-        table(cr, 80, 340, 430, 560, {0.62, 0.44, 0.28}, false, layout, random);
-        for (int i = 0; i < 2; ++i) {
-            const double x = 60 + i * 300, y = 600 + i * 20;
-            plank(cr, x, y, 200, 26, {0.55, 0.38, 0.22}, random);
-            layout.shelves.push_back({x + 6, x + 194, y + 3});
+        return {520, {0.62, 0.44, 0.28}};
+    case S::SNOW: {
+        verticalGradient(cr, 0, 0, W, horizon + 10, {0.62, 0.76, 0.92}, {0.92, 0.95, 0.98});
+        for (int i = 0; i < 4; ++i) {
+            const double mx = uniform(random, 0, W), mh = uniform(random, 120, 220);
+            fillTriangle(cr, {mx - 220, horizon + 10}, {mx, horizon - mh}, {mx + 220, horizon + 10}, {0.62, 0.66, 0.74});
+            fillTriangle(cr, {mx - 60, horizon - mh + 60}, {mx, horizon - mh}, {mx + 60, horizon - mh + 60}, {0.98, 0.98, 1.0});
         }
-        crate(cr, 440, 520, 110, 80, layout, random);
-        layout.areas.push_back({20, 420, 820, 724});
-        break;
+        verticalGradient(cr, 0, horizon, W, H - horizon, {0.86, 0.90, 0.96}, {0.98, 0.99, 1.0});
+        for (double x = -20; x < W; x += 90) fir(cr, x + uniform(random, 0, 40), horizon + 40, uniform(random, 120, 180), {0.16, 0.36, 0.28});
+        layout.light[0] = 0.92, layout.light[1] = 0.96, layout.light[2] = 1.0;
+        return {520, {0.62, 0.44, 0.28}};
+    }
+    case S::STREET: {
+        horizon = 250;
+        sky(cr, 0, 0, W, horizon, random);
+        // House fronts along the street.
+        for (double x = 0; x < W;) {
+            const double hw = uniform(random, 150, 240), top = uniform(random, 40, 110);
+            const Colour house = Colour{style.wall[0], style.wall[1], style.wall[2]}.scaled(uniform(random, 0.75, 1.1));
+            set(cr, house);
+            cairo_rectangle(cr, x, top, hw, 520 - top);
+            cairo_fill(cr);
+            for (double wy = top + 30; wy < 300; wy += 90)
+                for (double wx = x + 24; wx + 40 < x + hw; wx += 70) {
+                    cairo_rectangle(cr, wx, wy, 34, 50);
+                    cairo_set_source_rgb(cr, 0.36, 0.48, 0.6);
+                    cairo_fill(cr);
+                }
+            x += hw + 4;
+        }
+        for (double y = 520; y < H; y += 22)
+            for (double x = (static_cast<int>(y) / 22 % 2) * 20; x < W; x += 40) {
+                cairo_rectangle(cr, x + 1, y + 1, 38, 20);
+                set(cr, ground.scaled(uniform(random, 0.85, 1.1)));
+                cairo_fill(cr);
+            }
+        softShadow(cr, 0, 520, W, 26, 0.35);
+        return {540, {0.62, 0.46, 0.30}};
     }
     default: {  // harbour
+        sunlit(horizon);
         sea(cr, horizon, 520, random);
-        // A lighthouse far away.
-        cairo_move_to(cr, 110, horizon);
-        cairo_line_to(cr, 122, horizon - 130);
-        cairo_line_to(cr, 142, horizon - 130);
-        cairo_line_to(cr, 154, horizon);
+        const double lx = uniform(random, 60, 700);
+        cairo_move_to(cr, lx, horizon);
+        cairo_line_to(cr, lx + 12, horizon - 130);
+        cairo_line_to(cr, lx + 32, horizon - 130);
+        cairo_line_to(cr, lx + 44, horizon);
         cairo_close_path(cr);
         cairo_set_source_rgb(cr, 0.95, 0.95, 0.95);
         cairo_fill(cr);
         for (int s = 0; s < 3; ++s) {
-            cairo_rectangle(cr, 112 + s * 3, horizon - 100 + s * 40, 40 - s * 6, 16);
+            cairo_rectangle(cr, lx + 2 + s * 3, horizon - 100 + s * 40, 40 - s * 6, 16);
             cairo_set_source_rgb(cr, 0.85, 0.2, 0.2);
             cairo_fill(cr);
         }
         for (double y = 500; y < H; y += 18) plank(cr, 0, y, W, 17, ground.scaled(uniform(random, 0.9, 1.05)), random);
-        for (double x : {40.0, 300.0, 560.0, 880.0}) {
-            verticalGradient(cr, x, 380, 26, 160, {0.45, 0.32, 0.2}, {0.3, 0.2, 0.12});
-        }
-        // Nets and flags drying between two masts, floating things in the water.
-        washingLine(cr, 200, 90, 810, 100, 40, true, layout);
-        washingLine(cr, 200, 250, 480, 262, 24, false, layout);
-        crate(cr, 60, 420, 170, 110, layout, random);
-        crate(cr, 250, 460, 120, 80, layout, random);
-        crate(cr, 600, 400, 200, 130, layout, random);
-        table(cr, 390, 200, 590, 690, {0.55, 0.4, 0.28}, true, layout, random);
-        layout.areas.push_back({180, horizon + 12, 820, 404, SceneLayout::Area::Kind::FLOAT});
-        layout.areas.push_back({20, 540, 820, 724});
-        break;
+        return {540, {0.55, 0.4, 0.28}};
     }
     }
-    vignette(cr);
 }
 
-void paintSpace(cairo_t* cr, const SceneStyle& style, SceneLayout& layout, std::mt19937& random) {
-    const Colour metal{style.wall[0], style.wall[1], style.wall[2]};
-    verticalGradient(cr, 0, 0, W, H, metal.scaled(0.8), metal.scaled(0.5));
-    for (double y = 0; y < HORIZON; y += 96)
-        for (double x = 0; x < W; x += 128) {
-            verticalGradient(cr, x + 3, y + 3, 122, 90, metal.scaled(uniform(random, 0.95, 1.1)), metal.scaled(0.75));
-            set(cr, metal.scaled(1.4), 0.6);
-            for (double rx : {x + 10, x + 118})
-                for (double ry : {y + 10, y + 86}) {
-                    cairo_arc(cr, rx, ry, 2.5, 0, 2 * M_PI);
-                    cairo_fill(cr);
-                }
-        }
-    // Portholes onto the stars and a planet.
-    for (double px : {180.0, 470.0}) {
-        cairo_arc(cr, px, 170, 92, 0, 2 * M_PI);
-        cairo_set_source_rgb(cr, 0.55, 0.58, 0.62);
-        cairo_fill(cr);
-        cairo_save(cr);
-        cairo_arc(cr, px, 170, 78, 0, 2 * M_PI);
-        cairo_clip(cr);
-        cairo_set_source_rgb(cr, 0.02, 0.03, 0.10);
-        cairo_paint(cr);
-        cairo_set_source_rgb(cr, 1, 1, 1);
-        for (int i = 0; i < 70; ++i) {
-            cairo_arc(cr, px + uniform(random, -80, 80), 170 + uniform(random, -80, 80), uniform(random, 0.5, 1.6), 0, 2 * M_PI);
-            cairo_fill(cr);
-        }
-        if (px > 300) {
-            cairo_pattern_t* p = cairo_pattern_create_radial(px - 20, 200, 5, px, 220, 60);
-            cairo_pattern_add_color_stop_rgb(p, 0, 0.5, 0.8, 1.0);
-            cairo_pattern_add_color_stop_rgb(p, 1, 0.1, 0.25, 0.6);
-            cairo_arc(cr, px + 10, 220, 55, 0, 2 * M_PI);
-            cairo_set_source(cr, p);
-            cairo_fill(cr);
-            cairo_pattern_destroy(p);
-        }
-        cairo_restore(cr);
+// One piece of furniture at the back, in the column from x, w wide.
+void backPiece(cairo_t* cr, const std::string& piece, double x, double w, const SceneStyle& style, const Backdrop& backdrop,
+               SceneLayout& layout, std::mt19937& random) {
+    const double floorY = backdrop.floorY;
+    const Colour wood = backdrop.wood;
+    const Colour curtain{style.wall[0] * 0.6 + 0.3, style.wall[1] * 0.3 + 0.1, style.wall[2] * 0.3 + 0.15};
+    if (piece == "bookcase") {
+        bookcase(cr, x, w, uniform(random, 70, 110), wood, layout, random);
+    } else if (piece == "window") {
+        windowFrame(cr, x + w / 2 - 80, 90, 160, 190, wood, curtain, random);
+        glow(cr, x + w / 2, 190, 360, {1.0, 0.95, 0.8}, 0.22);
+        layout.shelves.push_back({x + w / 2 - 94, x + w / 2 + 94, 290});  // the sill
+        table(cr, x + 6, w - 12, 420, floorY + 30, wood, true, layout, random);
+    } else if (piece == "clock") {
+        wallShelf(cr, x + 10, w - 20, 150, wood, layout, random);
+        wallShelf(cr, x + 10, w * 0.45, 290, wood, layout, random);
+        layout.hangX = x + w * 0.76;
+        layout.hangY = 306;
+        layout.pendulum = true;
+        wallClock(cr, layout.hangX, layout.hangY, wood);
+        table(cr, x + 6, w * 0.5, 470, floorY + 30, wood, true, layout, random);
+    } else if (piece == "fireplace") {
+        fireplace(cr, x + 20, w - 40, wood, layout, random);
+    } else if (piece == "dresser") {
+        dresser(cr, x + 6, w - 12, wood, layout, random);
+    } else if (piece == "shelves") {
+        shelvesUnit(cr, x, w, floorY, wood, layout, random);
+        table(cr, x + 10, w - 20, floorY - 100, floorY + 25, wood, true, layout, random);
+    } else if (piece == "counter") {
+        counter(cr, x, w, floorY + 20, wood, layout, random);
+    } else if (piece == "pegboard") {
+        pegboard(cr, x, w, floorY, wood, layout, random);
+    } else if (piece == "rail") {
+        rail(cr, x, w, floorY, wood, layout, random);
+    } else if (piece == "display") {
+        display(cr, x, w, floorY, wood, layout, random);
+    } else if (piece == "desk") {
+        wallShelf(cr, x + 20, w - 40, uniform(random, 170, 220), wood, layout, random);
+        table(cr, x, w, floorY - 110, floorY + 20, wood, false, layout, random);
+    } else if (piece == "bed") {
+        bed(cr, x, w, floorY + 20, wood, layout, random);
+    } else if (piece == "tub") {
+        tub(cr, x, w, floorY + 20, wood, layout, random);
+    } else if (piece == "shed") {
+        hut(cr, x, w, floorY, false, layout, random);
+    } else if (piece == "hut") {
+        hut(cr, x, w, floorY, true, layout, random);
+    } else if (piece == "tent") {
+        tent(cr, x, w - 140, floorY, layout);
+    } else if (piece == "stall") {
+        const Colour cloths[] = {{0.85, 0.25, 0.22}, {0.25, 0.55, 0.85}, {0.25, 0.65, 0.35}, {0.92, 0.62, 0.15}};
+        stall(cr, x, w, floorY + 10, cloths[pick(random, 4)], layout, random);
+    } else if (piece == "line") {
+        washingLine(cr, x + 10, uniform(random, 90, 130), x + w - 10, uniform(random, 90, 130), 34, true, layout);
+    } else if (piece == "rack") {
+        rack(cr, x, w, floorY, wood, layout, random);
+    } else if (piece == "barn") {
+        barn(cr, x, w, floorY, layout, random);
+    } else if (piece == "console") {
+        consoles(cr, x, w, floorY, layout, random);
+    } else if (piece == "reef") {
+        reef(cr, floorY, layout, random);
     }
-    // Floor grating.
-    verticalGradient(cr, 0, HORIZON, W, H - HORIZON, {0.25, 0.27, 0.3}, {0.35, 0.37, 0.4});
-    cairo_set_source_rgba(cr, 0, 0, 0, 0.35);
-    cairo_set_line_width(cr, 2);
-    for (double x = 0; x < W; x += 24) {
-        cairo_move_to(cr, x, HORIZON);
-        cairo_line_to(cr, (x - W / 2) * 1.6 + W / 2, H);
-    }
-    cairo_stroke(cr);
-    // Consoles with glowing screens: their tops hold items.
-    const Colour console{0.55, 0.6, 0.66};
-    for (double x : {30.0, 330.0}) {
-        verticalGradient(cr, x, 470, 260, 130, console.scaled(1.1), console.scaled(0.6));
-        for (int i = 0; i < 8; ++i) {
-            cairo_rectangle(cr, x + 16 + i * 30, 500, 20, 10);
-            const int k = pick(random, 3);
-            cairo_set_source_rgb(cr, k == 0 ? 0.9 : 0.2, k == 1 ? 0.9 : 0.3, k == 2 ? 0.9 : 0.3);
-            cairo_fill(cr);
-        }
-        plank(cr, x - 6, 462, 272, 12, console.scaled(1.2), random);
-        layout.shelves.push_back({x, x + 260, 465});
-    }
-    // Storage racks.
-    set(cr, {0.2, 0.22, 0.26});
-    cairo_rectangle(cr, 620, 60, 210, 420);
-    cairo_fill(cr);
-    for (double y : {150.0, 250.0, 350.0, 450.0}) {
-        plank(cr, 614, y, 222, 10, console, random);
-        layout.shelves.push_back({624, 826, y + 2});
-    }
-    for (double y : {300.0, 420.0}) wallShelf(cr, 30, 250, y, console, layout, random);
-    glow(cr, 470, 170, 420, {0.5, 0.7, 1.0}, 0.18);
-    layout.hangX = 560;
-    layout.hangY = 60;
-    layout.areas.push_back({20, 610, 820, 724});
-    // Loose things floating weightless in front of the walls.
-    layout.areas.push_back({20, 56, 610, 290, SceneLayout::Area::Kind::FLOAT});
-    layout.areas.push_back({290, 300, 610, 450, SceneLayout::Area::Kind::FLOAT});
-    table(cr, 220, 300, 600, 700, console, false, layout, random);
-    vignette(cr);
 }
 
 }  // namespace
 
 SceneLayout ScenePainter::paint(cairo_t* cr, const SceneStyle& style, std::mt19937& random) {
     SceneLayout layout;
-    switch (style.setting) {
-    case SceneStyle::Setting::ROOM:
-        paintRoom(cr, style, layout, random);
-        break;
-    case SceneStyle::Setting::SPACE:
-        paintSpace(cr, style, layout, random);
-        layout.indoor = true;
-        break;
-    default:
-        paintOutdoor(cr, style, layout, random);
-        break;
+    const Backdrop backdrop = paintBackdrop(cr, style, layout, random);
+    // The back: columns in the recipe's order, as wide as each piece likes, the gaps shared out at random.
+    std::vector<double> widths;
+    double total = 0;
+    for (const std::string& piece : style.back) {
+        widths.push_back(naturalWidth(piece) * uniform(random, 0.85, 1.1));
+        total += widths.back();
     }
+    const double span = 806, scale = total > span ? span / total : 1.0;
+    double free = span - total * scale, x = 16;
+    for (std::size_t i = 0; i < style.back.size(); ++i) {
+        const double gap = i == 0 ? uniform(random, 0, free * 0.4) : uniform(random, 0, free / static_cast<double>(style.back.size() - i + 1) * 1.6);
+        x += std::min(gap, free);
+        free -= std::min(gap, free);
+        backPiece(cr, style.back[i], x, widths[i] * scale, style, backdrop, layout, random);
+        x += widths[i] * scale + 8;
+    }
+    if (style.setting == SceneStyle::Setting::ROOM) bookcase(cr, 850, 190, 80, backdrop.wood, layout, random);  // behind the panel
+    // The front: pieces along the floor, spread out with room between them.
+    const double frontBase = std::max(backdrop.floorY + 110, 690.0);
+    std::vector<double> frontWidths;
+    double frontTotal = 0;
+    for (const std::string& piece : style.front) {
+        const double w = piece == "table" || piece == "desk" ? uniform(random, 260, 330) : piece == "bench" ? uniform(random, 180, 220)
+                         : piece == "trunk" ? uniform(random, 130, 150) : piece == "barrel" ? uniform(random, 70, 90)
+                                                                             : uniform(random, 100, 125);
+        frontWidths.push_back(w);
+        frontTotal += w;
+    }
+    double fx = uniform(random, 20, 60), frontFree = std::max(0.0, 790 - fx - frontTotal);
+    for (std::size_t i = 0; i < style.front.size(); ++i) {
+        const std::string& piece = style.front[i];
+        const double w = frontWidths[i], base = frontBase + uniform(random, -8, 18);
+        if (piece == "table" || piece == "desk") table(cr, fx, w, base - 110, base, backdrop.wood, piece == "desk", layout, random);
+        else if (piece == "bench") table(cr, fx, w, base - 60, base, backdrop.wood.scaled(0.9), false, layout, random);
+        else if (piece == "trunk") trunk(cr, fx, w, base - 70, base, backdrop.wood, layout, random);
+        else container(cr, piece, fx, w, base, layout, random);
+        const double gap = uniform(random, 0.3, 1.0) * frontFree / static_cast<double>(style.front.size() - i);
+        fx += w + gap;
+        frontFree -= gap;
+    }
+    if (style.setting != SceneStyle::Setting::UNDERWATER) layout.areas.push_back({20, backdrop.floorY + 40, 820, 724});
+    else layout.areas.push_back({20, 640, 820, 724});
+    vignette(cr);
     // Keep only the stretches inside the search area.
     std::vector<SceneLayout::Shelf> kept;
     for (SceneLayout::Shelf shelf : layout.shelves) {

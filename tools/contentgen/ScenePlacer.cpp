@@ -22,7 +22,7 @@ std::vector<int> ScenePlacer::opaqueCells(cairo_surface_t* picture, int x, int y
     return cells;
 }
 
-bool ScenePlacer::place(cairo_surface_t* picture, int x, int y, bool commit) {
+bool ScenePlacer::place(cairo_surface_t* picture, int x, int y, bool commit, bool force) {
     const std::vector<int> cells = opaqueCells(picture, x, y);
     if (cells.empty()) return false;
     std::map<int, int> hits;
@@ -32,8 +32,9 @@ bool ScenePlacer::place(cairo_surface_t* picture, int x, int y, bool commit) {
         ++overlapped;
         for (int owner : owners_[cell]) ++hits[owner];
     }
-    if (overlapped > MAX_COVERED * cells.size()) return false;
+    if (!force && overlapped > MAX_COVERED * cells.size()) return false;
     for (const auto& [owner, count] : hits) {
+        if (force) break;
         const Footprint& other = footprints_[owner];
         if (other.cells < 0) return false;
         if (other.covered + count > MAX_COVERED * other.cells) return false;

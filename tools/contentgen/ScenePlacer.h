@@ -14,7 +14,9 @@ public:
 
     ScenePlacer();
     // Whether `picture` fits at (x, y); when it does and `commit`, it is recorded.
-    bool place(cairo_surface_t* picture, int x, int y, bool commit = true);
+    // `force` records it whatever it covers (a front drawn over what stands
+    // behind it on purpose).
+    bool place(cairo_surface_t* picture, int x, int y, bool commit = true, bool force = false);
     // Blocks a rectangle for everything placed later (a swinging pendulum).
     void reserve(int x, int y, int w, int h);
     // Share of the cells around a w x h box at (x, y), widened by the margins,

@@ -1,6 +1,7 @@
 // contentgen: writes the Seekwise content pack.
 //   contentgen --src content-src --out build      writes build/content/... and the desktop icons build/icons/
 //   contentgen --preview DIR ...                   contact sheets for review (see README)
+//   contentgen --only PREFIX ...                   only the generators so named ("scenes"): a partial pack
 #include "Pack.h"
 
 #include <algorithm>
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
     std::string source = "content-src";
     std::string out = "build";
     std::string preview;
+    std::string only;
     bool quiet = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -26,14 +28,20 @@ int main(int argc, char** argv) {
             out = argv[++i];
         } else if (arg == "--preview" && i + 1 < argc) {
             preview = argv[++i];
+        } else if (arg == "--only" && i + 1 < argc) {
+            only = argv[++i];
         } else if (arg == "--quiet") {
             quiet = true;
         } else {
-            std::fprintf(stderr, "usage: contentgen --src DIR --out DIR [--preview DIR] [--quiet]\n");
+            std::fprintf(stderr, "usage: contentgen --src DIR --out DIR [--preview DIR] [--only PREFIX] [--quiet]\n");
             return 2;
         }
     }
     auto& generators = contentGenerators();
+    // For working on one kind of content: only the generators whose names begin so (a partial pack).
+    generators.erase(std::remove_if(generators.begin(), generators.end(),
+                                    [&](const ContentGenerator& g) { return g.name.rfind(only, 0) != 0; }),
+                     generators.end());
     std::sort(generators.begin(), generators.end(), [](const ContentGenerator& a, const ContentGenerator& b) {
         return a.order != b.order ? a.order < b.order : a.name < b.name;
     });
