@@ -2,6 +2,7 @@
 #include "game/MyGameApp.h"
 #include "game/SandboxState.h"
 #include "menus/GalleryScreen.h"
+#include "menus/QuitDialogScreen.h"
 #include "platform/ContentLocation.h"
 #include "platform/ContentResolver.h"
 #include "platform/Log.h"
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
     contentResolver().setBaseFolder(base);
 
     MyGameApp app(options, [&options](MyGameApp& game) { showFirstScreen(game, options); });
+    app.setQuitQuestion([](MyGameApp& game, bool& dialogOpen) { game.showScreen(new QuitDialogScreen(game, dialogOpen)); });
     if (!app.init()) return 1;
     app.run();
     return 0;

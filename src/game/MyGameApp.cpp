@@ -110,6 +110,12 @@ bool MyGameApp::init() {
     return true;
 }
 
+bool MyGameApp::confirmQuit() {
+    if (options().gallery || options().sandbox || !quitQuestion_) return true;
+    if (!quitDialogOpen_) quitQuestion_(*this, quitDialogOpen_);
+    return false;
+}
+
 void MyGameApp::onExit() {
     if (auto* entry = saveStore() ? saveStore()->entryAs<GenericEntry<int>>(Settings::PLAY_TIME) : nullptr)
         entry->setValue(playTimeMs_);

@@ -31,6 +31,9 @@ public:
     static void addSettingEntries(SaveGame& store);
 
     bool init() override;
+    // Asks first (once at a time) unless a tool screen runs: the gallery and
+    // the input test screen quit at once.
+    bool confirmQuit() override;
     void onExit() override;
     const char* getGameIdentifier() override { return "LSTD_BW001"; }
     void onActivated() override;
@@ -38,6 +41,12 @@ public:
     bool onVideoModeChanged(int width, int height, bool fullScreen) override;
     void onFullScreenRegained() override;
     void onFullScreenLeft() override;
+
+    // Opens the quit question over the top screen; the top of the program
+    // gives it, since the screens live above this layer.
+    using QuitQuestion = std::function<void(MyGameApp&, bool& dialogOpen)>;
+    void setQuitQuestion(QuitQuestion question) { quitQuestion_ = std::move(question); }
+    bool quitDialogOpen() const { return quitDialogOpen_; }
 
     bool hintsEnabled() const { return hintsEnabled_; }
     void setHintsEnabled(bool on) { hintsEnabled_ = on; }
@@ -55,6 +64,8 @@ private:
     void setCharSetting(const char* key, char value);
 
     FirstScreen firstScreen_;
+    QuitQuestion quitQuestion_;
+    bool quitDialogOpen_ = false;
     bool hintsEnabled_ = true;
     int playTimeMs_ = 0;
 };
