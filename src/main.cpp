@@ -8,21 +8,22 @@
 #include "platform/Log.h"
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
 namespace {
 
 void showFirstScreen(MyGameApp& game, const LaunchOptions& options) {
     if (options.sandbox) {
-        game.showScreen(new SandboxState());
+        game.showScreen(std::make_unique<SandboxState>());
         return;
     }
     if (options.gallery) {
-        game.showScreen(new GalleryScreen());
+        game.showScreen(std::make_unique<GalleryScreen>());
         return;
     }
     // Until the menus exist the game opens on the input test screen.
-    game.showScreen(new SandboxState());
+    game.showScreen(std::make_unique<SandboxState>());
 }
 
 }  // namespace

@@ -19,18 +19,28 @@ void Action::stop() { running_ = false; }
 // The bare base has no behaviour of its own: its copy is another inert action.
 std::unique_ptr<Action> Action::clone() const { return std::unique_ptr<Action>(new Action(*this)); }
 
-Action* Action::alongWith(Action* other) {
-    auto* both = new ParalelAction;
-    both->add(this);
-    both->add(other);
+namespace {
+
+template <class Composite>
+std::unique_ptr<Action> join(std::unique_ptr<Action> first, std::unique_ptr<Action> other) {
+    if (auto* flat = dynamic_cast<Composite*>(first.get())) {
+        flat->add(std::move(other));
+        return first;
+    }
+    auto both = std::make_unique<Composite>();
+    both->add(std::move(first));
+    both->add(std::move(other));
     return both;
 }
 
-Action* Action::followedBy(Action* other) {
-    auto* both = new ActionSequence;
-    both->add(this);
-    both->add(other);
-    return both;
+}  // namespace
+
+std::unique_ptr<Action> Action::alongWith(std::unique_ptr<Action> first, std::unique_ptr<Action> other) {
+    return join<ParalelAction>(std::move(first), std::move(other));
+}
+
+std::unique_ptr<Action> Action::followedBy(std::unique_ptr<Action> first, std::unique_ptr<Action> other) {
+    return join<ActionSequence>(std::move(first), std::move(other));
 }
 
 void Action::finish() {

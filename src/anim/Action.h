@@ -24,11 +24,10 @@ public:
     virtual void stop();
     // An independent copy in the current state, listener, id and running flag included.
     virtual std::unique_ptr<Action> clone() const;
-    // Both return a new composite owning this action and other (takes ownership
-    // of other; the caller owns the result). A sequence appends to itself in
-    // followedBy and a parallel in alongWith, so chains stay flat.
-    virtual Action* alongWith(Action* other);
-    virtual Action* followedBy(Action* other);
+    // A composite of both: first appended to when it is already a parallel
+    // (alongWith) or a sequence (followedBy), so chains stay flat.
+    static std::unique_ptr<Action> alongWith(std::unique_ptr<Action> first, std::unique_ptr<Action> other);
+    static std::unique_ptr<Action> followedBy(std::unique_ptr<Action> first, std::unique_ptr<Action> other);
 
     bool isRunning() const { return running_; }
     int getId() const { return id_; }

@@ -31,9 +31,4 @@ std::unique_ptr<Action> ActionSequence::clone() const {
     return copy;
 }
 
-ActionSequence* ActionSequence::followedBy(Action* other) {
-    add(other);
-    return this;
-}
-
 void ActionSequence::onActionFinished(int /*id*/) {}

@@ -11,8 +11,6 @@ public:
     void advance(int ms) override;
     void start(ActionListener* listener, int id) override;
     std::unique_ptr<Action> clone() const override;
-    // Appends other and returns this sequence.
-    ActionSequence* followedBy(Action* other) override;
     void onActionFinished(int id) override;
 
     int current() const { return current_; }

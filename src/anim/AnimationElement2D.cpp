@@ -67,14 +67,14 @@ std::unique_ptr<Action> AnimationElement2D::buildAction(int zOffset, bool loopin
     float* targets[TRACKS] = {&values_.x,      &values_.y,      &values_.z,   &values_.angle,
                               &values_.scaleX, &values_.scaleY, &values_.red, &values_.green,
                               &values_.blue,   &values_.alpha};
-    std::array<ActionSequence*, TRACKS> tracks{};
-    for (auto& track : tracks) track = new ActionSequence();
+    std::array<std::unique_ptr<ActionSequence>, TRACKS> tracks{};
+    for (auto& track : tracks) track = std::make_unique<ActionSequence>();
 
     auto setAll = [&](const KeyFramePropertiesImage& image) {
         const auto values = trackValues(image);
         for (int i = 0; i < TRACKS; ++i) {
             const float value = values[static_cast<std::size_t>(i)] + (i == Z_TRACK ? static_cast<float>(zOffset) : 0.0f);
-            tracks[static_cast<std::size_t>(i)]->add(new Setter<float>(targets[i], value));
+            tracks[static_cast<std::size_t>(i)]->add(std::make_unique<Setter<float>>(targets[i], value));
         }
     };
     // Depth is never animated: only the first keyframe's z counts.
@@ -82,7 +82,8 @@ std::unique_ptr<Action> AnimationElement2D::buildAction(int zOffset, bool loopin
         for (int i = 0; i < TRACKS; ++i)
             if (i != Z_TRACK)
                 tracks[static_cast<std::size_t>(i)]->add(
-                    new RelIncrementator<float>(Duration(durationMs), targets[i], deltas[static_cast<std::size_t>(i)]));
+                    std::make_unique<RelIncrementator<float>>(Duration(durationMs), targets[i],
+                                                              deltas[static_cast<std::size_t>(i)]));
     };
 
     // Keyframes without data take no time of their own: the tracks run from
@@ -112,10 +113,10 @@ std::unique_ptr<Action> AnimationElement2D::buildAction(int zOffset, bool loopin
     const int hold = lengthMs - coveredUntil;
     if (hold != 0) moveAll(hold, {});
 
-    auto* parallel = new ParalelAction();
-    for (ActionSequence* track : tracks) parallel->add(track);
-    if (looping) return std::make_unique<LoopAction>(parallel, -1);
-    return std::unique_ptr<Action>(parallel);
+    auto parallel = std::make_unique<ParalelAction>();
+    for (auto& track : tracks) parallel->add(std::move(track));
+    if (looping) return std::make_unique<LoopAction>(std::move(parallel), -1);
+    return parallel;
 }
 
 void AnimationElement2D::draw(Graphics* graphics, int originX, int originY) {

@@ -1,7 +1,9 @@
 #include "anim/CompositeAction.h"
 
-void CompositeAction::add(Action* child) {
-    if (child) children_.emplace_back(child);
+Action* CompositeAction::add(std::unique_ptr<Action> child) {
+    if (!child) return nullptr;
+    children_.push_back(std::move(child));
+    return children_.back().get();
 }
 
 Action* CompositeAction::child(int index) const {

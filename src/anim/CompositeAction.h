@@ -12,8 +12,8 @@ class CompositeAction : public Action, public ActionListener {
 public:
     CompositeAction() = default;
 
-    // Appends a child and takes ownership of it.
-    void add(Action* child);
+    // Appends a child (null is ignored) and returns it.
+    Action* add(std::unique_ptr<Action> child);
     int childCount() const { return static_cast<int>(children_.size()); }
     Action* child(int index) const;
 

@@ -1,6 +1,6 @@
 #include "anim/LoopAction.h"
 
-LoopAction::LoopAction(Action* inner, int loopCount) : inner_(inner), loopCount_(loopCount) {}
+LoopAction::LoopAction(std::unique_ptr<Action> inner, int loopCount) : inner_(std::move(inner)), loopCount_(loopCount) {}
 
 void LoopAction::advance(int /*ms*/) { update(); }
 

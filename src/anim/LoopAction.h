@@ -11,8 +11,7 @@
 // application clock, even when the loop is advanced by explicit milliseconds.
 class LoopAction : public Action, public ActionListener {
 public:
-    // Takes ownership of inner.
-    LoopAction(Action* inner, int loopCount);
+    LoopAction(std::unique_ptr<Action> inner, int loopCount);
 
     void advance(int ms) override;
     void update() override;

@@ -25,9 +25,4 @@ std::unique_ptr<Action> ParalelAction::clone() const {
     return copy;
 }
 
-ParalelAction* ParalelAction::alongWith(Action* other) {
-    add(other);
-    return this;
-}
-
 void ParalelAction::onActionFinished(int /*id*/) {}

@@ -11,7 +11,5 @@ public:
     void advance(int ms) override;
     void start(ActionListener* listener, int id) override;
     std::unique_ptr<Action> clone() const override;
-    // Appends other and returns this parallel.
-    ParalelAction* alongWith(Action* other) override;
     void onActionFinished(int id) override;
 };

@@ -2,7 +2,7 @@
 
 #include "anim/ActionCommand.h"
 
-TriggerAction::TriggerAction(ActionCommand* command) : command_(command) {}
+TriggerAction::TriggerAction(std::unique_ptr<ActionCommand> command) : command_(std::move(command)) {}
 
 TriggerAction::~TriggerAction() = default;
 

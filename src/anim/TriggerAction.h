@@ -9,8 +9,7 @@ class ActionCommand;
 // Runs its command at its first progress and finishes in the same call.
 class TriggerAction : public Action {
 public:
-    // Takes ownership of command.
-    explicit TriggerAction(ActionCommand* command);
+    explicit TriggerAction(std::unique_ptr<ActionCommand> command);
     ~TriggerAction() override;
 
     void advance(int ms) override;

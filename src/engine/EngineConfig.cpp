@@ -93,15 +93,14 @@ bool EngineConfig::load(const std::string& path) {
     return true;
 }
 
-bool EngineConfig::setMouseCursor(int index) {
-    SDLGameApp* app = SDLGameApp::instance();
+bool EngineConfig::setMouseCursor(SDLGameApp* app, int index) {
     if (!app || index < 0 || index >= static_cast<int>(cursors_.size())) return false;
     currentCursor_ = index;
     // The folder carries its own trailing "/".
-    app->setCursorImage(new GLTexture(cursorFolder_ + cursors_[index].imageFile, nullptr));
+    app->setCursorImage(std::make_unique<GLTexture>(cursorFolder_ + cursors_[index].imageFile, nullptr));
     return true;
 }
 
-void EngineConfig::reapplyMouseCursor() {
-    if (currentCursor_ != -1) setMouseCursor(currentCursor_);
+void EngineConfig::reapplyMouseCursor(SDLGameApp* app) {
+    if (currentCursor_ != -1) setMouseCursor(app, currentCursor_);
 }

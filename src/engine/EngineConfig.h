@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+class SDLGameApp;
+
 struct LogoScreenEntry {
     std::string type;
     std::string folder;
@@ -38,9 +40,9 @@ public:
     const std::vector<LogoScreenEntry>& logoScreens() const { return logoScreens_; }
     const std::vector<CursorEntry>& cursors() const { return cursors_; }
 
-    // Entries are chosen by position, not by id.
-    bool setMouseCursor(int index);
-    void reapplyMouseCursor();
+    // Entries are chosen by position, not by id. False without an application.
+    bool setMouseCursor(SDLGameApp* app, int index);
+    void reapplyMouseCursor(SDLGameApp* app);
 
 private:
     int width_ = 1024;

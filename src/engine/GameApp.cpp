@@ -29,34 +29,77 @@ GameApp::~GameApp() {
     if (currentApp == this) currentApp = nullptr;
 }
 
+class GameApp::StackLock {
+public:
+    explicit StackLock(GameApp& app) : app_(app) { ++app_.stackLocks_; }
+    ~StackLock() {
+        if (--app_.stackLocks_ == 0 && !app_.stackRequests_.empty()) app_.applyStackRequests();
+    }
+    StackLock(const StackLock&) = delete;
+    StackLock& operator=(const StackLock&) = delete;
+
+private:
+    GameApp& app_;
+};
+
 void GameApp::exitAllStates() {
+    stackRequests_.clear();
+    ++stackLocks_;  // a state leaving may still ask for changes: they are dropped
     while (!states_.empty()) {
-        GameState* top = states_.back();
+        std::unique_ptr<GameState> top = std::move(states_.back());
         states_.pop_back();
         top->exit(this);
     }
+    stackRequests_.clear();
+    --stackLocks_;
 }
 
-void GameApp::showScreen(GameState* state) {
-    if (state) state->show(this);
-}
-
-void GameApp::pushState(GameState* state) {
+void GameApp::showScreen(std::unique_ptr<GameState> state) {
     if (!state) return;
-    if (!states_.empty()) states_.back()->pause(this);
-    states_.push_back(state);
-    state->enter(this);
+    state->show(this);
+    pushState(std::move(state));
+}
+
+void GameApp::pushState(std::unique_ptr<GameState> state) {
+    if (!state) return;
+    stackRequests_.push_back({std::move(state)});
+    if (stackLocks_ == 0) applyStackRequests();
 }
 
 void GameApp::popState() {
+    stackRequests_.push_back({nullptr});
+    if (stackLocks_ == 0) applyStackRequests();
+}
+
+// Requests made while one is applied (a screen that opens another as it
+// enters) join the end of the queue.
+void GameApp::applyStackRequests() {
+    ++stackLocks_;
+    for (std::size_t i = 0; i < stackRequests_.size(); ++i) {
+        std::unique_ptr<GameState> state = std::move(stackRequests_[i].push);
+        if (state) push(std::move(state));
+        else pop();
+    }
+    stackRequests_.clear();
+    --stackLocks_;
+}
+
+void GameApp::push(std::unique_ptr<GameState> state) {
+    if (!states_.empty()) states_.back()->pause(this);
+    states_.push_back(std::move(state));
+    states_.back()->enter(this);
+}
+
+void GameApp::pop() {
     if (states_.empty()) return;
-    GameState* top = states_.back();
+    std::unique_ptr<GameState> top = std::move(states_.back());
     states_.pop_back();
     top->exit(this);
+    top.reset();
     if (!states_.empty()) states_.back()->resume(this);
 }
 
-GameState* GameApp::topState() const { return states_.empty() ? nullptr : states_.back(); }
+GameState* GameApp::topState() const { return states_.empty() ? nullptr : states_.back().get(); }
 
 void GameApp::setSaveStore(std::unique_ptr<SaveGame> store) { saveStore_ = std::move(store); }
 
@@ -81,27 +124,26 @@ void GameApp::requestExit(bool force) {
     exitNow_ = force;
 }
 
-// Iterates over a copy: a state may push or pop while handling input.
+// The stack stands still while states run: changes they ask for wait for the lock's end.
 void GameApp::dispatchKey(KeyEvent* event) {
-    const std::vector<GameState*> snapshot = states_;
-    for (auto it = snapshot.rbegin(); it != snapshot.rend(); ++it)
-        if (isStillStacked(*it) && (*it)->isActive()) (*it)->onKeyEvent(event);
+    StackLock lock(*this);
+    for (auto it = states_.rbegin(); it != states_.rend(); ++it)
+        if ((*it)->isActive()) (*it)->onKeyEvent(event);
 }
 
 void GameApp::dispatchMouse(MouseEvent* event) {
-    const std::vector<GameState*> snapshot = states_;
-    for (auto it = snapshot.rbegin(); it != snapshot.rend(); ++it)
-        if (isStillStacked(*it) && (*it)->isActive()) (*it)->onMouseEvent(event);
+    StackLock lock(*this);
+    for (auto it = states_.rbegin(); it != states_.rend(); ++it)
+        if ((*it)->isActive()) (*it)->onMouseEvent(event);
 }
 
 void GameApp::updateStates(int ms) {
-    const std::vector<GameState*> snapshot = states_;
-    for (GameState* state : snapshot)
-        if (isStillStacked(state) && state->isActive()) state->update(ms);
+    StackLock lock(*this);
+    for (auto& state : states_)
+        if (state->isActive()) state->update(ms);
 }
 
-bool GameApp::isStillStacked(GameState* state) const {
-    for (GameState* s : states_)
-        if (s == state) return true;
-    return false;
+void GameApp::drawStates(Graphics* graphics) {
+    StackLock lock(*this);
+    for (auto& state : states_) state->draw(graphics);
 }

@@ -8,6 +8,7 @@
 struct KeyEvent;
 struct MouseEvent;
 class GameState;
+class Graphics;
 class LabelManager;
 class ResourceManager;
 class SaveGame;
@@ -40,13 +41,20 @@ public:
     virtual const char* getGameIdentifier() { return "UNIMPLEMENTED"; }
     virtual void saveScreenshot(const char* /*path*/) {}
 
-    // Every screen change starts here: the state registers its resources and
-    // pushes itself.
-    void showScreen(GameState* state);
-    void pushState(GameState* state);
+    // Every screen change starts here: the state registers its resources now
+    // and its push is requested.
+    void showScreen(std::unique_ptr<GameState> state);
+    // Requests, applied in order once the current dispatch or update is over
+    // (at once between frames): no state leaves the stack while it is running.
+    void pushState(std::unique_ptr<GameState> state);
+    // Pops whatever is on top when the request is applied; the stack destroys
+    // the state after its exit(). On an empty stack nothing happens.
     void popState();
     GameState* topState() const;
-    const std::vector<GameState*>& states() const { return states_; }
+    std::size_t stateCount() const { return states_.size(); }
+    GameState* stateAt(std::size_t index) const { return states_[index].get(); }
+    // Push and pop requests not applied yet.
+    std::size_t pendingStateChanges() const { return stackRequests_.size(); }
 
     SaveGame* saveStore() const { return saveStore_.get(); }
     void setSaveStore(std::unique_ptr<SaveGame> store);
@@ -66,8 +74,9 @@ public:
     bool isQuitRequested() const { return quitRequested_; }
 
 protected:
-    // Every state leaves, top first. Each layer's destructor calls it while
-    // what the states still use (textures, the game's data) is alive.
+    // Every state leaves, top first, and is destroyed; requests not applied yet
+    // are dropped. Each layer's destructor calls it while what the states
+    // still use (textures, the game's data) is alive.
     void exitAllStates();
     void setSoundSystem(std::unique_ptr<SoundSystem> system);
     // Hands the event to every active state, top first.
@@ -75,13 +84,13 @@ protected:
     void dispatchMouse(MouseEvent* event);
     // Updates every active state, bottom first.
     void updateStates(int ms);
-    // A popped screen deletes itself: never touch a state that left the stack.
-    bool isStillStacked(GameState* state) const;
+    // Draws every state, bottom first, active or paused.
+    void drawStates(Graphics* graphics);
 
     std::unique_ptr<SaveGame> saveStore_;
     bool quitRequested_ = false;
     bool exitNow_ = false;
-    std::vector<GameState*> states_;
+    std::vector<std::unique_ptr<GameState>> states_;
     int screenWidth_ = 0;
     int screenHeight_ = 0;
     std::unique_ptr<TickSource> ticks_;
@@ -90,4 +99,17 @@ protected:
     std::unique_ptr<LabelManager> labels_;
     std::vector<std::unique_ptr<ResourceManager>> sharedResourceManagers_;
     std::unique_ptr<SoundSystem> soundSystem_;
+
+private:
+    // Holds stack changes back while states run; the outermost one applies them.
+    class StackLock;
+    struct StackRequest {
+        std::unique_ptr<GameState> push;  // null: a pop
+    };
+    void applyStackRequests();
+    void push(std::unique_ptr<GameState> state);
+    void pop();
+
+    std::vector<StackRequest> stackRequests_;
+    int stackLocks_ = 0;
 };

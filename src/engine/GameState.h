@@ -6,10 +6,12 @@
 class GameApp;
 class Graphics;
 
-// Everything on the application's state stack. The stack does not own its
-// states: a state leaves it through exit(), where a screen deletes itself.
+// Everything on the application's state stack. The stack owns its states: a
+// state hears exit() when it leaves and is destroyed right after.
 class GameState : public InputListener, public ReferenceCountable {
 public:
+    // Called by showScreen before the push is requested (a screen registers
+    // its resources here).
     virtual void show(GameApp* app) = 0;
     virtual void enter(GameApp* app) = 0;
     virtual void exit(GameApp* app) = 0;

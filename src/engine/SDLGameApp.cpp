@@ -147,8 +147,8 @@ void SDLGameApp::setCaption(const std::string& caption) {
     if (window_) SDL_SetWindowTitle(window_, caption_.c_str());
 }
 
-void SDLGameApp::setCursorImage(Texture* texture) {
-    cursor_.reset(texture);
+void SDLGameApp::setCursorImage(std::unique_ptr<Texture> texture) {
+    cursor_ = std::move(texture);
     if (sdlStarted_) SDL_ShowCursor(cursor_ ? SDL_DISABLE : SDL_ENABLE);
 }
 
@@ -209,8 +209,7 @@ void SDLGameApp::reportFrameRate() {
 void SDLGameApp::renderFrame() {
     graphics_->beginFrame();
     graphics_->clear();
-    const std::vector<GameState*> snapshot = states_;
-    for (GameState* state : snapshot) state->draw(graphics_.get());
+    drawStates(graphics_.get());
     if (cursor_ && drawCursor_) graphics_->drawImage(mouse_.x, mouse_.y, cursor_.get(), Color::white());
     // Read before the swap: afterwards the back buffer is undefined.
     if (!pendingScreenshot_.empty()) {

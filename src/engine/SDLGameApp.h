@@ -51,8 +51,8 @@ public:
     bool isFullScreen() const { return fullScreen_; }
     void setCaption(const std::string& caption);
     const std::string& caption() const { return caption_; }
-    // Takes ownership; the previous cursor texture is deleted.
-    void setCursorImage(Texture* texture);
+    // The previous cursor texture is deleted; null shows the desktop's pointer.
+    void setCursorImage(std::unique_ptr<Texture> texture);
     void setMouseInputEnabled(bool enabled) { mouseInputEnabled_ = enabled; }
 
     GLGraphics* graphics() const { return graphics_.get(); }

@@ -102,7 +102,7 @@ bool MyGameApp::init() {
     }
     // Needs the GL context for textures and the mixer for sounds.
     resourceManager()->registerGroup(ResourceGroupId::GLOBAL);
-    EngineConfig::instance().setMouseCursor(0);
+    EngineConfig::instance().setMouseCursor(this, 0);
     // --windowed and --fullscreen hold for this run only: the stored choice stays.
     setFullScreen(options().fullScreen.value_or(storedFullScreen));
     setCharSetting(Settings::FULL_SCREEN, storedFullScreen ? 1 : 0);

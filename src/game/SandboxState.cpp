@@ -5,38 +5,23 @@
 #include "platform/KeyMap.h"
 #include "platform/Log.h"
 
-void SandboxState::show(GameApp* app) { app->pushState(this); }
-
-void SandboxState::enter(GameApp* app) {
-    app_ = app;
-    active = true;
-}
-
-void SandboxState::exit(GameApp*) { delete this; }
-void SandboxState::pause(GameApp*) { active = false; }
-void SandboxState::resume(GameApp*) { active = true; }
-
 void SandboxState::onKeyEvent(KeyEvent* event) {
     if (event->type != KeyEvent::KEY_PRESSED || event->key == 0) return;
     ++keysPressed_;
     Log::diag() << "Sandbox key: " << event->key << " character " << static_cast<int>(event->character);
-    if (event->key == KeyMap::KEY_ESCAPE && app_) app_->requestExit(true);
+    if (event->key == KeyMap::KEY_ESCAPE && app()) app()->requestExit(true);
 }
 
-void SandboxState::onMouseEvent(MouseEvent* event) {
-    if (event->type == MouseEvent::MOUSE_MOVE) {
-        pointerX_ = event->x;
-        pointerY_ = event->y;
-        if (event->buttons != 0)
-            Log::diag() << "Sandbox drag: " << event->x << ", " << event->y << " buttons " << event->buttons;
-    } else if (event->type == MouseEvent::MOUSE_BUTTON_DOWN) {
-        marks_.push_back({event->x, event->y, event->buttons});
-    }
+void SandboxState::onMouseMove(MouseEvent* event) {
+    pointerX_ = event->x;
+    pointerY_ = event->y;
+    if (event->buttons != 0)
+        Log::diag() << "Sandbox drag: " << event->x << ", " << event->y << " buttons " << event->buttons;
 }
 
-void SandboxState::update(int ms) { elapsedMs_ += ms; }
+void SandboxState::onMouseDown(MouseEvent* event) { marks_.push_back({event->x, event->y, event->buttons}); }
 
-void SandboxState::draw(Graphics* g) {
+void SandboxState::drawBackground(Graphics* g) {
     // A calm vertical gradient in bands.
     for (int band = 0; band < 16; ++band) {
         const auto shade = static_cast<std::uint8_t>(30 + band * 4);

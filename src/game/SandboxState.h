@@ -1,30 +1,27 @@
 #pragma once
 
-#include "engine/GameState.h"
+#include "gui/ScreenBase.h"
 
 #include <vector>
 
-// A plain state that draws a test pattern, marks clicks and quits on Escape:
-// the first screen until the menus exist.
-class SandboxState : public GameState {
+// A screen that draws a test pattern, marks clicks and quits on Escape: the
+// engine's own end-to-end tests drive it.
+class SandboxState : public ScreenBase {
 public:
+    SandboxState() : ScreenBase("Sandbox") {}
+
+    void registerResources() override {}
+    void createContent() override {}
     void onKeyEvent(KeyEvent* event) override;
-    void onMouseEvent(MouseEvent* event) override;
-    void show(GameApp* app) override;
-    void enter(GameApp* app) override;
-    void exit(GameApp* app) override;
-    void pause(GameApp* app) override;
-    void resume(GameApp* app) override;
-    void draw(Graphics* graphics) override;
-    void update(int ms) override;
-    void releaseVideoResources() override {}
-    void restoreVideoResources() override {}
+    void onMouseDown(MouseEvent* event) override;
+    void onMouseMove(MouseEvent* event) override;
+    void onUpdate(int ms) override { elapsedMs_ += ms; }
+    void drawBackground(Graphics* g) override;
 
 private:
     struct Mark {
         int x, y, button;
     };
-    GameApp* app_ = nullptr;
     std::vector<Mark> marks_;
     int pointerX_ = 512, pointerY_ = 384;
     int elapsedMs_ = 0;

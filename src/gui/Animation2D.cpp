@@ -87,9 +87,9 @@ void Animation2D::loadData(const AnimationData& data) {
 void Animation2D::loadImages(const std::string& folder) {
     for (auto& element : elements_) {
         if (element->elementType() != 0 || element->file().empty()) continue;
-        auto* texture = new GLTexture(folder + element->file(), nullptr);
-        resourceManager_->addTexture(texture);
-        element->setImage(texture);
+        auto texture = std::make_unique<GLTexture>(folder + element->file(), nullptr);
+        element->setImage(texture.get());
+        resourceManager_->addTexture(std::move(texture));
     }
     prepare();
 }

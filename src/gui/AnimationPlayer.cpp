@@ -60,7 +60,7 @@ void AnimationPlayer::show(int id, int zOffset, int x, int y, ScreenBase* screen
     Entry& entry = found->second;
     if (entry.owned) {
         entry.animation->setEnabled(false);
-        screen->addWidget(entry.owned.release());
+        screen->addWidget(std::move(entry.owned));
     }
     entry.animation->setPosition(x, y);
 }
@@ -83,7 +83,7 @@ void AnimationPlayer::detach(int id, ScreenBase* screen) {
     Entry entry = std::move(found->second);
     animations_.erase(found);
     entry.animation->detachFromPlayer();
-    // Never shown: ours to delete.
+    // Shown: the screen deletes it; never shown: it goes with the entry.
     if (!entry.owned) screen->removeWidgetSafely(entry.animation);
 }
 

@@ -35,28 +35,22 @@ void ScreenBase::onKeyEvent(KeyEvent* event) { widgetManager_->onKeyEvent(event)
 
 void ScreenBase::onMouseEvent(MouseEvent* event) { widgetManager_->onMouseEvent(event); }
 
-void ScreenBase::show(GameApp* app) {
-    registerResources();
-    app->pushState(this);
-}
+void ScreenBase::show(GameApp*) { registerResources(); }
 
 void ScreenBase::enter(GameApp* app) {
     app_ = app;
     const int width = app && app->screenWidth() > 0 ? app->screenWidth() : 1024;
     const int height = app && app->screenHeight() > 0 ? app->screenHeight() : 768;
-    auto* catcher = new MouseListeningWidget(this);
+    auto catcher = std::make_unique<MouseListeningWidget>(this);
     catcher->setBounds(0, 0, width, height);
-    addWidget(catcher);
+    addWidget(std::move(catcher));
     createContent();
     active = true;
     transitionState_ = STATE_ENTERING;
     if (inTransition_) inTransition_->start(this, TRANSITION_IN_ID);
 }
 
-void ScreenBase::exit(GameApp*) {
-    active = false;
-    delete this;
-}
+void ScreenBase::exit(GameApp*) { active = false; }
 
 void ScreenBase::pause(GameApp*) { active = false; }
 
@@ -101,7 +95,7 @@ void ScreenBase::update(int ms) {
             outTransition_->update(ms);
         } else {
             transitionState_ = STATE_IDLE;
-            onHidden(pendingAction_);  // may pop and delete this screen: nothing after it
+            onHidden(pendingAction_);
         }
     }
 }
@@ -117,14 +111,16 @@ void ScreenBase::onTransitionFinished(int id) {
     onShown();
 }
 
-void ScreenBase::setInTransition(Transition* transition) { inTransition_.reset(transition); }
+void ScreenBase::setInTransition(std::unique_ptr<Transition> transition) { inTransition_ = std::move(transition); }
 
-void ScreenBase::setOutTransition(Transition* transition) { outTransition_.reset(transition); }
+void ScreenBase::setOutTransition(std::unique_ptr<Transition> transition) { outTransition_ = std::move(transition); }
 
-void ScreenBase::addWidget(Widget* widget) {
-    if (!widget) return;
-    widgets_.emplace_back(widget);
-    widgetManager_->add(widget);
+Widget* ScreenBase::addWidget(std::unique_ptr<Widget> widget) {
+    if (!widget) return nullptr;
+    Widget* added = widget.get();
+    widgets_.push_back(std::move(widget));
+    widgetManager_->add(added);
+    return added;
 }
 
 void ScreenBase::removeWidget(Widget* widget) {
@@ -172,11 +168,11 @@ void ScreenBase::deletePendingRemovals() {
     for (Widget* widget : pending) takeWidget(widget);
 }
 
-// The widget out of the owned list (or adopted, when the screen never owned
-// it), so that dropping the result deletes it.
+// The widget out of the owned list, so that dropping the result deletes it;
+// null for a widget the screen does not own.
 std::unique_ptr<Widget> ScreenBase::takeWidget(Widget* widget) {
     auto it = std::find_if(widgets_.begin(), widgets_.end(), [widget](const auto& owned) { return owned.get() == widget; });
-    if (it == widgets_.end()) return std::unique_ptr<Widget>(widget);
+    if (it == widgets_.end()) return nullptr;
     std::unique_ptr<Widget> taken = std::move(*it);
     widgets_.erase(it);
     return taken;

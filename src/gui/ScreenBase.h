@@ -16,8 +16,8 @@ class Widget;
 class WidgetManager;
 
 // The base of every screen: owns its widgets, their manager, its own resource
-// manager and an entry and an exit transition. A popped screen deletes itself
-// in exit(). Mouse activity that no widget takes reaches the MouseListener
+// manager and an entry and an exit transition. The application's stack owns
+// the screen: it closes by asking the application to pop it. Mouse activity that no widget takes reaches the MouseListener
 // operations through a window-sized widget added in enter().
 class ScreenBase : public GameState, public TransitionListener, public ButtonListener, public MouseListener {
 public:
@@ -35,10 +35,10 @@ public:
 
     void onKeyEvent(KeyEvent* event) override;
     void onMouseEvent(MouseEvent* event) override;
-    // Registers the resources, then pushes the screen.
+    // Registers the resources; the application pushes the screen next.
     void show(GameApp* app) override;
     void enter(GameApp* app) override;
-    // Deletes the screen.
+    // The stack destroys the screen right after.
     void exit(GameApp* app) override;
     void pause(GameApp* app) override;
     void resume(GameApp* app) override;
@@ -57,15 +57,21 @@ public:
 
     void onTransitionFinished(int id) override;
 
-    // Takes ownership; null leaves the screen without that transition (it
-    // then changes at once).
-    void setInTransition(Transition* transition);
-    void setOutTransition(Transition* transition);
+    // Null leaves the screen without that transition (it then changes at once).
+    void setInTransition(std::unique_ptr<Transition> transition);
+    void setOutTransition(std::unique_ptr<Transition> transition);
     Transition* inTransition() const { return inTransition_.get(); }
     Transition* outTransition() const { return outTransition_.get(); }
 
-    // Takes ownership and adds the widget to the manager.
-    void addWidget(Widget* widget);
+    // Adds the widget to the manager; the screen keeps it until it is removed.
+    // Returns the widget (null for null).
+    Widget* addWidget(std::unique_ptr<Widget> widget);
+    template <class T>
+    T* add(std::unique_ptr<T> widget) {
+        T* added = widget.get();
+        addWidget(std::move(widget));
+        return added;
+    }
     // Detaches and deletes the widget at once. Never from inside the widget's
     // own callbacks: use removeWidgetSafely there.
     void removeWidget(Widget* widget);

@@ -36,10 +36,10 @@ void SimpleImageButton::startAppearing(int appearDelayMs) {
     }
     appearAlpha_ = 0;
     setEnabled(false);
-    auto* sequence = new ActionSequence();
-    sequence->add(new ActionDelay(Duration(appearDelayMs)));
-    sequence->add(new RelIncrementator<int>(Duration(APPEAR_FADE_MS), &appearAlpha_, 255));
-    appearAction_.reset(sequence);
+    auto sequence = std::make_unique<ActionSequence>();
+    sequence->add(std::make_unique<ActionDelay>(Duration(appearDelayMs)));
+    sequence->add(std::make_unique<RelIncrementator<int>>(Duration(APPEAR_FADE_MS), &appearAlpha_, 255));
+    appearAction_ = std::move(sequence);
     appearAction_->start(this, 0);
 }
 

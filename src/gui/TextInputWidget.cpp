@@ -28,8 +28,8 @@ void TextInputWidget::setTextOffset(int x, int y) {
 
 void TextInputWidget::setCharFilter(CharFilter filter) { charFilter_ = filter ? std::move(filter) : printable; }
 
-void TextInputWidget::setCursor(TextInputCursor* cursor) {
-    cursor_.reset(cursor);
+void TextInputWidget::setCursor(std::unique_ptr<TextInputCursor> cursor) {
+    cursor_ = std::move(cursor);
     placeCursor();
 }
 

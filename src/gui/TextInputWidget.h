@@ -38,8 +38,8 @@ public:
     void setTextOffset(int x, int y);
     void setTypeSound(Sound* sound) { typeSound_ = sound; }
     void setCharFilter(CharFilter filter);
-    // Takes ownership (the previous cursor is deleted) and places it.
-    void setCursor(TextInputCursor* cursor);
+    // Places the cursor; the previous one is deleted.
+    void setCursor(std::unique_ptr<TextInputCursor> cursor);
 
     const std::string& text() const { return text_; }
     int cursorPos() const { return cursorPos_; }

@@ -46,7 +46,7 @@ void AngelFont::loadPages() {
             continue;
         }
         ImageFilter* filter = image->surface()->format->BitsPerPixel == 8 ? &greyPageFilter() : nullptr;
-        pages_.push_back(std::make_unique<GLTexture>(image.release(), filter));
+        pages_.push_back(std::make_unique<GLTexture>(std::move(image), filter));
     }
 }
 

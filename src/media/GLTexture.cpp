@@ -87,8 +87,7 @@ GLTexture::GLTexture(const std::string& path, ImageFilter* filter) : filter_(fil
     loaded_ = true;
 }
 
-GLTexture::GLTexture(SDLSurfaceImage* image, ImageFilter* filter) : filter_(filter) {
-    std::unique_ptr<SDLSurfaceImage> given(image);
+GLTexture::GLTexture(std::unique_ptr<SDLSurfaceImage> given, ImageFilter* filter) : filter_(filter) {
     if (given && given->surface()) {
         imageWidth_ = given->width();
         imageHeight_ = given->height();

@@ -2,6 +2,7 @@
 
 #include "media/Texture.h"
 
+#include <memory>
 #include <string>
 
 class ImageFilter;
@@ -15,8 +16,8 @@ public:
     // Loads a content file now ("content/GUI/x.jpg"); a JPEG takes its alpha
     // from a grey companion "x_.JPG" beside it when there is one.
     GLTexture(const std::string& path, ImageFilter* filter);
-    // Builds from an image in memory; takes ownership of it.
-    GLTexture(SDLSurfaceImage* image, ImageFilter* filter);
+    // Builds from an image in memory. The filter is not owned.
+    GLTexture(std::unique_ptr<SDLSurfaceImage> image, ImageFilter* filter);
     ~GLTexture() override;
 
     void bind() override;

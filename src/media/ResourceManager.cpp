@@ -9,8 +9,8 @@
 namespace {
 
 template <typename T>
-void replace(std::map<std::string, std::unique_ptr<T>>& map, const std::string& id, T* object) {
-    map[id].reset(object);
+void replace(std::map<std::string, std::unique_ptr<T>>& map, const std::string& id, std::unique_ptr<T> object) {
+    map[id] = std::move(object);
 }
 
 template <typename T>
@@ -32,23 +32,27 @@ ResourceManager::~ResourceManager() {
     sounds_.clear();
 }
 
-int ResourceManager::addTexture(Texture* texture) {
-    textures_.emplace_back(texture);
+int ResourceManager::addTexture(std::unique_ptr<Texture> texture) {
+    textures_.push_back(std::move(texture));
     return static_cast<int>(textures_.size()) - 1;
 }
 
-void ResourceManager::addTexture(const std::string& id, Texture* texture) {
+void ResourceManager::addTexture(const std::string& id, std::unique_ptr<Texture> texture) {
     auto known = textureIds_.find(id);
     if (known != textureIds_.end()) {
-        textures_[known->second].reset(texture);
+        textures_[known->second] = std::move(texture);
         return;
     }
-    textureIds_[id] = addTexture(texture);
+    textureIds_[id] = addTexture(std::move(texture));
 }
 
-void ResourceManager::addFont(const std::string& id, Font* font) { replace(fonts_, id, font); }
-void ResourceManager::addSound(const std::string& id, Sound* sound) { replace(sounds_, id, sound); }
-void ResourceManager::addMusic(const std::string& id, Music* music) { replace(music_, id, music); }
+void ResourceManager::addFont(const std::string& id, std::unique_ptr<Font> font) { replace(fonts_, id, std::move(font)); }
+void ResourceManager::addSound(const std::string& id, std::unique_ptr<Sound> sound) {
+    replace(sounds_, id, std::move(sound));
+}
+void ResourceManager::addMusic(const std::string& id, std::unique_ptr<Music> music) {
+    replace(music_, id, std::move(music));
+}
 
 Texture* ResourceManager::getTexture(const std::string& id) const {
     auto known = textureIds_.find(id);
@@ -71,17 +75,17 @@ int ResourceManager::textureIndex(const std::string& id) const {
 
 void ResourceManager::registerGroup(ResourceGroupId group) {
     // Sets the row's handle and hands the object on.
-    const auto publish = [](auto** handle, auto* object) {
-        if (handle) *handle = object;
+    const auto publish = [](auto** handle, auto object) {
+        if (handle) *handle = object.get();
         return object;
     };
     for (const ResourceRow& row : resourceRows(group)) {
         const ResourceHandleSlot& slot = Res::slot(row.index);
         switch (row.kind) {
-            case ResourceKind::TEXTURE: addTexture(row.id, publish(slot.texture, new GLTexture(row.path, nullptr))); break;
-            case ResourceKind::FONT: addFont(row.id, publish(slot.font, new AngelFont(row.path))); break;
-            case ResourceKind::SOUND: addSound(row.id, publish(slot.sound, new MixSound(row.path))); break;
-            case ResourceKind::MUSIC: addMusic(row.id, publish(slot.music, new MixMusic(row.path))); break;
+            case ResourceKind::TEXTURE: addTexture(row.id, publish(slot.texture, std::make_unique<GLTexture>(row.path, nullptr))); break;
+            case ResourceKind::FONT: addFont(row.id, publish(slot.font, std::make_unique<AngelFont>(row.path))); break;
+            case ResourceKind::SOUND: addSound(row.id, publish(slot.sound, std::make_unique<MixSound>(row.path))); break;
+            case ResourceKind::MUSIC: addMusic(row.id, publish(slot.music, std::make_unique<MixMusic>(row.path))); break;
         }
     }
 }

@@ -30,11 +30,11 @@ public:
     ResourceManager& operator=(const ResourceManager&) = delete;
 
     // Anonymous: returns the new index.
-    int addTexture(Texture* texture);
-    void addTexture(const std::string& id, Texture* texture);
-    void addFont(const std::string& id, Font* font);
-    void addSound(const std::string& id, Sound* sound);
-    void addMusic(const std::string& id, Music* music);
+    int addTexture(std::unique_ptr<Texture> texture);
+    void addTexture(const std::string& id, std::unique_ptr<Texture> texture);
+    void addFont(const std::string& id, std::unique_ptr<Font> font);
+    void addSound(const std::string& id, std::unique_ptr<Sound> sound);
+    void addMusic(const std::string& id, std::unique_ptr<Music> music);
 
     // Null for an identifier that was never added.
     Texture* getTexture(const std::string& id) const;

@@ -37,19 +37,19 @@ SDLSurfaceImage::~SDLSurfaceImage() {
     if (surface_) SDL_FreeSurface(surface_);
 }
 
-Image* SDLSurfaceImage::clone() const {
-    if (!surface_) return new SDLSurfaceImage();
+std::unique_ptr<Image> SDLSurfaceImage::clone() const {
+    if (!surface_) return std::make_unique<SDLSurfaceImage>();
     const SDL_PixelFormat* f = surface_->format;
     SDL_Surface* copy = SDL_CreateRGBSurface(0, surface_->w, surface_->h, f->BitsPerPixel, f->Rmask, f->Gmask,
                                              f->Bmask, f->Amask);
-    if (!copy) return new SDLSurfaceImage();
+    if (!copy) return std::make_unique<SDLSurfaceImage>();
     SDL_BlendMode mode;
     SDL_GetSurfaceBlendMode(surface_, &mode);
     SDL_SetSurfaceBlendMode(surface_, SDL_BLENDMODE_NONE);
     SDL_BlitSurface(surface_, nullptr, copy, nullptr);
     SDL_SetSurfaceBlendMode(surface_, mode);
     SDL_SetSurfaceBlendMode(copy, mode);
-    return new SDLSurfaceImage(copy);
+    return std::make_unique<SDLSurfaceImage>(copy);
 }
 
 Color SDLSurfaceImage::getPixel(int x, int y) const {

@@ -21,7 +21,7 @@ public:
     SDLSurfaceImage(const SDLSurfaceImage&) = delete;
     SDLSurfaceImage& operator=(const SDLSurfaceImage&) = delete;
 
-    Image* clone() const override;
+    std::unique_ptr<Image> clone() const override;
     bool isTransparent(int x, int y) const override;
     Color getPixel(int x, int y) const override;
     void setPixel(int x, int y, Color color) override;

@@ -68,36 +68,39 @@ void GalleryControlsPanel::createControls() {
     Sound* checkSound = global ? global->getSound("SFX_CHECKBOX") : nullptr;
     Sound* typeSound = global ? global->getSound("SFX_TYPING") : nullptr;
 
-    checkBox_ = new CustomCheckBox(this, 1, page_.texture("OPTGUI_CHECKBOX_OFF"), page_.texture("OPTGUI_CHECKBOX_ON"),
-                                   checked_);
-    checkBox_->setPosition(CHECK_X, CHECK_Y);
-    checkBox_->setClickSound(checkSound);
-    screen_.addWidget(checkBox_);
+    auto checkBox = std::make_unique<CustomCheckBox>(this, 1, page_.texture("OPTGUI_CHECKBOX_OFF"),
+                                                     page_.texture("OPTGUI_CHECKBOX_ON"), checked_);
+    checkBox->setPosition(CHECK_X, CHECK_Y);
+    checkBox->setClickSound(checkSound);
+    checkBox_ = screen_.add(std::move(checkBox));
 
-    slider_ = new CustomSlider(this, 2, page_.texture("OPTGUI_BAR_BASE"), page_.texture("OPTGUI_BAR_RIGHT"), false);
-    slider_->setPosition(SLIDER_X, SLIDER_Y);
-    slider_->setKnobOffset(0, 0);
-    slider_->setRange(RANGE_START, RANGE_END);
-    slider_->setFill(page_.texture("OPTGUI_BAR_LEFT"), 6, 2);
-    slider_->setValue(value_);
-    screen_.addWidget(slider_);
+    auto slider =
+        std::make_unique<CustomSlider>(this, 2, page_.texture("OPTGUI_BAR_BASE"), page_.texture("OPTGUI_BAR_RIGHT"), false);
+    slider->setPosition(SLIDER_X, SLIDER_Y);
+    slider->setKnobOffset(0, 0);
+    slider->setRange(RANGE_START, RANGE_END);
+    slider->setFill(page_.texture("OPTGUI_BAR_LEFT"), 6, 2);
+    slider->setValue(value_);
+    slider_ = screen_.add(std::move(slider));
 
-    list_ = new SimpleTextListWidget(this, 3, page_.font("FONT_PLAYER_PROFILE_LIST"), LIST.width, LIST.height);
-    list_->setPosition(LIST.x, LIST.y);
-    list_->setHighlight(Color(174, 174, 174, 127));
-    for (const char* name : NAMES) list_->add(name);
-    list_->scrollBy(firstVisible_);
-    screen_.addWidget(list_);
+    auto list =
+        std::make_unique<SimpleTextListWidget>(this, 3, page_.font("FONT_PLAYER_PROFILE_LIST"), LIST.width, LIST.height);
+    list->setPosition(LIST.x, LIST.y);
+    list->setHighlight(Color(174, 174, 174, 127));
+    for (const char* name : NAMES) list->add(name);
+    list->scrollBy(firstVisible_);
+    list_ = screen_.add(std::move(list));
     if (selected_ >= 0) list_->select(selected_);
 
-    input_ = new TextInputWidget(this, 4, page_.font("FONT_NAME_INPUT"), INPUT_LENGTH, lastText_, prompt_);
-    input_->setBounds(INPUT.x, INPUT.y, INPUT.width, INPUT.height);
-    input_->setBackgroundColour(GalleryScreen::FACE);
-    input_->setTextColour(INK);
-    input_->setTextOffset(10, 4);
-    input_->setTypeSound(typeSound);
-    input_->setCursor(new BlinkingVertCursor(2, 500, Color(200, 200, 200, 200)));
-    screen_.addWidget(input_);
+    auto input =
+        std::make_unique<TextInputWidget>(this, 4, page_.font("FONT_NAME_INPUT"), INPUT_LENGTH, lastText_, prompt_);
+    input->setBounds(INPUT.x, INPUT.y, INPUT.width, INPUT.height);
+    input->setBackgroundColour(GalleryScreen::FACE);
+    input->setTextColour(INK);
+    input->setTextOffset(10, 4);
+    input->setTypeSound(typeSound);
+    input->setCursor(std::make_unique<BlinkingVertCursor>(2, 500, Color(200, 200, 200, 200)));
+    input_ = screen_.add(std::move(input));
 }
 
 void GalleryControlsPanel::removeControls() {

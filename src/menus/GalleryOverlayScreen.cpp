@@ -20,8 +20,8 @@ const Color CARD_COLORS[] = {Color(58, 92, 140), Color(120, 70, 118), Color(52, 
 GalleryOverlayScreen::GalleryOverlayScreen(int number, bool fade, Font* font, Sound* closeSound)
     : ScreenBase("GalleryOverlay"), number_(number), fade_(fade), font_(font), closeSound_(closeSound) {
     if (fade_) {
-        setInTransition(new FadeInTransition(FADE_MS));
-        setOutTransition(new FadeOutTransition(FADE_MS));
+        setInTransition(std::make_unique<FadeInTransition>(FADE_MS));
+        setOutTransition(std::make_unique<FadeOutTransition>(FADE_MS));
     }
 }
 
@@ -61,5 +61,5 @@ void GalleryOverlayScreen::onKeyEvent(KeyEvent* event) {
 
 void GalleryOverlayScreen::onHidden(int) {
     GameApp* owner = app();
-    if (owner) owner->popState();  // deletes this screen
+    if (owner) owner->popState();
 }

@@ -164,9 +164,9 @@ void GalleryScreen::createContent() {
 
 GalleryTile* GalleryScreen::addTile(int page, WidgetRect rect, const std::string& caption,
                                     std::function<void()> onClick) {
-    auto* tile = new GalleryTile(rect, caption, ui_, std::move(onClick));
-    tile->setSounds(hoverSound_, clickSound_);
-    addWidget(tile);
+    auto made = std::make_unique<GalleryTile>(rect, caption, ui_, std::move(onClick));
+    made->setSounds(hoverSound_, clickSound_);
+    GalleryTile* tile = add(std::move(made));
     if (page >= 0) pageTiles_[page].push_back(tile);
     return tile;
 }
@@ -258,7 +258,7 @@ void GalleryScreen::buildScreensPage() {
 
 void GalleryScreen::pushOverlay(int number, bool fade) {
     ++screensPushed_;
-    if (app()) app()->showScreen(new GalleryOverlayScreen(number, fade, ui_, clickSound_));
+    if (app()) app()->showScreen(std::make_unique<GalleryOverlayScreen>(number, fade, ui_, clickSound_));
 }
 
 void GalleryScreen::playEntry(SoundEntry& entry) {

@@ -159,36 +159,38 @@ void GalleryWidgetsPage::createButtons() {
     auto width = [](Texture* t) { return t ? t->imageWidth() : 120; };
     auto height = [](Texture* t) { return t ? t->imageHeight() : 40; };
     int x = 24;
-    auto place = [&](SimpleTextButton* button, int w) {
+    auto place = [&](std::unique_ptr<SimpleTextButton> button, int w) {
         button->setSounds(clickSound_, hoverSound_);
-        screen_.addWidget(button);
-        buttons_.push_back(button);
+        SimpleTextButton* placed = screen_.add(std::move(button));
+        buttons_.push_back(placed);
         x += std::max(w, 150) + 40;
+        return placed;
     };
-    place(new SimpleImageButton(this, x, ROW_Y, width(okNormal), height(okNormal), okNormal, okOver, nullptr,
-                                BUTTON_NORMAL, 0),
+    place(std::make_unique<SimpleImageButton>(this, x, ROW_Y, width(okNormal), height(okNormal), okNormal, okOver,
+                                              nullptr, BUTTON_NORMAL, 0),
           width(okNormal));
-    auto* disabled = new SimpleImageButton(this, x, ROW_Y, width(cancel), height(cancel), cancel, cancel, nullptr,
-                                           BUTTON_DISABLED, 0);
-    place(disabled, width(cancel));
+    SimpleTextButton* disabled = place(std::make_unique<SimpleImageButton>(this, x, ROW_Y, width(cancel), height(cancel),
+                                                                           cancel, cancel, nullptr, BUTTON_DISABLED, 0),
+                                       width(cancel));
     disabled->setEnabled(false);
     // Made again each time the page shows, so the fade-in can be watched.
-    place(new SimpleImageButton(this, x, ROW_Y, width(yesNormal), height(yesNormal), yesNormal, yesOver, nullptr,
-                                BUTTON_DELAYED, 1000),
+    place(std::make_unique<SimpleImageButton>(this, x, ROW_Y, width(yesNormal), height(yesNormal), yesNormal, yesOver,
+                                              nullptr, BUTTON_DELAYED, 1000),
           width(yesNormal));
     Font* buttonFont = font("FONT_ITEM_NORMAL_LIST");
     const int lineHeight = buttonFont ? buttonFont->getLineHeight() : 0;  // no font at all: still laid out
-    auto* text = new SimpleTextButton(this, buttonFont, "Text", BUTTON_TEXT);
+    auto text = std::make_unique<SimpleTextButton>(this, buttonFont, "Text", BUTTON_TEXT);
     // The page's own tile colours, so it reads as one of the page's controls.
     text->setBackgroundColours(FACE, FACE_PRESSED, FACE_HOVER);
     text->setTextColours(INK, GOLD, GOLD);
     text->setRect({x, ROW_Y, 0, 150, std::max(height(okNormal), lineHeight + 16)});
-    place(text, 150);
+    place(std::move(text), 150);
     // The pictures carry their own words: this button's text sits beside them.
-    auto* imageText = new ImageTextButton(this, buttonFont, "+ text", BUTTON_IMAGE_TEXT, noNormal, noOver, yesOver);
+    auto imageText =
+        std::make_unique<ImageTextButton>(this, buttonFont, "+ text", BUTTON_IMAGE_TEXT, noNormal, noOver, yesOver);
     imageText->setRect({x, ROW_Y, 0, width(noNormal), height(noNormal)});
     imageText->setTextOffset(width(noNormal) + 8, (height(noNormal) - lineHeight) / 2);
-    place(imageText, width(noNormal) + 80);
+    place(std::move(imageText), width(noNormal) + 80);
 }
 
 void GalleryWidgetsPage::removeButtons() {
@@ -322,7 +324,7 @@ void GalleryWidgetsPage::openMessage() {
     params.buttonNormal = texture("DIALOG_BTN_OK_NORMAL");
     params.buttonHover = texture("DIALOG_BTN_OK_OVER");
     ++dialogsOpen_;
-    screen_.addWidget(new MessageDialogSimple(params, this, 1));
+    screen_.addWidget(std::make_unique<MessageDialogSimple>(params, this, 1));
     note("message dialog opened");
 }
 
@@ -336,7 +338,7 @@ void GalleryWidgetsPage::openQuestion() {
     params.noNormal = texture("DIALOG_BTN_NO_NORMAL");
     params.noHover = texture("DIALOG_BTN_NO_OVER");
     ++dialogsOpen_;
-    screen_.addWidget(new MessageQuestionDialogSimple(params, this, 2));
+    screen_.addWidget(std::make_unique<MessageQuestionDialogSimple>(params, this, 2));
     note("question dialog opened");
 }
 

@@ -2,9 +2,9 @@
 
 #include "platform/ContentResolver.h"
 #include "platform/Log.h"
+#include "platform/TextNumbers.h"
+#include "platform/XmlEscape.h"
 
-#include <climits>
-#include <cstdlib>
 #include <tinyxml2.h>
 
 namespace {
@@ -19,7 +19,8 @@ std::int32_t optionalNumber(const std::string& text) {
     return text.empty() ? -1 : SceneCatalogueFile::leadingNumber(text);
 }
 
-bool fromDocument(tinyxml2::XMLDocument& document, const std::string& path, std::vector<SceneEntry>& entries) {
+bool fromDocument(tinyxml2::XMLDocument& document, const std::string& path, std::vector<SceneEntry>& entries,
+                  std::vector<std::string>* lacking) {
     const tinyxml2::XMLElement* root = document.FirstChildElement("Game");
     if (!root) {
         Log::error(path + ": no <Game> root element");
@@ -28,6 +29,11 @@ bool fromDocument(tinyxml2::XMLDocument& document, const std::string& path, std:
     for (const tinyxml2::XMLElement* scene = root->FirstChildElement("Scene"); scene;
          scene = scene->NextSiblingElement("Scene")) {
         SceneEntry entry;
+        if (lacking)
+            for (const char* name : SceneCatalogueFile::ATTRIBUTES)
+                if (!scene->Attribute(name))
+                    lacking->push_back("entry " + std::to_string(entries.size() + 1) + " lacks its \"" + name +
+                                       "\" attribute");
         entry.number = SceneCatalogueFile::leadingNumber(attribute(scene, "number"));
         entry.name = attribute(scene, "name");
         entry.folder = attribute(scene, "folder");
@@ -43,24 +49,21 @@ bool fromDocument(tinyxml2::XMLDocument& document, const std::string& path, std:
 
 }  // namespace
 
-std::int32_t SceneCatalogueFile::leadingNumber(const std::string& text) {
-    const long long value = std::strtoll(text.c_str(), nullptr, 10);
-    if (value > INT32_MAX) return INT32_MAX;
-    if (value < INT32_MIN) return INT32_MIN;
-    return static_cast<std::int32_t>(value);
-}
+std::int32_t SceneCatalogueFile::leadingNumber(const std::string& text) { return leadingInteger(text); }
 
-bool SceneCatalogueFile::parse(const std::string& xml, const std::string& path, std::vector<SceneEntry>& entries) {
+bool SceneCatalogueFile::parse(const std::string& xml, const std::string& path, std::vector<SceneEntry>& entries,
+                               std::vector<std::string>* lacking) {
     entries.clear();
     tinyxml2::XMLDocument document;
     if (document.Parse(xml.data(), xml.size()) != tinyxml2::XML_SUCCESS) {
         Log::error(path + ": " + (document.ErrorStr() ? document.ErrorStr() : "cannot parse"));
         return false;
     }
-    return fromDocument(document, path, entries);
+    return fromDocument(document, path, entries, lacking);
 }
 
-bool SceneCatalogueFile::read(const std::string& path, std::vector<SceneEntry>& entries) {
+bool SceneCatalogueFile::read(const std::string& path, std::vector<SceneEntry>& entries,
+                              std::vector<std::string>* lacking) {
     entries.clear();
     const auto resolved = contentResolver().resolve(path);
     if (!resolved) {
@@ -72,5 +75,16 @@ bool SceneCatalogueFile::read(const std::string& path, std::vector<SceneEntry>& 
         Log::error(path + ": " + (document.ErrorStr() ? document.ErrorStr() : "cannot parse"));
         return false;
     }
-    return fromDocument(document, path, entries);
+    return fromDocument(document, path, entries, lacking);
+}
+
+std::string SceneCatalogueFile::write(const std::vector<SceneEntry>& entries) {
+    auto optional = [](std::int32_t number) { return number < 0 ? std::string() : std::to_string(number); };
+    std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Game>\n";
+    for (const SceneEntry& entry : entries)
+        out += "  <Scene number=\"" + std::to_string(entry.number) + "\" name=\"" + xmlEscaped(entry.name) +
+               "\" folder=\"" + xmlEscaped(entry.folder) + "\" mechanics=\"" + optional(entry.mechanics) +
+               "\" minigame=\"" + optional(entry.minigame) + "\" music=\"" + optional(entry.music) +
+               "\" enabled=\"" + (entry.enabled ? "true" : "false") + "\"/>\n";
+    return out + "</Game>\n";
 }

@@ -11,12 +11,22 @@ class SceneCatalogueFile {
 public:
     static constexpr const char* PATH = "content/config/scenes.xml";
 
+    // Every attribute a Scene element carries.
+    static constexpr const char* ATTRIBUTES[] = {"number", "name", "folder", "mechanics", "minigame", "music", "enabled"};
+
     // Reads a content path through the content resolver. False, after one
     // error line, when the file is missing, does not parse or has no Game
-    // root; entries is then empty.
-    static bool read(const std::string& path, std::vector<SceneEntry>& entries);
+    // root; entries is then empty. With `lacking`, one line is added there
+    // for every attribute an entry does not carry.
+    static bool read(const std::string& path, std::vector<SceneEntry>& entries,
+                     std::vector<std::string>* lacking = nullptr);
     // The same for XML already in memory; path only names it in errors.
-    static bool parse(const std::string& xml, const std::string& path, std::vector<SceneEntry>& entries);
+    static bool parse(const std::string& xml, const std::string& path, std::vector<SceneEntry>& entries,
+                      std::vector<std::string>* lacking = nullptr);
+
+    // The file for these entries, one Scene per line: an absent part is an
+    // empty attribute, so reading it back gives the same entries.
+    static std::string write(const std::vector<SceneEntry>& entries);
 
     // Leading decimal digits after an optional sign, as the C library reads
     // them; no digits give 0, values beyond int32 are clamped.

@@ -41,9 +41,8 @@ bool black(Color c) { return c.r < 30 && c.g < 30 && c.b < 30; }
 TEST_F(ControlsDrawGlTest, ACheckedBoxDrawsItsOnPictureOverTheOffOne) {
     auto off = texture("Off", 22, 22, Color(0, 0, 255));
     auto on = texture("On", 10, 10, Color(255, 0, 0));
-    auto* box = new CustomCheckBox(nullptr, 0, off.get(), on.get(), true);
+    auto* box = screen->add(std::make_unique<CustomCheckBox>(nullptr, 0, off.get(), on.get(), true));
     box->setPosition(100, 100);
-    screen->addWidget(box);
     drawScreen();
     EXPECT_TRUE(red(window.pixel(105, 105)));
     EXPECT_TRUE(blue(window.pixel(116, 116))) << "the off picture shows around the smaller on picture";
@@ -57,11 +56,10 @@ TEST_F(ControlsDrawGlTest, TheFillAndKnobFollowTheValueOverTheDrawnSpan) {
     auto track = texture("Track", 264, 22, Color(90, 90, 90));
     auto fill = texture("Fill", 252, 18, Color(0, 255, 0));
     auto knob = texture("Knob", 15, 22, Color(255, 0, 0));
-    auto* slider = new CustomSlider(nullptr, 0, track.get(), knob.get(), false);
+    auto* slider = screen->add(std::make_unique<CustomSlider>(nullptr, 0, track.get(), knob.get(), false));
     slider->setPosition(100, 200);
     slider->setRange(6, 255);
     slider->setFill(fill.get(), 6, 2);
-    screen->addWidget(slider);
     const struct {
         float value;
         int knobLeft;  // the span is 249: the knob moves that far, the fill grows as far
@@ -88,11 +86,10 @@ TEST_F(ControlsDrawGlTest, TheFillAndKnobFollowTheValueOverTheDrawnSpan) {
 
 TEST_F(ControlsDrawGlTest, AListDrawsItsVisibleRowsAndHighlightsTheSelection) {
     auto list20 = font();
-    auto* list = new SimpleTextListWidget(nullptr, 0, list20.get(), 200, 60);  // three rows
+    auto* list = screen->add(std::make_unique<SimpleTextListWidget>(nullptr, 0, list20.get(), 200, 60));  // three rows
     list->setPosition(100, 300);
     list->setHighlight(Color(0, 0, 255, 255));
     for (const char* item : {"A", "B", "C", "D"}) list->add(item);
-    screen->addWidget(list);
     list->select(1);
     drawScreen();
     EXPECT_TRUE(white(window.pixel(103, 300 + 10))) << "row 0's text";
@@ -110,11 +107,10 @@ TEST_F(ControlsDrawGlTest, AListDrawsItsVisibleRowsAndHighlightsTheSelection) {
 
 TEST_F(ControlsDrawGlTest, AListWhoseFontHasNoLineHeightDrawsNothing) {
     auto flat = font(0);
-    auto* list = new SimpleTextListWidget(nullptr, 0, flat.get(), 200, 60);
+    auto* list = screen->add(std::make_unique<SimpleTextListWidget>(nullptr, 0, flat.get(), 200, 60));
     list->setBounds(100, 300, 200, 60);
     list->setHighlight(Color(0, 0, 255, 255));
     list->add("A");
-    screen->addWidget(list);
     list->select(0);
     drawScreen();
     for (int y = 300; y < 360; y += 5) {
@@ -125,13 +121,12 @@ TEST_F(ControlsDrawGlTest, AListWhoseFontHasNoLineHeightDrawsNothing) {
 
 TEST_F(ControlsDrawGlTest, TheInputShowsItsTextAndABlinkingCursorOnceFocused) {
     auto text = font();
-    auto* input = new TextInputWidget(nullptr, 0, text.get(), 15, "AB", false);
+    auto* input = screen->add(std::make_unique<TextInputWidget>(nullptr, 0, text.get(), 15, "AB", false));
     input->setBounds(100, 500, 200, 30);
     input->setBackgroundColour(Color(0, 0, 120));
     input->setTextColour(Color::white());
     input->setTextOffset(10, 5);
-    input->setCursor(new BlinkingVertCursor(2, 500, Color(0, 255, 0)));
-    screen->addWidget(input);
+    input->setCursor(std::make_unique<BlinkingVertCursor>(2, 500, Color(0, 255, 0)));
     drawScreen();
     EXPECT_EQ(window.pixel(295, 502).b, 120) << "background";
     EXPECT_TRUE(white(window.pixel(113, 515))) << "A at the text offset";

@@ -24,8 +24,7 @@ protected:
         ASSERT_TRUE(window.ok());
         previous = contentResolver().baseFolder();
         contentResolver().setBaseFolder(data.path());
-        screen = new PlainScreen();
-        app.showScreen(screen);
+        screen = app.show(std::make_unique<PlainScreen>());
     }
     void TearDown() override { contentResolver().setBaseFolder(previous); }
     // A plain picture as a BMP; returns its content path.

@@ -18,8 +18,8 @@ void expectNear(Color actual, Color expected, int tolerance, const std::string& 
     EXPECT_NEAR(actual.b, expected.b, tolerance) << where;
 }
 
-SDLSurfaceImage* filledImage(int w, int h, Color color) {
-    auto* image = new SDLSurfaceImage(w, h);
+std::unique_ptr<SDLSurfaceImage> filledImage(int w, int h, Color color) {
+    auto image = std::make_unique<SDLSurfaceImage>(w, h);
     image->getGraphics()->fillRect(0, 0, w, h, color);
     return image;
 }
@@ -116,9 +116,9 @@ TEST_F(RendererTest, MissingPictureGivesAVisiblePlaceholder) {
 
 TEST_F(RendererTest, OutlineIsABandAroundTheOpaqueShape) {
     // A 10 x 10 opaque square in a 32 x 32 texture with transparent margins.
-    auto* image = new SDLSurfaceImage(10, 10);
+    auto image = std::make_unique<SDLSurfaceImage>(10, 10);
     image->getGraphics()->fillRect(0, 0, 10, 10, Color::white());
-    GLTexture square(image, nullptr);
+    GLTexture square(std::move(image), nullptr);
     window.graphics().drawOutline(100, 100, &square, Color(255, 0, 0, 255), 2, 0.5f);
     // Middle row: red from 2 outside to 2 inside each edge, untouched elsewhere.
     struct Case {
@@ -173,10 +173,10 @@ TEST_F(RendererTest, ScissorFollowsTheLetterbox) {
 
 TEST_F(RendererTest, StripFrameIsOnePixelNarrowerThanItsShare) {
     // Four 100-pixel frames, each its own colour.
-    auto* strip = new SDLSurfaceImage(400, 10);
+    auto strip = std::make_unique<SDLSurfaceImage>(400, 10);
     const Color colours[] = {Color(255, 0, 0), Color(0, 255, 0), Color(0, 0, 255), Color(255, 255, 0)};
     for (int i = 0; i < 4; ++i) strip->getGraphics()->fillRect(i * 100, 0, 100, 10, colours[i]);
-    GLTexture texture(strip, nullptr);
+    GLTexture texture(std::move(strip), nullptr);
     window.graphics().drawImageFrameH(0, 0, 4, 1, &texture, Color::white());
     expectNear(window.pixel(0, 4), colours[1], 2, "first column of frame 1");
     expectNear(window.pixel(98, 4), colours[1], 2, "last column drawn");

@@ -50,16 +50,16 @@ protected:
 
 TEST_F(ResourceManagerGlTest, AnonymousTexturesTakeTheNextIndexAndKnownIdsKeepTheirSlot) {
     ResourceManager manager;
-    EXPECT_EQ(manager.addTexture(new GLTexture("content/GUI/DialogMainBg.jpg", nullptr)), 0);
-    EXPECT_EQ(manager.addTexture(new GLTexture("content/GUI/DialogMainBg.jpg", nullptr)), 1);
-    auto* first = new GLTexture("content/GUI/BtnOkNormal.jpg", nullptr);
-    manager.addTexture("X", first);
+    EXPECT_EQ(manager.addTexture(std::make_unique<GLTexture>("content/GUI/DialogMainBg.jpg", nullptr)), 0);
+    EXPECT_EQ(manager.addTexture(std::make_unique<GLTexture>("content/GUI/DialogMainBg.jpg", nullptr)), 1);
+    manager.addTexture("X", std::make_unique<GLTexture>("content/GUI/BtnOkNormal.jpg", nullptr));
     EXPECT_EQ(manager.textureIndex("X"), 2);
-    auto* second = new GLTexture("content/GUI/BtnOkNormal.jpg", nullptr);
-    manager.addTexture("X", second);
+    auto second = std::make_unique<GLTexture>("content/GUI/BtnOkNormal.jpg", nullptr);
+    const Texture* secondTexture = second.get();
+    manager.addTexture("X", std::move(second));
     EXPECT_EQ(manager.textureIndex("X"), 2);
     EXPECT_EQ(manager.textureCount(), 3);
-    EXPECT_EQ(manager.getTexture("X"), second);
+    EXPECT_EQ(manager.getTexture("X"), secondTexture);
     EXPECT_EQ(manager.getTexture("never added"), nullptr);
     EXPECT_EQ(manager.getFont("never added"), nullptr);
 }
@@ -122,10 +122,12 @@ TEST_F(ResourceManagerGlTest, RegisteringTheGlobalGroupTwiceKeepsOneObjectPerIdA
 
 TEST_F(ResourceManagerGlTest, UnloadingTexturesKeepsFontPagesUntilFontsAreUnloaded) {
     ResourceManager manager;
-    auto* picture = new GLTexture("content/GUI/DialogMainBg.jpg", nullptr);
-    manager.addTexture("PICTURE", picture);
-    auto* font = new AngelFont("content/fonts/Message.fnt");
-    manager.addFont("FONT", font);
+    auto pictureMade = std::make_unique<GLTexture>("content/GUI/DialogMainBg.jpg", nullptr);
+    auto* picture = pictureMade.get();
+    manager.addTexture("PICTURE", std::move(pictureMade));
+    auto fontMade = std::make_unique<AngelFont>("content/fonts/Message.fnt");
+    auto* font = fontMade.get();
+    manager.addFont("FONT", std::move(fontMade));
     ASSERT_EQ(font->pageCount(), 1);
     ASSERT_TRUE(onGpu(picture));
     ASSERT_TRUE(onGpu(font->page(0)));

@@ -23,7 +23,7 @@ class LayeredScreen : public ScreenBase {
 public:
     LayeredScreen() : ScreenBase("layered") {}
     void registerResources() override {}
-    void createContent() override { addWidget(new SquareWidget({100, 100, 0, 50, 50})); }
+    void createContent() override { addWidget(std::make_unique<SquareWidget>(WidgetRect{100, 100, 0, 50, 50})); }
     void drawBackground(Graphics* g) override { g->fillRect(0, 0, 1024, 768, Color(80, 80, 80)); }
     void drawForeground(Graphics* g) override { g->fillRect(0, 120, 1024, 10, Color(0, 200, 0)); }
 };
@@ -32,10 +32,9 @@ TEST(ScreenDrawGlTest, LayersAreDrawnInOrderAndTheFadeVeilCoversThemAll) {
     GlTestWindow window;
     ASSERT_TRUE(window.ok());
     TestApp app;
-    auto* screen = new LayeredScreen();
-    auto* fade = new FadeInTransition(500);
-    screen->setInTransition(fade);
-    app.showScreen(screen);
+    auto layered = std::make_unique<LayeredScreen>();
+    layered->setInTransition(std::make_unique<FadeInTransition>(500));
+    auto* screen = app.show(std::move(layered));
 
     const struct {
         int advanceMs;

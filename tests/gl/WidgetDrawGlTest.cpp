@@ -78,16 +78,13 @@ TEST_F(WidgetDrawGlTest, EmbeddedDrawingKeepsTheCallersTransform) {
 TEST_F(WidgetDrawGlTest, DisabledButtonsAndFadedImagesDraw) {
     GLTexture normal(picture("content/gui/Normal.bmp", 60, 30, Color(0, 0, 255)), nullptr);
     GLTexture icon(picture("content/gui/Icon.bmp", 10, 10, Color(255, 255, 255)), nullptr);
-    auto* enabled = new SimpleImageButton(nullptr, 100, 100, 60, 30, &normal, &normal, &icon, 1, 0);
-    auto* disabled = new SimpleImageButton(nullptr, 100, 200, 60, 30, &normal, &normal, &icon, 2, 0);
+    auto* enabled = screen->add(std::make_unique<SimpleImageButton>(nullptr, 100, 100, 60, 30, &normal, &normal, &icon, 1, 0));
+    auto* disabled = screen->add(std::make_unique<SimpleImageButton>(nullptr, 100, 200, 60, 30, &normal, &normal, &icon, 2, 0));
     enabled->setIconPosition(15, 6);
     disabled->setIconPosition(15, 6);
-    screen->addWidget(enabled);
-    screen->addWidget(disabled);
     disabled->setEnabled(false);
-    auto* image = new ImageWidget(&normal, 300, 100);
+    auto* image = screen->add(std::make_unique<ImageWidget>(&normal, 300, 100));
     image->colour().a = 128;
-    screen->addWidget(image);
     drawScreen();
     EXPECT_GT(window.pixel(110, 110).b, 200);
     EXPECT_GT(window.pixel(120, 111).r, 240) << "icon in white at (15, 6)";
@@ -101,9 +98,8 @@ TEST_F(WidgetDrawGlTest, ACentredLabelWiderThanItselfStartsLeftOfIt) {
     TestFont::write(data, "content/fonts/Test.fnt");
     contentResolver().clearCache();
     AngelFont font("content/fonts/Test.fnt");
-    auto* label = new TextLabel(&font, "ABCDEFGHIJ", TextLabel::CENTERED, Color::white(), Color(0, 0, 80));
+    auto* label = screen->add(std::make_unique<TextLabel>(&font, "ABCDEFGHIJ", TextLabel::CENTERED, Color::white(), Color(0, 0, 80)));
     label->setRect({200, 100, 0, 60, 20});
-    screen->addWidget(label);
     EXPECT_EQ(label->textX(), (60 - 100) / 2);
     drawScreen();
     EXPECT_GT(window.pixel(182, 110).r, 200) << "the first glyph starts 20 pixels left of the label";
@@ -134,8 +130,7 @@ TEST_F(WidgetDrawGlTest, DialogTextAtItsPlaceOrCentredInItsBox) {
         params.x = 200;
         params.y = 300;
         params.icon = &icon;
-        auto* dialog = new MessageDialogSimple(params, nullptr, 0);
-        screen->addWidget(dialog);
+        auto* dialog = screen->add(std::make_unique<MessageDialogSimple>(params, nullptr, 0));
         app.frame(10);
         ASSERT_TRUE(dialog->isContentVisible());
         drawScreen();

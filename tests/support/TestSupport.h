@@ -3,6 +3,7 @@
 #include "engine/GameApp.h"
 #include "platform/TickSource.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,13 @@ public:
     // One frame: advance the clock by ms and update the active states.
     void frame(int ms);
     void key(KeyEvent* event) { dispatchKey(event); }
+    // Shows the state and returns it: the stack owns it from now on.
+    template <class T>
+    T* show(std::unique_ptr<T> state) {
+        T* shown = state.get();
+        showScreen(std::move(state));
+        return shown;
+    }
     void mouse(MouseEvent* event) { dispatchMouse(event); }
 
 private:

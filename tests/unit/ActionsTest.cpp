@@ -59,9 +59,9 @@ TEST(ActionSequence, SetterDelaySetterTakeTwoFramesPerChild) {
         TestApp app;
         int v = 0;
         RecordingListener listener;
-        std::unique_ptr<Action> seq((new Setter<int>(&v, 5))
-                                        ->followedBy(new ActionDelay(Duration(0)))
-                                        ->followedBy(new Setter<int>(&v, 7)));
+        std::unique_ptr<Action> seq = Action::followedBy(
+            Action::followedBy(std::make_unique<Setter<int>>(&v, 5), std::make_unique<ActionDelay>(Duration(0))),
+            std::make_unique<Setter<int>>(&v, 7));
         seq->start(&listener, 42);
         for (size_t frame = 0; frame < expected.size(); ++frame) {
             SCOPED_TRACE("frame " + std::to_string(frame));
@@ -82,8 +82,9 @@ TEST(ActionSequence, TriggerRunsItsCommandOnceAtItsFirstProgress) {
     TestApp app;
     Counter screen;
     RecordingListener listener;
-    std::unique_ptr<Action> seq((new ActionDelay(Duration(100)))
-                                    ->followedBy(new TriggerAction(new ActionFunctor<Counter>(&screen, &Counter::step))));
+    std::unique_ptr<Action> seq = Action::followedBy(
+        std::make_unique<ActionDelay>(Duration(100)),
+        std::make_unique<TriggerAction>(std::make_unique<ActionFunctor<Counter>>(&screen, &Counter::step)));
     seq->start(&listener, 1);
     // Delay ends in frame 2, the trigger starts in 3 and fires in 4, the sequence ends in 5.
     const std::vector<int> calls = {0, 0, 0, 1, 1, 1};
@@ -100,8 +101,8 @@ TEST(ActionSequence, StopIsSilentAndStopsTheRunningChild) {
     int v = 0;
     RecordingListener listener;
     ActionSequence seq;
-    seq.add(new ActionDelay(Duration(100)));
-    seq.add(new Setter<int>(&v, 9));
+    seq.add(std::make_unique<ActionDelay>(Duration(100)));
+    seq.add(std::make_unique<Setter<int>>(&v, 9));
     seq.start(&listener, 3);
     seq.advance(50);
     seq.stop();
@@ -132,9 +133,9 @@ TEST(ParalelAction, FinishesInTheFirstFrameAllChildrenWereIdle) {
         int v = 0;
         RecordingListener listener;
         ParalelAction par;
-        par.add(new Setter<int>(&v, 1));
-        par.add(new ActionDelay(Duration(32)));
-        par.add(new ActionDelay(Duration(0)));
+        par.add(std::make_unique<Setter<int>>(&v, 1));
+        par.add(std::make_unique<ActionDelay>(Duration(32)));
+        par.add(std::make_unique<ActionDelay>(Duration(0)));
         par.start(&listener, 8);
         EXPECT_EQ(v, 1);
         for (size_t frame = 0; frame < expected.size(); ++frame) {
@@ -164,8 +165,8 @@ TEST(CompositeAction, NegativeStepFollowsTheClockAndPositiveStepIgnoresIt) {
             byClock = std::make_unique<ParalelAction>();
             byMs = std::make_unique<ParalelAction>();
         }
-        byClock->add(new ActionDelay(Duration(100)));
-        byMs->add(new ActionDelay(Duration(100)));
+        byClock->add(std::make_unique<ActionDelay>(Duration(100)));
+        byMs->add(std::make_unique<ActionDelay>(Duration(100)));
         byClock->start(nullptr, 0);
         byMs->start(nullptr, 0);
         // Clock stands still: only explicit milliseconds make progress.
@@ -195,28 +196,34 @@ TEST(CompositeAction, EmptyCompositeNotifiesFromInsideStart) {
 
 TEST(Action, ChainsStayFlat) {
     int v = 0;
-    auto* a = new Setter<int>(&v, 1);
-    auto* b = new Setter<int>(&v, 2);
-    auto* c = new Setter<int>(&v, 3);
-    std::unique_ptr<Action> chain(a->followedBy(b)->followedBy(c));
-    expectChildren(dynamic_cast<ActionSequence*>(chain.get()), {a, b, c});
+    auto a = std::make_unique<Setter<int>>(&v, 1);
+    auto b = std::make_unique<Setter<int>>(&v, 2);
+    auto c = std::make_unique<Setter<int>>(&v, 3);
+    const std::vector<Action*> abc = {a.get(), b.get(), c.get()};
+    std::unique_ptr<Action> chain = Action::followedBy(Action::followedBy(std::move(a), std::move(b)), std::move(c));
+    expectChildren(dynamic_cast<ActionSequence*>(chain.get()), abc);
 
-    auto* d = new Setter<int>(&v, 4);
-    auto* e = new Setter<int>(&v, 5);
-    auto* f = new Setter<int>(&v, 6);
-    auto* g = new Setter<int>(&v, 7);
-    std::unique_ptr<Action> mixed(d->alongWith(e)->alongWith(f)->followedBy(g));
+    auto d = std::make_unique<Setter<int>>(&v, 4);
+    auto e = std::make_unique<Setter<int>>(&v, 5);
+    auto f = std::make_unique<Setter<int>>(&v, 6);
+    auto g = std::make_unique<Setter<int>>(&v, 7);
+    const std::vector<Action*> def = {d.get(), e.get(), f.get()};
+    Action* last = g.get();
+    std::unique_ptr<Action> mixed = Action::followedBy(
+        Action::alongWith(Action::alongWith(std::move(d), std::move(e)), std::move(f)), std::move(g));
     auto* outer = dynamic_cast<ActionSequence*>(mixed.get());
     ASSERT_NE(outer, nullptr);
     auto* par = dynamic_cast<ParalelAction*>(outer->child(0));
-    expectChildren(outer, {par, g});
-    expectChildren(par, {d, e, f});
+    expectChildren(outer, {par, last});
+    expectChildren(par, def);
 
     // A sequence does not swallow alongWith: it becomes the first of a new parallel.
-    auto* h = new Setter<int>(&v, 8);
-    auto* s = new ActionSequence;
-    std::unique_ptr<Action> around(s->alongWith(h));
-    expectChildren(dynamic_cast<ParalelAction*>(around.get()), {s, h});
+    auto h = std::make_unique<Setter<int>>(&v, 8);
+    auto sequence = std::make_unique<ActionSequence>();
+    const std::vector<Action*> sh = {sequence.get(), h.get()};
+    auto* s = sequence.get();
+    std::unique_ptr<Action> around = Action::alongWith(std::move(sequence), std::move(h));
+    expectChildren(dynamic_cast<ParalelAction*>(around.get()), sh);
     EXPECT_EQ(s->childCount(), 0);
 }
 
@@ -230,10 +237,10 @@ TEST(Action, IdleActionsIgnoreProgress) {
     kinds.push_back(std::make_unique<Setter<int>>(&v, 5));
     kinds.push_back(std::make_unique<RelIncrementator<int>>(Duration(0), &v, 5));
     kinds.push_back(std::make_unique<ActionDelay>(Duration(0)));
-    kinds.push_back(std::make_unique<TriggerAction>(new ActionFunctor<Counter>(&screen, &Counter::step)));
-    kinds.push_back(std::unique_ptr<Action>((new ActionDelay(Duration(0)))->followedBy(new Setter<int>(&v, 5))));
-    kinds.push_back(std::unique_ptr<Action>((new ActionDelay(Duration(0)))->alongWith(new Setter<int>(&v, 5))));
-    kinds.push_back(std::make_unique<LoopAction>(new RelIncrementator<int>(Duration(0), &v, 5), -1));
+    kinds.push_back(std::make_unique<TriggerAction>(std::make_unique<ActionFunctor<Counter>>(&screen, &Counter::step)));
+    kinds.push_back(Action::followedBy(std::make_unique<ActionDelay>(Duration(0)), std::make_unique<Setter<int>>(&v, 5)));
+    kinds.push_back(Action::alongWith(std::make_unique<ActionDelay>(Duration(0)), std::make_unique<Setter<int>>(&v, 5)));
+    kinds.push_back(std::make_unique<LoopAction>(std::make_unique<RelIncrementator<int>>(Duration(0), &v, 5), -1));
     for (bool stopped : {false, true}) {
         for (size_t i = 0; i < kinds.size(); ++i) {
             SCOPED_TRACE(std::to_string(i) + (stopped ? " stopped" : " never started"));
@@ -265,8 +272,8 @@ TEST(Action, RestartingARunningAction) {
 
     // The sequence goes back to child 0 and leaves a running child running.
     ActionSequence seq;
-    seq.add(new ActionDelay(Duration(100)));
-    seq.add(new ActionDelay(Duration(100)));
+    seq.add(std::make_unique<ActionDelay>(Duration(100)));
+    seq.add(std::make_unique<ActionDelay>(Duration(100)));
     seq.start(nullptr, 0);
     seq.advance(100);
     seq.advance(10);
@@ -280,8 +287,8 @@ TEST(Action, RestartingARunningAction) {
     // A parallel restarts every child.
     int a = 0, b = 0;
     ParalelAction par;
-    par.add(new Setter<int>(&a, 1));
-    par.add(new Setter<int>(&b, 2));
+    par.add(std::make_unique<Setter<int>>(&a, 1));
+    par.add(std::make_unique<Setter<int>>(&b, 2));
     par.start(nullptr, 0);
     par.update();
     a = b = 0;
@@ -353,10 +360,10 @@ TEST(Setter, StoresEveryKindOfValueAtStart) {
     bool b = false;
     std::string s = "old";
     ParalelAction par;
-    par.add(new Setter<float>(&f, 0.5f));
-    par.add(new Setter<unsigned char>(&c, 200));
-    par.add(new Setter<bool>(&b, true));
-    par.add(new Setter<std::string>(&s, "NEW"));
+    par.add(std::make_unique<Setter<float>>(&f, 0.5f));
+    par.add(std::make_unique<Setter<unsigned char>>(&c, 200));
+    par.add(std::make_unique<Setter<bool>>(&b, true));
+    par.add(std::make_unique<Setter<std::string>>(&s, "NEW"));
     par.start(nullptr, 0);
     EXPECT_EQ(f, 0.5f);
     EXPECT_EQ(c, 200);
@@ -393,7 +400,7 @@ TEST(CustomFunctor, CallsTheMemberFunctionAndClonesTheBinding) {
 TEST(ActionClone, TriggerCopyKeepsTimingButRunsNothing) {
     Counter screen;
     RecordingListener listener;
-    TriggerAction trigger(new ActionFunctor<Counter>(&screen, &Counter::step));
+    TriggerAction trigger(std::make_unique<ActionFunctor<Counter>>(&screen, &Counter::step));
     trigger.start(&listener, 2);
     std::unique_ptr<Action> twin = trigger.clone();
     EXPECT_TRUE(twin->isRunning());

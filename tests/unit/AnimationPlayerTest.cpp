@@ -16,8 +16,7 @@ struct EndLog : AnimationPlayerListener {
 class AnimationPlayerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        screen = new GuiTestScreen();
-        app.showScreen(screen);
+        screen = app.show(std::make_unique<GuiTestScreen>());
         content.write("content/GUI/Move.xml", movingAnimation(500));
         content.write("content/GUI/Other.xml", movingAnimation(2000));
         content.write("content/GUI/Loop.xml", movingAnimation(300, true));

@@ -15,12 +15,10 @@ struct EventLog : SimpleButtonListener {
 class ButtonTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        screen = new GuiTestScreen();
-        app.showScreen(screen);
+        screen = app.show(std::make_unique<GuiTestScreen>());
     }
     SimpleImageButton* addButton(int delayMs = 0) {
-        auto* button = new SimpleImageButton(&log, 100, 100, 80, 40, &normal, &hover, nullptr, 7, delayMs);
-        screen->addWidget(button);
+        auto* button = screen->add(std::make_unique<SimpleImageButton>(&log, 100, 100, 80, 40, &normal, &hover, nullptr, 7, delayMs));
         return button;
     }
     void send(int type, int x, int y, int buttons = MouseEvent::BUTTON_LEFT) {

@@ -22,8 +22,7 @@ struct ControlLog : CheckBoxListener, SliderListener {
 class ControlsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        screen = new GuiTestScreen();
-        app.showScreen(screen);
+        screen = app.show(std::make_unique<GuiTestScreen>());
     }
     void send(int type, int x, int y, int buttons = MouseEvent::BUTTON_LEFT) {
         app.setMousePosition({x, y});
@@ -36,14 +35,13 @@ protected:
         send(MouseEvent::MOUSE_BUTTON_UP, x, y, buttons);
     }
     template <class T>
-    T* place(T* widget, int x, int y) {
+    T* place(std::unique_ptr<T> widget, int x, int y) {
         widget->setPosition(x, y);
-        screen->addWidget(widget);
-        return widget;
+        return screen->add(std::move(widget));
     }
     // The options menu's volume slider: a 264 x 22 track at (100, 200), range (6, 255).
     CustomSlider* volumeSlider(int id = 1) {
-        auto* slider = place(new CustomSlider(&log, id, &track, &knob, false), 100, 200);
+        auto* slider = place(std::make_unique<CustomSlider>(&log, id, &track, &knob, false), 100, 200);
         slider->setRange(6, 255);
         slider->setFill(&fill, 6, 2);
         return slider;
@@ -58,7 +56,7 @@ protected:
 };
 
 TEST_F(ControlsTest, ACheckBoxTakesItsOffPictureSizeAndFlipsOnEachLeftClick) {
-    auto* box = place(new CustomCheckBox(&log, 4, &off, &on, true), 300, 300);
+    auto* box = place(std::make_unique<CustomCheckBox>(&log, 4, &off, &on, true), 300, 300);
     box->setClickSound(&sound);
     EXPECT_EQ(box->getRect().width, 22);
     EXPECT_EQ(box->getRect().height, 22);
@@ -72,8 +70,8 @@ TEST_F(ControlsTest, ACheckBoxTakesItsOffPictureSizeAndFlipsOnEachLeftClick) {
 }
 
 TEST_F(ControlsTest, OnlyTheLeftButtonFlipsTheGameCheckBoxButAnyFlipsThePlainOne) {
-    auto* custom = place(new CustomCheckBox(&log, 1, &off, &on, false), 100, 100);
-    auto* plain = place(new CheckBoxWidget(&log, 2, &off, &on, false), 200, 100);
+    auto* custom = place(std::make_unique<CustomCheckBox>(&log, 1, &off, &on, false), 100, 100);
+    auto* plain = place(std::make_unique<CheckBoxWidget>(&log, 2, &off, &on, false), 200, 100);
     for (int buttons : {MouseEvent::BUTTON_RIGHT, MouseEvent::BUTTON_MIDDLE}) {
         press(110, 110, buttons);
         press(210, 110, buttons);
@@ -84,7 +82,7 @@ TEST_F(ControlsTest, OnlyTheLeftButtonFlipsTheGameCheckBoxButAnyFlipsThePlainOne
 }
 
 TEST_F(ControlsTest, SettingACheckBoxTellsNobody) {
-    auto* box = place(new CustomCheckBox(&log, 1, &off, &on, false), 100, 100);
+    auto* box = place(std::make_unique<CustomCheckBox>(&log, 1, &off, &on, false), 100, 100);
     box->setChecked(true);
     EXPECT_TRUE(box->isChecked());
     EXPECT_TRUE(log.boxes.empty());
@@ -153,7 +151,7 @@ TEST_F(ControlsTest, ARightPressDoesNotDragAndALostReleaseEndsTheDrag) {
 
 TEST_F(ControlsTest, AVerticalSliderReadsThePointerDownFromItsTop) {
     SizedTexture column{22, 200};
-    auto* slider = place(new CustomSlider(&log, 3, &column, &knob, true), 100, 100);
+    auto* slider = place(std::make_unique<CustomSlider>(&log, 3, &column, &knob, true), 100, 100);
     EXPECT_EQ(slider->getRect().height, 200);
     press(500, 150);  // beside it: nothing
     EXPECT_TRUE(log.slides.empty());

@@ -83,10 +83,10 @@ TEST_F(EngineConfigTest, BrokenFilesSetNothing) {
 TEST_F(EngineConfigTest, SetMouseCursorNeedsAnApplicationAndAValidIndex) {
     EngineConfig config;
     ASSERT_TRUE(load(config, R"(<Config><Application/><MouseCursors folder="c/"><Cursor id="1" imageFile="a.png"/></MouseCursors></Config>)"));
-    // No SDL application in a unit test: nothing can be set.
-    EXPECT_FALSE(config.setMouseCursor(0));
-    EXPECT_FALSE(config.setMouseCursor(1));
-    EXPECT_FALSE(config.setMouseCursor(-1));
+    // Without an application nothing can be set.
+    EXPECT_FALSE(config.setMouseCursor(nullptr, 0));
+    EXPECT_FALSE(config.setMouseCursor(nullptr, 1));
+    EXPECT_FALSE(config.setMouseCursor(nullptr, -1));
 }
 
 }  // namespace

@@ -22,8 +22,7 @@ TEST(GalleryScreenTest, WithoutAnyContentItNamesEverythingMissingAndStillNavigat
     ContentFixture empty;  // tests run in the build folder, where the generated pack lives
     TestApp app;  // nothing registered: no fonts, sounds or pictures at all
     testing::internal::CaptureStdout();
-    auto* gallery = new GalleryScreen();
-    app.showScreen(gallery);
+    auto* gallery = app.show(std::make_unique<GalleryScreen>());
     const std::string out = testing::internal::GetCapturedStdout();
     EXPECT_NE(out.find("gallery: missing font FONT_MESSAGE content/fonts/Message.fnt"), std::string::npos) << out;
     EXPECT_NE(out.find("gallery: missing sound SFX_TYPING content/sfx/type.wav"), std::string::npos);
@@ -42,7 +41,7 @@ TEST(GalleryScreenTest, WithoutAnyContentItNamesEverythingMissingAndStillNavigat
         MouseEvent event = at(type, 140, 280);
         app.mouse(&event);
     }
-    ASSERT_EQ(app.states().size(), 2u);
+    ASSERT_EQ(app.stateCount(), 2u);
     EXPECT_FALSE(gallery->isActive());
 
     // The pushed screen fades in, closes on a click, fades out and pops itself.
@@ -50,7 +49,7 @@ TEST(GalleryScreenTest, WithoutAnyContentItNamesEverythingMissingAndStillNavigat
     MouseEvent click = at(MouseEvent::MOUSE_BUTTON_DOWN, 10, 700);
     app.mouse(&click);
     for (int i = 0; i < 40; ++i) app.frame(16);
-    ASSERT_EQ(app.states().size(), 1u);
+    ASSERT_EQ(app.stateCount(), 1u);
     EXPECT_TRUE(gallery->isActive());
 
     KeyEvent left;

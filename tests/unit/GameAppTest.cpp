@@ -2,19 +2,32 @@
 #include "media/ResourceManager.h"
 #include "support/TestSupport.h"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
-// Records what the application asks of it.
+// Records what the application asks of it; the log outlives the state, which
+// the stack destroys. A state may carry a request to make while it runs.
 class RecordingState : public GameState {
 public:
     RecordingState(std::string name, std::vector<std::string>& log) : name_(std::move(name)), log_(log) {}
-    void onKeyEvent(KeyEvent*) override { log_.push_back(name_ + ".key"); }
+    ~RecordingState() override { log_.push_back(name_ + ".destroyed"); }
+    void onKeyEvent(KeyEvent*) override {
+        log_.push_back(name_ + ".key");
+        if (onKey) onKey();
+    }
     void onMouseEvent(MouseEvent*) override { log_.push_back(name_ + ".mouse"); }
-    void show(GameApp* app) override { app->pushState(this); }
-    void enter(GameApp*) override { log_.push_back(name_ + ".enter"); }
-    void exit(GameApp*) override { log_.push_back(name_ + ".exit"); }
+    void show(GameApp*) override { log_.push_back(name_ + ".show"); }
+    void enter(GameApp*) override {
+        log_.push_back(name_ + ".enter");
+        if (onEnter) onEnter();
+    }
+    void exit(GameApp*) override {
+        log_.push_back(name_ + ".exit");
+        if (onExit) onExit();
+    }
     void pause(GameApp*) override {
         log_.push_back(name_ + ".pause");
         active = false;
@@ -24,10 +37,15 @@ public:
         active = true;
     }
     void draw(Graphics*) override {}
-    void update(int ms) override { log_.push_back(name_ + ".update " + std::to_string(ms)); }
+    void update(int ms) override {
+        log_.push_back(name_ + ".update " + std::to_string(ms));
+        if (onUpdate) onUpdate();
+    }
     void releaseVideoResources() override {}
     void restoreVideoResources() override {}
     void setActive(bool on) { active = on; }
+
+    std::function<void()> onKey, onEnter, onUpdate, onExit;
 
 private:
     std::string name_;
@@ -54,29 +72,28 @@ TEST(AppClock, PausesAndResumesWithoutLosingTime) {
     EXPECT_EQ(clock.now(), 150);
 }
 
-TEST(GameApp, StackPausesBelowAndResumesOnPop) {
+TEST(GameApp, StackPausesBelowResumesOnPopAndDestroysAfterExit) {
+    std::vector<std::string> log;  // outlives the states
     TestApp app;
-    std::vector<std::string> log;
-    RecordingState a("a", log), b("b", log);
-    app.showScreen(&a);
-    app.showScreen(&b);
-    EXPECT_EQ(app.topState(), &b);
+    auto* a = app.show(std::make_unique<RecordingState>("a", log));
+    auto* b = app.show(std::make_unique<RecordingState>("b", log));
+    EXPECT_EQ(app.topState(), b);
     app.popState();
-    EXPECT_EQ(app.topState(), &a);
+    EXPECT_EQ(app.topState(), a);
     app.popState();
     EXPECT_EQ(app.topState(), nullptr);
     app.popState();  // empty: nothing
-    EXPECT_EQ(log, (std::vector<std::string>{"a.enter", "a.pause", "b.enter", "b.exit", "a.resume", "a.exit"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"a.show", "a.enter", "b.show", "a.pause", "b.enter", "b.exit",
+                                             "b.destroyed", "a.resume", "a.exit", "a.destroyed"}));
 }
 
 TEST(GameApp, InputGoesTopDownAndUpdatesBottomUpToActiveStatesOnly) {
+    std::vector<std::string> log;  // outlives the states
     TestApp app;
-    std::vector<std::string> log;
-    RecordingState a("a", log), b("b", log), c("c", log);
-    app.pushState(&a);
-    app.pushState(&b);
-    app.pushState(&c);
-    a.setActive(true);  // a state that stays active below keeps getting both
+    auto* a = app.show(std::make_unique<RecordingState>("a", log));
+    app.pushState(std::make_unique<RecordingState>("b", log));
+    app.pushState(std::make_unique<RecordingState>("c", log));
+    a->setActive(true);  // a state that stays active below keeps getting both
     log.clear();
     KeyEvent key;
     app.key(&key);
@@ -84,7 +101,62 @@ TEST(GameApp, InputGoesTopDownAndUpdatesBottomUpToActiveStatesOnly) {
     app.mouse(&mouse);
     app.frame(16);
     EXPECT_EQ(log, (std::vector<std::string>{"c.key", "a.key", "c.mouse", "a.mouse", "a.update 16", "c.update 16"}));
-    while (app.topState()) app.popState();
+}
+
+// A state that pops itself and opens another while it handles a key is still
+// whole until the dispatch is over; the requests follow, in order, and the
+// state below never sees an event meant for the one above.
+TEST(GameApp, RequestsDuringDispatchWaitForItsEndAndApplyInOrder) {
+    std::vector<std::string> log;  // outlives the states
+    TestApp app;
+    auto* below = app.show(std::make_unique<RecordingState>("below", log));
+    auto* top = app.show(std::make_unique<RecordingState>("top", log));
+    below->setActive(true);  // stays active: gets the key after the top
+    top->onKey = [&] {
+        app.popState();
+        app.showScreen(std::make_unique<RecordingState>("next", log));
+        log.push_back("requested");
+        EXPECT_EQ(app.topState(), top) << "nothing changes inside the dispatch";
+        EXPECT_EQ(app.pendingStateChanges(), 2u);
+    };
+    log.clear();
+    KeyEvent key;
+    app.key(&key);
+    EXPECT_EQ(log, (std::vector<std::string>{"top.key", "next.show", "requested", "below.key", "top.exit",
+                                             "top.destroyed", "below.resume", "below.pause", "next.enter"}));
+    EXPECT_EQ(app.stateCount(), 2u);
+    EXPECT_EQ(app.pendingStateChanges(), 0u);
+}
+
+// Between frames a request applies at once; one made while a state enters (a
+// screen that opens a dialog as it comes up) joins the end of the queue.
+TEST(GameApp, RequestsDuringUpdateAndEnterApplyAfterwards) {
+    std::vector<std::string> log;  // outlives the states
+    TestApp app;
+    auto* first = app.show(std::make_unique<RecordingState>("first", log));
+    first->onUpdate = [&] {
+        auto second = std::make_unique<RecordingState>("second", log);
+        second->onEnter = [&] { app.pushState(std::make_unique<RecordingState>("third", log)); };
+        app.pushState(std::move(second));
+        first->onUpdate = nullptr;
+    };
+    log.clear();
+    app.frame(16);
+    EXPECT_EQ(log, (std::vector<std::string>{"first.update 16", "first.pause", "second.enter", "second.pause",
+                                             "third.enter"}));
+    EXPECT_EQ(app.stateCount(), 3u);
+}
+
+TEST(GameApp, LeavingDestroysEveryStateTopFirstAndDropsRequests) {
+    std::vector<std::string> log;
+    {
+        TestApp app;
+        app.show(std::make_unique<RecordingState>("a", log));
+        auto* b = app.show(std::make_unique<RecordingState>("b", log));
+        b->onExit = [&] { app.pushState(std::make_unique<RecordingState>("late", log)); };
+        log.clear();
+    }
+    EXPECT_EQ(log, (std::vector<std::string>{"b.exit", "b.destroyed", "a.exit", "a.destroyed", "late.destroyed"}));
 }
 
 TEST(GameApp, SharedResourceManagersKeepTheirIndexes) {

@@ -42,7 +42,7 @@ TEST(LoopAction, RunsCountTimesThenNotifies) {
         TestApp app;
         int v = 0;
         RecordingListener listener;
-        LoopAction loop(new RelIncrementator<int>(Duration(100), &v, 1), c.count);
+        LoopAction loop(std::make_unique<RelIncrementator<int>>(Duration(100), &v, 1), c.count);
         loop.start(&listener, 5);
         for (int frame = 1; frame <= frames; ++frame) {
             listener.frame = frame;
@@ -65,7 +65,7 @@ TEST(LoopAction, RunsCountTimesThenNotifies) {
 TEST(LoopAction, InnerRestartsInTheFrameItEnded) {
     TestApp app;
     float v = 0;
-    LoopAction loop(new RelIncrementator<float>(Duration(100), &v, 1.0f), -1);
+    LoopAction loop(std::make_unique<RelIncrementator<float>>(Duration(100), &v, 1.0f), -1);
     loop.start(nullptr, 0);
     app.advance(100);
     loop.update();
@@ -78,7 +78,7 @@ TEST(LoopAction, InnerRestartsInTheFrameItEnded) {
 
     // A sequence restarts inside its own finishing call: child 0 re-applies at once.
     int w = 0;
-    LoopAction steps((new Setter<int>(&w, 1))->followedBy(new Setter<int>(&w, 2)), -1);
+    LoopAction steps(Action::followedBy(std::make_unique<Setter<int>>(&w, 1), std::make_unique<Setter<int>>(&w, 2)), -1);
     steps.start(nullptr, 0);
     const std::vector<int> expected = {1, 2, 2, 1, 1, 2, 2, 1};
     for (size_t frame = 0; frame < expected.size(); ++frame) {
@@ -90,7 +90,7 @@ TEST(LoopAction, InnerRestartsInTheFrameItEnded) {
 TEST(LoopAction, DrivesItsInnerActionByTheClockEvenWhenAdvanced) {
     TestApp app;
     int v = 0;
-    LoopAction loop(new RelIncrementator<int>(Duration(100), &v, 10), 1);
+    LoopAction loop(std::make_unique<RelIncrementator<int>>(Duration(100), &v, 10), 1);
     loop.start(nullptr, 0);
     loop.advance(100);
     EXPECT_EQ(v, 0);
@@ -108,7 +108,7 @@ TEST(LoopAction, StopStopsTheInnerActionSilently) {
     TestApp app;
     int v = 0;
     RecordingListener listener;
-    LoopAction loop(new RelIncrementator<int>(Duration(100), &v, 10), -1);
+    LoopAction loop(std::make_unique<RelIncrementator<int>>(Duration(100), &v, 10), -1);
     loop.start(&listener, 0);
     loop.stop();
     EXPECT_FALSE(loop.inner()->isRunning());
@@ -121,13 +121,14 @@ TEST(LoopAction, StopStopsTheInnerActionSilently) {
 TEST(LoopAction, InnerThatEndsInsideItsStartEndsTheLoop) {
     struct Case {
         const char* name;
-        Action* (*make)();
+        std::unique_ptr<Action> (*make)();
     };
     const std::vector<Case> inners = {
-        {"empty sequence", [] { return static_cast<Action*>(new ActionSequence); }},
-        {"empty parallel", [] { return static_cast<Action*>(new ParalelAction); }},
-        {"endless loop of an empty parallel", [] { return static_cast<Action*>(new LoopAction(new ParalelAction, -1)); }},
-        {"nothing", [] { return static_cast<Action*>(nullptr); }},
+        {"empty sequence", [] -> std::unique_ptr<Action> { return std::make_unique<ActionSequence>(); }},
+        {"empty parallel", [] -> std::unique_ptr<Action> { return std::make_unique<ParalelAction>(); }},
+        {"endless loop of an empty parallel",
+         [] -> std::unique_ptr<Action> { return std::make_unique<LoopAction>(std::make_unique<ParalelAction>(), -1); }},
+        {"nothing", [] -> std::unique_ptr<Action> { return nullptr; }},
     };
     for (const Case& inner : inners) {
         for (int count : {-1, 3}) {
@@ -145,8 +146,9 @@ TEST(LoopAction, InnerThatEndsInsideItsStartEndsTheLoop) {
 
 TEST(LoopAction, InnerThatEndsInsideARestartEndsTheLoop) {
     RecordingListener listener;
-    auto* inner = new EndsWhenArmed;
-    LoopAction loop(inner, -1);
+    auto owned = std::make_unique<EndsWhenArmed>();
+    auto* inner = owned.get();
+    LoopAction loop(std::move(owned), -1);
     loop.start(&listener, 4);
     loop.update();
     loop.update();
@@ -161,7 +163,7 @@ TEST(LoopAction, CloneLoopsOnItsOwn) {
     TestApp app;
     float v = 0;
     RecordingListener listener;
-    LoopAction loop(new RelIncrementator<float>(Duration(100), &v, 1.0f), 2);
+    LoopAction loop(std::make_unique<RelIncrementator<float>>(Duration(100), &v, 1.0f), 2);
     loop.start(&listener, 3);
     app.advance(100);
     loop.update();
@@ -184,9 +186,9 @@ TEST(ActionClone, SequenceCopyRunsIndependently) {
     int v = 0;
     RecordingListener listener;
     ActionSequence seq;
-    seq.add(new Setter<int>(&v, 1));
-    seq.add(new ActionDelay(Duration(100)));
-    seq.add(new Setter<int>(&v, 2));
+    seq.add(std::make_unique<Setter<int>>(&v, 1));
+    seq.add(std::make_unique<ActionDelay>(Duration(100)));
+    seq.add(std::make_unique<Setter<int>>(&v, 2));
     seq.start(&listener, 12);
     seq.advance(50);
     seq.advance(50);

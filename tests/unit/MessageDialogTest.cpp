@@ -23,8 +23,7 @@ struct Answers : MessageDialogSimpleListener, MessageQuestionDialogListener, Sim
 class MessageDialogTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        screen = new GuiTestScreen();
-        app.showScreen(screen);
+        screen = app.show(std::make_unique<GuiTestScreen>());
         content.write("content/dialogs/Open.xml", movingAnimation(500));
         content.write("content/dialogs/Close.xml", movingAnimation(400));
         params.openAnimation = "content/dialogs/Open.xml";
@@ -50,10 +49,8 @@ protected:
 };
 
 TEST_F(MessageDialogTest, ClicksBeforeTheOpeningEndsReachNothing) {
-    auto* below = new SimpleImageButton(&answers, 400, 400, 100, 40, &buttonPicture, &buttonPicture, nullptr, 5, 0);
-    screen->addWidget(below);
-    auto* dialog = new MessageDialogSimple(params, &answers, 9);
-    screen->addWidget(dialog);
+    auto* below = screen->add(std::make_unique<SimpleImageButton>(&answers, 400, 400, 100, 40, &buttonPicture, &buttonPicture, nullptr, 5, 0));
+    auto* dialog = screen->add(std::make_unique<MessageDialogSimple>(params, &answers, 9));
     frames(2);
     EXPECT_EQ(dialog->okButton(), nullptr);
     answers.below.clear();
@@ -69,8 +66,7 @@ TEST_F(MessageDialogTest, QuestionButtonsSitWhereAskedWithTheirIcons) {
     params.firstButtonY = 430;
     params.secondButtonX = 600;
     params.secondButtonY = 430;
-    auto* dialog = new MessageQuestionDialogSimple(params, &answers, 3);
-    screen->addWidget(dialog);
+    auto* dialog = screen->add(std::make_unique<MessageQuestionDialogSimple>(params, &answers, 3));
     frames(15);
     ASSERT_NE(dialog->yesButton(), nullptr);
     ASSERT_NE(dialog->noButton(), nullptr);
@@ -103,8 +99,7 @@ TEST_F(MessageDialogTest, AutomaticLayout) {
     EXPECT_EQ(MessageDialogSimple::autoYesX(216, 100), 417);
     EXPECT_EQ(MessageDialogSimple::autoNoX(216, 100), 557);
     EXPECT_EQ(MessageDialogSimple::autoButtonY(219), 453);
-    auto* dialog = new MessageDialogSimple(params, &answers, 1);
-    screen->addWidget(dialog);
+    auto* dialog = screen->add(std::make_unique<MessageDialogSimple>(params, &answers, 1));
     frames(15);
     ASSERT_NE(dialog->okButton(), nullptr);
     EXPECT_EQ(dialog->okButton()->getRect().x, 507);
@@ -113,8 +108,7 @@ TEST_F(MessageDialogTest, AutomaticLayout) {
 
 TEST_F(MessageDialogTest, OkTwiceQuicklyGivesOneResultAfterTheClosingAnimation) {
     const std::size_t before = screen->widgetCount();
-    auto* dialog = new MessageDialogSimple(params, &answers, 9);
-    screen->addWidget(dialog);
+    auto* dialog = screen->add(std::make_unique<MessageDialogSimple>(params, &answers, 9));
     frames(15);
     ASSERT_NE(dialog->okButton(), nullptr);
     const WidgetRect ok = dialog->okButton()->getRect();
@@ -141,8 +135,7 @@ TEST_F(MessageDialogTest, TheQuestionListenerHearsTheAnswerAfterTheClosingAnimat
     for (const auto& c : cases) {
         answers.answered.clear();
         const std::size_t before = screen->widgetCount();
-        auto* dialog = new MessageQuestionDialogSimple(params, &answers, 4);
-        screen->addWidget(dialog);
+        auto* dialog = screen->add(std::make_unique<MessageQuestionDialogSimple>(params, &answers, 4));
         frames(15);
         const WidgetRect r = (c.yes ? dialog->yesButton() : dialog->noButton())->getRect();
         click(app, r.x + 3, r.y + 3);
@@ -161,9 +154,8 @@ TEST_F(MessageDialogTest, WithoutAnimationsADialogStillOpensAnswersAndGoes) {
     params.closeAnimation = "";
     const std::size_t before = screen->widgetCount();
     testing::internal::CaptureStderr();
-    auto* dialog = new MessageQuestionDialogSimple(params, &answers, 8);
+    auto* dialog = screen->add(std::make_unique<MessageQuestionDialogSimple>(params, &answers, 8));
     testing::internal::GetCapturedStderr();
-    screen->addWidget(dialog);
     frames(1);
     ASSERT_NE(dialog->yesButton(), nullptr);
     const WidgetRect r = dialog->yesButton()->getRect();

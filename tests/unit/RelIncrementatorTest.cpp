@@ -104,8 +104,8 @@ TEST(RelIncrementator, ZeroLengthCompletesAtTheFirstClockProgressToo) {
 TEST(RelIncrementator, ByteSetTo255ThenPlusOneBlinksToZero) {
     TestApp app;
     unsigned char b = 0;
-    std::unique_ptr<Action> blink((new Setter<unsigned char>(&b, 255))
-                                      ->followedBy(new RelIncrementator<unsigned char>(Duration(100), &b, 1)));
+    std::unique_ptr<Action> blink = Action::followedBy(std::make_unique<Setter<unsigned char>>(&b, 255),
+                                                       std::make_unique<RelIncrementator<unsigned char>>(Duration(100), &b, 1));
     blink->start(nullptr, 0);
     EXPECT_EQ(b, 255);
     // 25 ms frames: the setter ends in frame 1, the increment starts in frame 2

@@ -97,6 +97,46 @@ TEST(SceneCatalogueFile, AGameWithoutScenesIsAnEmptyCatalogue) {
     EXPECT_TRUE(entries.empty());
 }
 
+TEST(SceneCatalogueFile, WritesWhatItReadsWithAbsentPartsEmpty) {
+    std::vector<SceneEntry> entries;
+    ASSERT_TRUE(SceneCatalogueFile::parse(
+        game(scene(FULL) + scene(R"(number="5" name="Fish &amp; &quot;Chips&quot;" folder="B01" mechanics="" )"
+                                 R"(minigame="6" music="" enabled="false")") +
+             scene(R"(number="6" name="" folder="B02" mechanics="8" minigame="" music="1" enabled="True")")),
+        "scenes.xml", entries));
+    const std::string text = SceneCatalogueFile::write(entries);
+    EXPECT_EQ(text,
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Game>\n"
+              "  <Scene number=\"4\" name=\"Attic\" folder=\"A04\" mechanics=\"3\" minigame=\"7\" music=\"2\" enabled=\"true\"/>\n"
+              "  <Scene number=\"5\" name=\"Fish &amp; &quot;Chips&quot;\" folder=\"B01\" mechanics=\"\" minigame=\"6\" "
+              "music=\"\" enabled=\"false\"/>\n"
+              "  <Scene number=\"6\" name=\"\" folder=\"B02\" mechanics=\"8\" minigame=\"\" music=\"1\" enabled=\"true\"/>\n"
+              "</Game>\n");
+    std::vector<SceneEntry> back;
+    ASSERT_TRUE(SceneCatalogueFile::parse(text, "scenes.xml", back));
+    ASSERT_EQ(back.size(), entries.size());
+    for (std::size_t i = 0; i < back.size(); ++i) {
+        EXPECT_EQ(back[i].name, entries[i].name);
+        EXPECT_EQ(back[i].mechanics, entries[i].mechanics);
+        EXPECT_EQ(back[i].minigame, entries[i].minigame);
+        EXPECT_EQ(back[i].music, entries[i].music);
+        EXPECT_EQ(back[i].enabled, entries[i].enabled);
+        EXPECT_EQ(back[i].sceneDone, entries[i].sceneDone);
+    }
+}
+
+TEST(SceneCatalogueFile, NamesEveryAttributeAnEntryLacks) {
+    std::vector<SceneEntry> entries;
+    std::vector<std::string> lacking;
+    ASSERT_TRUE(SceneCatalogueFile::parse(game(scene(FULL) + scene(R"(number="2" folder="A02" music="")")), "scenes.xml",
+                                          entries, &lacking));
+    const std::vector<std::string> expected = {
+        "entry 2 lacks its \"name\" attribute", "entry 2 lacks its \"mechanics\" attribute",
+        "entry 2 lacks its \"minigame\" attribute", "entry 2 lacks its \"enabled\" attribute"};
+    EXPECT_EQ(lacking, expected);
+    EXPECT_EQ(entries.size(), 2u);
+}
+
 class SceneCatalogueFileOnDisk : public ::testing::Test {
 protected:
     void SetUp() override { contentResolver().setBaseFolder(dir.path()); }

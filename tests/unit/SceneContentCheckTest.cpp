@@ -51,6 +51,7 @@ struct SceneCase {
     int pieces;       // typeId 13 pieces of one multi-part item
     int lastX;        // x of the last eligible item (40 px wide)
     const char* expected;  // text the checker must print; empty: none of the scene's faults
+    int scenery = 0;       // further plain items showing the background picture
 };
 
 void PrintTo(const SceneCase& scene, std::ostream* out) { *out << scene.label; }
@@ -81,6 +82,7 @@ void writeScene(const TempDir& dir, const SceneCase& scene) {
     }
     for (int i = 0; i < scene.specials; ++i) item("SPECIAL " + std::to_string(i), "SPECIAL" + std::to_string(i), 69, 300);
     for (int i = 0; i < scene.pieces; ++i) item("TORN MAP", "PIECE" + std::to_string(i), 13, 400);
+    for (int i = 0; i < scene.scenery; ++i) xml += "<Item name=\"\" image=\"scene.jpg\" layer=\"0\" type=\"0\"/>\n";
     dir.write("content/scenes/T01/Scene.xml", xml + "</Scene>\n");
 }
 
@@ -107,7 +109,10 @@ INSTANTIATE_TEST_SUITE_P(
                       SceneCase{"specials are never targets", 18, 0, 4, 0, 600, "offers 18 eligible items"},
                       SceneCase{"multi-part pieces are never single targets", 19, 0, 0, 3, 600, "offers 19 eligible items"},
                       SceneCase{"an item reaching under the right-hand panel", 20, 0, 0, 0, 800,
-                                "item 20 \"THING T\" at (800, 100) size 40 x 40 lies under the interface"}),
+                                "item 20 \"THING T\" at (800, 100) size 40 x 40 lies under the interface"},
+                      SceneCase{"five hundred items are the most", 20, 0, 0, 0, 600, "", 479},
+                      SceneCase{"five hundred and one items are too many", 20, 0, 0, 0, 600,
+                                "has 501 items, more than the 500", 480}),
     [](const ::testing::TestParamInfo<SceneCase>& info) {
         std::string name;
         for (const char* c = info.param.label; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';

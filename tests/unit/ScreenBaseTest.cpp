@@ -12,7 +12,7 @@
 namespace {
 
 // Counts what the base class calls; the journal outlives the screen, which
-// deletes itself when popped.
+// the stack destroys when it is popped.
 struct Journal {
     int registered = 0;
     int created = 0;
@@ -56,8 +56,7 @@ MouseEvent click(int x, int y) {
 TEST(ScreenBaseTest, EmptyTransitionRunsOnShownInsideEnter) {
     TestApp app;
     Journal journal;
-    auto* screen = new ProbeScreen(journal);
-    app.showScreen(screen);
+    auto* screen = app.show(std::make_unique<ProbeScreen>(journal));
     EXPECT_EQ(journal.registered, 1);
     EXPECT_EQ(journal.created, 1);
     EXPECT_EQ(journal.shown, 1);  // before any update
@@ -69,7 +68,7 @@ TEST(ScreenBaseTest, EmptyTransitionRunsOnShownInsideEnter) {
 TEST(ScreenBaseTest, ClicksThatHitNoWidgetReachTheScreen) {
     TestApp app;
     Journal journal;
-    app.showScreen(new ProbeScreen(journal));
+    app.show(std::make_unique<ProbeScreen>(journal));
     MouseEvent event = click(700, 600);
     app.mouse(&event);
     EXPECT_EQ(journal.clicks, 1);
@@ -78,8 +77,7 @@ TEST(ScreenBaseTest, ClicksThatHitNoWidgetReachTheScreen) {
 TEST(ScreenBaseTest, StartClosingCallsOnHiddenWithTheActionAtTheNextUpdate) {
     TestApp app;
     Journal journal;
-    auto* screen = new ProbeScreen(journal);
-    app.showScreen(screen);
+    auto* screen = app.show(std::make_unique<ProbeScreen>(journal));
     screen->startClosing(57, true);
     EXPECT_TRUE(journal.hidden.empty());
     EXPECT_FALSE(screen->widgetManager()->isInputEnabled());
@@ -92,10 +90,10 @@ TEST(ScreenBaseTest, StartClosingCallsOnHiddenWithTheActionAtTheNextUpdate) {
 TEST(ScreenBaseTest, ScreenWithoutTransitionsStillEntersAndLeaves) {
     TestApp app;
     Journal journal;
-    auto* screen = new ProbeScreen(journal);
-    screen->setInTransition(nullptr);
-    screen->setOutTransition(nullptr);
-    app.showScreen(screen);
+    auto made = std::make_unique<ProbeScreen>(journal);
+    made->setInTransition(nullptr);
+    made->setOutTransition(nullptr);
+    auto* screen = app.show(std::move(made));
     EXPECT_EQ(journal.shown, 0);
     app.frame(16);
     EXPECT_EQ(journal.shown, 1);
@@ -113,12 +111,14 @@ struct FadeStep {
 TEST(ScreenBaseTest, FadeVeilFollowsTheApplicationClock) {
     TestApp app;
     Journal journal;
-    auto* screen = new ProbeScreen(journal);
-    auto* fadeIn = new FadeInTransition(500);
-    auto* fadeOut = new FadeOutTransition(500);
-    screen->setInTransition(fadeIn);
-    screen->setOutTransition(fadeOut);
-    app.showScreen(screen);
+    auto made = std::make_unique<ProbeScreen>(journal);
+    auto fadeInMade = std::make_unique<FadeInTransition>(500);
+    auto fadeOutMade = std::make_unique<FadeOutTransition>(500);
+    auto* fadeIn = fadeInMade.get();
+    auto* fadeOut = fadeOutMade.get();
+    made->setInTransition(std::move(fadeInMade));
+    made->setOutTransition(std::move(fadeOutMade));
+    auto* screen = app.show(std::move(made));
     EXPECT_EQ(journal.shown, 0);
 
     const FadeStep steps[] = {{0, 255, 0}, {100, 204, 51}, {250, 127, 127}, {499, 0, 254}, {500, 0, 255}};
@@ -149,10 +149,11 @@ TEST(ScreenBaseTest, FadeVeilFollowsTheApplicationClock) {
 TEST(ScreenBaseTest, FadeStandsStillWhileTheClockIsPaused) {
     TestApp app;
     Journal journal;
-    auto* screen = new ProbeScreen(journal);
-    auto* fadeIn = new FadeInTransition(500);
-    screen->setInTransition(fadeIn);
-    app.showScreen(screen);
+    auto made = std::make_unique<ProbeScreen>(journal);
+    auto fadeInMade = std::make_unique<FadeInTransition>(500);
+    auto* fadeIn = fadeInMade.get();
+    made->setInTransition(std::move(fadeInMade));
+    app.show(std::move(made));
     app.frame(100);
     EXPECT_EQ(fadeIn->alpha(), 204);
     app.clock()->pause();  // focus lost
@@ -166,10 +167,8 @@ TEST(ScreenBaseTest, FadeStandsStillWhileTheClockIsPaused) {
 TEST(ScreenBaseTest, PushedScreenPausesTheOneBelow) {
     TestApp app;
     Journal lower, upper;
-    auto* below = new ProbeScreen(lower);
-    app.showScreen(below);
-    auto* above = new ProbeScreen(upper);
-    app.showScreen(above);
+    auto* below = app.show(std::make_unique<ProbeScreen>(lower));
+    auto* above = app.show(std::make_unique<ProbeScreen>(upper));
     EXPECT_FALSE(below->isActive());
     EXPECT_TRUE(above->isActive());
 
@@ -185,7 +184,7 @@ TEST(ScreenBaseTest, PushedScreenPausesTheOneBelow) {
     EXPECT_EQ(upper.keys, 1);
     EXPECT_EQ(upper.clicks, 1);
     EXPECT_EQ(upper.updates, 1);
-    EXPECT_EQ(app.states().size(), 2u);  // both stay on the stack and are drawn
+    EXPECT_EQ(app.stateCount(), 2u);  // both stay on the stack and are drawn
 
     app.popState();
     EXPECT_TRUE(upper.deleted);
@@ -210,10 +209,8 @@ private:
 TEST(ScreenBaseTest, ScreenThatPopsItselfInOnHiddenIsDeletedAndTheOneBelowResumes) {
     TestApp app;
     Journal lower, upper;
-    auto* below = new ProbeScreen(lower);
-    app.showScreen(below);
-    auto* above = new LeavingScreen(upper, app);
-    app.showScreen(above);
+    auto* below = app.show(std::make_unique<ProbeScreen>(lower));
+    auto* above = app.show(std::make_unique<LeavingScreen>(upper, app));
     above->startClosing(7, true);
     app.frame(16);
     EXPECT_EQ(upper.hidden, std::vector<int>{7});

@@ -52,15 +52,13 @@ KeyEvent key(int symbol, unsigned char character = 0, int type = KeyEvent::KEY_P
 class TextInputTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        screen = new GuiTestScreen();
-        app.showScreen(screen);
+        screen = app.show(std::make_unique<GuiTestScreen>());
     }
     // 370 x 30 at (200, 300), as the name entry places its input.
     TextInputWidget* makeInput(const std::string& text, bool clearOnFocus, unsigned maxLength = 15) {
-        auto* input = new TextInputWidget(&log, 5, &font, maxLength, text, clearOnFocus);
+        auto* input = screen->add(std::make_unique<TextInputWidget>(&log, 5, &font, maxLength, text, clearOnFocus));
         input->setBounds(200, 300, 370, 30);
         input->setTypeSound(&sound);
-        screen->addWidget(input);
         return input;
     }
     void clickOn(int x, int y) { click(app, x, y); }
@@ -183,7 +181,7 @@ TEST_F(TextInputTest, ReleasesControlKeysAndFilteredCharactersAddNothing) {
 TEST_F(TextInputTest, TheCursorCoversTheCharacterItStandsBefore) {
     TextInputWidget* input = makeInput("abc", false);
     input->setTextOffset(10, 5);
-    input->setCursor(new BlinkingVertCursor(2, 500, Color(200, 200, 200, 200)));
+    input->setCursor(std::make_unique<BlinkingVertCursor>(2, 500, Color(200, 200, 200, 200)));
     clickOn(250, 310);
     // The test font advances 10 per character; a "w" is 10 wide.
     EXPECT_EQ(input->cursor()->rect(), (WidgetRect{40, 5, 0, 10, TestFont::LINE_HEIGHT}));
@@ -196,8 +194,8 @@ TEST_F(TextInputTest, TheCursorCoversTheCharacterItStandsBefore) {
 
 TEST_F(TextInputTest, TheCursorBlinksOnlyWhileFocusedAndShowsAgainWhenItMoves) {
     TextInputWidget* input = makeInput("abc", false);
-    auto* cursor = new BlinkingVertCursor(2, 500, Color::white());
-    input->setCursor(cursor);
+    input->setCursor(std::make_unique<BlinkingVertCursor>(2, 500, Color::white()));
+    auto* cursor = static_cast<BlinkingVertCursor*>(input->cursor());
     for (int i = 0; i < 10; ++i) app.frame(100);
     EXPECT_TRUE(cursor->isShown());  // not focused: still
     clickOn(250, 310);
@@ -217,9 +215,9 @@ TEST_F(TextInputTest, TheInputOwnsItsCursor) {
     bool firstDeleted = false, secondDeleted = false;
     {
         TextInputWidget input(&log, 1, &font, 15, "", false);
-        input.setCursor(new WatchedCursor(firstDeleted));
+        input.setCursor(std::make_unique<WatchedCursor>(firstDeleted));
         EXPECT_FALSE(firstDeleted);
-        input.setCursor(new WatchedCursor(secondDeleted));
+        input.setCursor(std::make_unique<WatchedCursor>(secondDeleted));
         EXPECT_TRUE(firstDeleted);
         EXPECT_FALSE(secondDeleted);
     }

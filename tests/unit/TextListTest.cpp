@@ -30,15 +30,13 @@ FontData fontData(int lineHeight) {
 class TextListTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        screen = new GuiTestScreen();
-        app.showScreen(screen);
+        screen = app.show(std::make_unique<GuiTestScreen>());
     }
     // At (100, 100), 200 wide, with the given items.
     SimpleTextListWidget* makeList(int height, std::vector<std::string> items, AngelFont* with = nullptr) {
-        auto* list = new SimpleTextListWidget(&log, 3, with ? with : &font, 200, height);
+        auto* list = screen->add(std::make_unique<SimpleTextListWidget>(&log, 3, with ? with : &font, 200, height));
         list->setPosition(100, 100);
         for (const std::string& item : items) list->add(item);
-        screen->addWidget(list);
         return list;
     }
     void pressAt(int x, int y, int buttons = MouseEvent::BUTTON_LEFT) {

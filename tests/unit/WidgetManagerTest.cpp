@@ -51,8 +51,7 @@ protected:
     WidgetManagerTest() { app.setMousePosition({-100, -100}); }
 
     JournalWidget* make(const std::string& name, WidgetRect rect) {
-        auto* widget = new JournalWidget(name, journal, rect);
-        screen.addWidget(widget);
+        auto* widget = screen.add(std::make_unique<JournalWidget>(name, journal, rect));
         return widget;
     }
     void send(MouseEvent event) { manager().onMouseEvent(&event); }
@@ -153,9 +152,8 @@ public:
 TEST_F(WidgetManagerTest, WidgetRemovedInItsUpdateIsNotUpdatedAgainAndLaterOnesWait) {
     make("far", {0, 0, 1, 100, 100});
     bool deleted = false;
-    auto* remover = new SelfRemovingWidget("remover", journal, {0, 0, 2, 100, 100});
+    auto* remover = screen.add(std::make_unique<SelfRemovingWidget>("remover", journal, WidgetRect{0, 0, 2, 100, 100}));
     remover->deleted = &deleted;
-    screen.addWidget(remover);
     make("near", {0, 0, 3, 100, 100});
 
     screen.update(16);
@@ -235,11 +233,11 @@ TEST_F(WidgetManagerTest, RemovedWidgetIsDetachedAndNoLongerHovered) {
 namespace {
 
 TEST_F(WidgetManagerTest, WidgetDeletedWhileManagedLeavesTheList) {
-    auto* loose = new JournalWidget("loose", journal, {0, 0, 0, 100, 100});
-    manager().add(loose);  // added to the manager only, owned by the test
+    auto loose = std::make_unique<JournalWidget>("loose", journal, WidgetRect{0, 0, 0, 100, 100});
+    manager().add(loose.get());  // added to the manager only, owned by the test
     send(mouse(MouseEvent::MOUSE_MOVE, 10, 10));
-    EXPECT_EQ(manager().getHovered(), loose);
-    delete loose;
+    EXPECT_EQ(manager().getHovered(), loose.get());
+    loose.reset();
     EXPECT_TRUE(manager().widgets().empty());
     EXPECT_EQ(manager().getHovered(), nullptr);
     screen.update(16);
@@ -273,8 +271,7 @@ TEST_F(WidgetManagerTest, AWidgetRemovingItselfInACallbackIsNeverTouchedAgain) {
     for (const bool onRelease : {true, false}) {
         HolderScreen holder;
         WidgetManager& widgets = *holder.widgetManager();
-        auto* widget = new CallbackRemovingWidget(holder, {0, 0, 0, 100, 100}, onRelease);
-        holder.addWidget(widget);
+        auto* widget = holder.add(std::make_unique<CallbackRemovingWidget>(holder, WidgetRect{0, 0, 0, 100, 100}, onRelease));
         auto send = [&](MouseEvent event) { widgets.onMouseEvent(&event); };
         send(mouse(MouseEvent::MOUSE_MOVE, 50, 50));
         send(mouse(MouseEvent::MOUSE_BUTTON_DOWN, 50, 50, MouseEvent::BUTTON_LEFT));

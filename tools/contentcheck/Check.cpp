@@ -1,6 +1,7 @@
 #include "Check.h"
 
 #include "platform/ContentResolver.h"
+#include "scene/SceneFile.h"
 
 #include <tinyxml2.h>
 
@@ -34,6 +35,19 @@ bool CheckContext::loadXml(const std::string& contentPath, tinyxml2::XMLDocument
     }
     if (document.LoadFile(disk.c_str()) != tinyxml2::XML_SUCCESS) {
         problem(contentPath, std::string("does not parse: ") + document.ErrorStr());
+        return false;
+    }
+    return true;
+}
+
+bool CheckContext::loadScene(const std::string& contentPath, SceneFileContents& contents) {
+    std::string why;
+    if (!SceneFile::read(contentPath, contents, why)) {
+        problem(contentPath, why);
+        return false;
+    }
+    if (!contents.hasScene) {
+        problem(contentPath, "has no Scene element");
         return false;
     }
     return true;

@@ -7,6 +7,7 @@
 namespace tinyxml2 {
 class XMLDocument;
 }
+struct SceneFileContents;
 
 // What a check sees: the base folder holding content/ and a place to report.
 class CheckContext {
@@ -21,6 +22,9 @@ public:
     // Reads a content XML file into `document`; false, with the problem
     // reported ("missing", "does not parse: ..."), when it cannot.
     bool loadXml(const std::string& contentPath, tinyxml2::XMLDocument& document);
+    // Reads a scene file with the game's own reader; false, with the problem
+    // reported, when it is missing, does not parse or has no Scene element.
+    bool loadScene(const std::string& contentPath, SceneFileContents& contents);
     // One problem: printed as "<path>: <what>".
     void problem(const std::string& path, const std::string& what);
     int problems() const { return problems_; }

@@ -2,7 +2,7 @@
 // picked has one partner (its group ids mirrored), one place in the finished
 // page, a picture, and each page has the number of pairs the minigame counts on.
 #include "Check.h"
-#include "SceneFile.h"
+#include "scene/SceneFile.h"
 
 #include <map>
 #include <string>
@@ -21,16 +21,10 @@ struct PieceRecord {
 
 // Reads the Items of a page file; false (with the problem reported) when it cannot.
 bool readPage(CheckContext& context, const std::string& path, std::vector<PieceRecord>& pieces) {
-    SceneFile page;
-    if (!page.load(context, path)) return false;
-    for (const tinyxml2::XMLElement* item : page.items()) {
-        PieceRecord piece;
-        piece.name = SceneFile::text(item, "name");
-        piece.image = SceneFile::text(item, "image");
-        piece.major = item->IntAttribute("majorGroupID", -1);
-        piece.minor = item->IntAttribute("minorGroupID", -1);
-        pieces.push_back(piece);
-    }
+    SceneFileContents page;
+    if (!context.loadScene(path, page)) return false;
+    for (const SceneFileItem& item : page.items)
+        pieces.push_back({item.record.name, item.record.image, item.record.majorGroupID, item.record.minorGroupID});
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "media/LabelKeys.h"
 #include "media/LabelManager.h"
 #include "media/ResourceTables.h"
+#include "progress/SceneCatalogueFile.h"
 
 #include <tinyxml2.h>
 
@@ -18,7 +19,7 @@ namespace {
 
 constexpr const char* CONFIG = "content/config/config.xml";
 constexpr const char* MUSIC_TABLE = "content//scenes//SceneMusicDefinitions.xml";
-constexpr const char* CATALOGUE = "content/config/scenes.xml";
+constexpr const char* CATALOGUE = SceneCatalogueFile::PATH;
 
 bool parse(CheckContext& context, const std::string& path, tinyxml2::XMLDocument& document) {
     const std::string disk = context.find(path);
@@ -117,18 +118,13 @@ void checkMusic(CheckContext& context) {
     if (table.empty()) context.problem(MUSIC_TABLE, "maps no music number (the first child must be an entry)");
 
     // Every music number the scene catalogue uses needs an entry.
-    tinyxml2::XMLDocument catalogue;
-    const std::string disk = context.find(CATALOGUE);
-    if (disk.empty() || catalogue.LoadFile(disk.c_str()) != tinyxml2::XML_SUCCESS) return;
-    const tinyxml2::XMLElement* game = catalogue.FirstChildElement("Game");
-    for (auto* scene = game ? game->FirstChildElement("Scene") : nullptr; scene;
-         scene = scene->NextSiblingElement("Scene")) {
-        const char* number = scene->Attribute("music");
-        if (number && *number && !table.count(std::atoi(number)))
-            context.problem(MUSIC_TABLE, std::string("has no entry for music ") + number + " of scene " +
-                                             (scene->Attribute("folder") ? scene->Attribute("folder") : "?") +
-                                             " in " + CATALOGUE);
-    }
+    // The scene checks report a catalogue that is missing or does not parse.
+    std::vector<SceneEntry> entries;
+    if (context.find(CATALOGUE).empty() || !SceneCatalogueFile::read(CATALOGUE, entries)) return;
+    for (const SceneEntry& entry : entries)
+        if (entry.music >= 0 && !table.count(entry.music))
+            context.problem(MUSIC_TABLE, "has no entry for music " + std::to_string(entry.music) + " of scene " +
+                                             entry.folder + " in " + CATALOGUE);
 }
 
 const RegisterCheck registration("configuration", 5, [](CheckContext& context) {

@@ -1,7 +1,10 @@
 // Checks of the hidden-object scenes: the catalogue and its folders, every
 // Scene.xml, its pictures, where its items lie, their names and cuttings.
 #include "Check.h"
-#include "SceneFile.h"
+#include "platform/TextNumbers.h"
+#include "progress/SceneCatalogueFile.h"
+#include "scene/ClassKeys.h"
+#include "scene/SceneFile.h"
 
 #include <tinyxml2.h>
 
@@ -15,7 +18,7 @@
 
 namespace {
 
-const char* const CATALOGUE = "content/config/scenes.xml";
+const char* const CATALOGUE = SceneCatalogueFile::PATH;
 const char* const CUTTINGS = "content/scenes/A02/Images/";
 // Folders whose scene pictures the minigames show.
 const char* const MINIGAME_FOLDERS[] = {"A02", "A03", "C01", "C03", "C05", "C06", "C07", "C08", "C09", "C10"};
@@ -55,12 +58,6 @@ bool jpegSize(const std::string& bytes, int& width, int& height) {
     return false;
 }
 
-int classKey(int type, int typeId) {
-    if (typeId == 50 || typeId == 51) return typeId;
-    if (typeId == 13) return 1;
-    return type;
-}
-
 std::string companionOf(const std::string& path) {
     const std::size_t dot = path.rfind('.');
     if (dot == std::string::npos || dot < path.rfind('/')) return path + "_.";
@@ -91,44 +88,44 @@ void checkAnimation(CheckContext& c, const std::string& scenePath, const std::st
 
 void checkScene(CheckContext& c, const std::string& folderName) {
     const std::string folder = "content/scenes/" + folderName + "/";
-    const std::string scenePath = folder + "Scene.xml";
-    SceneFile scene;
-    if (!scene.load(c, scenePath)) return;
+    const std::string scenePath = folder + SceneFile::FILE_NAME;
+    SceneFileContents scene;
+    if (!c.loadScene(scenePath, scene)) return;
+    if (scene.items.size() > static_cast<std::size_t>(SceneFile::MAX_ITEMS))
+        c.problem(scenePath, "has " + std::to_string(scene.items.size()) + " items, more than the " +
+                                 std::to_string(SceneFile::MAX_ITEMS) + " whose goal ids stay apart");
     std::set<std::string> eligible;
     int index = -1;
-    for (const tinyxml2::XMLElement* item : scene.items()) {
+    for (const SceneFileItem& entry : scene.items) {
         ++index;
-        const int type = item->IntAttribute("type", 0), typeId = item->IntAttribute("typeId", 0);
-        const int key = classKey(type, typeId);
-        const std::string name = SceneFile::text(item, "name");
-        const std::string image = SceneFile::text(item, "image");
-        const std::string infoTip = SceneFile::text(item, "infoTip");
-        const std::string where = "item " + std::to_string(index) + " \"" + name + "\"";
-        if (key == 51) {
-            checkAnimation(c, scenePath, infoTip);
+        const ItemAttributes& item = entry.record;
+        const int key = gameClassKey(item.type, item.typeId);
+        const std::string where = "item " + std::to_string(index) + " \"" + item.name + "\"";
+        if (key == ClassKey::ANIMATION_PLAYER) {
+            checkAnimation(c, scenePath, item.infoTip);
             continue;
         }
-        const std::string imagePath = c.find(folder + image);
-        if (image.empty() || imagePath.empty()) {
-            c.problem(scenePath, where + ": picture \"" + image + "\" is missing");
+        const std::string imagePath = c.find(folder + item.image);
+        if (item.image.empty() || imagePath.empty()) {
+            c.problem(scenePath, where + ": picture \"" + item.image + "\" is missing");
             continue;
         }
-        if ((key == 1 || key == 50) && c.find(companionOf(folder + image)).empty())
-            c.problem(scenePath, where + ": picture \"" + image + "\" has no alpha companion");
-        if (key != 1) continue;
-        if (typeId != 13 && typeId != 69) eligible.insert(name);
+        if ((key == ClassKey::COLLECTABLE || key == ClassKey::ANIMATED) && c.find(companionOf(folder + item.image)).empty())
+            c.problem(scenePath, where + ": picture \"" + item.image + "\" has no alpha companion");
+        if (key != ClassKey::COLLECTABLE) continue;
+        if (item.typeId != ItemKind::PIECE && item.typeId != ItemKind::SPECIAL) eligible.insert(item.name);
         int width = 0, height = 0;
         if (!jpegSize(readBytes(imagePath), width, height)) {
-            c.problem(folder + image, "is not a JPEG picture");
+            c.problem(folder + item.image, "is not a JPEG picture");
         } else {
-            const int x = static_cast<int>(item->FloatAttribute("x", 0)), y = static_cast<int>(item->FloatAttribute("y", 0));
+            const int x = truncatedToInt(item.x), y = truncatedToInt(item.y);
             if (x < 0 || y < TOP_BAR || x + width > SEARCH_RIGHT || y + height > 768)
                 c.problem(scenePath, where + " at (" + std::to_string(x) + ", " + std::to_string(y) + ") size " +
                                          std::to_string(width) + " x " + std::to_string(height) +
                                          " lies under the interface (top bar or right-hand panel)");
         }
-        if (infoTip.empty() || c.find(CUTTINGS + infoTip + ".jpg").empty())
-            c.problem(scenePath, where + ": newspaper cutting \"" + CUTTINGS + infoTip + ".jpg\" is missing");
+        if (item.infoTip.empty() || c.find(CUTTINGS + item.infoTip + ".jpg").empty())
+            c.problem(scenePath, where + ": newspaper cutting \"" + CUTTINGS + item.infoTip + ".jpg\" is missing");
         // The name's width in the item list is measured with the game's font code in the text fit check.
     }
     if (static_cast<int>(eligible.size()) < TARGETS)
@@ -137,33 +134,25 @@ void checkScene(CheckContext& c, const std::string& folderName) {
 }
 
 void checkScenes(CheckContext& c) {
-    const std::string path = c.find(CATALOGUE);
-    if (path.empty()) {
+    if (c.find(CATALOGUE).empty()) {
         c.problem(CATALOGUE, "missing");
         return;
     }
-    tinyxml2::XMLDocument document;
-    if (document.LoadFile(path.c_str()) != tinyxml2::XML_SUCCESS || !document.FirstChildElement("Game")) {
+    std::vector<SceneEntry> entries;
+    std::vector<std::string> lacking;
+    if (!SceneCatalogueFile::read(CATALOGUE, entries, &lacking)) {
         c.problem(CATALOGUE, "does not parse as a scene catalogue");
         return;
     }
+    for (const std::string& line : lacking) c.problem(CATALOGUE, line);
     std::set<std::string> folders;
     std::set<int> mechanics, minigames;
-    for (const tinyxml2::XMLElement* scene = document.FirstChildElement("Game")->FirstChildElement("Scene"); scene;
-         scene = scene->NextSiblingElement("Scene")) {
-        for (const char* attribute : {"number", "name", "folder", "mechanics", "minigame", "music", "enabled"})
-            if (!scene->Attribute(attribute))
-                c.problem(CATALOGUE, std::string("a Scene lacks its \"") + attribute + "\" attribute");
-        const std::string folder = scene->Attribute("folder") ? scene->Attribute("folder") : "";
-        if (std::string(scene->Attribute("mechanics") ? scene->Attribute("mechanics") : "").empty()) continue;
-        mechanics.insert(scene->IntAttribute("mechanics", -1));
-        if (scene->Attribute("minigame") && *scene->Attribute("minigame")) minigames.insert(scene->IntAttribute("minigame", -1));
-        if (folders.insert(folder).second) checkScene(c, folder);
+    for (const SceneEntry& entry : entries) {
+        if (!entry.hasScene()) continue;
+        mechanics.insert(entry.mechanics);
+        if (entry.hasMinigame()) minigames.insert(entry.minigame);
+        if (folders.insert(entry.folder).second) checkScene(c, entry.folder);
     }
-    for (int mechanic = 2; mechanic <= 9; ++mechanic)
-        if (!mechanics.count(mechanic)) c.problem(CATALOGUE, "no scene plays search mechanic " + std::to_string(mechanic));
-    for (int minigame = 0; minigame <= 7; ++minigame)
-        if (!minigames.count(minigame)) c.problem(CATALOGUE, "no scene is followed by minigame " + std::to_string(minigame));
     // Scene folders outside the catalogue must still load.
     const std::string scenesRoot = c.find("content/scenes");
     std::error_code error;

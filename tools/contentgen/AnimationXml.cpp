@@ -26,17 +26,6 @@ std::string fixed(double value, int places) {
 
 }  // namespace
 
-std::string xmlEscaped(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        if (c == '&') out += "&amp;";
-        else if (c == '"') out += "&quot;";
-        else if (c == '<') out += "&lt;";
-        else out += c;
-    }
-    return out;
-}
-
 AnimationXml::AnimationXml(std::string name, int lengthMs, bool looping)
     : name_(std::move(name)), length_(lengthMs), looping_(looping) {}
 

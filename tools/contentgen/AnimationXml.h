@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/XmlEscape.h"  // Required for: xmlEscaped()
+
 #include <string>
 #include <vector>
 
@@ -21,9 +23,6 @@ struct AnimKey {
     AnimKey depth(double d) const { AnimKey k = *this; k.z = d; return k; }
     AnimKey tinted(int r, int g, int b) const { AnimKey k = *this; k.red = r; k.green = g; k.blue = b; return k; }
 };
-
-// Text safe inside a double-quoted XML attribute.
-std::string xmlEscaped(const std::string& text);
 
 // Builds an animation file in the game's keyframe format: a "Scene" with its
 // length, optional "Screen" size, and one "Object" per picture with its

@@ -294,15 +294,10 @@ struct PagePlan {
 };
 
 // A piece's row: the page's pieces are plain pictures (type 0) that pair by their group ids.
-SceneItem pieceRow(const std::string& name, const std::string& image, int layer, int major, int minor, int x, int y) {
-    SceneItem row;
-    row.name = name;
-    row.image = image;
-    row.layer = layer;
+ItemAttributes pieceRow(const std::string& name, const std::string& image, int layer, int major, int minor, int x, int y) {
+    ItemAttributes row = sceneItem(name, image, layer, x, y);
     row.majorGroupID = major;
     row.minorGroupID = minor;
-    row.x = x;
-    row.y = y;
     return row;
 }
 
@@ -405,23 +400,23 @@ void writePage(Pack& pack, const PagePlan& plan) {
     for (std::size_t i = 0; i < cells.size(); ++i) cells[i] = static_cast<int>(i);
     std::shuffle(cells.begin(), cells.end(), random);
     std::uniform_int_distribution<int> jitter(-5, 5);
-    SceneXml ok, notOk;
-    ok.item(pieceRow("Desk", "Desk.jpg", 0, 0, 0, 0, 0));
-    notOk.item(pieceRow("Desk", "Desk.jpg", 0, 0, 0, 0, 0));
+    std::vector<ItemAttributes> ok, notOk;
+    ok.push_back(pieceRow("Desk", "Desk.jpg", 0, 0, 0, 0, 0));
+    notOk.push_back(pieceRow("Desk", "Desk.jpg", 0, 0, 0, 0, 0));
     for (int i = 0; i < count; ++i) {
         const Piece& p = pieces[static_cast<std::size_t>(i)];
         const std::string name = p.file.substr(0, p.file.size() - 4);
-        ok.item(pieceRow(name, p.file, 1, p.major, p.minor, PAGE.x + p.cut.x, PAGE.y + p.cut.y));
+        ok.push_back(pieceRow(name, p.file, 1, p.major, p.minor, PAGE.x + p.cut.x, PAGE.y + p.cut.y));
         const int cell = cells[static_cast<std::size_t>(i)];
         const double cellW = static_cast<double>(TRAY.w) / cols, cellH = static_cast<double>(TRAY.h) / rows;
         int x = TRAY.x + static_cast<int>((cell % cols + 0.5) * cellW) - p.cut.w / 2 + jitter(random);
         int y = TRAY.y + static_cast<int>((cell / cols + 0.5) * cellH) - p.cut.h / 2 + jitter(random);
         x = std::clamp(x, TRAY.x - 4, TRAY.x + TRAY.w - p.cut.w + 4);
         y = std::clamp(y, TRAY.y - 4, TRAY.y + TRAY.h - p.cut.h + 4);
-        notOk.item(pieceRow(name, p.file, 1, p.major, p.minor, x, y));
+        notOk.push_back(pieceRow(name, p.file, 1, p.major, p.minor, x, y));
     }
-    pack.writeText(plan.folder + "SceneOk.xml", ok.text());
-    pack.writeText(plan.folder + "SceneNotOk.xml", notOk.text());
+    writeSceneFile(pack, plan.folder + "SceneOk.xml", ok);
+    writeSceneFile(pack, plan.folder + "SceneNotOk.xml", notOk);
 }
 
 }  // namespace

@@ -8,10 +8,12 @@
 #include "ScenePainter.h"
 #include "ScenePlacer.h"
 #include "SceneXml.h"
+#include "progress/SceneCatalogueFile.h"
+#include "scene/ClassKeys.h"
+#include "scene/SceneFile.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <map>
 #include <memory>
 #include <set>
@@ -22,25 +24,26 @@ namespace {
 
 using Setting = SceneStyle::Setting;
 
-// The catalogue in play order: every search mechanic 2 to 9 and every
-// minigame 0 to 7 appear; the minigames take their pictures from A03, C01, C03, C05 to C10.
+// How each scene folder is painted. Which folders are played, in which order
+// and with which mechanic, minigame and music is the catalogue's say
+// (content-src/config/scenes.xml).
 const SceneStyle STYLES[] = {
-    {"A01", "Kitchen", 3, 0, 1, Setting::ROOM, {0.88, 0.90, 0.82}, {0.80, 0.76, 0.70}, 4, 1, "kitchen food fruit home"},
-    {"A02", "Library", 9, 1, 2, Setting::ROOM, {0.22, 0.36, 0.28}, {0.50, 0.32, 0.18}, 0, 0, "study office treasure home"},
-    {"A03", "Attic", 2, 2, 3, Setting::ROOM, {0.62, 0.48, 0.34}, {0.55, 0.40, 0.26}, 2, 0, "home toys clothes treasure music"},
-    {"A04", "Garden", 4, 3, 4, Setting::GARDEN, {0, 0, 0}, {0.40, 0.62, 0.28}, 0, 0, "garden nature fruit tools"},
-    {"A05", "Workshop", 5, 4, 5, Setting::ROOM, {0.62, 0.34, 0.26}, {0.48, 0.36, 0.24}, 3, 0, "tools science home"},
-    {"A06", "Beach", 6, 5, 1, Setting::BEACH, {0, 0, 0}, {0.93, 0.84, 0.62}, 0, 0, "beach sea sport food"},
-    {"C01", "Office", 7, 6, 2, Setting::ROOM, {0.70, 0.74, 0.80}, {0.36, 0.40, 0.50}, 0, 2, "office study home"},
-    {"C02", "Museum", 8, 7, 3, Setting::ROOM, {0.55, 0.16, 0.14}, {0.85, 0.82, 0.74}, 1, 1, "treasure study music"},
-    {"C03", "Toy Room", 3, 0, 4, Setting::ROOM, {0.72, 0.84, 0.92}, {0.66, 0.42, 0.58}, 5, 2, "toys sport music"},
-    {"C04", "Space Station", 2, 1, 5, Setting::SPACE, {0.50, 0.55, 0.62}, {0.3, 0.3, 0.3}, 0, 0, "space science tools"},
-    {"C05", "Bedroom", 9, 2, 1, Setting::ROOM, {0.78, 0.62, 0.72}, {0.55, 0.38, 0.24}, 1, 0, "clothes home bath toys"},
-    {"C06", "Music Room", 4, 3, 2, Setting::ROOM, {0.80, 0.70, 0.46}, {0.50, 0.30, 0.18}, 0, 0, "music home clothes"},
-    {"C07", "Greengrocer", 6, 4, 3, Setting::ROOM, {0.86, 0.92, 0.84}, {0.70, 0.66, 0.58}, 4, 1, "fruit food kitchen"},
-    {"C08", "Classroom", 7, 5, 4, Setting::ROOM, {0.86, 0.80, 0.62}, {0.58, 0.44, 0.30}, 5, 0, "study science office"},
-    {"C09", "Campsite", 5, 6, 5, Setting::CAMP, {0, 0, 0}, {0.36, 0.50, 0.24}, 0, 0, "travel nature tools food"},
-    {"C10", "Harbour", 3, 7, 1, Setting::HARBOUR, {0, 0, 0}, {0.56, 0.42, 0.28}, 0, 0, "sea travel tools"},
+    {"A01", Setting::ROOM, {0.88, 0.90, 0.82}, {0.80, 0.76, 0.70}, 4, 1, "kitchen food fruit home"},
+    {"A02", Setting::ROOM, {0.22, 0.36, 0.28}, {0.50, 0.32, 0.18}, 0, 0, "study office treasure home"},
+    {"A03", Setting::ROOM, {0.62, 0.48, 0.34}, {0.55, 0.40, 0.26}, 2, 0, "home toys clothes treasure music"},
+    {"A04", Setting::GARDEN, {0, 0, 0}, {0.40, 0.62, 0.28}, 0, 0, "garden nature fruit tools"},
+    {"A05", Setting::ROOM, {0.62, 0.34, 0.26}, {0.48, 0.36, 0.24}, 3, 0, "tools science home"},
+    {"A06", Setting::BEACH, {0, 0, 0}, {0.93, 0.84, 0.62}, 0, 0, "beach sea sport food"},
+    {"C01", Setting::ROOM, {0.70, 0.74, 0.80}, {0.36, 0.40, 0.50}, 0, 2, "office study home"},
+    {"C02", Setting::ROOM, {0.55, 0.16, 0.14}, {0.85, 0.82, 0.74}, 1, 1, "treasure study music"},
+    {"C03", Setting::ROOM, {0.72, 0.84, 0.92}, {0.66, 0.42, 0.58}, 5, 2, "toys sport music"},
+    {"C04", Setting::SPACE, {0.50, 0.55, 0.62}, {0.3, 0.3, 0.3}, 0, 0, "space science tools"},
+    {"C05", Setting::ROOM, {0.78, 0.62, 0.72}, {0.55, 0.38, 0.24}, 1, 0, "clothes home bath toys"},
+    {"C06", Setting::ROOM, {0.80, 0.70, 0.46}, {0.50, 0.30, 0.18}, 0, 0, "music home clothes"},
+    {"C07", Setting::ROOM, {0.86, 0.92, 0.84}, {0.70, 0.66, 0.58}, 4, 1, "fruit food kitchen"},
+    {"C08", Setting::ROOM, {0.86, 0.80, 0.62}, {0.58, 0.44, 0.30}, 5, 0, "study science office"},
+    {"C09", Setting::CAMP, {0, 0, 0}, {0.36, 0.50, 0.24}, 0, 0, "travel nature tools food"},
+    {"C10", Setting::HARBOUR, {0, 0, 0}, {0.56, 0.42, 0.28}, 0, 0, "sea travel tools"},
 };
 
 // Pictures cut into pieces for the multi-part items.
@@ -222,16 +225,11 @@ std::vector<Surface> cutIntoPieces(cairo_surface_t* whole, std::mt19937& random)
     return pieces;
 }
 
-SceneItem itemRow(const Placed& p, int layer) {
-    SceneItem row;
-    row.name = p.name;
-    row.image = p.file;
-    row.withImage = p.type != 51;
-    row.layer = layer;
+ItemAttributes itemRow(const Placed& p, int layer) {
+    // A keyframed object names its animation file in infoTip and has no picture of its own.
+    ItemAttributes row = sceneItem(p.name, p.type == ClassKey::ANIMATION_PLAYER ? "" : p.file, layer, p.x, p.y);
     row.majorGroupID = p.frames;
     row.minorGroupID = p.period;
-    row.x = p.x;
-    row.y = p.y;
     row.type = p.type;
     row.infoTip = p.infoTip;
     row.typeId = p.typeId;
@@ -549,17 +547,17 @@ private:
         std::stable_sort(order.begin(), order.end(), [](const Placed* a, const Placed* b) {
             return a->y + height(a->picture.get()) < b->y + height(b->picture.get());
         });
-        SceneXml xml;
+        std::vector<ItemAttributes> items;
         Placed back;
         back.name = "";
         back.file = "scene.jpg";
-        xml.item(itemRow(back, 0));
+        items.push_back(itemRow(back, 0));
         for (const Placed* p : order) {
-            xml.item(itemRow(*p, 1));
+            items.push_back(itemRow(*p, 1));
             pack_.writeJpeg(folder_ + p->file, p->image.get(), true, 88);
         }
-        xml.item(itemRow(*animation_, 2));
-        pack_.writeText(folder_ + "Scene.xml", xml.text());
+        items.push_back(itemRow(*animation_, 2));
+        writeSceneFile(pack_, folder_ + SceneFile::FILE_NAME, items);
         if (!pack_.previewFolder().empty()) {
             std::vector<const Placed*> drawn = order;
             drawn.push_back(animation_.get());
@@ -580,21 +578,34 @@ private:
     std::set<std::size_t> looksTaken_;
 };
 
-std::string catalogueXml() {
-    std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Game>\n";
-    int number = 1;
-    for (const SceneStyle& style : STYLES) {
-        char line[256];
-        std::snprintf(line, sizeof line,
-                      "  <Scene number=\"%d\" name=\"%s\" folder=\"%s\" mechanics=\"%d\" minigame=\"%d\" music=\"%d\" "
-                      "enabled=\"true\"/>\n",
-                      number++, style.name, style.folder, style.mechanics, style.minigame, style.music);
-        xml += line;
-    }
-    return xml + "</Game>\n";
+const SceneStyle* styleOf(const std::string& folder) {
+    for (const SceneStyle& style : STYLES)
+        if (folder == style.folder) return &style;
+    return nullptr;
+}
+
+// The catalogue is written as the game reads it: through its own reader and
+// writer, so a slip in the source stops the generator instead of the game.
+void writeCatalogue(Pack& pack) {
+    const std::string source = "config/scenes.xml";
+    const std::string where = pack.sourcePath(source);
+    std::vector<SceneEntry> entries;
+    std::vector<std::string> lacking;
+    if (!SceneCatalogueFile::parse(pack.readSource(source), where, entries, &lacking))
+        throw std::runtime_error(where + ": not a scene catalogue");
+    if (!lacking.empty()) throw std::runtime_error(where + ": " + lacking.front());
+    for (const SceneEntry& entry : entries)
+        if (entry.hasScene() && !styleOf(entry.folder))
+            throw std::runtime_error(where + ": scene \"" + entry.folder + "\" has no painting style in SceneGenerator.cpp");
+    const std::string text = SceneCatalogueFile::write(entries);
+    std::vector<SceneEntry> back;
+    if (!SceneCatalogueFile::parse(text, where, back) || SceneCatalogueFile::write(back) != text)
+        throw std::runtime_error(where + ": the catalogue does not read back as written");
+    pack.writeText(SceneCatalogueFile::PATH, text);
 }
 
 void generateScenes(Pack& pack) {
+    writeCatalogue(pack);
     ItemLibrary library(pack.readSource("scenes/items.txt"), pack.sourcePath("scenes/items.txt"));
     for (const SceneStyle& style : STYLES) SceneBuilder(pack, library, style).build();
     // A cutting for every picture a scene item can name: the library and the multi-part wholes.
@@ -607,7 +618,6 @@ void generateScenes(Pack& pack) {
         Surface cutting(NewspaperCutting::render(library.source(static_cast<std::size_t>(library.indexOf(part.source))), key));
         pack.writeJpeg("content/scenes/A02/Images/" + key + ".jpg", cutting.get(), true, 85);
     }
-    pack.writeText("content/config/scenes.xml", catalogueXml());
     if (!pack.previewFolder().empty()) writeLibraryPreview(pack.previewFolder() + "/item-library.png", library);
 }
 

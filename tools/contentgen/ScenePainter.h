@@ -9,11 +9,7 @@
 // its painted background.
 struct SceneStyle {
     enum class Setting { ROOM, GARDEN, BEACH, CAMP, HARBOUR, SPACE };
-    const char* folder;
-    const char* name;
-    int mechanics;
-    int minigame;
-    int music;
+    const char* folder;  // the catalogue's folder this style paints
     Setting setting;
     double wall[3];
     double floor[3];
