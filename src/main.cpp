@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
     contentResolver().setBaseFolder(base);
 
     MyGameApp app(options, [&options](MyGameApp& game) { showFirstScreen(game, options); });
-    app.setQuitQuestion([](MyGameApp& game, bool& dialogOpen) { game.showScreen(new QuitDialogScreen(game, dialogOpen)); });
+    app.setQuitQuestion([](MyGameApp& game, bool& dialogOpen) { game.showScreen(std::make_unique<QuitDialogScreen>(game, dialogOpen)); });
     if (!app.init()) return 1;
     app.run();
     return 0;

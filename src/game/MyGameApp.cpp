@@ -112,8 +112,12 @@ bool MyGameApp::init() {
 
 bool MyGameApp::confirmQuit() {
     if (options().gallery || options().sandbox || !quitQuestion_) return true;
-    if (!quitDialogOpen_) quitQuestion_(*this, quitDialogOpen_);
+    askToQuit();
     return false;
+}
+
+void MyGameApp::askToQuit() {
+    if (!quitDialogOpen_ && quitQuestion_) quitQuestion_(*this, quitDialogOpen_);
 }
 
 void MyGameApp::onExit() {

@@ -46,6 +46,8 @@ public:
     // gives it, since the screens live above this layer.
     using QuitQuestion = std::function<void(MyGameApp&, bool& dialogOpen)>;
     void setQuitQuestion(QuitQuestion question) { quitQuestion_ = std::move(question); }
+    // The quit question, unless one is up already.
+    void askToQuit();
     bool quitDialogOpen() const { return quitDialogOpen_; }
 
     bool hintsEnabled() const { return hintsEnabled_; }

@@ -24,29 +24,29 @@ WidgetRect PlayerNameEntry::panel() {
 
 void PlayerNameEntry::createContent() {
     const WidgetRect at = panel();
-    addWidget(new ImageWidget(Res::PROFILEGUI_NAMEINPUT_BG, at.x, at.y));
+    add(std::make_unique<ImageWidget>(Res::PROFILEGUI_NAMEINPUT_BG, at.x, at.y));
 
     // An empty name shows a prompt that the first press on the input clears.
     const bool prompt = !target_ || target_->empty();
     std::string text = prompt ? (app() ? app()->labelManager()->getLabel("DIALOG_NAME_INPUT") : "") : *target_;
-    input_ = new TextInputWidget(this, INPUT_ID, Res::FONT_NAME_INPUT, MAX_LENGTH, std::move(text), prompt);
-    input_->setBounds(at.x + 94, at.y + 102, 370, 30);
-    input_->setBackgroundColour(Color(0, 0, 0, 0));
-    input_->setTextColour(Color(255, 255, 255, 255));
-    input_->setTextOffset(10, 5);
-    input_->setTypeSound(Res::SFX_TYPING);
-    input_->setCursor(new BlinkingVertCursor(2, 500, Color(200, 200, 200, 200)));
-    addWidget(input_);
+    auto input = std::make_unique<TextInputWidget>(this, INPUT_ID, Res::FONT_NAME_INPUT, MAX_LENGTH, std::move(text),
+                                                   prompt);
+    input->setBounds(at.x + 94, at.y + 102, 370, 30);
+    input->setBackgroundColour(Color(0, 0, 0, 0));
+    input->setTextColour(Color(255, 255, 255, 255));
+    input->setTextOffset(10, 5);
+    input->setTypeSound(Res::SFX_TYPING);
+    input->setCursor(std::make_unique<BlinkingVertCursor>(2, 500, Color(200, 200, 200, 200)));
+    input_ = add(std::move(input));
 
-    okButton_ = menuButton(this, OK_ID, at.x + 60, at.y + 185, Res::DIALOG_BTN_OK_NORMAL, Res::DIALOG_BTN_OK_OVER,
-                           Res::SFX_SUB_MENU_CLICK, Res::SFX_SUB_MENU_HOVER).release();
-    okButton_->setEnabled(false);
-    addWidget(okButton_);
-    cancelButton_ = menuButton(this, CANCEL_ID, at.x + 278, at.y + 185, Res::DIALOG_BTN_CANCEL_NORMAL,
-                               Res::DIALOG_BTN_CANCEL_OVER, Res::SFX_SUB_MENU_CLICK, Res::SFX_SUB_MENU_HOVER)
-                        .release();
-    cancelButton_->setEnabled(cancelAllowed_);
-    addWidget(cancelButton_);
+    auto ok = menuButton(this, OK_ID, at.x + 60, at.y + 185, Res::DIALOG_BTN_OK_NORMAL, Res::DIALOG_BTN_OK_OVER,
+                         Res::SFX_SUB_MENU_CLICK, Res::SFX_SUB_MENU_HOVER);
+    ok->setEnabled(false);
+    okButton_ = add(std::move(ok));
+    auto cancel = menuButton(this, CANCEL_ID, at.x + 278, at.y + 185, Res::DIALOG_BTN_CANCEL_NORMAL,
+                             Res::DIALOG_BTN_CANCEL_OVER, Res::SFX_SUB_MENU_CLICK, Res::SFX_SUB_MENU_HOVER);
+    cancel->setEnabled(cancelAllowed_);
+    cancelButton_ = add(std::move(cancel));
 }
 
 void PlayerNameEntry::onKeyEvent(KeyEvent* event) {
@@ -74,5 +74,5 @@ void PlayerNameEntry::onButtonEvent(int buttonId, int event) {
 }
 
 void PlayerNameEntry::onHidden(int /*action*/) {
-    if (GameApp* owner = app()) owner->popState();  // deletes this screen
+    if (GameApp* owner = app()) owner->popState();
 }

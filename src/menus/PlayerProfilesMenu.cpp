@@ -112,7 +112,7 @@ bool PlayerProfilesMenu::controlsShown() const { return exit_ && exit_->getManag
 void PlayerProfilesMenu::openNameEntry(int edit) {
     pendingEdit_ = edit;
     nameBuffer_ = edit == EDIT_RENAME && list_ ? list_->selectedText() : std::string();
-    if (GameApp* owner = app()) owner->showScreen(new PlayerNameEntry(&nameBuffer_, profiles_.count() > 0));
+    if (GameApp* owner = app()) owner->showScreen(std::make_unique<PlayerNameEntry>(&nameBuffer_, profiles_.count() > 0));
 }
 
 void PlayerProfilesMenu::resume(GameApp* app) {
@@ -172,7 +172,7 @@ void PlayerProfilesMenu::onButtonEvent(int buttonId, int event) {
 
 void PlayerProfilesMenu::askBeforeDeleting() {
     const std::string message = app() ? app()->labelManager()->getLabel("MESSAGE_DELETE_PROFILE") : "";
-    addWidget(new MessageQuestionDialogSimple(menuQuestion(message), this, DELETE_QUESTION_ID));
+    add(std::make_unique<MessageQuestionDialogSimple>(menuQuestion(message), this, DELETE_QUESTION_ID));
 }
 
 void PlayerProfilesMenu::onQuestionAnswered(int dialogId, int answer) {
@@ -198,5 +198,5 @@ void PlayerProfilesMenu::saveStore() {
 }
 
 void PlayerProfilesMenu::onHidden(int /*action*/) {
-    if (GameApp* owner = app()) owner->popState();  // deletes this screen
+    if (GameApp* owner = app()) owner->popState();
 }

@@ -14,7 +14,7 @@ QuitDialogScreen::QuitDialogScreen(GameApp& app, bool& dialogOpen)
 void QuitDialogScreen::createContent() {
     const LabelManager* labels = game_.labelManager();
     const DialogParams params = menuQuestion(labels->getLabel("MESSAGE_QUIT"), labels->getLabel("MESSAGE_QUIT_CAPTION"));
-    addWidget(new MessageQuestionDialogSimple(params, this, QUESTION_ID));
+    add(std::make_unique<MessageQuestionDialogSimple>(params, this, QUESTION_ID));
 }
 
 void QuitDialogScreen::drawBackground(Graphics* g) {

@@ -19,7 +19,6 @@
 #include "support/TestSupport.h"
 #include "unit/GuiTestScreen.h"
 
-#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -57,8 +56,7 @@ protected:
         store->addEntry(std::make_unique<ProfileContainer>(), ProfileContainer::KEY);
         profiles = ProfileContainer::in(store.get());
         app.setSaveStore(std::move(store));
-        base = new BaseScreen();
-        app.showScreen(base);
+        base = app.show(std::make_unique<BaseScreen>());
     }
     void TearDown() override { contentResolver().setBaseFolder(previous); }
 
@@ -95,11 +93,12 @@ protected:
         return done();
     }
     bool stacked(const GameState* state) const {
-        return std::find(app.states().begin(), app.states().end(), state) != app.states().end();
+        for (std::size_t i = 0; i < app.stateCount(); ++i)
+            if (app.stateAt(i) == state) return true;
+        return false;
     }
     PlayerProfilesMenu* openMenu(bool firstRun = false) {
-        menu = new PlayerProfilesMenu(firstRun, *profiles, catalogue);
-        app.showScreen(menu);
+        menu = app.show(std::make_unique<PlayerProfilesMenu>(firstRun, *profiles, catalogue));
         EXPECT_TRUE(framesUntil([&] { return menu->controlsShown(); }));
         frames(12);  // buttons enabled later finish their fade
         return menu;
@@ -241,8 +240,7 @@ TEST_F(ProfileMenuGlTest, ACreatedProfileIsAddedOnceEvenWhenAQuitQuestionClosesO
 
     // The player asks to quit while the menu plays its closing animation, then says no.
     bool quitOpen = false;
-    auto* quit = new QuitDialogScreen(app, quitOpen);
-    app.showScreen(quit);
+    auto* quit = app.show(std::make_unique<QuitDialogScreen>(app, quitOpen));
     answer(quit, false);
     ASSERT_TRUE(framesUntil([&] { return !stacked(quit); }));
     ASSERT_TRUE(menuGone());
@@ -371,9 +369,8 @@ TEST_F(ProfileMenuGlTest, FirstRunAsksForANameAtOnceAndLeavesOnTheNewProfile) {
 
 TEST_F(ProfileMenuGlTest, TheQuitQuestionSetsItsFlagAndNoHandsTheScreenBack) {
     bool open = false;
-    auto* quit = new QuitDialogScreen(app, open);
+    auto* quit = app.show(std::make_unique<QuitDialogScreen>(app, open));
     EXPECT_TRUE(open) << "set from the start: a second request opens no second dialog";
-    app.showScreen(quit);
     EXPECT_FALSE(base->isActive());
     answer(quit, false);
     ASSERT_TRUE(framesUntil([&] { return !stacked(quit); }));
@@ -385,8 +382,7 @@ TEST_F(ProfileMenuGlTest, TheQuitQuestionSetsItsFlagAndNoHandsTheScreenBack) {
 
 TEST_F(ProfileMenuGlTest, YesToTheQuitQuestionEndsTheGameWithTheDialogStillUp) {
     bool open = false;
-    auto* quit = new QuitDialogScreen(app, open);
-    app.showScreen(quit);
+    auto* quit = app.show(std::make_unique<QuitDialogScreen>(app, open));
     answer(quit, true);
     ASSERT_TRUE(framesUntil([&] { return app.isQuitRequested(); }));
     EXPECT_TRUE(stacked(quit));

@@ -40,9 +40,7 @@ protected:
         content.write("content/menu/Broken.xml", "<Scene name=");
     }
     MenuScreen* show(const std::string& open, const std::string& close) {
-        auto* screen = new MenuScreen("content/menu/" + open, "content/menu/" + close);
-        app.showScreen(screen);
-        return screen;
+        return app.show(std::make_unique<MenuScreen>("content/menu/" + open, "content/menu/" + close));
     }
     // Frames of 100 ms until the condition holds; how many it took, or -1.
     template <class Condition>
@@ -126,8 +124,7 @@ TEST_F(OverlayMenuTest, OtherAnimationsReachTheirOwnListener) {
         void onAnimationFinished(int id) override { ids.push_back(id); }
         std::vector<int> ids;
     } heard;
-    GuiTestScreen* screen = new GuiTestScreen();
-    app.showScreen(screen);
+    GuiTestScreen* screen = app.show(std::make_unique<GuiTestScreen>());
     OverlayMenu menu(*screen, nullptr, &heard);
     menu.player().load(2, "content/menu/Close.xml");
     menu.player().show(2, 0, 0, 0, screen);
