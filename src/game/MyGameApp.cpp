@@ -5,6 +5,7 @@
 #include "engine/GameState.h"
 #include "engine/GenericEntry.h"
 #include "game/ScreenBuilder.h"
+#include "menus/QuitDialogScreen.h"
 #include "media/LabelManager.h"
 #include "media/ResourceManager.h"
 #include "media/SoundSystem.h"
@@ -125,6 +126,16 @@ bool MyGameApp::init() {
     applyingLaunchMode_ = false;
     screens_->showFirstScreen(options());
     return true;
+}
+
+bool MyGameApp::confirmQuit() {
+    if (!playsGame()) return true;
+    askToQuit();
+    return false;
+}
+
+void MyGameApp::askToQuit() {
+    if (!quitDialogOpen_) showScreen(std::make_unique<QuitDialogScreen>(*this, quitDialogOpen_));
 }
 
 void MyGameApp::onExit() {

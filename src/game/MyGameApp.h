@@ -31,6 +31,9 @@ public:
     static void addSettingEntries(SaveGame& store);
 
     bool init() override;
+    // Asks first (once at a time) unless a tool screen runs: the gallery and
+    // the input test screen quit at once.
+    bool confirmQuit() override;
     void onExit() override;
     const char* getGameIdentifier() override { return "LSTD_BW001"; }
     void onActivated() override;
@@ -39,6 +42,10 @@ public:
     void onFullScreenRegained() override;
     void onFullScreenLeft() override;
     void setWindowIcon() override;
+
+    // The quit question, unless one is up already.
+    void askToQuit();
+    bool quitDialogOpen() const { return quitDialogOpen_; }
 
     bool hintsEnabled() const { return hintsEnabled_; }
     void setHintsEnabled(bool on) { hintsEnabled_ = on; }
@@ -63,6 +70,7 @@ private:
     std::unique_ptr<ScreenBuilder> screens_;
     // The launch option's full screen is not the player's choice to keep.
     bool applyingLaunchMode_ = false;
+    bool quitDialogOpen_ = false;
     bool hintsEnabled_ = true;
     int playTimeMs_ = 0;
 };

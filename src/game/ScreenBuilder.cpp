@@ -8,7 +8,9 @@
 #include "game/SandboxState.h"
 #include "menus/GalleryScreen.h"
 #include "menus/MainMenu.h"
+#include "menus/PlayerProfilesMenu.h"
 #include "platform/Log.h"
+#include "progress/ProfileContainer.h"
 #include "progress/SceneCatalogue.h"
 
 ScreenBuilder::ScreenBuilder(GameApp& app, SceneCatalogue* catalogue) : app_(app), catalogue_(catalogue) {
@@ -59,7 +61,12 @@ bool ScreenBuilder::startNextStep() {
 }
 
 void ScreenBuilder::openProfileMenu(bool firstRun) {
-    Log::diag() << "ScreenBuilder: no profile menu yet (first run " << firstRun << ")";
+    ProfileContainer* profiles = ProfileContainer::in(app_.saveStore());
+    if (!profiles) {
+        Log::diag() << "ScreenBuilder: no profiles without a settings store";
+        return;
+    }
+    show(std::make_unique<PlayerProfilesMenu>(firstRun, *profiles, catalogue_ ? *catalogue_ : SceneCatalogue::instance()));
 }
 
 bool ScreenBuilder::openMinigame(int type, int variant) {

@@ -35,10 +35,10 @@ struct GrassPlace {
     float factorA, factorB;
 };
 
-ProfileContainer& profiles() {
+ProfileContainer& profiles(const GameApp* app) {
     // Without a settings store (a test's bare screen) nobody is playing.
     static ProfileContainer nobody;
-    ProfileContainer* container = ProfileContainer::instance();
+    ProfileContainer* container = app ? ProfileContainer::in(app->saveStore()) : nullptr;
     return container ? *container : nobody;
 }
 
@@ -149,7 +149,7 @@ void MainMenu::createContent() {
 }
 
 void MainMenu::showProfile() {
-    const Profile* profile = profiles().currentProfile();
+    const Profile* profile = profiles(app()).currentProfile();
     if (welcomeLabel_) {
         const std::string welcome = app() ? app()->labelManager()->getLabel("WELCOME") : "WELCOME";
         welcomeLabel_->setText(profile ? welcome + ",\n" + profile->name() : "");
@@ -178,11 +178,11 @@ void MainMenu::onUpdate(int ms) { Log::diag() << 1000.0 / ms; }
 
 // The first run has no profile at all: a player must be named before anything else.
 void MainMenu::onShown() {
-    if (profiles().count() == 0) navigator_.openProfileMenu(true);
+    if (profiles(app()).count() == 0) navigator_.openProfileMenu(true);
 }
 
 void MainMenu::onHidden(int action) {
-    std::unique_ptr<GameState> screen = ProgressFlow(profiles(), SceneCatalogue::instance()).start(action);
+    std::unique_ptr<GameState> screen = ProgressFlow(profiles(app()), SceneCatalogue::instance()).start(action);
     if (screen && app()) app()->showScreen(std::move(screen));
 }
 
@@ -191,7 +191,7 @@ void MainMenu::onButtonEvent(int buttonId, int event) {
     switch (buttonId) {
         case BUTTON_TRAINING:
             // Training plays as someone: with nobody chosen, choose first.
-            if (!profiles().currentProfile()) navigator_.openProfileMenu(false);
+            if (!profiles(app()).currentProfile()) navigator_.openProfileMenu(false);
             else Log::diag() << "MainMenu: no training menu yet";
             break;
         case BUTTON_QUICK_PLAY: onHidden(ProgressFlow::QUICK_PLAY); break;

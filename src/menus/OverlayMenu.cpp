@@ -1,0 +1,106 @@
+#include "menus/OverlayMenu.h"
+
+#include "gui/Animation2D.h"
+#include "gui/AnimationPlayer.h"
+#include "gui/ScreenBase.h"
+#include "gui/SimpleImageButton.h"
+#include "gui/Widget.h"
+#include "gui/WidgetManager.h"
+#include "media/Texture.h"
+
+OverlayMenu::OverlayMenu(ScreenBase& screen, std::function<void()> onOpened, AnimationPlayerListener* others)
+    : screen_(screen), onOpened_(std::move(onOpened)), others_(others),
+      player_(std::make_unique<AnimationPlayer>(this)) {}
+
+OverlayMenu::~OverlayMenu() = default;
+
+void OverlayMenu::load(const std::string& openPath, const std::string& closePath) {
+    player_->load(OPEN_ANIMATION, openPath);
+    player_->load(CLOSE_ANIMATION, closePath);
+}
+
+bool OverlayMenu::showsAndEnds(int id) {
+    player_->show(id, 0, x_, y_, &screen_);
+    const Animation2D* animation = player_->find(id);
+    return animation && animation->getManager() && !animation->isLooping();
+}
+
+void OverlayMenu::open(int x, int y) {
+    x_ = x;
+    y_ = y;
+    if (!showsAndEnds(OPEN_ANIMATION)) openPending_ = true;
+}
+
+void OverlayMenu::opened() {
+    if (opened_ || closing_) return;
+    opened_ = true;
+    if (onOpened_) onOpened_();
+}
+
+void OverlayMenu::close(int action) {
+    if (closing_) return;
+    closing_ = true;
+    openPending_ = false;
+    action_ = action;
+    player_->reset(OPEN_ANIMATION);
+    player_->detach(OPEN_ANIMATION, &screen_);
+    removeControls();
+    if (!showsAndEnds(CLOSE_ANIMATION)) closePending_ = true;
+}
+
+void OverlayMenu::closeNow(int action) {
+    if (closing_) return;
+    closing_ = true;
+    openPending_ = false;
+    action_ = action;
+    player_->reset(OPEN_ANIMATION);
+    player_->detach(OPEN_ANIMATION, &screen_);
+    removeControls();
+    finishClosing();
+}
+
+void OverlayMenu::finishClosing() {
+    if (closed_) return;
+    closed_ = true;
+    player_->reset(CLOSE_ANIMATION);
+    player_->detach(CLOSE_ANIMATION, &screen_);
+    screen_.startClosing(action_, true);
+}
+
+void OverlayMenu::update() {
+    if (openPending_) {
+        openPending_ = false;
+        opened();
+    } else if (closePending_) {
+        closePending_ = false;
+        finishClosing();
+    }
+}
+
+void OverlayMenu::onAnimationFinished(int animationId) {
+    if (animationId == OPEN_ANIMATION)
+        opened();
+    else if (animationId == CLOSE_ANIMATION && closing_)
+        finishClosing();
+    else if (others_)
+        others_->onAnimationFinished(animationId);
+}
+
+void OverlayMenu::attach(std::unique_ptr<Widget> control) {
+    if (!control) return;
+    screen_.widgetManager()->add(control.get());
+    controls_.push_back(std::move(control));
+}
+
+void OverlayMenu::removeControls() {
+    for (const auto& control : controls_)
+        if (WidgetManager* manager = control->getManager()) manager->remove(control.get());
+}
+
+std::unique_ptr<SimpleImageButton> menuButton(SimpleButtonListener* listener, int id, int x, int y, Texture* normal,
+                                              Texture* hover, Sound* click, Sound* hoverSound) {
+    const int w = normal ? normal->imageWidth() : 0, h = normal ? normal->imageHeight() : 0;
+    auto button = std::make_unique<SimpleImageButton>(listener, x, y, w, h, normal, hover, nullptr, id, 0);
+    button->setSounds(click, hoverSound);
+    return button;
+}

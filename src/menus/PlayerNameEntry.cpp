@@ -1,0 +1,78 @@
+#include "menus/PlayerNameEntry.h"
+
+#include "engine/GameApp.h"
+#include "engine/InputEvents.h"
+#include "gui/BlinkingVertCursor.h"
+#include "gui/ImageWidget.h"
+#include "gui/SimpleImageButton.h"
+#include "gui/TextInputWidget.h"
+#include "media/AngelFont.h"
+#include "media/LabelManager.h"
+#include "media/ResourceHandles.h"
+#include "media/Texture.h"
+#include "menus/OverlayMenu.h"
+#include "platform/KeyMap.h"
+
+PlayerNameEntry::PlayerNameEntry(std::string* target, bool cancelAllowed)
+    : ScreenBase(""), target_(target), cancelAllowed_(cancelAllowed) {}
+
+WidgetRect PlayerNameEntry::panel() {
+    Texture* background = Res::PROFILEGUI_NAMEINPUT_BG;
+    const int w = background ? background->imageWidth() : 0, h = background ? background->imageHeight() : 0;
+    return WidgetRect{static_cast<int>((1024 - w) * 0.5), static_cast<int>((768 - h) * 0.5 - 32), 0, w, h};
+}
+
+void PlayerNameEntry::createContent() {
+    const WidgetRect at = panel();
+    add(std::make_unique<ImageWidget>(Res::PROFILEGUI_NAMEINPUT_BG, at.x, at.y));
+
+    // An empty name shows a prompt that the first press on the input clears.
+    const bool prompt = !target_ || target_->empty();
+    std::string text = prompt ? (app() ? app()->labelManager()->getLabel("DIALOG_NAME_INPUT") : "") : *target_;
+    auto input = std::make_unique<TextInputWidget>(this, INPUT_ID, Res::FONT_NAME_INPUT, MAX_LENGTH, std::move(text),
+                                                   prompt);
+    input->setBounds(at.x + 94, at.y + 102, 370, 30);
+    input->setBackgroundColour(Color(0, 0, 0, 0));
+    input->setTextColour(Color(255, 255, 255, 255));
+    input->setTextOffset(10, 5);
+    input->setTypeSound(Res::SFX_TYPING);
+    input->setCursor(std::make_unique<BlinkingVertCursor>(2, 500, Color(200, 200, 200, 200)));
+    input_ = add(std::move(input));
+
+    auto ok = menuButton(this, OK_ID, at.x + 60, at.y + 185, Res::DIALOG_BTN_OK_NORMAL, Res::DIALOG_BTN_OK_OVER,
+                         Res::SFX_SUB_MENU_CLICK, Res::SFX_SUB_MENU_HOVER);
+    ok->setEnabled(false);
+    okButton_ = add(std::move(ok));
+    auto cancel = menuButton(this, CANCEL_ID, at.x + 278, at.y + 185, Res::DIALOG_BTN_CANCEL_NORMAL,
+                             Res::DIALOG_BTN_CANCEL_OVER, Res::SFX_SUB_MENU_CLICK, Res::SFX_SUB_MENU_HOVER);
+    cancel->setEnabled(cancelAllowed_);
+    cancelButton_ = add(std::move(cancel));
+}
+
+void PlayerNameEntry::onKeyEvent(KeyEvent* event) {
+    // Once answered, a held or repeated Return must not answer again.
+    if (transitionState() == STATE_LEAVING) return;
+    if (event->character == KeyMap::KEY_RETURN && okButton_ && okButton_->isEnabled()) {
+        onButtonEvent(OK_ID, BTN_EVENT_UP);
+        return;
+    }
+    if (input_) input_->onKey(event);
+}
+
+void PlayerNameEntry::onTextChanged(const std::string& text, int /*inputId*/) {
+    if (okButton_) okButton_->setEnabled(!text.empty());
+}
+
+void PlayerNameEntry::onButtonEvent(int buttonId, int event) {
+    if (event != BTN_EVENT_UP || transitionState() == STATE_LEAVING) return;
+    if (buttonId == OK_ID) {
+        if (target_) *target_ = getLastText();
+        startClosing(OK_ID, true);
+    } else if (buttonId == CANCEL_ID) {
+        startClosing(CANCEL_ID, true);
+    }
+}
+
+void PlayerNameEntry::onHidden(int /*action*/) {
+    if (GameApp* owner = app()) owner->popState();
+}

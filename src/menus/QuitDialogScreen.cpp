@@ -1,0 +1,35 @@
+#include "menus/QuitDialogScreen.h"
+
+#include "engine/GameApp.h"
+#include "gui/MessageQuestionDialogSimple.h"
+#include "media/Graphics.h"
+#include "media/LabelManager.h"
+#include "menus/MenuQuestion.h"
+
+QuitDialogScreen::QuitDialogScreen(GameApp& app, bool& dialogOpen)
+    : ScreenBase(""), game_(app), dialogOpen_(dialogOpen) {
+    dialogOpen_ = true;
+}
+
+void QuitDialogScreen::createContent() {
+    const LabelManager* labels = game_.labelManager();
+    const DialogParams params = menuQuestion(labels->getLabel("MESSAGE_QUIT"), labels->getLabel("MESSAGE_QUIT_CAPTION"));
+    add(std::make_unique<MessageQuestionDialogSimple>(params, this, QUESTION_ID));
+}
+
+void QuitDialogScreen::drawBackground(Graphics* g) {
+    g->enableBlending(true);
+    g->fillRect(0, 0, 1024, 768, Color(0, 0, 0, VEIL_ALPHA));
+}
+
+void QuitDialogScreen::onQuestionAnswered(int /*dialogId*/, int answer) {
+    if (answer == 1) {
+        // The loop ends after this frame; the dialog stays until then.
+        game_.requestExit(true);
+    } else if (answer == 0) {
+        dialogOpen_ = false;
+        startClosing(0, true);
+    }
+}
+
+void QuitDialogScreen::onHidden(int /*action*/) { game_.popState(); }
