@@ -30,7 +30,8 @@ GoalPlan GoalPlan::make(std::vector<int> singleIds, const std::vector<MultiPartP
     singleIds.erase(std::unique(singleIds.begin(), singleIds.end()), singleIds.end());
     std::erase_if(singleIds, [&plan](int id) { return !plan.keep(id); });
     // A piece is found through its group, never as a single item as well.
-    for (const auto& [name, ids] : byName) {
+    for (const auto& group : byName) {
+        const std::vector<int>& ids = group.second;
         std::erase_if(singleIds, [&ids](int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); });
     }
     if (groupsReplaceSingles) {

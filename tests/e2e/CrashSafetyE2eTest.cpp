@@ -44,7 +44,8 @@ TEST(CrashSafetyE2e, KilledWhileSavingTheFileIsTheOldOrTheNewOne) {
     TempDir appData;
     data.write("content/config/config.xml", CONFIG);
     const std::string save = appData.path() + "/Crash/player.sav";
-    const std::vector<std::string> args = {"--data", data.path(), "--windowed", "--frames", std::to_string(FRAMES),
+    // The input test screen: this small pack has no menus, and the save is the same.
+    const std::vector<std::string> args = {"--data", data.path(), "--sandbox", "--windowed", "--frames", std::to_string(FRAMES),
                                            "--fixed-step", std::to_string(STEP_MS)};
     const std::vector<std::string> environment = {"APPDATA=" + appData.path()};
 

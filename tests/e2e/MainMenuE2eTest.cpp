@@ -103,18 +103,26 @@ int differing(const Bitmap& a, const Bitmap& b, int x0, int y0, int x1, int y1) 
 }
 
 TEST_F(MainMenuE2e, TheLogoPlaysWholeWhateverIsPressedThenTheMainMenuShows) {
+    // A player who has a profile, so the menu opens without the first-run name entry.
+    Bytes seeded = settings();
+    seeded.i32(1).i32(0);
+    profile(seeded, "Ann");
+    seeded.i32(100);
+    seed(seeded.data);
     // Clicks on where quick play and exit will be, and keys, while the logo plays.
     const RunResult run = play("wait 600\nscreenshot " + shot("logo.bmp") +
                                "\nclick 300 750\nclick 920 750\nkey Escape\nkey Return\nkey Space\n"
                                "wait 500\nscreenshot " + shot("logo2.bmp") +
-                               "\nwait 2800\nscreenshot " + shot("menu.bmp") + "\nwait 40\nquit\n");
+                               "\nwait 2800\nscreenshot " + shot("menu.bmp") + "\nwait 40\n" + quitAndConfirm());
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::size_t logo = run.out.find("event: screen name=LogoSeqManager");
     const std::size_t menu = run.out.find("event: screen name=MainMenu");
     ASSERT_NE(logo, std::string::npos) << run.out.substr(0, 2000);
     ASSERT_NE(menu, std::string::npos) << "the menu follows the logo";
     EXPECT_LT(logo, menu);
-    EXPECT_EQ(countOf(run.out, "event: screen name="), 2u) << "nothing else opened: the clicks did nothing";
+    // The quit question closes the run.
+    EXPECT_EQ(countOf(run.out, "event: screen name=") - countOf(run.out, "event: screen name=QuitDialogScreen"), 2u)
+        << "nothing else opened: the clicks did nothing";
     const Bitmap first = loadBitmap(shot("logo.bmp")), second = loadBitmap(shot("logo2.bmp"));
     const Bitmap shown = loadBitmap(shot("menu.bmp"));
     ASSERT_TRUE(first.ok() && second.ok() && shown.ok());
@@ -128,7 +136,7 @@ TEST_F(MainMenuE2e, TheLogoPlaysWholeWhateverIsPressedThenTheMainMenuShows) {
 }
 
 TEST_F(MainMenuE2e, EveryWriteOfTheSaveFileIsReported) {
-    const RunResult run = play("wait 100\nquit\n");
+    const RunResult run = play("wait 100\n" + quitAndConfirm());
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(countOf(run.out, "event: saved bytes=36\n"), 2u) << "the fresh file at start and the save at exit";
     const RunResult quiet = runSeekwise({"--windowed", "--frames", "3"}, {"APPDATA=" + appData.path(), "SDL_AUDIODRIVER=dummy"});
@@ -143,7 +151,7 @@ TEST_F(MainMenuE2e, AProfileThatNeverPlayedIsSavedAs152BytesFieldByField) {
     seeded.i32(100);
     ASSERT_EQ(seeded.data.size(), 152u);
     seed(seeded.data);
-    const RunResult run = play("wait 3500\nquit\n");
+    const RunResult run = play("wait 3500\n" + quitAndConfirm());
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.out.find("event: saved bytes=152"), std::string::npos);
     const std::string written = readFile(saveFile(appData.path()));
@@ -156,7 +164,7 @@ TEST_F(MainMenuE2e, AProfileThatNeverPlayedIsSavedAs152BytesFieldByField) {
     EXPECT_EQ(file.i32(), 64) << "music volume";
     const int playTime = file.i32();
     EXPECT_GE(playTime, 3500) << "play time";
-    EXPECT_LT(playTime, 4500);
+    EXPECT_LT(playTime, 6000) << "the run and its quit question";
     EXPECT_EQ(file.i32(), 1) << "profiles";
     EXPECT_EQ(file.i32(), 0) << "current";
     EXPECT_EQ(file.text(15), std::string("Ann") + std::string(12, '\0'));
@@ -187,7 +195,7 @@ TEST_F(MainMenuE2e, AMemoryScoreOf3200GrowsHalfTheRedBranch) {
         s.memory = memory;
         profile(seeded, "Ann", s);
         seed(seeded.i32(100).data);
-        const RunResult run = play("wait 3600\nscreenshot " + shot(name) + "\nwait 20\nquit\n");
+        const RunResult run = play("wait 3600\nscreenshot " + shot(name) + "\nwait 20\n" + quitAndConfirm());
         EXPECT_EQ(run.exitCode, 0) << run.err;
         return loadBitmap(shot(name));
     };
@@ -231,7 +239,7 @@ TEST_F(MainMenuE2e, DamagedSaveFilesAreSetAsideAndAPositionPastTheEndIsClamped) 
         SCOPED_TRACE(c.name);
         std::filesystem::remove(saveFile(appData.path()) + ".bad");
         seed(c.bytes);
-        const RunResult run = play("wait 3400\nquit\n");
+        const RunResult run = play("wait 3400\n" + quitAndConfirm());
         ASSERT_EQ(run.exitCode, 0) << run.err;
         EXPECT_NE(run.out.find("event: screen name=MainMenu"), std::string::npos) << "the game went on to its menu";
         Reader file(readFile(saveFile(appData.path())));

@@ -26,6 +26,10 @@ RunResult runSeekwise(const std::vector<std::string>& args, const std::vector<st
 RunResult runProgram(const Program& program, const std::vector<std::string>& args,
                      const std::vector<std::string>& environment = {}, int timeoutSeconds = 120);
 
+// Closing the game itself asks first: script lines that close the window and
+// answer Yes on the generated pack's quit question.
+inline std::string quitAndConfirm() { return "quit\nwait 900\nclick 399 444\nwait 900\n"; }
+
 // The same, started in the background: drive it with real input (xdotool)
 // while it runs, then wait for it.
 class RunningSeekwise {
