@@ -279,7 +279,8 @@ void paintMainMenuArt(Pack& pack) {
                                                             {"ElemGreen", {0.36, 0.74, 0.30}},
                                                             {"ElemBlue", {0.28, 0.52, 0.92}},
                                                             {"ElemPinky", {0.90, 0.46, 0.76}}};
-    for (const auto& [folder, colour] : branches) {
+    for (const auto& [folder, branchColour] : branches) {
+        const auto colour = branchColour;
         for (int kind = 1; kind <= 3; ++kind) {
             p[DIR + folder + "/Element" + std::to_string(kind) + ".jpg"] = {
                 56, 56, true, [kind, colour](cairo_t* cr, int w, int h) { paintElement(cr, w, h, kind, colour); }};
