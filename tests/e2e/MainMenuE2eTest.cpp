@@ -261,3 +261,26 @@ TEST_F(MainMenuE2e, DamagedSaveFilesAreSetAsideAndAPositionPastTheEndIsClamped) 
 }
 
 }  // namespace
+
+TEST_F(MainMenuE2e, OnTheFirstRunThePlayerTypesANameAndIsGreeted) {
+    const RunResult run = play("wait 4200\nclick 548 352\nwait 100\ntype Mia\nkey Return\nwait 2500\nscreenshot " +
+                               shot("greeted.bmp") + "\nwait 20\n" + quitAndConfirm());
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string written = readFile(saveFile(appData.path()));
+    ASSERT_EQ(written.size(), 152u) << "one profile that never played";
+    Reader file(written);
+    file.text(24);
+    EXPECT_EQ(file.i32(), 1) << "profiles";
+    EXPECT_EQ(file.i32(), 0) << "current";
+    EXPECT_EQ(file.text(15), std::string("Mia") + std::string(12, '\0'));
+    // The welcome line at the top right now carries the name: its box is no longer empty.
+    const Bitmap greeted = loadBitmap(shot("greeted.bmp"));
+    ASSERT_TRUE(greeted.ok());
+    int light = 0;
+    for (int y = 24; y < 62; ++y)
+        for (int x = 836; x < 990; ++x) {
+            const Color c = greeted.at(x, y);
+            if (c.r + c.g + c.b > 3 * 170) ++light;
+        }
+    EXPECT_GT(light, 60) << "the welcome line is drawn";
+}
