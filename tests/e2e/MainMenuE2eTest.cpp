@@ -284,3 +284,45 @@ TEST_F(MainMenuE2e, OnTheFirstRunThePlayerTypesANameAndIsGreeted) {
         }
     EXPECT_GT(light, 60) << "the welcome line is drawn";
 }
+
+// Two players, Ann current; the profile menu is opened from the welcome line's button.
+class ProfileChoiceE2e : public MainMenuE2e {
+protected:
+    void seedAnnAndBob() {
+        Bytes seeded = settings();
+        seeded.i32(2).i32(0);
+        profile(seeded, "Ann");
+        profile(seeded, "Bob");
+        seeded.i32(100);
+        seed(seeded.data);
+    }
+};
+
+TEST_F(ProfileChoiceE2e, SelectingTheSecondPlayerMakesItCurrentInTheFile) {
+    seedAnnAndBob();
+    const RunResult run = play("wait 4200\nclick 1005 44\nwait 1500\nclick 450 226\nwait 200\nclick 510 517\nwait 1500\n" +
+                               quitAndConfirm());
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    Reader file(readFile(saveFile(appData.path())));
+    file.text(24);
+    EXPECT_EQ(file.i32(), 2) << "profiles";
+    EXPECT_EQ(file.i32(), 1) << "Bob is current";
+}
+
+TEST_F(ProfileChoiceE2e, DeletingTheCurrentPlayerLeavesNoneCurrentAndTrainingAsksForAPlayer) {
+    seedAnnAndBob();
+    const RunResult run = play("wait 4200\nclick 1005 44\nwait 1500\nclick 450 209\nwait 200\nclick 511 480\nwait 1200\n"
+                               "click 399 444\nwait 1200\n" + quitAndConfirm());
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    {
+        Reader file(readFile(saveFile(appData.path())));
+        file.text(24);
+        EXPECT_EQ(file.i32(), 1) << "Bob is left";
+        EXPECT_EQ(file.i32(), -1) << "nobody is current";
+        EXPECT_EQ(file.text(15), std::string("Bob") + std::string(12, '\0'));
+    }
+    const RunResult next = play("wait 4200\nclick 102 752\nwait 1500\n" + quitAndConfirm());
+    ASSERT_EQ(next.exitCode, 0) << next.err;
+    EXPECT_NE(next.out.find("event: screen name=PlayerProfilesMenu"), std::string::npos)
+        << "Training without a current player opens the profile menu";
+}
