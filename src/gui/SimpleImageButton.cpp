@@ -97,7 +97,9 @@ void SimpleImageButton::draw(Graphics* g, ScreenBase* screen) {
         if (hoverImage_ && hoverAlpha_ > 0)
             g->drawImage(0, 0, hoverImage_, Color(255, 255, 255, static_cast<unsigned char>(hoverAlpha_)));
     } else {
-        if (currentImage_) g->drawImage(0, 0, currentImage_, Color(255, 255, 255, appear));
+        // Greyed, with or without an icon.
+        const unsigned char shade = greyedWhenDisabled_ ? 128 : 255;
+        if (currentImage_) g->drawImage(0, 0, currentImage_, Color(shade, shade, shade, appear));
         iconColour = Color(128, 128, 128, appear);
     }
     if (icon_ && normalImage_) {

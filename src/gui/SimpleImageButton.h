@@ -46,6 +46,11 @@ public:
     int hoverAlpha() const { return hoverAlpha_; }
     Texture* icon() const { return icon_; }
 
+protected:
+    // A button that shows it cannot be pressed its own way (a recharge fill)
+    // keeps its picture when disabled.
+    void setGreyedWhenDisabled(bool greyed) { greyedWhenDisabled_ = greyed; }
+
 private:
     void startAppearing(int appearDelayMs);
 
@@ -55,6 +60,7 @@ private:
     int hoverFade_ = 0;  // 0 idle, 1 fading in, 2 fading out
     int appearDelayMs_;
     bool pendingEnabled_ = true;
+    bool greyedWhenDisabled_ = true;
     Texture* currentImage_;
     Texture* normalImage_;
     Texture* hoverImage_;

@@ -13,6 +13,7 @@
 HintButton::HintButton(SimpleButtonListener* listener, int x, int y, int width, int height, Texture* normal, Texture* over,
                        Texture* closed, int buttonId)
     : SimpleImageButton(listener, x, y, width, height, normal, over, nullptr, buttonId, 0), closed_(closed) {
+    setGreyedWhenDisabled(false);
     newFill();
     setEnabled(false);
 }

@@ -4,6 +4,7 @@
 #include "gui/ImageWidget.h"
 #include "gui/MessageDialogSimple.h"
 #include "gui/SimpleImageButton.h"
+#include "gui/SimpleTextButton.h"
 #include "gui/TextLabel.h"
 #include "media/AngelFont.h"
 #include "media/GLTexture.h"
@@ -12,6 +13,7 @@
 #include "support/TestSupport.h"
 
 #include <SDL.h>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -89,9 +91,30 @@ TEST_F(WidgetDrawGlTest, DisabledButtonsAndFadedImagesDraw) {
     EXPECT_GT(window.pixel(110, 110).b, 200);
     EXPECT_GT(window.pixel(120, 111).r, 240) << "icon in white at (15, 6)";
     EXPECT_NEAR(window.pixel(120, 211).r, 128, 3) << "a disabled button's icon is grey";
-    EXPECT_GT(window.pixel(110, 210).b, 200);
+    EXPECT_NEAR(window.pixel(110, 210).b, 128, 3) << "a disabled button is drawn greyed";
     EXPECT_NEAR(window.pixel(310, 110).b, 128, 3) << "half-faded picture over black";
     EXPECT_EQ(image->getRect().width, 60);
+}
+
+TEST_F(WidgetDrawGlTest, ADisabledTextButtonDrawsItsTextGreyed) {
+    TestFont::write(data, "content/fonts/Test.fnt");
+    contentResolver().clearCache();
+    AngelFont font("content/fonts/Test.fnt");
+    int brightest[2] = {0, 0};
+    for (int enabled = 0; enabled < 2; ++enabled) {
+        auto* button = screen->add(std::make_unique<SimpleTextButton>(nullptr, &font, "AAAA", 1));
+        button->setRect({100, 100 + 60 * enabled, 0, 120, 30});
+        button->setBackgroundColours(Color(0, 0, 0), Color(0, 0, 0), Color(0, 0, 0));
+        button->setTextColours(Color::white(), Color::white(), Color::white());
+        button->setEnabled(enabled == 1);
+    }
+    drawScreen();
+    for (int enabled = 0; enabled < 2; ++enabled)
+        for (int y = 100 + 60 * enabled; y < 130 + 60 * enabled; ++y)
+            for (int x = 100; x < 220; ++x) brightest[enabled] = std::max(brightest[enabled], int(window.pixel(x, y).r));
+    EXPECT_GT(brightest[1], 240) << "enabled: white text";
+    EXPECT_LT(brightest[0], 200) << "disabled: greyed text";
+    EXPECT_GT(brightest[0], 40) << "disabled text is still there";
 }
 
 TEST_F(WidgetDrawGlTest, ACentredLabelWiderThanItselfStartsLeftOfIt) {
