@@ -53,6 +53,10 @@ void ImageTextButton::onMouseLeave() {
 }
 
 void ImageTextButton::draw(Graphics* g, ScreenBase* /*screen*/) {
-    if (currentImage_) g->drawImage(0, 0, currentImage_, Color::white());
-    if (font()) font()->drawText(g, textX_, textY_, text(), currentTextColour_);
+    // Greyed when it cannot be pressed, like every other button.
+    const bool enabled = isEnabled();
+    if (currentImage_) g->drawImage(0, 0, currentImage_, enabled ? Color::white() : Color(128, 128, 128, 255));
+    Color textColour = currentTextColour_;
+    if (!enabled) textColour.a = static_cast<unsigned char>(textColour.a / 2);
+    if (font()) font()->drawText(g, textX_, textY_, text(), textColour);
 }

@@ -1,6 +1,7 @@
 #include "gl/GlScreenTest.h"
 #include "gui/Animation2D.h"
 #include "gui/AnimationPlayer.h"
+#include "gui/ImageTextButton.h"
 #include "gui/ImageWidget.h"
 #include "gui/MessageDialogSimple.h"
 #include "gui/SimpleImageButton.h"
@@ -115,6 +116,18 @@ TEST_F(WidgetDrawGlTest, ADisabledTextButtonDrawsItsTextGreyed) {
     EXPECT_GT(brightest[1], 240) << "enabled: white text";
     EXPECT_LT(brightest[0], 200) << "disabled: greyed text";
     EXPECT_GT(brightest[0], 40) << "disabled text is still there";
+}
+
+TEST_F(WidgetDrawGlTest, ADisabledPictureButtonWithTextDrawsGreyed) {
+    GLTexture normal(picture("content/gui/Plate.bmp", 60, 30, Color(0, 0, 255)), nullptr);
+    for (int enabled = 0; enabled < 2; ++enabled) {
+        auto* button = screen->add(std::make_unique<ImageTextButton>(nullptr, nullptr, "", 1, &normal, &normal, &normal));
+        button->setRect({100, 100 + 60 * enabled, 0, 60, 30});
+        button->setEnabled(enabled == 1);
+    }
+    drawScreen();
+    EXPECT_GT(window.pixel(110, 170).b, 240) << "enabled: its picture as it is";
+    EXPECT_NEAR(window.pixel(110, 110).b, 128, 3) << "disabled: greyed";
 }
 
 TEST_F(WidgetDrawGlTest, ACentredLabelWiderThanItselfStartsLeftOfIt) {
