@@ -38,25 +38,22 @@ void OverlayMenu::opened() {
 }
 
 void OverlayMenu::close(int action) {
-    if (closing_) return;
-    closing_ = true;
-    openPending_ = false;
-    action_ = action;
-    player_->reset(OPEN_ANIMATION);
-    player_->detach(OPEN_ANIMATION, &screen_);
-    removeControls();
-    if (!showsAndEnds(CLOSE_ANIMATION)) closePending_ = true;
+    if (beginClosing(action) && !showsAndEnds(CLOSE_ANIMATION)) closePending_ = true;
 }
 
 void OverlayMenu::closeNow(int action) {
-    if (closing_) return;
+    if (beginClosing(action)) finishClosing();
+}
+
+bool OverlayMenu::beginClosing(int action) {
+    if (closing_) return false;
     closing_ = true;
     openPending_ = false;
     action_ = action;
     player_->reset(OPEN_ANIMATION);
     player_->detach(OPEN_ANIMATION, &screen_);
     removeControls();
-    finishClosing();
+    return true;
 }
 
 void OverlayMenu::finishClosing() {

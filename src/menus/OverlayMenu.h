@@ -69,6 +69,8 @@ public:
     void onAnimationFinished(int animationId) override;
 
 private:
+    // Takes the controls off and stops the opening; false when already closing.
+    bool beginClosing(int action);
     void attach(std::unique_ptr<Widget> control);
     // Shown and able to end by itself.
     bool showsAndEnds(int id);
