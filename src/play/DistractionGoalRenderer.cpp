@@ -37,7 +37,7 @@ DistractionGoalRenderer::~DistractionGoalRenderer() = default;
 
 void DistractionGoalRenderer::startWait() {
     phase_ = Phase::WAITING;
-    if (!isActionRunning(WAIT_ACTION)) startAction(delay(WAIT_MS), WAIT_ACTION);
+    if (!isActionRunning(WAIT_ACTION)) actions().start(delay(WAIT_MS), this, WAIT_ACTION);
 }
 
 bool DistractionGoalRenderer::showFade(int id, const char* file) {
@@ -102,7 +102,7 @@ bool DistractionGoalRenderer::mayFlip() const {
 void DistractionGoalRenderer::flip() {
     if (phase_ != Phase::FADING_IN) return;
     if (!mayFlip()) {
-        if (!isActionRunning(RETRY_ACTION)) startAction(delay(RETRY_MS), RETRY_ACTION);
+        if (!isActionRunning(RETRY_ACTION)) actions().start(delay(RETRY_MS), this, RETRY_ACTION);
         return;
     }
     bool x = mirrorX_;
@@ -145,8 +145,8 @@ void DistractionGoalRenderer::afterFadeOut() {
 
 void DistractionGoalRenderer::onListEmpty() {
     phase_ = Phase::DONE;
-    stopActions(WAIT_ACTION);
-    stopActions(RETRY_ACTION);
+    actions().stop(WAIT_ACTION);
+    actions().stop(RETRY_ACTION);
     fades_->detach(FADE_IN, context().screen);
     fades_->detach(FADE_OUT, context().screen);
     StackedItemListGoalRenderer::onListEmpty();

@@ -23,6 +23,8 @@ GoalPanelLook GoalPanelLook::fromResources() {
     look.count = ifSet(Res::FONT_NUMBERS_BIG);
     look.clockBackdrop = ifSet(Res::GAMEGUI_TIMER_BG);
     look.clockNumbers = ifSet(Res::FONT_NUMBERS_SMALL);
+    look.slotBackground = ifSet(Res::GAMEGUI_ITEM_SIL_BG);
+    look.slotBackgroundHover = ifSet(Res::GAMEGUI_ITEM_SIL_BG_OVER);
     look.fadeSound = ifSet(Res::SFX_DISTRACTION_COUNTDOWN);
     look.flippedSound = ifSet(Res::SFX_DISTRACTION_FLIPPED);
     return look;

@@ -20,6 +20,8 @@ struct GoalPanelLook {
     Font* count = nullptr;                  // FONT_NUMBERS_BIG
     Texture* clockBackdrop = nullptr;       // GAMEGUI_TIMER_BG
     Font* clockNumbers = nullptr;           // FONT_NUMBERS_SMALL
+    Texture* slotBackground = nullptr;      // GAMEGUI_ITEM_SIL_BG: its size is a slot's size
+    Texture* slotBackgroundHover = nullptr; // GAMEGUI_ITEM_SIL_BG_OVER
     Sound* fadeSound = nullptr;             // SFX_DISTRACTION_COUNTDOWN
     Sound* flippedSound = nullptr;          // SFX_DISTRACTION_FLIPPED
 

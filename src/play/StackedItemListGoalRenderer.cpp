@@ -1,65 +1,19 @@
 #include "play/StackedItemListGoalRenderer.h"
 
-#include "anim/Action.h"
 #include "anim/ActionDelay.h"
 #include "engine/InputEvents.h"
 #include "media/Color.h"
 #include "media/Font.h"
 #include "media/Graphics.h"
 #include "media/Texture.h"
+#include "play/RowsMove.h"
 #include "scene/GoalIds.h"
 #include "scene/GoalManager.h"
 #include "scene/ItemPickUpGoal.h"
 #include "scene/PickUpTarget.h"
-#include "scene/SceneObject.h"
 
-#include <algorithm>
 #include <cctype>
 #include <cstdlib>
-
-namespace {
-
-// Moves rows by a number of pixels over a time, by goal id: a row removed
-// while it moves is simply no longer moved, never written through a stale pointer.
-class RowsMove : public Action {
-public:
-    RowsMove(int lengthMs, int delta, std::function<void(int)> apply)
-        : lengthMs_(lengthMs), delta_(delta), apply_(std::move(apply)) {}
-
-    void start(ActionListener* listener, int id) override {
-        elapsed_ = 0;
-        applied_ = 0;
-        Action::start(listener, id);
-    }
-
-    void advance(int ms) override {
-        if (!isRunning()) return;
-        elapsed_ += ms;
-        const bool done = lengthMs_ <= 0 || elapsed_ >= lengthMs_;
-        // Truncated toward zero, as every other int change moves.
-        const int target = done ? delta_ : static_cast<int>(static_cast<double>(elapsed_) / lengthMs_ * delta_);
-        if (target != applied_) apply_(target - applied_);
-        applied_ = target;
-        if (done) finish();
-    }
-
-    std::unique_ptr<Action> clone() const override { return std::make_unique<RowsMove>(*this); }
-
-private:
-    int lengthMs_;
-    int delta_;
-    std::function<void(int)> apply_;
-    int elapsed_ = 0;
-    int applied_ = 0;
-};
-
-SceneObject* objectOf(PickUpTarget* item) { return dynamic_cast<SceneObject*>(item); }
-
-void setItemEnabled(PickUpTarget* item, bool enabled) {
-    if (SceneObject* object = objectOf(item)) object->setEnabled(enabled);
-}
-
-}  // namespace
 
 StackedItemListGoalRenderer::StackedItemListGoalRenderer(const GoalPanelContext& context)
     : GoalRenderer(context.goals, GoalIds::ROOT, context.gameScene), context_(context) {
@@ -99,35 +53,15 @@ std::string StackedItemListGoalRenderer::shownName(const std::string& name) {
     return shown;
 }
 
-int StackedItemListGoalRenderer::panelX(int screenX) const { return screenX - getRect().x; }
-
-int StackedItemListGoalRenderer::panelY(int screenY) const { return screenY - getRect().y; }
-
 void StackedItemListGoalRenderer::updateEnabledItems() {
     for (auto& [id, entry] : entries_) setItemEnabled(entry.item, false);
     for (auto& [id, entry] : entries_)
         if (entry.y <= SHOWN_ROWS * rowHeight_) setItemEnabled(entry.item, true);
 }
 
-Action* StackedItemListGoalRenderer::startAction(std::unique_ptr<Action> action, int id) {
-    action->start(this, id);
-    actions_.push_back(std::move(action));
-    return actions_.back().get();
-}
-
-bool StackedItemListGoalRenderer::isActionRunning(int id) const {
-    return std::any_of(actions_.begin(), actions_.end(),
-                       [id](const std::unique_ptr<Action>& action) { return action->isRunning() && action->getId() == id; });
-}
-
-void StackedItemListGoalRenderer::stopActions(int id) {
-    for (auto& action : actions_)
-        if (action->isRunning() && action->getId() == id) action->stop();
-}
-
 void StackedItemListGoalRenderer::onGoalCompleted(int goalId) {
     if (!entries_.count(goalId)) return;
-    startAction(std::make_unique<ActionDelay>(Duration(REMOVE_DELAY_MS)), REMOVE_ACTION);
+    actions_.start(std::make_unique<ActionDelay>(Duration(REMOVE_DELAY_MS)), this, REMOVE_ACTION);
     pendingRemovals_.push_back(goalId);
 }
 
@@ -157,8 +91,8 @@ void StackedItemListGoalRenderer::closeUp(int y, int actionId) {
     std::vector<int> below;
     for (const auto& [id, entry] : entries_)
         if (entry.y >= y) below.push_back(id);
-    startAction(std::make_unique<RowsMove>(MOVE_MS, -rowHeight_, [this, below](int delta) { moveRows(below, delta); }),
-                actionId);
+    actions_.start(std::make_unique<RowsMove>(MOVE_MS, -rowHeight_, [this, below](int step) { moveRows(below, step); }), this,
+                   actionId);
 }
 
 void StackedItemListGoalRenderer::moveRows(const std::vector<int>& goalIds, int delta) {
@@ -171,17 +105,8 @@ void StackedItemListGoalRenderer::moveRows(const std::vector<int>& goalIds, int 
 void StackedItemListGoalRenderer::onListEmpty() { finishScene(); }
 
 void StackedItemListGoalRenderer::update(int ms, ScreenBase* /*screen*/) {
-    // A panel with nothing left to find when play starts (a resumed scene
-    // whose targets were all found) would never finish its scene otherwise.
-    if (!updated_) {
-        updated_ = true;
-        if (entries_.empty()) onListEmpty();
-    }
-    // Actions started while these run wait for the next frame.
-    const std::size_t count = actions_.size();
-    for (std::size_t i = 0; i < count; ++i)
-        if (actions_[i]->isRunning()) actions_[i]->advance(ms);
-    std::erase_if(actions_, [](const std::unique_ptr<Action>& action) { return !action->isRunning(); });
+    if (firstUpdate() && entries_.empty()) onListEmpty();
+    actions_.advance(ms);
 }
 
 void StackedItemListGoalRenderer::draw(Graphics* g, ScreenBase* /*screen*/) {
@@ -196,9 +121,7 @@ void StackedItemListGoalRenderer::draw(Graphics* g, ScreenBase* /*screen*/) {
             look().names->drawTextInRect(g, WidgetRect{rowWidth_ - entry.textWidth - 8, entry.y + 8, 0, entry.textWidth, entry.textHeight},
                                          shownName(entry.name), Color::white(), Font::ALIGN_RIGHT, Font::ALIGN_TOP, false);
     }
-    if (look().count)
-        look().count->drawTextInRect(g, WidgetRect{panelX(COUNT_X), panelY(COUNT_Y), 0, COUNT_WIDTH, look().count->getLineHeight()},
-                                     std::to_string(remainingCount()), Color::white(), Font::ALIGN_RIGHT, Font::ALIGN_TOP, false);
+    drawCount(g, look().count);
 }
 
 void StackedItemListGoalRenderer::onMouseDown(MouseEvent* event) {

@@ -1,18 +1,15 @@
 #pragma once
 
 #include "anim/ActionListener.h"
+#include "play/ActionList.h"
 #include "play/GoalPanelContext.h"
 #include "play/GoalRenderer.h"
 #include "play/ListEntry.h"
 
 #include <deque>
-#include <functional>
 #include <map>
-#include <memory>
 #include <string>
 #include <vector>
-
-class Action;
 
 // The plain list of items to find: six rows of names on the right of the
 // scene. A found item's row goes 100 ms after its pick-up effect has ended and
@@ -28,10 +25,6 @@ public:
     static constexpr int FINDABLE_ROWS = SHOWN_ROWS + 1;
     static constexpr int REMOVE_DELAY_MS = 100;
     static constexpr int MOVE_MS = 100;
-    // Where the count of items left is drawn, in screen pixels.
-    static constexpr int COUNT_X = 902;
-    static constexpr int COUNT_Y = 260;
-    static constexpr int COUNT_WIDTH = 32;
     // Without a row picture (tests without a window).
     static constexpr int DEFAULT_ROW_WIDTH = 145;
     static constexpr int DEFAULT_ROW_HEIGHT = 28;
@@ -61,7 +54,7 @@ public:
     int rowWidth() const { return rowWidth_; }
     int rowHeight() const { return rowHeight_; }
     // Actions still kept; finished ones are dropped.
-    int keptActions() const { return static_cast<int>(actions_.size()); }
+    int keptActions() const { return actions_.size(); }
     // Rows waiting for their removal delay, in the order their goals completed.
     const std::deque<int>& pendingRemovals() const { return pendingRemovals_; }
 
@@ -70,16 +63,14 @@ protected:
     virtual void onListEmpty();
     // Enables the items of the findable rows and disables the others.
     void updateEnabledItems();
-    // Starts an action the panel keeps and advances; returns it.
-    Action* startAction(std::unique_ptr<Action> action, int id);
-    bool isActionRunning(int id) const;
-    void stopActions(int id);
+    ActionList& actions() { return actions_; }
+    bool isActionRunning(int id) const { return actions_.isRunning(id); }
     std::map<int, ListEntry>& rows() { return entries_; }
     const GoalPanelContext& context() const { return context_; }
     const GoalPanelLook& look() const { return context_.look; }
-    // Panel-relative box of the screen point (x, y).
-    int panelX(int screenX) const;
-    int panelY(int screenY) const;
+    // Panel-relative place of a screen point.
+    int panelX(int screenX) const { return screenX - getRect().x; }
+    int panelY(int screenY) const { return screenY - getRect().y; }
 
 private:
     void removeFirstPending();
@@ -90,8 +81,7 @@ private:
     GoalPanelContext context_;
     int rowWidth_ = DEFAULT_ROW_WIDTH;
     int rowHeight_ = DEFAULT_ROW_HEIGHT;
-    std::vector<std::unique_ptr<Action>> actions_;
+    ActionList actions_;
     std::map<int, ListEntry> entries_;
     std::deque<int> pendingRemovals_;
-    bool updated_ = false;
 };
