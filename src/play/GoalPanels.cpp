@@ -3,11 +3,14 @@
 #include "play/DistractionGoalRenderer.h"
 #include "play/GoalPanelContext.h"
 #include "play/MissingLetterGoalRenderer.h"
+#include "play/SilhuetteItemsGoalRenderer.h"
 #include "play/SpeedMatchingGoalRenderer.h"
 #include "play/StackedItemListGoalRenderer.h"
 
 std::unique_ptr<GoalRenderer> makeGoalPanel(int mechanic, const GoalPanelContext& context) {
     switch (mechanic) {
+    case Mechanic::SILHOUETTES:
+        return std::make_unique<SilhuetteItemsGoalRenderer>(context);
     case Mechanic::STACKED_LIST:
         return std::make_unique<StackedItemListGoalRenderer>(context);
     case Mechanic::MISSING_LETTER:

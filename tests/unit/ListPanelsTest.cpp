@@ -3,6 +3,7 @@
 #include "play/GoalPanelContext.h"
 #include "play/GoalPanels.h"
 #include "play/MissingLetterGoalRenderer.h"
+#include "play/SilhuetteItemsGoalRenderer.h"
 #include "play/SpeedMatchingGoalRenderer.h"
 #include "play/StackedItemListGoalRenderer.h"
 #include "scene/CollectableItem.h"
@@ -302,7 +303,7 @@ TEST(MissingLetter, OneInnerLetterBlanked) {
         {"", {0}, ""},
         {"a b", {0}, "a b"},             // nothing inside but a space
         {"x    y", {0, 1, 2}, "x    y"},  // spaces only inside
-        {"old key", {2, 0}, "old  ey"},   // the space is drawn first, then a letter
+        {"old key", {2, 3}, "old  ey"},   // the space is drawn first, then a letter
         {"teapot", {3}, "teap t"},
     };
     for (const Case& c : cases) {
@@ -375,6 +376,7 @@ TEST(SpeedMatching, OwnClockEndsARelaxedSceneOnlyWhileRunning) {
 
 TEST(GoalPanels, OneFactoryForTheListMechanics) {
     Fixture f(4);
+    EXPECT_NE(dynamic_cast<SilhuetteItemsGoalRenderer*>(makeGoalPanel(Mechanic::SILHOUETTES, f.context).get()), nullptr);
     EXPECT_NE(dynamic_cast<StackedItemListGoalRenderer*>(makeGoalPanel(Mechanic::STACKED_LIST, f.context).get()), nullptr);
     EXPECT_NE(dynamic_cast<MissingLetterGoalRenderer*>(makeGoalPanel(Mechanic::MISSING_LETTER, f.context).get()), nullptr);
     EXPECT_NE(dynamic_cast<DistractionGoalRenderer*>(makeGoalPanel(Mechanic::DISTRACTION, f.context).get()), nullptr);
@@ -472,4 +474,214 @@ TEST(Distraction, AnEmptyListStopsTheWaitAndEndsTheScene) {
     EXPECT_FALSE(panel.isWaiting());
     run(panel, 60000, 1000);
     EXPECT_FALSE(panel.mirrorX() || panel.mirrorY());
+}
+
+namespace {
+
+// A scene whose own collectable items are the targets, as in play.
+class TargetScene : public PlainScene {
+public:
+    explicit TargetScene(int count) {
+        std::vector<int> ids;
+        for (int id = 0; id < count; ++id) {
+            auto item = std::make_unique<CollectableItem>();
+            item->setScene(this);
+            item->setId(id);
+            item->setAttribute("name", "THING" + std::to_string(id));
+            objects().add(std::move(item));
+            ids.push_back(id);
+        }
+        goals().addGoal(GoalPlan::forSaved(ids, {}).buildTree(
+            [this](int id) -> PickUpTarget* { return item(id); }, this));
+    }
+    CollectableItem* item(int id) { return dynamic_cast<CollectableItem*>(objects().findById(id)); }
+    void onGoalCompleted(std::int32_t goalId) override { heard.push_back(goalId); }
+    std::vector<int> heard;
+};
+
+}  // namespace
+
+TEST(Distraction, WaitsWhileAListedItemIsBetweenItsClickAndTheEndOfItsPickUp) {
+    TargetScene scene(4);
+    GoalPanelContext context;
+    context.goals = &scene.goals();
+    context.gameScene = &scene;
+    context.scene = &scene;
+    DistractionGoalRenderer panel(context);
+    panel.resume();
+    run(panel, 20000, 100);
+    scene.item(1)->onMouseDown(10, 10, 1);
+    ASSERT_TRUE(scene.item(1)->isPickUpPending());
+    run(panel, 12000, 100);
+    EXPECT_FALSE(panel.mirrorX() || panel.mirrorY()) << "the flip waits for the pick-up effect";
+    EXPECT_TRUE(panel.isFlipping());
+    scene.item(1)->onPickUpFinished(false);
+    run(panel, 300, 100);
+    EXPECT_TRUE(panel.mirrorX() || panel.mirrorY());
+    EXPECT_EQ(scene.item(0)->mirrorX(), panel.mirrorX());
+    EXPECT_EQ(scene.item(3)->mirrorY(), panel.mirrorY());
+}
+
+TEST(StackedList, TheScenesOwnItemsAreFoundByClicksOnlyWhileListed) {
+    TargetScene scene(9);
+    GoalPanelContext context;
+    context.goals = &scene.goals();
+    context.gameScene = &scene;
+    StackedItemListGoalRenderer panel(context);
+    for (int id = 0; id < 9; ++id) EXPECT_EQ(scene.item(id)->isEnabled(), id < 7) << id;
+    // Found, its effect over: the row goes, and the eighth item comes into reach.
+    scene.item(0)->onMouseDown(5, 5, 1);
+    scene.item(0)->onPickUpFinished(false);
+    run(panel, 300);
+    EXPECT_EQ(panel.remainingCount(), 8);
+    EXPECT_TRUE(scene.item(7)->isEnabled());
+    EXPECT_FALSE(scene.item(8)->isEnabled());
+}
+
+namespace {
+
+std::vector<std::pair<std::string, int>> column(const std::map<int, ListEntry>& rows) {
+    std::vector<std::pair<std::string, int>> out;
+    for (const auto& [id, entry] : rows) out.emplace_back(entry.item->targetName(), entry.y);
+    return out;
+}
+
+constexpr int SH = SilhuetteItemsGoalRenderer::DEFAULT_SLOT_HEIGHT;
+constexpr int SW = SilhuetteItemsGoalRenderer::DEFAULT_SLOT_WIDTH;
+
+}  // namespace
+
+TEST(Silhouettes, TwoColumnsAndTheirTopTwoRowsFindable) {
+    const struct Case {
+        int targets;
+        int leftRows;
+        std::vector<int> findable;
+    } cases[] = {
+        {20, 10, {0, 1, 10, 11}},
+        {5, 3, {0, 1, 3, 4}},  // an odd count: the left column takes the extra one
+        {3, 2, {0, 1, 2}},
+        {1, 1, {0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.targets);
+        Fixture f(c.targets);
+        SilhuetteItemsGoalRenderer panel(f.context);
+        EXPECT_EQ(static_cast<int>(panel.leftColumn().size()), c.leftRows);
+        EXPECT_EQ(panel.remainingCount(), c.targets);
+        EXPECT_EQ(f.enabled(), c.findable);
+        int k = 0;
+        for (const auto& [id, entry] : panel.leftColumn()) {
+            EXPECT_EQ(entry.x, 0);
+            EXPECT_EQ(entry.y, SH * k++);
+        }
+        k = 0;
+        for (const auto& [id, entry] : panel.rightColumn()) {
+            EXPECT_EQ(entry.x, SW + 2);
+            EXPECT_EQ(entry.y, SH * k++);
+        }
+    }
+}
+
+TEST(Silhouettes, AFoundTopItemMovesItsColumnUpAtOnce) {
+    Fixture f(20);
+    SilhuetteItemsGoalRenderer panel(f.context);
+    f.pickUp(0);
+    run(panel, 90);
+    EXPECT_EQ(panel.leftColumn().begin()->second.item->targetId(), 0);
+    run(panel, 10);
+    auto left = column(panel.leftColumn());
+    ASSERT_EQ(left.size(), 9u);
+    EXPECT_EQ(left[0], std::make_pair(std::string("item1"), 0));
+    EXPECT_EQ(left[1], std::make_pair(std::string("item2"), SH));
+    run(panel, 10);
+    EXPECT_TRUE(f.items.at(2)->isEnabled()) << "the third row came up";
+    EXPECT_FALSE(f.items.at(3)->isEnabled());
+    EXPECT_EQ(column(panel.rightColumn()).front(), std::make_pair(std::string("item10"), 0));
+    EXPECT_EQ(panel.keptActions(), 0);
+}
+
+TEST(Silhouettes, AColumnDownToOneRowTakesTheLastOfTheOther) {
+    const struct Case {
+        const char* name;
+        std::vector<int> found;
+        std::vector<std::pair<std::string, int>> left, right;
+    } cases[] = {
+        // 4 + 4: three found on the left, the right still has four.
+        {"left runs dry", {0, 1, 2}, {{"item3", 0}, {"item7", SH}}, {{"item4", 0}, {"item5", SH}, {"item6", 2 * SH}}},
+        // The row taken keeps its goal id: it comes first in the map, below in the column.
+        {"right runs dry", {5, 4, 6}, {{"item0", 0}, {"item1", SH}, {"item2", 2 * SH}}, {{"item3", SH}, {"item7", 0}}},
+        {"then the other has no queue to give", {0, 1, 2, 4, 5}, {{"item3", 0}, {"item7", SH}}, {{"item6", 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fixture f(8);
+        SilhuetteItemsGoalRenderer panel(f.context);
+        for (int id : c.found) {
+            f.pickUp(id);
+            run(panel, 150);
+        }
+        EXPECT_EQ(column(panel.leftColumn()), c.left);
+        EXPECT_EQ(column(panel.rightColumn()), c.right);
+        for (const auto& [id, entry] : panel.leftColumn()) EXPECT_EQ(entry.x, 0);
+        for (const auto& [id, entry] : panel.rightColumn()) EXPECT_EQ(entry.x, SW + 2);
+    }
+}
+
+TEST(Silhouettes, BothColumnsEmptyFinishTheSceneOnceAndNothingOpenAtStartToo) {
+    Fixture f(3);
+    SilhuetteItemsGoalRenderer panel(f.context);
+    run(panel, 20);
+    for (int id : {2, 0, 1}) f.pickUp(id);
+    run(panel, 400);
+    EXPECT_EQ(f.scene.ids, std::vector<int>{GoalIds::SCENE_FINISHED});
+
+    Fixture resumed(3);
+    for (int id : {0, 1, 2}) resumed.pickUp(id);
+    SilhuetteItemsGoalRenderer done(resumed.context);
+    EXPECT_TRUE(resumed.scene.ids.empty());
+    done.update(10, nullptr);
+    done.update(10, nullptr);
+    EXPECT_EQ(resumed.scene.ids, std::vector<int>{GoalIds::SCENE_FINISHED});
+}
+
+TEST(Silhouettes, FitFactorShrinksLargePicturesOnly) {
+    Fixture f(1);
+    SilhuetteItemsGoalRenderer panel(f.context);
+    const struct Case {
+        int w, h;
+        float f;
+    } cases[] = {
+        {25, 30, 1.0f},
+        {(SW - 20) * 2, 10, 0.5f},             // wide: fits the width
+        {10, (SH - 20) * 4, 0.25f},            // tall: fits the height
+        {(SH - 20) * 2, (SH - 20) * 2, 0.5f},  // square goes by its height
+        {0, 10, 1.0f},
+    };
+    for (const Case& c : cases) EXPECT_FLOAT_EQ(panel.fitFactor(c.w, c.h), c.f) << c.w << "x" << c.h;
+}
+
+TEST(Silhouettes, HintsFromTheTopTwoOfEachColumnAndClicksOnSlots) {
+    Fixture f(20);
+    SilhuetteItemsGoalRenderer panel(f.context);
+    std::set<int> seen;
+    for (int i = 0; i < 400; ++i) seen.insert(panel.itemForHint()->targetId());
+    EXPECT_EQ(seen, (std::set<int>{0, 1, 10, 11}));
+    const struct Case {
+        int x, y, item;
+    } cases[] = {{5, 5, 0}, {5, SH + 5, 1}, {SW + 5, 5, 10}, {SW + 5, SH + 5, 11}, {5, 2 * SH + 5, -1}};
+    for (const Case& c : cases) {
+        f.hinted.clear();
+        MouseEvent event;
+        event.x = 888 + c.x;
+        event.y = 305 + c.y;
+        panel.onMouseMove(&event);
+        event.buttons = MouseEvent::BUTTON_LEFT;
+        panel.onMouseDown(&event);
+        if (c.item < 0) {
+            EXPECT_TRUE(f.hinted.empty());
+        } else {
+            ASSERT_EQ(f.hinted.size(), 1u) << c.x << "," << c.y;
+            EXPECT_EQ(f.hinted[0]->targetId(), c.item);
+        }
+    }
 }
