@@ -180,6 +180,7 @@ TEST_F(ListPanelsGl, StackedListDrawsSixNamedRowsAndTheCount) {
 
     // Hovering the third row draws its closed background.
     const Color plain = window.pixel(PANEL_X + 2, PANEL_Y + 2 * h + 2);
+    const auto fourthRow = region(window, PANEL_X, PANEL_Y + 3 * h, 145, h);
     MouseEvent move;
     move.x = PANEL_X + 40;
     move.y = PANEL_Y + 2 * h + 10;
@@ -187,7 +188,7 @@ TEST_F(ListPanelsGl, StackedListDrawsSixNamedRowsAndTheCount) {
     draw("panel-stacked-list-hover");
     const Color hovered = window.pixel(PANEL_X + 2, PANEL_Y + 2 * h + 2);
     EXPECT_NE(plain, hovered);
-    EXPECT_EQ(window.pixel(PANEL_X + 2, PANEL_Y + 3 * h + 2), window.pixel(PANEL_X + 2, PANEL_Y + 4 * h + 2));
+    EXPECT_EQ(region(window, PANEL_X, PANEL_Y + 3 * h, 145, h), fourthRow);
 }
 
 TEST_F(ListPanelsGl, AFoundEntryLeavesAndTheNextNameComesUp) {
