@@ -3,6 +3,7 @@
 #include "play/DistractionGoalRenderer.h"
 #include "play/GoalPanelContext.h"
 #include "play/MissingLetterGoalRenderer.h"
+#include "play/NewspaperGoalRenderer.h"
 #include "play/SilhuetteItemsGoalRenderer.h"
 #include "play/SpeedMatchingGoalRenderer.h"
 #include "play/StackedItemListGoalRenderer.h"
@@ -19,6 +20,8 @@ std::unique_ptr<GoalRenderer> makeGoalPanel(int mechanic, const GoalPanelContext
         return std::make_unique<DistractionGoalRenderer>(context);
     case Mechanic::SPEED_MATCHING:
         return std::make_unique<SpeedMatchingGoalRenderer>(context);
+    case Mechanic::NEWSPAPER:
+        return std::make_unique<NewspaperGoalRenderer>(context);
     default:
         return nullptr;
     }

@@ -1,8 +1,10 @@
 #include "engine/InputEvents.h"
+#include "media/Texture.h"
 #include "play/DistractionGoalRenderer.h"
 #include "play/GoalPanelContext.h"
 #include "play/GoalPanels.h"
 #include "play/MissingLetterGoalRenderer.h"
+#include "play/NewspaperGoalRenderer.h"
 #include "play/SilhuetteItemsGoalRenderer.h"
 #include "play/SpeedMatchingGoalRenderer.h"
 #include "play/StackedItemListGoalRenderer.h"
@@ -18,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <set>
@@ -380,6 +383,8 @@ TEST(GoalPanels, OneFactoryForTheListMechanics) {
     EXPECT_NE(dynamic_cast<StackedItemListGoalRenderer*>(makeGoalPanel(Mechanic::STACKED_LIST, f.context).get()), nullptr);
     EXPECT_NE(dynamic_cast<MissingLetterGoalRenderer*>(makeGoalPanel(Mechanic::MISSING_LETTER, f.context).get()), nullptr);
     EXPECT_NE(dynamic_cast<DistractionGoalRenderer*>(makeGoalPanel(Mechanic::DISTRACTION, f.context).get()), nullptr);
+    Fixture none(0);  // no cuttings to read without a window
+    EXPECT_NE(dynamic_cast<NewspaperGoalRenderer*>(makeGoalPanel(Mechanic::NEWSPAPER, none.context).get()), nullptr);
     EXPECT_NE(dynamic_cast<SpeedMatchingGoalRenderer*>(makeGoalPanel(Mechanic::SPEED_MATCHING, f.context).get()), nullptr);
     for (int other : {-1, 0, 1, 10, 99}) EXPECT_EQ(makeGoalPanel(other, f.context), nullptr) << other;
 }
@@ -684,4 +689,42 @@ TEST(Silhouettes, HintsFromTheTopTwoOfEachColumnAndClicksOnSlots) {
             EXPECT_EQ(f.hinted[0]->targetId(), c.item);
         }
     }
+}
+
+namespace {
+
+// A picture that only knows its size.
+class SizedTexture : public Texture {
+public:
+    SizedTexture(int w, int h) {
+        imageWidth_ = w;
+        imageHeight_ = h;
+    }
+    void bind() override {}
+    void reload() override {}
+    void unload() override {}
+};
+
+}  // namespace
+
+TEST(Newspaper, EveryListedItemGetsItsCuttingByInfoTipAndListensOnce) {
+    Fixture f(6);
+    for (auto& [id, item] : f.items) item->attributes().infoTip = "TIP" + std::to_string(id);
+    f.pickUp(5);  // found before: no cutting needed
+    std::vector<std::string> asked;
+    NewspaperGoalRenderer panel(f.context, [&](const std::string& path) {
+        asked.push_back(path);
+        return path.find("TIP3") != std::string::npos ? nullptr : std::make_unique<SizedTexture>(40, 30);
+    });
+    std::sort(asked.begin(), asked.end());
+    EXPECT_EQ(asked, (std::vector<std::string>{"content/scenes/A02/Images/TIP0.jpg", "content/scenes/A02/Images/TIP1.jpg",
+                                               "content/scenes/A02/Images/TIP2.jpg", "content/scenes/A02/Images/TIP3.jpg",
+                                               "content/scenes/A02/Images/TIP4.jpg"}));
+    EXPECT_NE(panel.pictureFor("item0"), nullptr);
+    EXPECT_EQ(panel.pictureFor("item3"), nullptr);
+    EXPECT_EQ(panel.pictureFor("item5"), nullptr);
+    f.pickUp(1);
+    EXPECT_EQ(panel.keptActions(), 1) << "one removal per completed goal";
+    run(panel, 200);
+    EXPECT_EQ(panel.remainingCount(), 4);
 }
