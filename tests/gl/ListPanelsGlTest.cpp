@@ -1,9 +1,11 @@
 #include "engine/InputEvents.h"
+#include "gui/AnimationPlayer.h"
 #include "gui/ImageWidget.h"
 #include "gui/ScreenBase.h"
 #include "media/AngelFont.h"
 #include "media/GLTexture.h"
 #include "platform/ContentResolver.h"
+#include "play/DistractionGoalRenderer.h"
 #include "play/GoalPanelContext.h"
 #include "play/MissingLetterGoalRenderer.h"
 #include "play/SpeedMatchingGoalRenderer.h"
@@ -258,4 +260,35 @@ TEST_F(ListPanelsGl, SpeedMatchingDrawsItsOwnClockInRelaxMode) {
     addPanel<SpeedMatchingGoalRenderer>();
     draw("panel-speed-matching-normal");
     EXPECT_EQ(clockArea(), withoutClock);
+}
+
+TEST_F(ListPanelsGl, DistractionCoversTheSceneFlipsBehindTheFadeAndRevealsIt) {
+    context.screen = screen;
+    auto* panel = addPanel<DistractionGoalRenderer>();
+    panel->resume();
+    draw("panel-distraction");
+    const auto sceneArea = region(window, 100, 100, 40, 40);
+    for (int t = 0; t < 30000; t += 100) app->frame(100);
+    EXPECT_FALSE(panel->mirrorX() || panel->mirrorY());
+    // The fade-in covers the screen before the flip.
+    for (int t = 0; t < 1000; t += 20) app->frame(20);
+    ASSERT_TRUE(panel->isFlipping());
+    ASSERT_NE(panel->fades().find(DistractionGoalRenderer::FADE_IN), nullptr) << "the fade-in is shown";
+    draw("panel-distraction-fading");
+    EXPECT_NE(region(window, 100, 100, 40, 40), sceneArea);
+    EXPECT_FALSE(panel->mirrorX() || panel->mirrorY());
+    // Paused play holds the fade where it is.
+    panel->pause();
+    for (int t = 0; t < 3000; t += 100) app->frame(100);
+    EXPECT_FALSE(panel->mirrorX() || panel->mirrorY());
+    panel->resume();
+    for (int t = 0; t < 600; t += 20) app->frame(20);
+    EXPECT_TRUE(panel->mirrorX() || panel->mirrorY()) << "flipped when the fade-in ended";
+    for (int t = 0; t < 2000; t += 20) app->frame(20);
+    EXPECT_FALSE(panel->isFlipping());
+    EXPECT_TRUE(panel->isWaiting());
+    EXPECT_EQ(panel->fades().find(DistractionGoalRenderer::FADE_IN), nullptr);
+    EXPECT_EQ(panel->fades().find(DistractionGoalRenderer::FADE_OUT), nullptr);
+    draw("panel-distraction-after");
+    EXPECT_EQ(region(window, 100, 100, 40, 40), sceneArea) << "the fade-out has revealed the scene";
 }
