@@ -111,6 +111,9 @@ void MgDoubleFocus::nextTurn() {
     }
     inputLocked_ = true;
     keypadEnabled_ = false;
+    // After a miss the button's release finds the input locked: the
+    // crosshair would stay where the click was through the presentation.
+    moveCrosshair(OFF_SCREEN_X, OFF_SCREEN_Y);
     startPresentation();
 }
 

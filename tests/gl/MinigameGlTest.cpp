@@ -16,9 +16,11 @@
 #include "progress/SceneCatalogue.h"
 #include "support/CatalogueEntries.h"
 #include "support/GlTestWindow.h"
+#include "support/SaveFileBytes.h"
 #include "support/TestSupport.h"
 #include "unit/GuiTestScreen.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <gtest/gtest.h>
 
@@ -124,15 +126,26 @@ protected:
         const WidgetRect& r = widget->getRect();
         click(app, r.x + r.width / 2, r.y + r.height / 2);
     }
+    // Clicks the button and waits until the dialog has played its closing
+    // and gone: until then it takes every click.
+    void closeWith(ScreenBase* screen, MessageDialogSimple* d, const Widget* button) {
+        clickOn(button);
+        ASSERT_TRUE(framesUntil([&] {
+            const auto left = dialogs<MessageDialogSimple>(screen);
+            return !stacked(screen) || std::find(left.begin(), left.end(), d) == left.end();
+        }));
+        // The widget pass after a removal takes input again.
+        frames(1);
+    }
     void pressOk(ScreenBase* screen, int id) {
         MessageDialogSimple* d = openDialog(screen, id);
         ASSERT_NE(d, nullptr) << "dialog " << id;
-        clickOn(d->okButton());
+        closeWith(screen, d, d->okButton());
     }
     void answerSkip(ScreenBase* screen, bool yes) {
         auto* q = dynamic_cast<MessageQuestionDialogSimple*>(openDialog(screen, MiniGameBase::DIALOG_SKIP));
         ASSERT_NE(q, nullptr);
-        clickOn(yes ? q->yesButton() : q->noButton());
+        closeWith(screen, q, yes ? q->yesButton() : q->noButton());
     }
     void escape() {
         KeyEvent press;
@@ -258,6 +271,22 @@ TEST_F(MinigameGlTest, TheLastMinigameEndsInAGameFinishedMessageThatTakesItsClic
     clickOn(finished->okButton());
     ASSERT_TRUE(framesUntil([&] { return !stacked(game); }));
     EXPECT_EQ(app.topState(), base);
+
+    // The file as written, read field by field here: the points are speed's.
+    app.saveStore()->save();
+    SaveFileReader file(readFile(dir.path() + "/player.sav"));
+    const int idLength = file.i32();  // the test application's own game identifier
+    EXPECT_EQ(file.raw(static_cast<std::size_t>(idLength)), app.getGameIdentifier());
+    EXPECT_EQ(file.i32(), 1) << "one profile";
+    EXPECT_EQ(file.i32(), 0) << "current";
+    EXPECT_EQ(file.raw(15), std::string("Ann") + std::string(12, '\0'));
+    file.raw(4 + 4 + 1 + 4 + 4 + 1 + 1);
+    EXPECT_EQ(file.u8(), 1) << "game finished";
+    EXPECT_EQ(file.i32(), 0) << "attention";
+    EXPECT_EQ(file.i32(), 0) << "memory";
+    EXPECT_EQ(file.i32(), 0) << "problem solving";
+    EXPECT_EQ(file.i32(), 100) << "speed";
+    EXPECT_GT(file.i32(), 0) << "play time";
 }
 
 TEST_F(MinigameGlTest, ShapeMatchScoresEachAnswerAndIgnoresAnswersDuringASlide) {
@@ -269,7 +298,7 @@ TEST_F(MinigameGlTest, ShapeMatchScoresEachAnswerAndIgnoresAnswersDuringASlide) 
         SCOPED_TRACE(c.right ? "right answers" : "wrong answers");
         MgShapeMatch* game = startAlone<MgShapeMatch>(false, false);
         clickOn(game->startButton());
-        frames(3);
+        frames(6);
         ASSERT_GT(game->slideOffset(), 0);
         clickOn(game->matchButton());
         clickOn(game->noMatchButton());

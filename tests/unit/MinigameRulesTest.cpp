@@ -16,7 +16,7 @@ TEST(DoubleFocusRules, AClickMustComeWithinFiftyPixelsOfTheCentre) {
         bool hit;
     } cases[] = {
         {100, 100, true}, {149.9, 100, true}, {150, 100, false}, {100, 50, false},
-        {130, 140, true},  // 50 on the diagonal 30-40-50
+        {130, 140, false},  // exactly 50 on the diagonal 30-40-50
         {129.9, 139.9, true}, {-200, 100, false},
     };
     for (const auto& c : cases) EXPECT_EQ(MgDoubleFocus::isHit(c.x, c.y, 100, 100), c.hit) << c.x << "," << c.y;
