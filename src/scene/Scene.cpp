@@ -5,11 +5,12 @@
 #include "scene/AnimatedSceneObject.h"
 #include "scene/AnimationPlayerSceneObject.h"
 #include "scene/CollectableItem.h"
+#include "scene/Goal.h"
 #include "scene/SceneFile.h"
 #include "scene/SceneObjectDrawer.h"
 #include "scene/SceneryItem.h"
 
-Scene::Scene() : objects_(std::make_unique<SceneObjectList>(this)) {}
+Scene::Scene() : goals_(std::make_unique<GoalManager>()), objects_(std::make_unique<SceneObjectList>(this)) {}
 
 // The objects go first: their pictures belong to the screen's resource manager
 // and they may still reach the scene while they are destroyed.
@@ -70,5 +71,12 @@ bool Scene::loadFile(const std::string& folder, const std::string& fileName) {
         objects_->add(std::move(object));
     }
     objects_->sortByLayer();
+    return true;
+}
+
+bool Scene::completeGoal(std::int32_t goalId) {
+    Goal* goal = goals_->findGoal(goalId);
+    if (!goal) return false;
+    goal->setCompleted(true, true);
     return true;
 }
