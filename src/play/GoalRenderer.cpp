@@ -21,6 +21,11 @@ int GoalRenderer::slotAt(int x, int y) const {
     return found;
 }
 
+const GoalRenderer::Slot* GoalRenderer::slot(int index) const {
+    auto found = slotRects_.find(index);
+    return found == slotRects_.end() ? nullptr : &found->second;
+}
+
 void GoalRenderer::onMouseMove(MouseEvent* event) {
     if (event) hoveredSlot_ = slotAt(event->x - getRect().x, event->y - getRect().y);
 }

@@ -29,10 +29,19 @@ public:
     virtual PickUpTarget* itemForHint() = 0;
     // Items the panel still holds.
     virtual int remainingCount() const = 0;
+    // The game scene pauses and resumes play; panels with a clock or a timed
+    // effect of their own stop and go on with it.
+    virtual void pause() {}
+    virtual void resume() {}
+    // The axes the panel has mirrored the scene on (the hint marks the mirrored place).
+    virtual bool mirrorX() const { return false; }
+    virtual bool mirrorY() const { return false; }
 
     // The last slot, in ascending order, whose rectangle holds the panel point; -1 for none.
     int slotAt(int x, int y) const;
     int hoveredSlot() const { return hoveredSlot_; }
+    // Null for a slot the panel has not set.
+    const Slot* slot(int index) const;
     bool isSceneFinished() const { return sceneGoal_.isCompleted(); }
 
     void onMouseMove(MouseEvent* event) override;
