@@ -18,6 +18,8 @@
 #include "media/SoundManager.h"
 #include "media/Texture.h"
 #include "platform/Log.h"
+#include "play/GoalPanelContext.h"
+#include "play/GoalPanels.h"
 #include "play/GoalRenderer.h"
 #include "play/HintButton.h"
 #include "play/HintRenderer.h"
@@ -201,36 +203,35 @@ bool GameScene::rebuildGoals() {
     return true;
 }
 
-std::vector<int> GameScene::targetIds(bool everyPiece) const {
-    std::vector<int> ids;
+std::vector<ItemPickUpGoal*> GameScene::askedGoals() const {
+    std::vector<ItemPickUpGoal*> asked;
     const auto* root = dynamic_cast<const ParallelGoal*>(goals().findGoal(GoalIds::ROOT));
-    if (!root) return ids;
+    if (!root) return asked;
     for (const auto& child : root->children()) {
         if (auto* pickUp = dynamic_cast<ItemPickUpGoal*>(child.get())) {
-            ids.push_back(pickUp->item()->targetId());
+            asked.push_back(pickUp);
             continue;
         }
-        for (const auto& piece : child->children()) {
-            if (auto* pickUp = dynamic_cast<ItemPickUpGoal*>(piece.get())) ids.push_back(pickUp->item()->targetId());
-            if (!everyPiece) break;
-        }
+        // The list panels ask for single items only; without a panel every piece counts.
+        if (goalPanel_) continue;
+        for (const auto& piece : child->children())
+            if (auto* pickUp = dynamic_cast<ItemPickUpGoal*>(piece.get())) asked.push_back(pickUp);
     }
+    return asked;
+}
+
+std::vector<int> GameScene::targetIds() const {
+    std::vector<int> ids;
+    for (const ItemPickUpGoal* goal : askedGoals()) ids.push_back(goal->item()->targetId());
     return ids;
 }
 
 void GameScene::printTargets() const {
     if (!Log::verbose()) return;
     std::string targets;
-    const auto* root = dynamic_cast<const ParallelGoal*>(goals().findGoal(GoalIds::ROOT));
-    if (root) {
-        for (const auto& child : root->children()) {
-            const auto* pickUp = dynamic_cast<ItemPickUpGoal*>(child.get());
-            if (!pickUp && !child->children().empty()) pickUp = dynamic_cast<ItemPickUpGoal*>(child->children().front().get());
-            if (!pickUp) continue;
-            if (!targets.empty()) targets += ",";
-            targets += std::to_string(pickUp->item()->targetId()) + ":" +
-                       eventWord(child->name().empty() ? pickUp->item()->targetName() : child->name());
-        }
+    for (const ItemPickUpGoal* goal : askedGoals()) {
+        if (!targets.empty()) targets += ",";
+        targets += std::to_string(goal->item()->targetId()) + ":" + eventWord(goal->item()->targetName());
     }
     std::string folder = sceneFolder_;
     while (!folder.empty() && folder.back() == '/') folder.pop_back();
@@ -263,10 +264,28 @@ void GameScene::start() {
     // Without a player there is no countdown to keep (quick play after the profile was deleted).
     sceneGui_->setCountdownEnabled((mode != Profile::MODE_RELAX || timeFight_) && (setup_.profile || setup_.standalone));
 
-    goalPanel_ = nullptr;
+    GoalPanelContext context;
+    context.goals = &goals();
+    context.gameScene = this;
+    context.scene = this;
+    context.screen = owner;
+    context.useHint = [this](PickUpTarget* item) { useHint(item); };
+    context.hintShowing = [this] { return hintRenderer_ && hintRenderer_->isActive(); };
+    context.relax = mode == Profile::MODE_RELAX;
+    context.elapsedMs = restoredElapsed_;
+    context.look = GoalPanelLook::fromResources();
+    if (std::unique_ptr<GoalRenderer> panel = makeGoalPanel(mechanic_, context)) {
+        goalPanel_ = owner->add(std::move(panel));
+        goalPanel_->bringToFront();
+    }
+    // What the scene asks for is what can be found: a list leaves multi-part items out.
+    if (goalPanel_ && mechanic_ != FOCUS) {
+        itemsToFind_ = static_cast<int>(askedGoals().size());
+        statistics_.itemsToFind = itemsToFind_;
+    }
     // Without a panel nothing would ask for the targets: they all can be found, and the scene ends with the last.
     if (!goalPanel_)
-        for (int id : targetIds(true))
+        for (int id : targetIds())
             if (SceneObject* object = objects().findById(id)) object->setEnabled(true);
 
     hintButton_ = owner->add(std::make_unique<HintButton>(this, 957, 238, 65, 66, Res::GAMEGUI_BTN_HINT_NORMAL,
@@ -429,6 +448,7 @@ void GameScene::pausePlay() {
     playing_ = false;
     if (hintButton_) hintButton_->setStepping(false);
     if (sceneGui_) sceneGui_->setRunning(false);
+    if (goalPanel_) goalPanel_->pause();
 }
 
 void GameScene::resumePlay() {
@@ -445,6 +465,7 @@ void GameScene::resumePlay() {
         hintButton_->setStepping(false);
         hintButton_->setEnabled(false);
     }
+    if (goalPanel_) goalPanel_->resume();
     playing_ = true;
 }
 
@@ -537,8 +558,10 @@ void GameScene::useHint(PickUpTarget* target) {
     auto* item = dynamic_cast<CollectableItem*>(target);
     if (!hintRenderer_ || !goalPanel_ || !item || !item->image()) return;
     if (hintRenderer_->isActive()) return;
+    // A flipped scene shows the item at its mirrored place.
+    const bool mirrorX = goalPanel_->mirrorX(), mirrorY = goalPanel_->mirrorY();
     const PointI centre = HintRenderer::centreOf(item->x(), item->y(), item->image()->imageWidth(),
-                                                 item->image()->imageHeight(), item->mirrorX(), item->mirrorY());
+                                                 item->image()->imageHeight(), mirrorX, mirrorY);
     const HintItem shown{item->attributes().image.empty() ? "" : item->imagePath() + item->attributes().image,
                          item->mirrorX(), item->mirrorY()};
     hintRenderer_->showHint(centre.x, centre.y, &shown);
@@ -586,20 +609,10 @@ void GameScene::onGoalCompleted(int goalId) {
 }
 
 bool GameScene::everyTargetClicked() const {
-    const auto* root = dynamic_cast<const ParallelGoal*>(goals().findGoal(GoalIds::ROOT));
-    if (!root) return false;
-    std::vector<Goal*> open;
-    for (const auto& child : root->children()) open.push_back(child.get());
-    while (!open.empty()) {
-        Goal* goal = open.back();
-        open.pop_back();
-        if (auto* pickUp = dynamic_cast<ItemPickUpGoal*>(goal)) {
-            if (!pickUp->foundGoal() || !pickUp->foundGoal()->isCompleted()) return false;
-        } else {
-            for (const auto& child : goal->children()) open.push_back(child.get());
-        }
-    }
-    return true;
+    const std::vector<ItemPickUpGoal*> asked = askedGoals();
+    return !asked.empty() && std::all_of(asked.begin(), asked.end(), [](const ItemPickUpGoal* goal) {
+        return goal->foundGoal() && goal->foundGoal()->isCompleted();
+    });
 }
 
 void GameScene::onTimeUp() {

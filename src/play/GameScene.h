@@ -17,6 +17,7 @@ class CollectableItem;
 class GoalRenderer;
 class HintButton;
 class HintRenderer;
+class ItemPickUpGoal;
 class Navigator;
 class PickUpTarget;
 class Profile;
@@ -131,12 +132,13 @@ public:
     HintButton* hintButton() const { return hintButton_; }
     SceneGUI* sceneGui() const { return sceneGui_; }
     TimerWidget* timer() const { return timer_; }
-    // Item ids of the targets in the order of their goals; a multi-part item
-    // by its first piece, or by all of them.
-    std::vector<int> targetIds(bool everyPiece = false) const;
+    // Item ids of what the scene asks for, in panel order: the single items
+    // (and, without a panel, every piece of the multi-part items).
+    std::vector<int> targetIds() const;
     void setSceneFile(const std::string& folder, const std::string& fileName);
 
 private:
+    std::vector<ItemPickUpGoal*> askedGoals() const;
     void buildNewGoals();
     // False when no saved id names an item of this scene.
     bool rebuildGoals();
