@@ -31,6 +31,7 @@
 #include "progress/SceneCatalogue.h"
 #include "scene/ClassKeys.h"
 #include "scene/CollectableItem.h"
+#include "scene/CollectedItemDrawer.h"
 #include "scene/GoalIds.h"
 #include "scene/GoalPlan.h"
 #include "scene/ItemPickUpGoal.h"
@@ -596,8 +597,20 @@ void GameScene::onGoalCompleted(int goalId) {
         objects().sortByLayer();
         object->setEnabled(false);
         justFound_ = object;
-        // The pick-up effect comes with the scene's drawers; until then the item goes at once.
-        object->onPickUpFinished(false);
+        if (restoring_) {
+            object->onPickUpFinished(false);
+            return;
+        }
+        // One hit effect at a time: an earlier find goes on without it.
+        if (lastCollected_ && lastCollected_->isVisible())
+            if (auto* previous = dynamic_cast<CollectedItemDrawer*>(lastCollected_->drawer())) previous->setShowEffect(false);
+        if (screen()) {
+            clickAnimations_->reset(HIT_ANIMATION);
+            clickAnimations_->detach(HIT_ANIMATION, screen());
+            clickAnimations_->load(HIT_ANIMATION, HIT_ANIMATION_FILE);
+            clickAnimations_->show(HIT_ANIMATION, 400, 1024, 768, screen());
+        }
+        object->setDrawer(std::make_unique<CollectedItemDrawer>(clickAnimations_->find(HIT_ANIMATION)));
         lastCollected_ = object;
         return;
     }

@@ -4,7 +4,8 @@
 #include "scene/SceneObject.h"
 
 // A findable item. Created disabled: only an item a goal panel asks for is
-// found by a click; a click on any other counts as a miss.
+// found by a click; a click on any other counts as a miss. A pick-up goal
+// knows it by its object id and name.
 class CollectableItem : public SceneObject, public PickUpTarget {
 public:
     CollectableItem();

@@ -10,7 +10,7 @@
 #include "scene/SceneObjectDrawer.h"
 #include "scene/SceneryItem.h"
 
-Scene::Scene() : goals_(std::make_unique<GoalManager>()), objects_(std::make_unique<SceneObjectList>(this)) {}
+Scene::Scene() : objects_(std::make_unique<SceneObjectList>(this)) {}
 
 // The objects go first: their pictures belong to the screen's resource manager
 // and they may still reach the scene while they are destroyed.
@@ -21,6 +21,13 @@ bool Scene::load(const std::string& folder, const std::string& fileName) {
     const bool loaded = loadFile(folder, fileName);
     afterLoad();
     return loaded;
+}
+
+bool Scene::completeGoal(std::int32_t goalId) {
+    Goal* goal = goals_.findGoal(goalId);
+    if (!goal) return false;
+    goal->setCompleted(true, true);
+    return true;
 }
 
 void Scene::detachScreen() {
@@ -71,12 +78,5 @@ bool Scene::loadFile(const std::string& folder, const std::string& fileName) {
         objects_->add(std::move(object));
     }
     objects_->sortByLayer();
-    return true;
-}
-
-bool Scene::completeGoal(std::int32_t goalId) {
-    Goal* goal = goals_->findGoal(goalId);
-    if (!goal) return false;
-    goal->setCompleted(true, true);
     return true;
 }
