@@ -168,7 +168,7 @@ TEST_F(GameSceneE2e, FourQuickMissesWarnAndCostTenSeconds) {
 
 TEST_F(GameSceneE2e, RunningOutOfTimeShowsTheExpiredMessage) {
     // A01's six minutes pass in 360 frames of a second each.
-    const std::string script = std::string("wait 2500\n") + DOCTOR_OK + "wait 365000\nscreenshot " + shot("expired.bmp") +
+    const std::string script = std::string("wait 6000\n") + DOCTOR_OK + "wait 365000\nscreenshot " + shot("expired.bmp") +
                                "\nwait 3000\nclick 513 444\nwait 3000\n" + quitAndConfirm();
     const RunResult run = play("A01", script, {}, 500);
     const std::vector<std::string> dialogs = linesWith(run.out, "event: dialog id=102");
@@ -176,6 +176,22 @@ TEST_F(GameSceneE2e, RunningOutOfTimeShowsTheExpiredMessage) {
     const std::vector<std::string> ends = linesWith(run.out, "event: scene-end ");
     ASSERT_EQ(ends.size(), 1u) << run.out;
     EXPECT_NE(ends[0].find("result=timeout"), std::string::npos);
+}
+
+// The hint button opens after its minute of recharge and marks one of the
+// six names the list shows.
+TEST_F(GameSceneE2e, AHintAfterTheRechargeMarksAShownItem) {
+    const std::vector<Target> wanted = targets("A01");
+    ASSERT_GE(wanted.size(), 6u);
+    const std::string script = pastTutorial() + "click 989 271\nwait 61000\nclick 989 271\nwait 1500\nscreenshot " +
+                               shot("hint.bmp") + "\n" + quitAndConfirm();
+    const RunResult run = play("A01", script);
+    const std::vector<std::string> hints = linesWith(run.out, "event: hint ");
+    ASSERT_EQ(hints.size(), 1u) << "the first click finds the button still recharging\n" << run.out;
+    const int id = valueOf(hints[0], "id");
+    bool shown = false;
+    for (std::size_t i = 0; i < 6; ++i) shown = shown || wanted[i].id == id;
+    EXPECT_TRUE(shown) << hints[0];
 }
 
 // A scene file that does not parse is named, the settings are saved and the run ends with status 1.

@@ -258,6 +258,23 @@ TEST_F(GameSceneGlTest, ASceneEndsOnce) {
     }
 }
 
+// The clock running out while the last finds still play their pick-up
+// effect ends nothing: the scene finishes as found.
+TEST_F(GameSceneGlTest, TimeUpWaitsForItemsAlreadyClicked) {
+    // Mechanic 2 has no panel here: every target can be clicked at once.
+    GameScene* scene = start(standalone(Profile::MODE_NORMAL, 360000), "A01", 2);
+    for (int id : scene->targetIds()) {
+        SceneObject* item = scene->objects().findById(id);
+        item->onMouseDown(item->x() + 1, item->y() + 1, 1);
+    }
+    ASSERT_FALSE(scene->hasEnded()) << "the pick-up effects still run";
+    scene->onTimeUp();
+    EXPECT_FALSE(scene->hasEnded());
+    for (int i = 0; i < 40; ++i) app.frame(100);
+    EXPECT_TRUE(scene->isFinished());
+    EXPECT_EQ(navigator.results, 1);
+}
+
 // Quick play after the player was deleted: no countdown, nothing written.
 TEST_F(GameSceneGlTest, QuickPlayWithoutAPlayerHasNoCountdown) {
     catalogue.setQuickPlay(true);
