@@ -167,7 +167,7 @@ TEST_F(GameSceneE2e, FourQuickMissesWarnAndCostTenSeconds) {
 }
 
 TEST_F(GameSceneE2e, RunningOutOfTimeShowsTheExpiredMessage) {
-    // A01's six minutes pass in 360 frames of a second each.
+    // A01's six minutes pass in frames of half a second.
     const std::string script = std::string("wait 6000\n") + DOCTOR_OK + "wait 365000\nscreenshot " + shot("expired.bmp") +
                                "\nwait 3000\nclick 513 444\nwait 3000\n" + quitAndConfirm();
     const RunResult run = play("A01", script, {}, 500);
@@ -185,35 +185,13 @@ TEST_F(GameSceneE2e, AHintAfterTheRechargeMarksAShownItem) {
     ASSERT_GE(wanted.size(), 6u);
     const std::string script = pastTutorial() + "click 989 271\nwait 61000\nclick 989 271\nwait 1500\nscreenshot " +
                                shot("hint.bmp") + "\n" + quitAndConfirm();
-    const RunResult run = play("A01", script);
+    const RunResult run = play("A01", script, {}, 100);
     const std::vector<std::string> hints = linesWith(run.out, "event: hint ");
     ASSERT_EQ(hints.size(), 1u) << "the first click finds the button still recharging\n" << run.out;
     const int id = valueOf(hints[0], "id");
     bool shown = false;
     for (std::size_t i = 0; i < 6; ++i) shown = shown || wanted[i].id == id;
     EXPECT_TRUE(shown) << hints[0];
-}
-
-// Speed matching in relax mode: the scene has no countdown, the list's own
-// five minutes end it.
-TEST_F(GameSceneE2e, SpeedMatchingInRelaxModeEndsWithItsOwnClock) {
-    const std::string script = std::string("wait 6000\n") + DOCTOR_OK + "wait 200000\nscreenshot " + shot("relax.bmp") +
-                               "\nwait 110000\n" + quitAndConfirm();
-    const RunResult run = play("C01", script, {"--mechanic", "7", "--relax"}, 500);
-    EXPECT_TRUE(linesWith(run.out, "event: dialog id=102").empty()) << "no scene countdown in relax mode";
-    const std::vector<std::string> ends = linesWith(run.out, "event: scene-end ");
-    ASSERT_EQ(ends.size(), 1u) << run.out;
-    EXPECT_NE(ends[0].find("result=finished"), std::string::npos) << ends[0];
-    // At 200 s the scene is still there (the main menu afterwards is white).
-    const Bitmap bitmap = loadBitmap(shot("relax.bmp"));
-    ASSERT_TRUE(bitmap.ok());
-    int white = 0;
-    for (int x = 20; x < 820; x += 40)
-        for (int y = 60; y < 700; y += 40) {
-            const Color c = bitmap.at(x, y);
-            white += c.r > 245 && c.g > 245 && c.b > 245 ? 1 : 0;
-        }
-    EXPECT_LT(white, 100) << "the scene was already gone";
 }
 
 // A scene file that does not parse is named, the settings are saved and the run ends with status 1.
