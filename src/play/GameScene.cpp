@@ -23,8 +23,10 @@
 #include "play/GoalRenderer.h"
 #include "play/HintButton.h"
 #include "play/HintRenderer.h"
+#include "play/SceneDialogs.h"
 #include "play/SceneGUI.h"
 #include "play/ScoreWidget.h"
+#include "play/TargetChooser.h"
 #include "play/TimerWidget.h"
 #include "progress/Navigator.h"
 #include "progress/Profile.h"
@@ -67,12 +69,6 @@ bool lastWithin(const std::vector<int>& readings, std::size_t n, int windowMs) {
     return newest - oldest < static_cast<unsigned>(windowMs);
 }
 
-bool eligible(const SceneObject& object) {
-    const auto* item = dynamic_cast<const CollectableItem*>(&object);
-    // An item without a picture can never be clicked: asking for it would leave the scene without an end.
-    return item && item->image() && object.attributes().typeId != PIECE && object.attributes().typeId != SPECIAL &&
-           GoalIds::itemIdFits(object.id());
-}
 
 }  // namespace
 
@@ -139,21 +135,9 @@ void GameScene::afterLoad() {
 }
 
 void GameScene::buildNewGoals() {
-    std::vector<int> candidates;
-    std::vector<MultiPartPiece> pieces;
-    for (SceneObject* object : objects().objects()) {
-        if (eligible(*object)) candidates.push_back(object->id());
-        if (object->attributes().typeId == PIECE) pieces.push_back({object->id(), object->attributes().name});
-    }
-    // A scene with fewer eligible items asks for those it has.
-    const std::size_t wanted = std::min<std::size_t>(mechanic_ == FOCUS ? 1 : TARGETS, candidates.size());
-    const std::vector<SceneObject*>& list = objects().objects();
-    std::set<int> chosen;
-    while (chosen.size() < wanted) {
-        SceneObject* object = list[static_cast<std::size_t>(std::rand()) % list.size()];
-        if (eligible(*object)) chosen.insert(object->id());
-    }
-    const GoalPlan plan = GoalPlan::forTargets({chosen.begin(), chosen.end()}, pieces);
+    const std::vector<MultiPartPiece> pieces = TargetChooser::pieces(objects().objects());
+    const std::vector<int> chosen = TargetChooser::draw(objects().objects(), mechanic_ == FOCUS ? 1 : TARGETS);
+    const GoalPlan plan = GoalPlan::forTargets(chosen, pieces);
     itemsToFind_ = plan.targetCount();
     statistics_.itemsToFind = itemsToFind_;
     if (keepsProgress()) {
@@ -170,10 +154,7 @@ void GameScene::buildNewGoals() {
 bool GameScene::rebuildGoals() {
     const SceneState& state = setup_.profile->sceneState();
     std::vector<int> singles;
-    std::vector<MultiPartPiece> pieces;
-    for (SceneObject* object : objects().objects())
-        if (object->attributes().typeId == PIECE && dynamic_cast<CollectableItem*>(object))
-            pieces.push_back({object->id(), object->attributes().name});
+    const std::vector<MultiPartPiece> pieces = TargetChooser::pieces(objects().objects());
     bool usable = false;
     for (const SceneState::Item& saved : state.items) {
         SceneObject* object = objects().findById(saved.itemId);
@@ -365,33 +346,10 @@ void GameScene::showTutorial() {
     showDoctorDialog(key, DIALOG_TUTORIAL);
 }
 
-namespace {
-
-DialogParams dialogParams(const std::string& text) {
-    DialogParams params;
-    params.message = text;
-    params.messageAlignment = Font::ALIGN_CENTER;
-    if (Res::FONT_DIALOG_WINDOW.isSet()) params.font = Res::FONT_DIALOG_WINDOW.get();
-    if (Res::SFX_SUB_MENU_CLICK.isSet()) params.clickSound = Res::SFX_SUB_MENU_CLICK;
-    if (Res::SFX_SUB_MENU_HOVER.isSet()) params.hoverSound = Res::SFX_SUB_MENU_HOVER;
-    if (Res::DIALOG_BTN_OK_NORMAL.isSet()) params.buttonNormal = Res::DIALOG_BTN_OK_NORMAL;
-    if (Res::DIALOG_BTN_OK_OVER.isSet()) params.buttonHover = Res::DIALOG_BTN_OK_OVER;
-    return params;
-}
-
-}  // namespace
-
 void GameScene::showMessageDialog(const std::string& labelKey, int id) {
     if (!screen()) return;
     play(Res::SFX_TIME_EXPIRED);
-    DialogParams params = dialogParams(labelKey.empty() ? "" : label(labelKey));
-    params.openAnimation = "content/dialogs/UniversalDialog/MessageDialogStart.xml";
-    params.closeAnimation = "content/dialogs/UniversalDialog/MessageDialogClose.xml";
-    params.x = 216;
-    params.y = 219;
-    params.messageRect = WidgetRect{120, 120, 0, 330, 50};
-    params.firstButtonX = 443;
-    params.firstButtonY = 430;
+    const DialogParams params = SceneDialogs::message(labelKey.empty() ? "" : label(labelKey));
     playing_ = false;
     Log::diag() << "event: dialog id=" << id;
     screen()->add(std::make_unique<MessageDialogSimple>(params, this, id));
@@ -399,14 +357,7 @@ void GameScene::showMessageDialog(const std::string& labelKey, int id) {
 
 void GameScene::showDoctorDialog(const std::string& labelKey, int id) {
     if (!screen()) return;
-    DialogParams params = dialogParams(labelKey.empty() ? "" : label(labelKey));
-    params.openAnimation = "content/dialogs/TutorialDoctor/SceneIn.xml";
-    params.closeAnimation = "content/dialogs/TutorialDoctor/SceneOut.xml";
-    params.x = 0;
-    params.y = 0;
-    params.messageRect = WidgetRect{282, 584, 0, 458, 120};
-    params.firstButtonX = 463;
-    params.firstButtonY = 712;
+    const DialogParams params = SceneDialogs::doctor(labelKey.empty() ? "" : label(labelKey));
     // Nobody plays under a dialog, and its time is not the scene's.
     playing_ = false;
     if (sceneGui_) sceneGui_->setRunning(false);

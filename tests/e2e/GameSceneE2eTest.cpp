@@ -167,7 +167,7 @@ TEST_F(GameSceneE2e, FourQuickMissesWarnAndCostTenSeconds) {
 }
 
 TEST_F(GameSceneE2e, RunningOutOfTimeShowsTheExpiredMessage) {
-    // A01's six minutes pass in 360 frames of a second each.
+    // A01's six minutes pass in frames of half a second.
     const std::string script = std::string("wait 6000\n") + DOCTOR_OK + "wait 365000\nscreenshot " + shot("expired.bmp") +
                                "\nwait 3000\nclick 513 444\nwait 3000\n" + quitAndConfirm();
     const RunResult run = play("A01", script, {}, 500);
@@ -185,7 +185,7 @@ TEST_F(GameSceneE2e, AHintAfterTheRechargeMarksAShownItem) {
     ASSERT_GE(wanted.size(), 6u);
     const std::string script = pastTutorial() + "click 989 271\nwait 61000\nclick 989 271\nwait 1500\nscreenshot " +
                                shot("hint.bmp") + "\n" + quitAndConfirm();
-    const RunResult run = play("A01", script);
+    const RunResult run = play("A01", script, {}, 100);
     const std::vector<std::string> hints = linesWith(run.out, "event: hint ");
     ASSERT_EQ(hints.size(), 1u) << "the first click finds the button still recharging\n" << run.out;
     const int id = valueOf(hints[0], "id");
