@@ -13,6 +13,9 @@ constexpr int GRID_TOP = 219;
 constexpr int PITCH = 65;  // 64-pixel cells, 1-pixel gaps
 // Farther than one pitch, nearer than two: the orthogonal neighbours.
 constexpr int NEIGHBOUR_REACH = 68;
+// 25 tiles times the few scores a way can carry is far below this; the cap
+// only keeps a change to the scoring from turning the search endless.
+constexpr std::size_t MAX_SEARCH_STATES = 4096;
 
 }  // namespace
 
@@ -188,7 +191,7 @@ std::vector<SumGridBoard::Step> SumGridBoard::searchBest(int* finalScore) const 
             const State next{to, adjustedScore(state.second, isGoodMove(tile(state.first), tile(to)))};
             if (to == GOAL_TILE) {
                 goalFrom.try_emplace(next.second, state, step);
-            } else if (cameFrom.try_emplace(next, state, step).second) {
+            } else if (cameFrom.size() < MAX_SEARCH_STATES && cameFrom.try_emplace(next, state, step).second) {
                 open.push(next);
             }
         }
