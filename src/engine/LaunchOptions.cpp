@@ -77,6 +77,19 @@ bool parseLaunchOptions(int argc, const char* const* argv, LaunchOptions& option
                 return false;
             }
             options.fixedStepMs = static_cast<int>(number);
+        } else if (arg == "--minigame") {
+            const char* text = value("a type");
+            if (!text) return false;
+            const std::string spec = text;
+            const std::size_t colon = spec.find(':');
+            long variant = 0;
+            if (!parseInt(spec.substr(0, colon).c_str(), 0, 7, number) ||
+                (colon != std::string::npos && !parseInt(spec.substr(colon + 1).c_str(), 0, 2, variant))) {
+                error = "--minigame takes a type from 0 to 7 and an optional :VARIANT from 0 to 2, not '" + spec + "'";
+                return false;
+            }
+            options.minigameType = static_cast<int>(number);
+            options.minigameVariant = static_cast<int>(variant);
         } else if (arg == "--frames") {
             const char* text = value("a count");
             if (!text) return false;
@@ -108,5 +121,6 @@ std::string launchUsage(const char* program) {
            "  --script FILE      play timed input from FILE (see README)\n"
            "  --gallery          open the content gallery instead of the game\n"
            "  --sandbox          open the input test screen instead of the game\n"
+           "  --minigame TYPE[:VARIANT]  play one minigame (0-7), then the main menu\n"
            "  --verbose          print diagnostic lines (events, widgets, frame rate)\n";
 }

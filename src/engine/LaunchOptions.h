@@ -18,6 +18,8 @@ struct LaunchOptions {
     bool verbose = false;
     bool gallery = false;
     bool sandbox = false;         // the input test screen instead of the game
+    int minigameType = -1;        // >= 0: play this minigame straight away (--minigame TYPE[:VARIANT])
+    int minigameVariant = 0;
     bool showHelp = false;
     bool showVersion = false;
 };

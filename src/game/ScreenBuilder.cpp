@@ -5,10 +5,13 @@
 #include "engine/GameState.h"
 #include "engine/LaunchOptions.h"
 #include "game/LogoSeqManager.h"
+#include "game/MyGameApp.h"
 #include "game/SandboxState.h"
 #include "menus/GalleryScreen.h"
 #include "menus/MainMenu.h"
 #include "menus/PlayerProfilesMenu.h"
+#include "minigames/MgDoubleFocus.h"
+#include "minigames/MgShapeMatch.h"
 #include "platform/Log.h"
 #include "progress/ProfileContainer.h"
 #include "progress/SceneCatalogue.h"
@@ -36,6 +39,10 @@ void ScreenBuilder::showFirstScreen(const LaunchOptions& options) {
     }
     if (options.sandbox) {
         show(std::make_unique<SandboxState>());
+        return;
+    }
+    if (options.minigameType >= 0) {
+        showMinigameAlone(options.minigameType, options.minigameVariant);
         return;
     }
     const std::vector<LogoScreenEntry>& logos = EngineConfig::instance().logoScreens();
@@ -88,7 +95,27 @@ std::unique_ptr<GameState> ScreenBuilder::createScene(int mechanic, int index, c
     return nullptr;
 }
 
+// Over the main menu, as quick play leaves it: no profile needed, nothing
+// recorded, and the main menu once it ends.
+void ScreenBuilder::showMinigameAlone(int type, int variant) {
+    openMainMenu();
+    if (!catalogue_) return;
+    catalogue_->setQuickPlay(true);
+    if (!openMinigame(type, variant)) {
+        catalogue_->setQuickPlay(false);
+        Log::warning("--minigame " + std::to_string(type) + ": this minigame is not built yet");
+    }
+}
+
 std::unique_ptr<GameState> ScreenBuilder::createMinigame(int type, int variant) {
+    if (!catalogue_) return nullptr;
+    auto* game = dynamic_cast<MyGameApp*>(&app_);
+    const MinigameSetup setup{*catalogue_, game ? game->hintsEnabled() : true, variant};
+    switch (type) {
+        case MgShapeMatch::TYPE: return std::make_unique<MgShapeMatch>(setup);
+        case MgDoubleFocus::TYPE: return std::make_unique<MgDoubleFocus>(setup);
+        default: break;
+    }
     Log::diag() << "ScreenBuilder: no minigame screen yet (type " << type << ", variant " << variant << ")";
     return nullptr;
 }

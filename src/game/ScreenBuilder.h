@@ -43,6 +43,7 @@ public:
 
 private:
     void show(std::unique_ptr<GameState> screen);
+    void showMinigameAlone(int type, int variant);
 
     GameApp& app_;
     SceneCatalogue* catalogue_;
