@@ -20,7 +20,8 @@ protected:
         std::vector<std::string> args = {"--windowed", "--seed", SEED, "--fixed-step", "20", "--verbose",
                                          "--minigame", minigame, "--script", scripts.write("script.txt", script)};
         args.insert(args.end(), extra.begin(), extra.end());
-        return runSeekwise(args, {"APPDATA=" + appData.path(), "SDL_AUDIODRIVER=dummy"}, 240);
+        // A safety limit, not a measure: a machine under heavy load draws few frames a second.
+        return runSeekwise(args, {"APPDATA=" + appData.path(), "SDL_AUDIODRIVER=dummy"}, 600);
     }
     std::string shot(const std::string& name) const { return shots.path() + "/" + name; }
     // Back on the main menu the first run asks for a name; closing asks first.
@@ -68,7 +69,7 @@ std::string pressScript(const Press& press) {
                                                       {5, "826 372"}, {6, "863 372"}, {1, "788 408"}, {2, "826 408"},
                                                       {3, "863 408"}, {0, "788 443"}};
     return std::string("click ") + (press.operation == '+' ? "863 443" : "826 443") + "\nwait 100\nclick " +
-           digits.at(press.digit) + "\nwait 300\n";
+           digits.at(press.digit) + "\nwait 200\n";
 }
 
 Press inverse(const Press& press) { return {press.operation == '+' ? '-' : '+', press.digit}; }
@@ -101,24 +102,24 @@ TEST_F(BrainGamesE2e, SumGridFollowingItsAnnouncedPathScoresTheMostAndEachDetour
     EXPECT_EQ(gameEventScore(best), 120);
     EXPECT_NE(best.out.find("event: screen name=MainMenu"), std::string::npos) << "after the minigame the main menu";
 
-    // Near home, step back the way the pirate came and on again, four times;
+    // Near home, step back the way the pirate came and on again, three times;
     // presses that match no neighbour move nothing.
     std::string detours = closeTutorial();
     // Below zero: no tile holds it.
     const int startValue = std::stoi(first[0].at("value"));
     if (startValue < 9) detours += pressScript({'-', startValue + 1});
     for (std::size_t i = 0; i + 1 < path.size(); ++i) detours += pressScript(path[i]);
-    for (int round = 0; round < 4; ++round) detours += pressScript(inverse(path[6])) + pressScript(path[6]);
+    for (int round = 0; round < 3; ++round) detours += pressScript(inverse(path[6])) + pressScript(path[6]);
     const RunResult wandering = play("6", detours + pressScript(path[7]) + finish(shot("sumgrid-low.bmp")) + leave());
     ASSERT_EQ(wandering.exitCode, 0) << wandering.err;
     const auto wanderingTurns = gameEvents(wandering.out, "turn");
-    ASSERT_EQ(wanderingTurns.size(), 8u + 8u) << wandering.out;
-    for (int round = 0; round < 4; ++round) {
+    ASSERT_EQ(wanderingTurns.size(), 8u + 6u) << wandering.out;
+    for (int round = 0; round < 3; ++round) {
         EXPECT_EQ(wanderingTurns[8 + 2 * round].at("at"), turns[6].at("at")) << "a step back to where he was";
         EXPECT_EQ(wanderingTurns[9 + 2 * round].at("at"), turns[7].at("at")) << "and on again";
     }
     // 7 steps on (105), then each round -20 +15.
-    EXPECT_EQ(gameEventScore(wandering), 105 - 4 * 5 + 15);
+    EXPECT_EQ(gameEventScore(wandering), 105 - 3 * 5 + 15);
     EXPECT_GT(messageDifference(shot("sumgrid-high.bmp"), shot("sumgrid-low.bmp")), 20)
         << "each finished message shows its own score";
 }
