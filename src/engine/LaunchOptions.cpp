@@ -44,6 +44,24 @@ bool parseLaunchOptions(int argc, const char* const* argv, LaunchOptions& option
             options.gallery = true;
         } else if (arg == "--sandbox") {
             options.sandbox = true;
+        } else if (arg == "--relax") {
+            options.relax = true;
+        } else if (arg == "--scene") {
+            const char* folder = value("a scene folder");
+            if (!folder) return false;
+            if (!*folder || std::strchr(folder, '/') || std::strchr(folder, '\\') || std::strcmp(folder, "..") == 0) {
+                error = std::string("--scene takes a folder name of content/scenes/, not '") + folder + "'";
+                return false;
+            }
+            options.scene = folder;
+        } else if (arg == "--mechanic") {
+            const char* text = value("a number");
+            if (!text) return false;
+            if (!parseInt(text, 2, 9, number)) {
+                error = std::string("--mechanic takes a search mechanic from 2 to 9, not '") + text + "'";
+                return false;
+            }
+            options.mechanic = static_cast<int>(number);
         } else if (arg == "--data") {
             const char* dir = value("a folder");
             if (!dir) return false;
@@ -119,6 +137,9 @@ std::string launchUsage(const char* program) {
            "  --fixed-step MS    every frame advances the game clock by exactly MS\n"
            "  --frames N         quit after N frames\n"
            "  --script FILE      play timed input from FILE (see README)\n"
+           "  --scene FOLDER     play the scene content/scenes/FOLDER on its own (no profile)\n"
+           "  --mechanic N       with --scene: search mechanic 2-9\n"
+           "  --relax            with --scene: no countdown\n"
            "  --gallery          open the content gallery instead of the game\n"
            "  --sandbox          open the input test screen instead of the game\n"
            "  --minigame TYPE[:VARIANT]  play one minigame (0-7), then the main menu\n"

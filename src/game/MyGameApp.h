@@ -6,6 +6,7 @@
 
 #include <memory>
 
+class GameScene;
 class ProfileContainer;
 class ScreenBuilder;
 
@@ -50,6 +51,10 @@ public:
     bool hintsEnabled() const { return hintsEnabled_; }
     void setHintsEnabled(bool on) { hintsEnabled_ = on; }
     int playTimeMs() const { return playTimeMs_; }
+    // The hidden-object scene being played and not yet ended; its unfinished
+    // state is stored at exit. The scene keeps the slot itself.
+    GameScene** currentGameSceneSlot() { return &currentGameScene_; }
+    GameScene* currentGameScene() const { return currentGameScene_; }
     // The "PROFILES" entry of the settings store.
     ProfileContainer* profiles() const;
     // Builds every screen; screens reach it as their Navigator.
@@ -73,4 +78,5 @@ private:
     bool quitDialogOpen_ = false;
     bool hintsEnabled_ = true;
     int playTimeMs_ = 0;
+    GameScene* currentGameScene_ = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "game/ScreenBuilder.h"
 
+#include <algorithm>
+
 #include "engine/EngineConfig.h"
 #include "engine/GameApp.h"
 #include "engine/GameState.h"
@@ -13,8 +15,11 @@
 #include "minigames/MgDoubleFocus.h"
 #include "minigames/MgShapeMatch.h"
 #include "platform/Log.h"
+#include "play/GameScene.h"
+#include "progress/Profile.h"
 #include "progress/ProfileContainer.h"
 #include "progress/SceneCatalogue.h"
+#include "scene/SceneRenderer.h"
 
 ScreenBuilder::ScreenBuilder(GameApp& app, SceneCatalogue* catalogue) : app_(app), catalogue_(catalogue) {
     if (!catalogue_) return;
@@ -45,17 +50,25 @@ void ScreenBuilder::showFirstScreen(const LaunchOptions& options) {
         showMinigameAlone(options.minigameType, options.minigameVariant);
         return;
     }
+    if (!options.scene.empty()) {
+        show(createStandaloneScene(options));
+        return;
+    }
     const std::vector<LogoScreenEntry>& logos = EngineConfig::instance().logoScreens();
     if (logos.empty()) openMainMenu();
     else show(std::make_unique<LogoSeqManager>(logos, [this] { return std::make_unique<MainMenu>(*this); }));
 }
 
-void ScreenBuilder::showResults(const Statistics&, int kind, PlayedScene*) {
+// Until the results screen exists the scene goes straight on.
+void ScreenBuilder::showResults(const Statistics&, int kind, PlayedScene* scene) {
     Log::diag() << "ScreenBuilder: no results screen yet (kind " << kind << ")";
+    if (scene) scene->afterStatistics();
 }
 
-void ScreenBuilder::openPause(PlayedScene&, const Statistics*) {
+// Until the pause menu exists the scene plays on.
+void ScreenBuilder::openPause(PlayedScene& scene, const Statistics*) {
     Log::diag() << "ScreenBuilder: no pause menu yet";
+    scene.resumePlay();
 }
 
 bool ScreenBuilder::startNextStep() {
@@ -88,11 +101,51 @@ void ScreenBuilder::openMainMenu() { show(std::make_unique<MainMenu>(*this)); }
 // The same way as closing the window: the application asks first where it should.
 void ScreenBuilder::askToQuit() { app_.requestExit(false); }
 
+GameSceneSetup ScreenBuilder::sceneSetup() {
+    GameSceneSetup setup;
+    setup.navigator = this;
+    setup.catalogue = catalogue_;
+    setup.store = app_.saveStore();
+    if (ProfileContainer* profiles = ProfileContainer::in(app_.saveStore())) setup.profile = profiles->currentProfile();
+    if (auto* game = dynamic_cast<MyGameApp*>(&app_)) {
+        setup.hintsEnabled = game->hintsEnabled();
+        setup.current = game->currentGameSceneSlot();
+    }
+    return setup;
+}
+
+std::unique_ptr<GameState> ScreenBuilder::sceneScreen(int mechanic, int index, const std::string& folder,
+                                                      const std::string& file, const GameSceneSetup& setup) {
+    auto scene = std::make_unique<GameScene>(mechanic, index, setup);
+    scene->setSceneFile(folder, file);
+    return std::make_unique<SceneRenderer>(std::move(scene));
+}
+
 std::unique_ptr<GameState> ScreenBuilder::createScene(int mechanic, int index, const std::string& folder,
                                                       const std::string& file) {
-    Log::diag() << "ScreenBuilder: no scene screen yet (" << folder << file << ", mechanic " << mechanic
-                << ", position " << index << ")";
-    return nullptr;
+    return sceneScreen(mechanic, index, folder, file, sceneSetup());
+}
+
+// An author's or a test's scene: the clock of its catalogue place, nobody's progress.
+std::unique_ptr<GameState> ScreenBuilder::createStandaloneScene(const LaunchOptions& options) {
+    int index = -1;
+    int mechanic = SceneCatalogue::STACKED_LIST;
+    if (catalogue_) {
+        for (int i = 0; i < catalogue_->count(); ++i) {
+            const SceneEntry& entry = catalogue_->entries()[static_cast<std::size_t>(i)];
+            if (entry.folder != options.scene) continue;
+            index = i;
+            mechanic = entry.mechanics;
+            break;
+        }
+    }
+    if (options.mechanic != 0) mechanic = options.mechanic;
+    GameSceneSetup setup = sceneSetup();
+    setup.profile = nullptr;
+    setup.standalone = true;
+    setup.mode = options.relax ? Profile::MODE_RELAX : Profile::MODE_NORMAL;
+    setup.timeLimit = options.relax ? -1 : SceneCatalogue::timeLimitFor(std::max(index, 0));
+    return sceneScreen(mechanic, index, "content/scenes/" + options.scene + "/", "Scene.xml", setup);
 }
 
 // Over the main menu, as quick play leaves it: no profile needed, nothing
