@@ -54,9 +54,7 @@ std::string MiniGameBase::label(const char* key) const {
 bool MiniGameBase::busy() const { return leaving_ || transitionState() == STATE_LEAVING || frameDialogOpen(); }
 
 void MiniGameBase::onKeyEvent(KeyEvent* event) {
-    // A second skip question over the first, or one over a closing screen,
-    // would answer for a minigame that has already gone.
-    if (event->key == KEY_ESCAPE && event->type == KeyEvent::KEY_PRESSED && !busy()) showSkipQuestion();
+    if (event->key == KEY_ESCAPE && event->type == KeyEvent::KEY_PRESSED) showSkipQuestion();
 }
 
 void MiniGameBase::registerResources() { resourceManager()->registerGroup(ResourceGroupId::MG_COMMON); }
@@ -154,6 +152,8 @@ void MiniGameBase::drawScore(Graphics* g, int score) {
 void MiniGameBase::addFrameDialog(std::unique_ptr<Widget> dialog) { frameDialog_ = addWidget(std::move(dialog)); }
 
 void MiniGameBase::showSkipQuestion() {
+    // A second question over the first, or one over a closing screen, would
+    // answer for a minigame that has already gone.
     if (busy()) return;
     DialogParams params;
     params.openAnimation = "content/dialogs/UniversalDialog/MessageDialogStart.xml";

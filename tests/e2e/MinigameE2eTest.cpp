@@ -1,4 +1,5 @@
 #include "support/E2e.h"
+#include "support/SaveFileBytes.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -44,14 +45,21 @@ int endScore(const RunResult& run) {
 
 class MinigameE2e : public ::testing::Test {
 protected:
+    // A player exists already, so the main menu asks for no name afterwards.
+    void SetUp() override {
+        SaveFileWriter seeded;
+        seeded.settings().i32(1).i32(0).fixedPart("Ann", 0, 1).sceneState(0, 0).volume();
+        appData.write("Seekwise/settings.sav", seeded.bytes);
+    }
+    // Long steps: a minigame is a minute of play, and every frame of it is drawn.
     RunResult play(const std::string& minigame, const std::string& script) {
-        return runSeekwise({"--windowed", "--seed", "5", "--fixed-step", "20", "--verbose", "--minigame", minigame,
+        return runSeekwise({"--windowed", "--seed", "5", "--fixed-step", "50", "--verbose", "--minigame", minigame,
                             "--script", scripts.write("script.txt", script)},
-                           {"APPDATA=" + appData.path(), "SDL_AUDIODRIVER=dummy"}, 240);
+                           {"APPDATA=" + appData.path(), "SDL_AUDIODRIVER=dummy"}, 900);
     }
     std::string shot(const std::string& name) const { return shots.path() + "/" + name; }
-    // Back on the main menu the first run asks for a name; closing asks first.
-    static std::string leave() { return "wait 2000\n" + quitAndConfirm(); }
+    // Back on the main menu closing the game asks first.
+    static std::string leave() { return "wait 1500\n" + quitAndConfirm(); }
 
     TempDir scripts;
     TempDir appData;
@@ -68,7 +76,7 @@ std::string doubleFocusScript(const std::vector<std::map<std::string, std::strin
     for (std::size_t i = 0; i < 10; ++i) {
         // The presentation takes 2700 ms from the turn's start; the first
         // starts once the tutorial has closed.
-        script += i == 0 ? "wait 4500\n" : "wait 3600\n";
+        script += i == 0 ? "wait 5000\n" : "wait 4000\n";
         if (!right || i >= turns.size()) {
             script += "click " + std::string(NOWHERE) + "\n";
             continue;
@@ -110,9 +118,10 @@ TEST_F(MinigameE2e, DoubleFocusPlayedFromItsTurnEventsScoresAllAndMissingScoresN
 std::string shapeMatchScript(const std::vector<std::map<std::string, std::string>>& turns, int mode,
                              const std::string& shotPath) {
     // mode 0: always "no match"; 1: the right answer; 2: the wrong one.
-    std::string script = "wait 2500\nclick " + std::string(TUTORIAL_OK) + "\nwait 600\nclick 512 527\n";
+    // The tutorial takes every click until it has played its closing.
+    std::string script = "wait 2500\nclick " + std::string(TUTORIAL_OK) + "\nwait 1500\nclick 512 527\n";
     for (std::size_t i = 0; i < 10; ++i) {
-        script += "wait 900\n";
+        script += "wait 1000\n";
         bool match = false;
         if (mode != 0) match = (turns.at(i).at("match") == "1") == (mode == 1);
         script += match ? "click 405 527\n" : "click 620 527\n";
