@@ -8,7 +8,9 @@
 #include "game/SandboxState.h"
 #include "menus/GalleryScreen.h"
 #include "menus/MainMenu.h"
+#include "menus/PauseMenu.h"
 #include "menus/PlayerProfilesMenu.h"
+#include "menus/StatisticsMenu.h"
 #include "platform/Log.h"
 #include "progress/ProfileContainer.h"
 #include "progress/SceneCatalogue.h"
@@ -43,12 +45,12 @@ void ScreenBuilder::showFirstScreen(const LaunchOptions& options) {
     else show(std::make_unique<LogoSeqManager>(logos, [this] { return std::make_unique<MainMenu>(*this); }));
 }
 
-void ScreenBuilder::showResults(const Statistics&, int kind, PlayedScene*) {
-    Log::diag() << "ScreenBuilder: no results screen yet (kind " << kind << ")";
+void ScreenBuilder::showResults(const Statistics& statistics, int kind, PlayedScene* scene) {
+    show(std::make_unique<StatisticsMenu>(&statistics, scene, kind));
 }
 
-void ScreenBuilder::openPause(PlayedScene&, const Statistics*) {
-    Log::diag() << "ScreenBuilder: no pause menu yet";
+void ScreenBuilder::openPause(PlayedScene& scene, const Statistics* running, int kind) {
+    if (!pauseOpen_) show(std::make_unique<PauseMenu>(scene, running, kind == FOCUS_RESULTS, pauseOpen_));
 }
 
 bool ScreenBuilder::startNextStep() {

@@ -30,7 +30,7 @@ public:
     void showFirstScreen(const LaunchOptions& options);
 
     void showResults(const Statistics& statistics, int kind, PlayedScene* scene) override;
-    void openPause(PlayedScene& scene, const Statistics* running) override;
+    void openPause(PlayedScene& scene, const Statistics* running, int kind = SCENE_RESULTS) override;
     bool startNextStep() override;
     void openProfileMenu(bool firstRun) override;
     bool openMinigame(int type, int variant) override;
@@ -46,4 +46,5 @@ private:
 
     GameApp& app_;
     SceneCatalogue* catalogue_;
+    bool pauseOpen_ = false;
 };
