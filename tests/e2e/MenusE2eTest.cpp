@@ -196,11 +196,11 @@ TEST_F(MenusE2e, TheStatisticsShowTheNineFiguresAndEachButtonItsExplanation) {
     for (int line = 0; line < 9; ++line) {
         // Each label ends at x 522; its line starts 34 below the one before.
         const int y = 213 + 34 * line + 8;
-        script += "click 500 " + std::to_string(y) + "\nwait 1200\nscreenshot " + shot("explained" + std::to_string(line) + ".bmp") +
-                  "\nclick 532 726\nwait 1000\n";
+        script += "click 500 " + std::to_string(y) + "\nwait 1500\nscreenshot " + shot("explained" + std::to_string(line) + ".bmp") +
+                  "\nclick 532 726\nwait 1200\n";
     }
     script += quitAndConfirm();
-    const RunResult run = play(script);
+    const RunResult run = play(script, {"--windowed"}, 50);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.out.find("event: statistics kind=0 values=4200,34,32,31,33,1:02:05,50,40,7\n"), std::string::npos)
         << run.out.substr(0, 3000);
