@@ -44,6 +44,24 @@ bool parseLaunchOptions(int argc, const char* const* argv, LaunchOptions& option
             options.gallery = true;
         } else if (arg == "--sandbox") {
             options.sandbox = true;
+        } else if (arg == "--relax") {
+            options.relax = true;
+        } else if (arg == "--scene") {
+            const char* folder = value("a scene folder");
+            if (!folder) return false;
+            if (!*folder || std::strchr(folder, '/') || std::strchr(folder, '\\') || std::strcmp(folder, "..") == 0) {
+                error = std::string("--scene takes a folder name of content/scenes/, not '") + folder + "'";
+                return false;
+            }
+            options.scene = folder;
+        } else if (arg == "--mechanic") {
+            const char* text = value("a number");
+            if (!text) return false;
+            if (!parseInt(text, 2, 9, number)) {
+                error = std::string("--mechanic takes a search mechanic from 2 to 9, not '") + text + "'";
+                return false;
+            }
+            options.mechanic = static_cast<int>(number);
         } else if (arg == "--data") {
             const char* dir = value("a folder");
             if (!dir) return false;
@@ -77,6 +95,19 @@ bool parseLaunchOptions(int argc, const char* const* argv, LaunchOptions& option
                 return false;
             }
             options.fixedStepMs = static_cast<int>(number);
+        } else if (arg == "--minigame") {
+            const char* text = value("a type");
+            if (!text) return false;
+            const std::string spec = text;
+            const std::size_t colon = spec.find(':');
+            long variant = 0;
+            if (!parseInt(spec.substr(0, colon).c_str(), 0, 7, number) ||
+                (colon != std::string::npos && !parseInt(spec.substr(colon + 1).c_str(), 0, 2, variant))) {
+                error = "--minigame takes a type from 0 to 7 and an optional :VARIANT from 0 to 2, not '" + spec + "'";
+                return false;
+            }
+            options.minigameType = static_cast<int>(number);
+            options.minigameVariant = static_cast<int>(variant);
         } else if (arg == "--frames") {
             const char* text = value("a count");
             if (!text) return false;
@@ -106,7 +137,11 @@ std::string launchUsage(const char* program) {
            "  --fixed-step MS    every frame advances the game clock by exactly MS\n"
            "  --frames N         quit after N frames\n"
            "  --script FILE      play timed input from FILE (see README)\n"
+           "  --scene FOLDER     play the scene content/scenes/FOLDER on its own (no profile)\n"
+           "  --mechanic N       with --scene: search mechanic 2-9\n"
+           "  --relax            with --scene: no countdown\n"
            "  --gallery          open the content gallery instead of the game\n"
            "  --sandbox          open the input test screen instead of the game\n"
+           "  --minigame TYPE[:VARIANT]  play one minigame (0-7), then the main menu\n"
            "  --verbose          print diagnostic lines (events, widgets, frame rate)\n";
 }

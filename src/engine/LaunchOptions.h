@@ -18,6 +18,11 @@ struct LaunchOptions {
     bool verbose = false;
     bool gallery = false;
     bool sandbox = false;         // the input test screen instead of the game
+    int minigameType = -1;        // >= 0: play this minigame straight away (--minigame TYPE[:VARIANT])
+    int minigameVariant = 0;
+    std::string scene;            // one scene folder of content/scenes/ played on its own
+    int mechanic = 0;             // 2..9 for that scene; 0: the catalogue's (or the stacked list)
+    bool relax = false;           // that scene without a countdown
     bool showHelp = false;
     bool showVersion = false;
 };

@@ -13,6 +13,7 @@
 #include "platform/ContentResolver.h"
 #include "platform/KeyboardHook.h"
 #include "platform/Log.h"
+#include "play/GameScene.h"
 #include "progress/ProfileContainer.h"
 #include "progress/ProgressFlow.h"
 #include "progress/SceneCatalogue.h"
@@ -143,6 +144,9 @@ void MyGameApp::onExit() {
         entry->setValue(playTimeMs_);
     if (ProfileContainer* players = profiles(); playsGame() && players && players->currentProfile())
         ProgressFlow(*players, SceneCatalogue::instance()).storeCurrent();
+    // The scene left unfinished comes back on the next start; stored once.
+    if (currentGameScene_) currentGameScene_->storeSceneState();
+    currentGameScene_ = nullptr;
     // Saved in every mode: settings, play time and profile edits are never lost.
     if (saveStore()) saveStore()->save();
 }

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class GameScene;
 class ProfileContainer;
 class ScreenBuilder;
 
@@ -40,6 +41,10 @@ public:
     bool quitDialogOpen() const { return quitDialogOpen_; }
 
     int playTimeMs() const { return playTimeMs_; }
+    // The hidden-object scene being played and not yet ended; its unfinished
+    // state is stored at exit. The scene keeps the slot itself.
+    GameScene** currentGameSceneSlot() { return &currentGameScene_; }
+    GameScene* currentGameScene() const { return currentGameScene_; }
     // The "PROFILES" entry of the settings store.
     ProfileContainer* profiles() const;
     // Builds every screen; screens reach it as their Navigator.
@@ -62,4 +67,5 @@ private:
     bool applyingLaunchMode_ = false;
     bool quitDialogOpen_ = false;
     int playTimeMs_ = 0;
+    GameScene* currentGameScene_ = nullptr;
 };

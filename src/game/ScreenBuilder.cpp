@@ -1,19 +1,27 @@
 #include "game/ScreenBuilder.h"
 
+#include <algorithm>
+
 #include "engine/EngineConfig.h"
 #include "engine/GameApp.h"
 #include "engine/GameState.h"
 #include "engine/LaunchOptions.h"
 #include "game/LogoSeqManager.h"
+#include "game/MyGameApp.h"
 #include "game/SandboxState.h"
 #include "menus/GalleryScreen.h"
 #include "menus/MainMenu.h"
 #include "menus/PauseMenu.h"
 #include "menus/PlayerProfilesMenu.h"
 #include "menus/StatisticsMenu.h"
+#include "minigames/MgDoubleFocus.h"
+#include "minigames/MgShapeMatch.h"
 #include "platform/Log.h"
+#include "play/GameScene.h"
+#include "progress/Profile.h"
 #include "progress/ProfileContainer.h"
 #include "progress/SceneCatalogue.h"
+#include "scene/SceneRenderer.h"
 
 ScreenBuilder::ScreenBuilder(GameApp& app, SceneCatalogue* catalogue) : app_(app), catalogue_(catalogue) {
     if (!catalogue_) return;
@@ -38,6 +46,14 @@ void ScreenBuilder::showFirstScreen(const LaunchOptions& options) {
     }
     if (options.sandbox) {
         show(std::make_unique<SandboxState>());
+        return;
+    }
+    if (options.minigameType >= 0) {
+        showMinigameAlone(options.minigameType, options.minigameVariant);
+        return;
+    }
+    if (!options.scene.empty()) {
+        show(createStandaloneScene(options));
         return;
     }
     const std::vector<LogoScreenEntry>& logos = EngineConfig::instance().logoScreens();
@@ -83,14 +99,74 @@ void ScreenBuilder::openMainMenu() { show(std::make_unique<MainMenu>(*this)); }
 // The same way as closing the window: the application asks first where it should.
 void ScreenBuilder::askToQuit() { app_.requestExit(false); }
 
+GameSceneSetup ScreenBuilder::sceneSetup() {
+    GameSceneSetup setup;
+    setup.navigator = this;
+    setup.catalogue = catalogue_;
+    setup.store = app_.saveStore();
+    if (ProfileContainer* profiles = ProfileContainer::in(app_.saveStore())) setup.profile = profiles->currentProfile();
+    if (auto* game = dynamic_cast<MyGameApp*>(&app_)) {
+        setup.hintsEnabled = game->hintsEnabled();
+        setup.current = game->currentGameSceneSlot();
+    }
+    return setup;
+}
+
+std::unique_ptr<GameState> ScreenBuilder::sceneScreen(int mechanic, int index, const std::string& folder,
+                                                      const std::string& file, const GameSceneSetup& setup) {
+    auto scene = std::make_unique<GameScene>(mechanic, index, setup);
+    scene->setSceneFile(folder, file);
+    return std::make_unique<SceneRenderer>(std::move(scene));
+}
+
 std::unique_ptr<GameState> ScreenBuilder::createScene(int mechanic, int index, const std::string& folder,
                                                       const std::string& file) {
-    Log::diag() << "ScreenBuilder: no scene screen yet (" << folder << file << ", mechanic " << mechanic
-                << ", position " << index << ")";
-    return nullptr;
+    return sceneScreen(mechanic, index, folder, file, sceneSetup());
+}
+
+// An author's or a test's scene: the clock of its catalogue place, nobody's progress.
+std::unique_ptr<GameState> ScreenBuilder::createStandaloneScene(const LaunchOptions& options) {
+    int index = -1;
+    int mechanic = SceneCatalogue::STACKED_LIST;
+    if (catalogue_) {
+        for (int i = 0; i < catalogue_->count(); ++i) {
+            const SceneEntry& entry = catalogue_->entries()[static_cast<std::size_t>(i)];
+            if (entry.folder != options.scene) continue;
+            index = i;
+            mechanic = entry.mechanics;
+            break;
+        }
+    }
+    if (options.mechanic != 0) mechanic = options.mechanic;
+    GameSceneSetup setup = sceneSetup();
+    setup.profile = nullptr;
+    setup.standalone = true;
+    setup.mode = options.relax ? Profile::MODE_RELAX : Profile::MODE_NORMAL;
+    setup.timeLimit = options.relax ? -1 : SceneCatalogue::timeLimitFor(std::max(index, 0));
+    return sceneScreen(mechanic, index, "content/scenes/" + options.scene + "/", "Scene.xml", setup);
+}
+
+// Over the main menu, as quick play leaves it: no profile needed, nothing
+// recorded, and the main menu once it ends.
+void ScreenBuilder::showMinigameAlone(int type, int variant) {
+    openMainMenu();
+    if (!catalogue_) return;
+    catalogue_->setQuickPlay(true);
+    if (!openMinigame(type, variant)) {
+        catalogue_->setQuickPlay(false);
+        Log::warning("--minigame " + std::to_string(type) + ": this minigame is not built yet");
+    }
 }
 
 std::unique_ptr<GameState> ScreenBuilder::createMinigame(int type, int variant) {
+    if (!catalogue_) return nullptr;
+    auto* game = dynamic_cast<MyGameApp*>(&app_);
+    const MinigameSetup setup{*catalogue_, game ? game->hintsEnabled() : true, variant};
+    switch (type) {
+        case MgShapeMatch::TYPE: return std::make_unique<MgShapeMatch>(setup);
+        case MgDoubleFocus::TYPE: return std::make_unique<MgDoubleFocus>(setup);
+        default: break;
+    }
     Log::diag() << "ScreenBuilder: no minigame screen yet (type " << type << ", variant " << variant << ")";
     return nullptr;
 }

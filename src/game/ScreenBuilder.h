@@ -10,6 +10,7 @@
 class GameApp;
 class GameState;
 class SceneCatalogue;
+struct GameSceneSetup;
 struct LaunchOptions;
 
 // The one place that names the concrete screens together: every screen that
@@ -43,6 +44,12 @@ public:
 
 private:
     void show(std::unique_ptr<GameState> screen);
+    void showMinigameAlone(int type, int variant);
+    // What every scene is played with: this navigator, the catalogue, the current player.
+    GameSceneSetup sceneSetup();
+    std::unique_ptr<GameState> sceneScreen(int mechanic, int index, const std::string& folder, const std::string& file,
+                                           const GameSceneSetup& setup);
+    std::unique_ptr<GameState> createStandaloneScene(const LaunchOptions& options);
 
     GameApp& app_;
     SceneCatalogue* catalogue_;

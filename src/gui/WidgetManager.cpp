@@ -19,8 +19,12 @@ void WidgetManager::add(Widget* widget) {
         rect.z = maxDepth() + 1;
         widget->setRect(rect);
     }
-    widgets_.push_back(widget);
-    sortByDepth();
+    // Kept in order as it grows: after every widget at least as deep, as a
+    // stable sort would place it.
+    const auto place = std::upper_bound(widgets_.begin(), widgets_.end(), widget, [](const Widget* a, const Widget* b) {
+        return a->getRect().z > b->getRect().z;
+    });
+    widgets_.insert(place, widget);
     widget->manager_ = this;
     widget->onAttached();
     Log::diag() << "widgets manager adds NEW widget= " << static_cast<const void*>(widget)
@@ -72,14 +76,15 @@ bool WidgetManager::mousePosition(int& x, int& y) const {
     return true;
 }
 
+// Buttons ask this every frame: only one under the pointer walks the list.
 bool WidgetManager::isUnderMouse(Widget* widget) const {
     int x = 0, y = 0;
-    return widget && mousePosition(x, y) && widgetAt(x, y) == widget;
+    return widget && mousePosition(x, y) && widget->hitTest(x, y) && widgetAt(x, y) == widget;
 }
 
 void WidgetManager::refreshHover(Widget* widget, bool onlyIfEnabled) {
     int x = 0, y = 0;
-    if (!widget || !mousePosition(x, y)) return;
+    if (!widget || !mousePosition(x, y) || !widget->hitTest(x, y)) return;
     Widget* top = widgetAt(x, y);
     if (widget != top) return;
     if (onlyIfEnabled && !top->isEnabled()) return;

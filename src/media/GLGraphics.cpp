@@ -85,17 +85,14 @@ void GLGraphics::drawTexturedQuad(Texture* texture, const Rect& source, Color co
     glEnd();
 }
 
+// Corners computed here rather than through a matrix change per quad: a text
+// line is hundreds of quads, and the matrix stack was most of their cost.
 void GLGraphics::drawImageStretched(int x, int y, int w, int h, Texture* texture, const Rect& source, Color color) {
-    // Drawn about the quad's centre, as the animations that rotate it expect.
-    const float hw = w * 0.5f;
-    const float hh = h * 0.5f;
-    const float fx = static_cast<float>(x);
-    const float fy = static_cast<float>(y);
-    glPushMatrix();
-    glTranslatef(hw, hh, 0);
-    drawTexturedQuad(texture, source, color,
-                     {{fx - hw, fy - hh}, {fx + hw, fy - hh}, {fx + hw, fy + hh}, {fx - hw, fy + hh}});
-    glPopMatrix();
+    const float x1 = static_cast<float>(x);
+    const float y1 = static_cast<float>(y);
+    const float x2 = x1 + static_cast<float>(w);
+    const float y2 = y1 + static_cast<float>(h);
+    drawTexturedQuad(texture, source, color, {{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}});
 }
 
 void GLGraphics::drawImageQuad(Texture* texture, PointF p1, PointF p2, PointF p3, PointF p4, const Rect& source,

@@ -7,11 +7,9 @@
 
 namespace {
 
-bool sameIgnoringCase(const std::string& a, const std::string& b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
-               return std::tolower(x) == std::tolower(y);
-           });
+std::string lowerCase(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
 }
 
 }  // namespace
@@ -63,7 +61,13 @@ std::string ContentResolver::missingReason(const std::string& path, const std::s
     return what + " not found";
 }
 
-const std::vector<std::string>* ContentResolver::listing(const std::string& folder) const {
+const std::string* ContentResolver::Listing::find(const std::string& name) const {
+    if (auto found = exact.find(name); found != exact.end()) return &found->second;
+    if (auto found = folded.find(lowerCase(name)); found != folded.end()) return &found->second;
+    return nullptr;
+}
+
+const ContentResolver::Listing* ContentResolver::listing(const std::string& folder) const {
     auto found = listings_.find(folder);
     if (found != listings_.end()) return &found->second;
     DIR* dir = opendir(folder.c_str());
@@ -74,9 +78,14 @@ const std::vector<std::string>* ContentResolver::listing(const std::string& fold
         if (name != "." && name != "..") names.push_back(name);
     }
     closedir(dir);
-    // Sorted so that an exact-case match is independent of directory order.
+    // Sorted so that the name a case-blind lookup finds is independent of directory order.
     std::sort(names.begin(), names.end());
-    return &listings_.emplace(folder, std::move(names)).first->second;
+    Listing listing;
+    for (const std::string& name : names) {
+        listing.exact.emplace(name, name);
+        listing.folded.emplace(lowerCase(name), name);
+    }
+    return &listings_.emplace(folder, std::move(listing)).first->second;
 }
 
 std::optional<std::string> ContentResolver::resolve(const std::string& path) const {
@@ -84,16 +93,9 @@ std::optional<std::string> ContentResolver::resolve(const std::string& path) con
     if (!splitSafe(path, segments)) return std::nullopt;
     std::string current = base_;
     for (const std::string& segment : segments) {
-        const std::vector<std::string>* names = listing(current);
+        const Listing* names = listing(current);
         if (!names) return std::nullopt;
-        const std::string* match = nullptr;
-        for (const std::string& name : *names) {
-            if (name == segment) {
-                match = &name;
-                break;
-            }
-            if (!match && sameIgnoringCase(name, segment)) match = &name;
-        }
+        const std::string* match = names->find(segment);
         if (!match) return std::nullopt;
         current += "/" + *match;
     }

@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 // Finds content files below one base folder. The code names the same folder
@@ -41,10 +42,17 @@ public:
     static bool splitSafe(const std::string& path, std::vector<std::string>& segments);
 
 private:
-    const std::vector<std::string>* listing(const std::string& folder) const;
+    // One folder's names, looked up by exact name first, then by name in
+    // lower case (the first in sorted order wins when several fold alike).
+    struct Listing {
+        std::unordered_map<std::string, std::string> exact;
+        std::unordered_map<std::string, std::string> folded;
+        const std::string* find(const std::string& name) const;
+    };
+    const Listing* listing(const std::string& folder) const;
 
     std::string base_;
-    mutable std::map<std::string, std::vector<std::string>> listings_;
+    mutable std::map<std::string, Listing> listings_;
 };
 
 // The resolver the game reads its content through; its base is set from the

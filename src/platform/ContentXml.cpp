@@ -36,6 +36,13 @@ std::string ContentXml::problem(const std::string& path, tinyxml2::XMLDocument& 
     return rootProblem(document, root);
 }
 
+std::string ContentXml::readProblem(const std::string& path, tinyxml2::XMLDocument& document) {
+    static constexpr const char* KIND = "file";
+    const std::string what = problem(path, document, nullptr, KIND);
+    if (what.empty()) return what;
+    return what == std::string(KIND) + " not found" ? "missing" : "does not parse: " + what;
+}
+
 const tinyxml2::XMLElement* ContentXml::load(const std::string& path, tinyxml2::XMLDocument& document,
                                              const char* root, const char* kind) {
     return reported(path, problem(path, document, root, kind), document, root);

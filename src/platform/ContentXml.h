@@ -26,4 +26,8 @@ public:
     // read and has its root (for tools that gather problems).
     static std::string problem(const std::string& path, tinyxml2::XMLDocument& document, const char* root,
                                const char* kind);
+
+    // The same in the words the content tools print: empty, "missing" or
+    // "does not parse: <what>". Any root element is accepted.
+    static std::string readProblem(const std::string& path, tinyxml2::XMLDocument& document);
 };

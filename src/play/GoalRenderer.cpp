@@ -1,8 +1,14 @@
 #include "play/GoalRenderer.h"
 
 #include "engine/InputEvents.h"
+#include "media/Color.h"
+#include "media/Font.h"
 #include "scene/GoalIds.h"
 #include "scene/GoalManager.h"
+#include "scene/PickUpTarget.h"
+#include "scene/SceneObject.h"
+
+#include <string>
 
 GoalRenderer::GoalRenderer(GoalManager* goals, int rootGoalId, GoalListener* gameScene)
     : goals_(goals), rootGoalId_(rootGoalId), sceneGoal_(GoalIds::SCENE_FINISHED, gameScene) {}
@@ -21,8 +27,29 @@ int GoalRenderer::slotAt(int x, int y) const {
     return found;
 }
 
+const GoalRenderer::Slot* GoalRenderer::slot(int index) const {
+    auto found = slotRects_.find(index);
+    return found == slotRects_.end() ? nullptr : &found->second;
+}
+
 void GoalRenderer::onMouseMove(MouseEvent* event) {
     if (event) hoveredSlot_ = slotAt(event->x - getRect().x, event->y - getRect().y);
 }
 
 void GoalRenderer::onMouseLeave() { hoveredSlot_ = -1; }
+
+void GoalRenderer::setItemEnabled(PickUpTarget* item, bool enabled) {
+    if (auto* object = dynamic_cast<SceneObject*>(item)) object->setEnabled(enabled);
+}
+
+void GoalRenderer::drawCount(Graphics* g, Font* font) const {
+    if (!font) return;
+    const WidgetRect box{COUNT_X - getRect().x, COUNT_Y - getRect().y, 0, COUNT_WIDTH, font->getLineHeight()};
+    font->drawTextInRect(g, box, std::to_string(remainingCount()), Color::white(), Font::ALIGN_RIGHT, Font::ALIGN_TOP, false);
+}
+
+bool GoalRenderer::firstUpdate() {
+    if (updated_) return false;
+    updated_ = true;
+    return true;
+}

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 
+class Font;
 class GoalManager;
 class PickUpTarget;
 
@@ -15,6 +16,11 @@ class PickUpTarget;
 // the scene through its own scene goal (100000), once.
 class GoalRenderer : public Widget, public GoalListener {
 public:
+    // Where the panels draw the count of items left, in screen pixels.
+    static constexpr int COUNT_X = 902;
+    static constexpr int COUNT_Y = 260;
+    static constexpr int COUNT_WIDTH = 32;
+
     struct Slot {
         int x = 0, y = 0, width = 0, height = 0;
         bool contains(int px, int py) const { return px >= x && px < x + width && py >= y && py < y + height; }
@@ -29,16 +35,33 @@ public:
     virtual PickUpTarget* itemForHint() = 0;
     // Items the panel still holds.
     virtual int remainingCount() const = 0;
+    // The game scene pauses and resumes play; panels with a clock or a timed
+    // effect of their own stop and go on with it.
+    virtual void pause() {}
+    virtual void resume() {}
+    // The axes the panel has mirrored the scene on (the hint marks the mirrored place).
+    virtual bool mirrorX() const { return false; }
+    virtual bool mirrorY() const { return false; }
 
     // The last slot, in ascending order, whose rectangle holds the panel point; -1 for none.
     int slotAt(int x, int y) const;
     int hoveredSlot() const { return hoveredSlot_; }
+    // Null for a slot the panel has not set.
+    const Slot* slot(int index) const;
     bool isSceneFinished() const { return sceneGoal_.isCompleted(); }
 
     void onMouseMove(MouseEvent* event) override;
     void onMouseLeave() override;
 
 protected:
+    // Enables or disables the scene object the target is.
+    static void setItemEnabled(PickUpTarget* item, bool enabled);
+    // The count of items left, white, right-aligned and top-aligned in its box.
+    void drawCount(Graphics* g, Font* font) const;
+    // True at the first call only. A panel holding nothing when play starts
+    // (a resumed scene whose targets were all found) finishes its scene
+    // then; nothing else would.
+    bool firstUpdate();
     // Completes the scene goal; later calls change nothing.
     void finishScene() { sceneGoal_.setCompleted(true, true); }
     void setSlot(int index, Slot slot) { slotRects_[index] = slot; }
@@ -51,4 +74,5 @@ private:
     std::map<int, Slot> slotRects_;
     int hoveredSlot_ = -1;
     Goal sceneGoal_;
+    bool updated_ = false;
 };

@@ -162,7 +162,9 @@ std::unique_ptr<GameState> SceneCatalogue::nextQuickPlay() {
     std::unique_ptr<GameState> screen;
     if (minigameDue_) {
         minigameDue_ = false;
-        screen = createMinigame(std::rand() % MINIGAME_TYPES);
+        // A type the game cannot build yet gives way to the next one that it can.
+        const int drawn = std::rand() % MINIGAME_TYPES;
+        for (int k = 0; k < MINIGAME_TYPES && !screen; ++k) screen = createMinigame((drawn + k) % MINIGAME_TYPES);
     } else {
         // Draw among the entries that can start; one that cannot build a
         // screen is dropped, so the search always ends.

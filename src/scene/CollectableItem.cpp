@@ -34,7 +34,7 @@ void CollectableItem::onMouseDown(int x, int y, int button) {
 }
 
 bool CollectableItem::hitTest(int x, int y) const {
-    return opaqueAt(mirrorX_ ? 1024 - x : x, mirrorY_ ? 768 - y : y);
+    return opaqueAtMirrored(x, y, mirrorX_, mirrorY_);
 }
 
 void CollectableItem::onPickUpFinished(bool aborted) {

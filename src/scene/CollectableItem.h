@@ -1,10 +1,12 @@
 #pragma once
 
+#include "scene/PickUpTarget.h"
 #include "scene/SceneObject.h"
 
 // A findable item. Created disabled: only an item a goal panel asks for is
-// found by a click; a click on any other counts as a miss.
-class CollectableItem : public SceneObject {
+// found by a click; a click on any other counts as a miss. A pick-up goal
+// knows it by its object id and name.
+class CollectableItem : public SceneObject, public PickUpTarget {
 public:
     CollectableItem();
 
@@ -15,6 +17,8 @@ public:
     // drops its drawer; nothing when aborted.
     void onPickUpFinished(bool aborted) override;
     void assignGoal(int which, std::int32_t goalId) override;
+    int targetId() const override { return id(); }
+    const std::string& targetName() const override { return attributes().name; }
     // Makes the white silhouette of the picture.
     void onLoaded() override;
 

@@ -5,6 +5,7 @@
 #include "scene/AnimatedSceneObject.h"
 #include "scene/AnimationPlayerSceneObject.h"
 #include "scene/CollectableItem.h"
+#include "scene/Goal.h"
 #include "scene/SceneFile.h"
 #include "scene/SceneObjectDrawer.h"
 #include "scene/SceneryItem.h"
@@ -20,6 +21,13 @@ bool Scene::load(const std::string& folder, const std::string& fileName) {
     const bool loaded = loadFile(folder, fileName);
     afterLoad();
     return loaded;
+}
+
+bool Scene::completeGoal(std::int32_t goalId) {
+    Goal* goal = goals_.findGoal(goalId);
+    if (!goal) return false;
+    goal->setCompleted(true, true);
+    return true;
 }
 
 void Scene::detachScreen() {

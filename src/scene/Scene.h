@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scene/GoalListener.h"
+#include "scene/GoalManager.h"
 #include "scene/SceneObjectList.h"
 
 #include <cstdint>
@@ -13,19 +15,19 @@ class ResourceManager;
 class SceneObject;
 class ScreenBase;
 
-// The scene model: the objects read from a scene file and the classes they
-// are made of. The game scene builds its rules on it; the screen that shows
-// it attaches itself.
-class Scene {
+// The scene model: the objects read from a scene file, the classes they
+// are made of and the goals built on them. The game scene builds its rules on
+// it; the screen that shows it attaches itself.
+class Scene : public GoalListener {
 public:
     using Factory = std::function<std::unique_ptr<SceneObject>()>;
 
     Scene();
-    virtual ~Scene();
+    ~Scene() override;
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
 
-    virtual void onGoalCompleted(std::int32_t /*goalId*/) {}
+    void onGoalCompleted(std::int32_t /*goalId*/) override {}
     // registerObjectClasses(), loadFile(), afterLoad(); false when the file
     // could not be read (after one error line naming it).
     virtual bool load(const std::string& folder, const std::string& fileName);
@@ -46,10 +48,10 @@ public:
     virtual void afterLoad() {}
     virtual std::int32_t classKeyFor(std::int32_t type, std::int32_t /*typeId*/) const { return type; }
 
-    // What the objects ask of the game rules; the base has no goals, no
-    // click record and no animation player.
-    // Completes a goal with notification; false when there is no such goal.
-    virtual bool completeGoal(std::int32_t /*goalId*/) { return false; }
+    // What the objects ask of the game rules; the base has no click record
+    // and no animation player.
+    // Completes the registered goal with notification; false when there is no such goal.
+    virtual bool completeGoal(std::int32_t goalId);
     virtual void recordClick(bool /*hit*/, int /*x*/, int /*y*/) {}
     virtual AnimationPlayer* animationPlayer() { return nullptr; }
 
@@ -58,6 +60,8 @@ public:
     void registerStandardClasses();
     bool hasFactory(std::int32_t classKey) const { return factories_.count(classKey) != 0; }
 
+    GoalManager& goals() { return goals_; }
+    const GoalManager& goals() const { return goals_; }
     SceneObjectList& objects() { return *objects_; }
     const SceneObjectList& objects() const { return *objects_; }
     ScreenBase* screen() const { return screen_; }
@@ -67,6 +71,8 @@ public:
     const std::string& fileName() const { return fileName_; }
 
 private:
+    // Declared first, destroyed last: objects and panels let go of goals first.
+    GoalManager goals_;
     std::unique_ptr<SceneObjectList> objects_;
     std::map<std::int32_t, Factory> factories_;
     ScreenBase* screen_ = nullptr;

@@ -1,12 +1,10 @@
 #include "scene/SceneFile.h"
 
-#include "platform/ContentResolver.h"
+#include "platform/ContentXml.h"
 #include "platform/XmlEscape.h"
 
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 #include <tinyxml2.h>
 
 namespace {
@@ -37,16 +35,12 @@ bool SceneFileItem::has(std::string_view attribute) const {
     return false;
 }
 
-bool SceneFile::parse(std::string_view xml, SceneFileContents& contents, std::string& problem) {
-    contents = SceneFileContents();
-    tinyxml2::XMLDocument document;
-    if (document.Parse(xml.data(), xml.size()) != tinyxml2::XML_SUCCESS) {
-        problem = documentProblem(document);
-        return false;
-    }
+namespace {
+
+void readItems(const tinyxml2::XMLDocument& document, SceneFileContents& contents) {
     const tinyxml2::XMLElement* scene = document.FirstChildElement("Scene");
     contents.hasScene = scene != nullptr;
-    if (!scene) return true;
+    if (!scene) return;
     for (const tinyxml2::XMLElement* element = scene->FirstChildElement("Item"); element;
          element = element->NextSiblingElement("Item")) {
         SceneFileItem item;
@@ -56,23 +50,28 @@ bool SceneFile::parse(std::string_view xml, SceneFileContents& contents, std::st
         }
         contents.items.push_back(std::move(item));
     }
+}
+
+}  // namespace
+
+bool SceneFile::parse(std::string_view xml, SceneFileContents& contents, std::string& problem) {
+    contents = SceneFileContents();
+    tinyxml2::XMLDocument document;
+    if (document.Parse(xml.data(), xml.size()) != tinyxml2::XML_SUCCESS) {
+        problem = documentProblem(document);
+        return false;
+    }
+    readItems(document, contents);
     return true;
 }
 
 bool SceneFile::read(const std::string& path, SceneFileContents& contents, std::string& problem) {
     contents = SceneFileContents();
-    const auto resolved = contentResolver().resolve(path);
-    if (!resolved) {
-        problem = "missing";
-        return false;
-    }
-    std::ifstream in(*resolved, std::ios::binary);
-    std::ostringstream bytes;
-    if (!in || !(bytes << in.rdbuf())) {
-        problem = "cannot be read";
-        return false;
-    }
-    return parse(bytes.str(), contents, problem);
+    tinyxml2::XMLDocument document;
+    problem = ContentXml::readProblem(path, document);
+    if (!problem.empty()) return false;
+    readItems(document, contents);
+    return true;
 }
 
 std::string SceneFile::write(const std::vector<ItemAttributes>& items) {

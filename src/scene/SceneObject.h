@@ -22,6 +22,8 @@ public:
     // is where its coverage passes one half; the JPEG alpha companions leave a
     // faint fringe of light alpha around every item that must not catch clicks.
     static constexpr int HIT_ALPHA = 128;
+    static constexpr int SCENE_WIDTH = 1024;
+    static constexpr int SCENE_HEIGHT = 768;
 
     explicit SceneObject(std::int32_t type = ClassKey::PLAIN);
     virtual ~SceneObject();
@@ -86,6 +88,12 @@ public:
 protected:
     // The pixel-exact test on a point in the picture's own (unmirrored) space.
     bool opaqueAt(int x, int y) const;
+    // The same on a point of the mirrored scene. A mirrored drawing shows
+    // screen column c at 1023 - c (row r at 767 - r), so a click tests
+    // exactly the pixel it lands on.
+    bool opaqueAtMirrored(int x, int y, bool mirrorX, bool mirrorY) const {
+        return opaqueAt(mirrorX ? SCENE_WIDTH - 1 - x : x, mirrorY ? SCENE_HEIGHT - 1 - y : y);
+    }
     // Where a picture the object made goes: to the screen's resource manager
     // or into the object's own keeping. Returns the texture.
     Texture* keep(std::unique_ptr<Texture> texture);

@@ -13,7 +13,7 @@ void SceneryItem::onMouseDown(int x, int y, int button) {
 }
 
 bool SceneryItem::hitTest(int x, int y) const {
-    return opaqueAt(mirrorX_ ? 1024 - x : x, mirrorY_ ? 768 - y : y);
+    return opaqueAtMirrored(x, y, mirrorX_, mirrorY_);
 }
 
 void SceneryItem::setMirror(bool mirrorX, bool mirrorY) {

@@ -28,8 +28,9 @@ public:
 };
 
 // Builds named screens and remembers every request: "scene <mechanic> <index>
-// <folder><file>" and "minigame <type> <variant>". Kinds listed in refuse get
-// no screen.
+// <folder><file>" and "minigame <type> <variant>". Kinds listed in refuse
+// ("scene", "minigame") get no screen, nor calls that begin with a listed
+// prefix ("minigame 3").
 class FakeScreenFactory : public SceneFactory, public MinigameFactory {
 public:
     std::unique_ptr<GameState> createScene(int mechanic, int index, const std::string& folder,
@@ -47,7 +48,7 @@ private:
     std::unique_ptr<GameState> record(const std::string& call, const std::string& kind) {
         calls.push_back(call);
         for (const std::string& refused : refuse)
-            if (refused == kind) return nullptr;
+            if (refused == kind || call.rfind(refused + " ", 0) == 0) return nullptr;
         return std::make_unique<NamedScreen>(call);
     }
 };

@@ -39,6 +39,21 @@ Color GlTestWindow::pixel(int x, int y) const {
     return Color(rgba[0], rgba[1], rgba[2], rgba[3]);
 }
 
+std::vector<Color> GlTestWindow::pixels() const {
+    std::vector<unsigned char> rgba(1024 * 768 * 4);
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(0, 0, 1024, 768, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    std::vector<Color> out(1024 * 768);
+    // GL rows run bottom up.
+    for (int y = 0; y < 768; ++y)
+        for (int x = 0; x < 1024; ++x) {
+            const unsigned char* p = &rgba[(static_cast<std::size_t>(767 - y) * 1024 + x) * 4];
+            out[static_cast<std::size_t>(y) * 1024 + x] = Color(p[0], p[1], p[2], p[3]);
+        }
+    return out;
+}
+
 bool GlTestWindow::savePng(const std::string& path) const {
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, 1024, 768, 32, SDL_PIXELFORMAT_RGBA32);
     if (!shot) return false;

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 struct SDL_Window;
 typedef void* SDL_GLContext;
@@ -22,6 +23,8 @@ public:
     void begin();
     // A pixel of the back buffer in layout coordinates (top-left origin).
     Color pixel(int x, int y) const;
+    // The whole back buffer, row by row from the top, read at once.
+    std::vector<Color> pixels() const;
     // The whole back buffer as a PNG, for people to look at what a test drew.
     bool savePng(const std::string& path) const;
 

@@ -164,16 +164,25 @@ TEST(SceneObject, MirroredItemsTestTheirUnmirroredPixel) {
     EXPECT_FALSE(item->hitTest(1024 - 10, 100));
     item->setMirror(true, false);
     EXPECT_NE(dynamic_cast<MirrorObjectDrawer*>(item->drawer()), nullptr);
-    EXPECT_TRUE(item->hitTest(1024 - 10, 100));
+    // Drawn mirrored, column 10 shows at 1023 - 10; one pixel beside it is outside.
+    EXPECT_TRUE(item->hitTest(1023 - 10, 100));
+    EXPECT_FALSE(item->hitTest(1024 - 10, 100));
     EXPECT_FALSE(item->hitTest(10, 100));
     item->setMirror(true, true);
-    EXPECT_TRUE(item->hitTest(1024 - 10, 768 - 101));
+    EXPECT_TRUE(item->hitTest(1023 - 10, 767 - 101));
+    EXPECT_FALSE(item->hitTest(1023 - 10, 768 - 100)) << "the row above the mirrored item";
     item->setMirror(false, false);
     EXPECT_EQ(dynamic_cast<MirrorObjectDrawer*>(item->drawer()), nullptr);
     EXPECT_NE(item->drawer(), nullptr);
     SceneryItem* scenery = place<SceneryItem>(scene, 1, 0, 20, 100, solid(1, 1));
     scenery->setMirror(true, false);
-    EXPECT_TRUE(scenery->hitTest(1024 - 20, 100));
+    EXPECT_TRUE(scenery->hitTest(1023 - 20, 100));
+    EXPECT_FALSE(scenery->hitTest(1024 - 20, 100));
+    // A picture as wide as the scene takes a mirrored click on its first and last columns.
+    SceneryItem* back = place<SceneryItem>(scene, 2, 0, 0, 0, solid(1024, 768));
+    back->setMirror(true, true);
+    for (const auto& [x, y] : std::vector<std::pair<int, int>>{{0, 0}, {1023, 767}, {0, 767}, {1023, 0}})
+        EXPECT_TRUE(back->hitTest(x, y)) << x << "," << y;
 }
 
 TEST(SceneObjectList, DrawsByLayerThenFileOrderAndTheTopmostPixelWins) {

@@ -98,7 +98,7 @@ TEST(ScreenBuilder, ScreensThatDoNotExistYetShowNothing) {
     SceneCatalogue catalogue({catalogueEntry("A01", 2, 1)});
     ScreenBuilder builder(app, &catalogue);
     builder.openProfileMenu(true);
-    EXPECT_FALSE(builder.openMinigame(3, 0));
+    EXPECT_FALSE(builder.openMinigame(0, 0));
     EXPECT_FALSE(builder.startNextStep()) << "the builder is the catalogue's factory";
     EXPECT_EQ(app.topState(), nullptr);
 }

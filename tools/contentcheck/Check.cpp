@@ -30,8 +30,8 @@ std::vector<ContentCheck>& contentChecks() {
 
 bool CheckContext::loadXml(const std::string& contentPath, tinyxml2::XMLDocument& document) {
     // Any root: the callers say which they need.
-    const std::string what = ContentXml::problem(contentPath, document, nullptr, "file");
-    if (!what.empty()) problem(contentPath, what == "file not found" ? "missing" : "does not parse: " + what);
+    const std::string what = ContentXml::readProblem(contentPath, document);
+    if (!what.empty()) problem(contentPath, what);
     return what.empty();
 }
 

@@ -1,0 +1,149 @@
+#pragma once
+
+#include "anim/ActionListener.h"
+#include "gui/MessageDialogSimpleListener.h"
+#include "gui/MessageQuestionDialogListener.h"
+#include "gui/ScreenBase.h"
+#include "gui/SimpleButtonListener.h"
+#include "progress/Statistics.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class Action;
+class Music;
+class Profile;
+class SceneCatalogue;
+class SimpleImageButton;
+
+// What the game hands every minigame it builds.
+struct MinigameSetup {
+    SceneCatalogue& catalogue;
+    // The player's "HINTS" setting: the tutorial opens by itself at the start.
+    bool hintsEnabled = true;
+    // The comic book's story; 0 for the others.
+    int variant = 0;
+};
+
+// The frame every minigame shares: help and skip buttons, a theme, the play
+// clock, the correct and not-correct flashes, the tutorial, skip, finished
+// and game-finished dialogs, the score into one brain category of the
+// current profile, and the move to what the catalogue says comes next (back
+// to the main menu after quick play).
+//
+// A minigame derives from it, calls MiniGameBase::createContent() first from
+// its own, then `if (!beginWithTutorial()) <start play>`; closing the
+// tutorial comes back as onHidden(DIALOG_TUTORIAL). It ends its game with commitScore(), which calls
+// recordScore(category, score).
+class MiniGameBase : public ScreenBase,
+                     public SimpleButtonListener,
+                     public MessageQuestionDialogListener,
+                     public MessageDialogSimpleListener,
+                     public ActionListener {
+public:
+    // Dialog ids.
+    static constexpr int DIALOG_TUTORIAL = 0;
+    static constexpr int DIALOG_SKIP = 1;
+    static constexpr int DIALOG_FINISHED = -1;
+    static constexpr int DIALOG_GAME_FINISHED = 2;
+    // Close actions.
+    static constexpr int CLOSE_GAME_FINISHED = 2;
+    static constexpr int CLOSE_NEXT = 100;
+    static constexpr int CLOSE_NEXT_TOO = 1000;
+    static constexpr int CLOSE_SKIPPED = 1002;
+    // Button ids.
+    static constexpr int BUTTON_START = 1001;
+    static constexpr int BUTTON_SKIP_CONFIRMED = 1002;
+    static constexpr int BUTTON_HELP = 1003;
+    static constexpr int BUTTON_SKIP = 1004;
+    // Action id of the flashes.
+    static constexpr int ACTION_FEEDBACK = 100;
+    static constexpr int FADE_MS = 500;
+    static constexpr int KEY_ESCAPE = 27;
+
+    // type is the catalogue's minigame number, printed when the game starts.
+    MiniGameBase(std::string name, int type, const MinigameSetup& setup);
+    // Adds the play time to the current profile.
+    ~MiniGameBase() override;
+
+    void onKeyEvent(KeyEvent* event) override;
+    void registerResources() override;
+    void createContent() override;
+    void onUpdate(int ms) override;
+    void onHidden(int action) override;
+
+    virtual void showTutorial() {}
+    virtual void showSkipQuestion();
+    virtual void onStartButton() {}
+    // Adds the score to the profile (recordScore) and shows the finished message.
+    virtual void commitScore() = 0;
+    virtual void showFinishedMessage();
+    virtual void showDoctorMessage(const std::string& caption, const std::string& text, int code);
+    // The score as the finished message shows it: the number and the points label.
+    virtual std::string scoreText() { return ""; }
+
+    void onButtonEvent(int buttonId, int event) override;
+    void onDialogClosed(int dialogId, int result) override;
+    void onQuestionAnswered(int dialogId, int answer) override;
+    void onActionFinished(int id) override;
+
+    int playedMs() const { return playedMs_; }
+    bool clockRunning() const { return clockRunning_; }
+    bool showsCorrect() const { return showCorrect_; }
+    bool showsWrong() const { return showWrong_; }
+    int feedbackAlpha() const { return feedbackAlpha_; }
+    // A frame dialog (tutorial, skip question, finished, game finished) is up.
+    bool frameDialogOpen() const { return frameDialog_ != nullptr; }
+    SimpleImageButton* helpButton() const { return helpButton_; }
+    SimpleImageButton* skipButton() const { return skipButton_; }
+    int type() const { return type_; }
+
+protected:
+    void showFeedback(bool correct, bool withSound);
+    void drawFeedback(Graphics* g, int x, int y);
+    // Right-aligned in a 32-pixel box at (x, y), in the big numbers font.
+    void drawNumber(Graphics* g, int value, int x, int y);
+    // "SCORE:" and the score where every minigame shows them.
+    void drawScore(Graphics* g, int score);
+    // Starts the action with this minigame as listener; the frame advances it
+    // every frame and deletes it once it has ended.
+    Action* startAction(std::unique_ptr<Action> action, int id);
+    // Stops (without telling) every running action with this id.
+    void stopActions(int id);
+    bool anyActionRunning() const;
+    // The tutorial when hints are on (true); otherwise the play clock starts
+    // now (false) and the caller starts play itself.
+    bool beginWithTutorial();
+    // The score into the category of the current profile (outside quick
+    // play), then the finished message.
+    void recordScore(std::int32_t Statistics::*category, int score);
+    // "<score><points label>".
+    std::string pointsText(int score) const;
+    std::string label(const char* key) const;
+    bool hintsEnabled() const { return setup_.hintsEnabled; }
+    SceneCatalogue& catalogue() const { return setup_.catalogue; }
+    Profile* currentProfile() const;
+    // Leaving or a frame dialog up: no new frame dialog, no answers.
+    bool busy() const;
+
+private:
+    void gameFinished();
+    void addFrameDialog(std::unique_ptr<Widget> dialog);
+
+    MinigameSetup setup_;
+    int type_;
+    int playedMs_ = 0;
+    int feedbackAlpha_ = 255;
+    bool clockRunning_ = false;
+    bool showCorrect_ = false;
+    bool showWrong_ = false;
+    bool leaving_ = false;
+    bool gameFinishedShown_ = false;
+    SimpleImageButton* helpButton_ = nullptr;
+    SimpleImageButton* skipButton_ = nullptr;
+    Widget* frameDialog_ = nullptr;
+    std::vector<std::unique_ptr<Action>> actions_;
+    Music* music_ = nullptr;
+};

@@ -1,0 +1,217 @@
+#include "support/E2e.h"
+#include "support/PackCopy.h"
+#include "support/ScenePixels.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+// A scene played with real clicks through --script on the generated pack. The
+// targets come from the game's "event: scene" line; where to click comes from
+// the scene file and its pictures, read by the test.
+namespace {
+
+// The OK button of the doctor's dialog (tutorial, too-many-clicks).
+constexpr const char* DOCTOR_OK = "click 532 726\n";
+
+struct Target {
+    int id = 0;
+    std::string name;
+};
+
+std::vector<Target> targetsOf(const std::string& out) {
+    std::vector<Target> targets;
+    std::smatch match;
+    if (!std::regex_search(out, match, std::regex("event: scene folder=\\S+ mechanic=\\d+ targets=(\\S+)"))) return targets;
+    std::stringstream list(match[1].str());
+    std::string entry;
+    while (std::getline(list, entry, ',')) {
+        const std::size_t colon = entry.find(':');
+        targets.push_back({std::stoi(entry.substr(0, colon)), entry.substr(colon + 1)});
+    }
+    return targets;
+}
+
+std::vector<std::string> linesWith(const std::string& out, const std::string& start) {
+    std::vector<std::string> lines;
+    std::stringstream in(out);
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind(start, 0) == 0) lines.push_back(line);
+    return lines;
+}
+
+int valueOf(const std::string& line, const std::string& key) {
+    std::smatch match;
+    if (!std::regex_search(line, match, std::regex(key + "=(-?\\d+)"))) return -99999;
+    return std::stoi(match[1].str());
+}
+
+class GameSceneE2e : public ::testing::Test {
+protected:
+    RunResult play(const std::string& scene, const std::string& script, std::vector<std::string> extra = {},
+                   int stepMs = 20) {
+        std::vector<std::string> args = {"--windowed", "--seed", "11", "--fixed-step", std::to_string(stepMs), "--verbose",
+                                         "--scene", scene, "--script", files.write("script.txt", script)};
+        args.insert(args.end(), extra.begin(), extra.end());
+        return runSeekwise(args, {"APPDATA=" + appData.path(), "SDL_AUDIODRIVER=dummy"}, 240);
+    }
+    // The targets the seeded game asks for in this scene.
+    std::vector<Target> targets(const std::string& scene, std::vector<std::string> extra = {}) {
+        const RunResult run = play(scene, "wait 1200\n" + quitAndConfirm(), extra);
+        return targetsOf(run.out);
+    }
+    // Past the scene's fade and the tutorial that opens over it.
+    static std::string pastTutorial() { return std::string("wait 2500\n") + DOCTOR_OK + "wait 1500\n"; }
+    std::string shot(const std::string& name) const { return files.path() + "/" + name; }
+
+    TempDir appData;
+    TempDir files;
+};
+
+TEST_F(GameSceneE2e, EveryTargetClickedOnItsOwnPixelsFinishesTheScene) {
+    const std::vector<Target> wanted = targets("A01");
+    // Twenty drawn; its two multi-part items take two places and the list leaves them out.
+    ASSERT_EQ(wanted.size(), 18u);
+    const ScenePixels pixels(std::string(SEEKWISE_BUILD_DIR) + "/content/scenes/A01");
+    ASSERT_TRUE(pixels.ok());
+
+    std::string script = pastTutorial();
+    int clicks = 0;
+    for (const Target& target : wanted) {
+        const auto point = pixels.clearPixel(target.id);
+        ASSERT_TRUE(point) << "no clear pixel on item " << target.id;
+        script += "click " + std::to_string(point->x) + " " + std::to_string(point->y) + "\nwait 800\n";
+        ++clicks;
+    }
+    script += "wait 2500\n" + quitAndConfirm();
+    const RunResult run = play("A01", script);
+    EXPECT_EQ(targetsOf(run.out).size(), wanted.size()) << "the same seed asks for the same targets";
+
+    const std::vector<std::string> hits = linesWith(run.out, "event: hit ");
+    ASSERT_EQ(static_cast<int>(hits.size()), clicks) << run.out;
+    for (std::size_t i = 0; i < hits.size(); ++i)
+        EXPECT_EQ(valueOf(hits[i], "score"), 100 * static_cast<int>(i + 1)) << hits[i];
+    EXPECT_TRUE(linesWith(run.out, "event: miss ").empty()) << run.out;
+    const std::vector<std::string> ends = linesWith(run.out, "event: scene-end ");
+    ASSERT_EQ(ends.size(), 1u) << run.out;
+    EXPECT_NE(ends[0].find("result=finished"), std::string::npos);
+    EXPECT_EQ(valueOf(ends[0], "score"), 100 * clicks);
+    // Afterwards the main menu.
+    EXPECT_NE(run.out.find("event: screen name=MainMenu", run.out.find("event: scene-end")), std::string::npos);
+}
+
+TEST_F(GameSceneE2e, ATransparentPixelOfATargetsBoxIsAMiss) {
+    const std::vector<Target> wanted = targets("A01");
+    ASSERT_FALSE(wanted.empty());
+    const ScenePixels pixels(std::string(SEEKWISE_BUILD_DIR) + "/content/scenes/A01");
+    std::vector<int> avoid;
+    for (const Target& t : wanted) avoid.push_back(t.id);
+    std::optional<ScenePixels::Point> hole;
+    int holder = -1;
+    for (const Target& t : wanted) {
+        if ((hole = pixels.transparentPixel(t.id, avoid))) {
+            holder = t.id;
+            break;
+        }
+    }
+    ASSERT_TRUE(hole) << "no target with a transparent corner";
+    const auto solid = pixels.clearPixel(holder);
+    ASSERT_TRUE(solid);
+    // Earn points first, so the miss has something to take.
+    const std::string script = pastTutorial() + "click " + std::to_string(solid->x) + " " + std::to_string(solid->y) +
+                               "\nwait 1500\nclick " + std::to_string(hole->x) + " " + std::to_string(hole->y) +
+                               "\nwait 500\n" + quitAndConfirm();
+    const RunResult run = play("A01", script);
+    const std::vector<std::string> hits = linesWith(run.out, "event: hit ");
+    const std::vector<std::string> misses = linesWith(run.out, "event: miss ");
+    ASSERT_EQ(hits.size(), 1u) << run.out;
+    EXPECT_EQ(valueOf(hits[0], "id"), holder);
+    ASSERT_EQ(misses.size(), 1u) << run.out;
+    EXPECT_EQ(valueOf(misses[0], "x"), hole->x);
+    EXPECT_EQ(valueOf(misses[0], "y"), hole->y);
+    EXPECT_EQ(valueOf(misses[0], "score"), 90) << "a miss costs ten points";
+}
+
+// Four misses within a second open the doctor's warning and take ten seconds
+// off the clock; four spread over more than a second do not.
+TEST_F(GameSceneE2e, FourQuickMissesWarnAndCostTenSeconds) {
+    struct Case {
+        int gapMs;
+        bool warned;
+    };
+    for (const Case c : {Case{200, true}, Case{400, false}}) {
+        std::string script = pastTutorial();
+        for (int i = 0; i < 4; ++i) script += "click " + std::to_string(60 + 40 * i) + " 700\nwait " + std::to_string(c.gapMs) + "\n";
+        script += "wait 2500\nscreenshot " + shot("misses.bmp") + "\n" + quitAndConfirm();
+        const RunResult run = play("A01", script);
+        ASSERT_EQ(linesWith(run.out, "event: miss ").size(), 4u) << run.out;
+        const std::vector<std::string> dialogs = linesWith(run.out, "event: dialog id=106");
+        const std::vector<std::string> limits = linesWith(run.out, "event: time-limit ");
+        if (c.warned) {
+            ASSERT_EQ(dialogs.size(), 1u) << run.out;
+            ASSERT_EQ(limits.size(), 1u) << run.out;
+            EXPECT_EQ(valueOf(limits[0], "ms"), 360000 - 10000);
+        } else {
+            EXPECT_TRUE(dialogs.empty()) << run.out;
+            EXPECT_TRUE(limits.empty()) << run.out;
+        }
+    }
+}
+
+TEST_F(GameSceneE2e, RunningOutOfTimeShowsTheExpiredMessage) {
+    // A01's six minutes pass in 360 frames of a second each.
+    const std::string script = std::string("wait 6000\n") + DOCTOR_OK + "wait 365000\nscreenshot " + shot("expired.bmp") +
+                               "\nwait 3000\nclick 513 444\nwait 3000\n" + quitAndConfirm();
+    const RunResult run = play("A01", script, {}, 500);
+    const std::vector<std::string> dialogs = linesWith(run.out, "event: dialog id=102");
+    ASSERT_EQ(dialogs.size(), 1u) << run.out;
+    const std::vector<std::string> ends = linesWith(run.out, "event: scene-end ");
+    ASSERT_EQ(ends.size(), 1u) << run.out;
+    EXPECT_NE(ends[0].find("result=timeout"), std::string::npos);
+}
+
+// The hint button opens after its minute of recharge and marks one of the
+// six names the list shows.
+TEST_F(GameSceneE2e, AHintAfterTheRechargeMarksAShownItem) {
+    const std::vector<Target> wanted = targets("A01");
+    ASSERT_GE(wanted.size(), 6u);
+    const std::string script = pastTutorial() + "click 989 271\nwait 61000\nclick 989 271\nwait 1500\nscreenshot " +
+                               shot("hint.bmp") + "\n" + quitAndConfirm();
+    const RunResult run = play("A01", script);
+    const std::vector<std::string> hints = linesWith(run.out, "event: hint ");
+    ASSERT_EQ(hints.size(), 1u) << "the first click finds the button still recharging\n" << run.out;
+    const int id = valueOf(hints[0], "id");
+    bool shown = false;
+    for (std::size_t i = 0; i < 6; ++i) shown = shown || wanted[i].id == id;
+    EXPECT_TRUE(shown) << hints[0];
+}
+
+// A scene file that does not parse is named, the settings are saved and the run ends with status 1.
+TEST_F(GameSceneE2e, ABrokenSceneFileEndsTheRunNamingIt) {
+    struct Case {
+        std::string folder;
+        std::string bytes;  // empty: no file at all
+    };
+    TempDir dir;
+    const std::string base = linkedPackCopy(dir);
+    const std::string sceneFile = packFile(base, "content/scenes/A01/Scene.xml");
+    ASSERT_FALSE(sceneFile.empty());
+    for (const Case& c : {Case{"A01", "<Scene><Item name=\"x\" </Scene>"}, Case{"NOPE", ""}}) {
+        if (!c.bytes.empty()) replacePackFile(sceneFile, c.bytes);
+        const RunResult run = runSeekwise({"--windowed", "--data", base, "--scene", c.folder, "--frames", "100"},
+                                          {"APPDATA=" + appData.path(), "SDL_AUDIODRIVER=dummy"}, 120);
+        EXPECT_EQ(run.exitCode, 1) << c.folder << "\n" << run.err;
+        EXPECT_NE(run.err.find("error: content/scenes/" + c.folder + "/Scene.xml"), std::string::npos) << run.err;
+        EXPECT_TRUE(std::filesystem::exists(appData.path() + "/Seekwise/settings.sav")) << "the settings are saved";
+    }
+}
+
+}  // namespace

@@ -1,0 +1,294 @@
+#include "engine/FileSaveGame.h"
+#include "media/LabelManager.h"
+#include "media/ResourceManager.h"
+#include "platform/ContentResolver.h"
+#include "play/GameScene.h"
+#include "play/SceneGUI.h"
+#include "play/TimerWidget.h"
+#include "progress/Navigator.h"
+#include "progress/Profile.h"
+#include "progress/ProfileContainer.h"
+#include "progress/SceneCatalogue.h"
+#include "scene/CollectableItem.h"
+#include "scene/SceneRenderer.h"
+#include "support/CatalogueEntries.h"
+#include "support/GlTestWindow.h"
+#include "support/PackCopy.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+// The game scene's rules on the generated pack (A01 and a small scene made
+// here), shown by its screen in a windowless application.
+namespace {
+
+struct FakeNavigator : Navigator {
+    void showResults(const Statistics& statistics, int kind, PlayedScene*) override {
+        ++results;
+        lastItemsToFind = statistics.itemsToFind;
+        lastKind = kind;
+    }
+    void openPause(PlayedScene&, const Statistics*, int) override { ++pauses; }
+    bool startNextStep() override {
+        ++nextSteps;
+        return false;
+    }
+    void openProfileMenu(bool) override {}
+    bool openMinigame(int, int) override { return false; }
+    void openMainMenu() override { ++mainMenus; }
+    void askToQuit() override {}
+    int results = 0, pauses = 0, nextSteps = 0, mainMenus = 0, lastItemsToFind = -1, lastKind = -1;
+};
+
+class GameSceneGlTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(window.ok());
+        previous = contentResolver().baseFolder();
+        useBase(SEEKWISE_BUILD_DIR);
+        catalogue.load("content/config/scenes.xml");
+        ASSERT_GT(catalogue.count(), 0);
+    }
+    void TearDown() override { contentResolver().setBaseFolder(previous); }
+    void useBase(const std::string& base) {
+        contentResolver().setBaseFolder(base);
+        contentResolver().clearCache();
+        app.resourceManager()->registerGroup(ResourceGroupId::GLOBAL);
+        app.labelManager()->loadLabels("content/config/labels_en.xml");
+    }
+    GameSceneSetup setup(Profile* profile = nullptr) {
+        GameSceneSetup s;
+        s.navigator = &navigator;
+        s.catalogue = &catalogue;
+        s.profile = profile;
+        s.hintsEnabled = false;
+        s.current = &current;
+        return s;
+    }
+    GameSceneSetup standalone(int mode, int limit) {
+        GameSceneSetup s = setup();
+        s.standalone = true;
+        s.mode = mode;
+        s.timeLimit = limit;
+        return s;
+    }
+    // Shown, faded in and playing (no tutorial: hints are off).
+    GameScene* start(GameSceneSetup s, const std::string& folder = "A01", int mechanic = 3) {
+        auto scene = std::make_unique<GameScene>(mechanic, 0, s);
+        scene->setSceneFile("content/scenes/" + folder + "/", "Scene.xml");
+        GameScene* shown = scene.get();
+        app.show(std::make_unique<SceneRenderer>(std::move(scene)));
+        for (int i = 0; i < 30; ++i) app.frame(20);
+        return shown;
+    }
+    int idOfFirst(GameScene* scene, bool collectable) {
+        for (SceneObject* object : scene->objects().objects())
+            if ((dynamic_cast<CollectableItem*>(object) != nullptr) == collectable && object->attributes().typeId == 0 && object->image())
+                return object->id();
+        return -1;
+    }
+    // Clicks every target at its own position (the click the item itself
+    // reports) as soon as the panel lets it be found.
+    void findAll(GameScene* scene) {
+        for (int round = 0; round < 300; ++round) {
+            bool left = false;
+            for (int id : scene->targetIds()) {
+                auto* item = dynamic_cast<CollectableItem*>(scene->objects().findById(id));
+                ASSERT_NE(item, nullptr);
+                if (item->isClicked()) continue;
+                left = true;
+                if (item->isEnabled()) item->onMouseDown(item->x() + 1, item->y() + 1, 1);
+            }
+            if (!left) break;
+            app.frame(100);
+        }
+        for (int i = 0; i < 40; ++i) app.frame(100);
+    }
+
+    GlTestWindow window;
+    std::string previous;
+    TestApp app;
+    SceneCatalogue catalogue;
+    FakeNavigator navigator;
+    GameScene* current = nullptr;
+};
+
+TEST_F(GameSceneGlTest, RebuildingASavedSceneSkipsIdsThatNameNoFindableItem) {
+    Profile profile;
+    GameScene* probe = start(setup());
+    const int scenery = idOfFirst(probe, false);
+    std::vector<int> items;
+    for (SceneObject* object : probe->objects().objects())
+        if (dynamic_cast<CollectableItem*>(object) && object->attributes().typeId == 0 && items.size() < 3) items.push_back(object->id());
+    ASSERT_EQ(items.size(), 3u);
+    ASSERT_GE(scenery, 0);
+    app.popState();
+    app.frame(20);
+
+    struct Case {
+        std::vector<SceneState::Item> saved;
+        std::vector<int> expected;  // empty: new targets are chosen
+        int hits;
+    };
+    const std::vector<Case> cases = {
+        {{{998, 1}, {scenery, 0}, {items[0], 0}, {items[1], 1}, {items[2], 0}}, {items[0], items[1], items[2]}, 1},
+        {{{998, 0}, {scenery, 1}, {-5, 1}}, {}, 0},
+    };
+    for (const Case& c : cases) {
+        profile.sceneState().reset();
+        profile.sceneState().inProgress = true;
+        profile.sceneState().score = 300;
+        profile.sceneState().items = c.saved;
+        GameScene* scene = start(setup(&profile));
+        std::vector<int> targets = scene->targetIds();
+        std::sort(targets.begin(), targets.end());
+        std::set<std::string> groups;
+        for (SceneObject* object : scene->objects().objects())
+            if (object->attributes().typeId == 13) groups.insert(object->attributes().name);
+        if (c.expected.empty()) {
+            // Twenty drawn; each multi-part item takes the place of one, and the list does not ask for those.
+            EXPECT_EQ(targets.size(), 20u - groups.size());
+            EXPECT_EQ(scene->score(), 0) << "a fresh start";
+            EXPECT_TRUE(profile.sceneState().inProgress);
+            EXPECT_GE(profile.sceneState().items.size(), 20u - groups.size()) << "the new targets are what a later start rebuilds";
+        } else {
+            EXPECT_EQ(targets, c.expected);
+            EXPECT_EQ(scene->score(), 300);
+        }
+        EXPECT_EQ(scene->itemsToFind(), static_cast<int>(targets.size()));
+        EXPECT_EQ(scene->hits(), c.hits);
+        app.popState();
+        app.frame(20);
+    }
+}
+
+// A scene with fewer eligible items than twenty asks for those it has and
+// counts them as the items to find.
+TEST_F(GameSceneGlTest, ASmallSceneAsksForTheItemsItHas) {
+    TempDir dir;
+    const std::string base = linkedPackCopy(dir);
+    std::string xml = "<Scene>\n<Item name=\"\" image=\"scene.jpg\" layer=\"0\" x=\"0\" y=\"0\" A=\"255\" type=\"0\" typeId=\"0\"/>\n";
+    const std::vector<std::string> pictures = {"BOWL", "BACON", "BAGUETTE"};
+    for (int i = 0; i < 15; ++i)
+        xml += "<Item name=\"THING " + std::to_string(i) + "\" image=\"" + pictures[i % 3] + ".jpg\" layer=\"1\" x=\"" +
+               std::to_string(20 + 50 * i) + "\" y=\"300\" R=\"255\" G=\"255\" B=\"255\" A=\"255\" type=\"1\" typeId=\"0\"/>\n";
+    xml += "</Scene>\n";
+    const std::string folder = base + "/content/scenes/SMALL";
+    std::filesystem::create_directories(folder);
+    for (const std::string& name : {"scene.jpg", "BOWL.jpg", "BOWL_.JPG", "BACON.jpg", "BACON_.JPG", "BAGUETTE.jpg", "BAGUETTE_.JPG"})
+        std::filesystem::copy_file(packFile(base, "content/scenes/A01/" + name), folder + "/" + name);
+    { std::ofstream(folder + "/Scene.xml") << xml; }
+    useBase(base);
+    GameScene* scene = start(standalone(Profile::MODE_NORMAL, 360000), "SMALL");
+    EXPECT_EQ(scene->itemsToFind(), 15);
+    EXPECT_EQ(scene->targetIds().size(), 15u);
+    findAll(scene);
+    EXPECT_TRUE(scene->isFinished());
+    EXPECT_EQ(navigator.lastItemsToFind, 15) << "the results read 15/15";
+}
+
+// Four quick misses cost ten seconds only where a countdown runs.
+TEST_F(GameSceneGlTest, TheRapidClickRuleNeedsACountdown) {
+    struct Case {
+        int mode;
+        int limit;
+        bool warned;
+        int limitAfter;
+    };
+    for (const Case c : {Case{Profile::MODE_NORMAL, 360000, true, 350000}, Case{Profile::MODE_RELAX, -1, false, -1},
+                         Case{Profile::MODE_NORMAL, -1, false, -1}}) {
+        GameScene* scene = start(standalone(c.mode, c.limit));
+        ASSERT_TRUE(scene->isPlaying());
+        for (int i = 0; i < 4; ++i) {
+            scene->recordClick(false, 100 + i, 700);
+            app.frame(100);
+        }
+        EXPECT_EQ(scene->misses(), 4);
+        EXPECT_EQ(scene->sceneGui()->timeLimit(), c.limitAfter);
+        // The warning is a dialog: nobody plays under it.
+        EXPECT_EQ(scene->isPlaying(), !c.warned);
+        app.popState();
+        app.frame(20);
+    }
+}
+
+TEST_F(GameSceneGlTest, AClickAtTheCornerIsARealClick) {
+    GameScene* scene = start(standalone(Profile::MODE_NORMAL, 360000));
+    scene->recordClick(true, 0, 0);
+    EXPECT_EQ(scene->score(), 100) << "only a saved scene's replay goes unscored";
+    scene->recordClick(false, 0, 0);
+    EXPECT_EQ(scene->misses(), 1);
+    EXPECT_EQ(scene->score(), 90);
+}
+
+TEST_F(GameSceneGlTest, NobodyPlaysUnderTheHelpDialog) {
+    GameScene* scene = start(standalone(Profile::MODE_NORMAL, 360000));
+    ASSERT_TRUE(scene->isPlaying());
+    scene->onButtonEvent(GameScene::BUTTON_HELP, SimpleButtonListener::BTN_EVENT_UP);
+    EXPECT_FALSE(scene->isPlaying());
+    EXPECT_FALSE(scene->sceneGui()->isRunning()) << "the clock stops too";
+    scene->onDialogClosed(GameScene::DIALOG_TUTORIAL, 1);
+    EXPECT_TRUE(scene->isPlaying());
+    EXPECT_TRUE(scene->sceneGui()->isRunning());
+}
+
+// The first of "all found" and "time up" ends the scene; the other is ignored.
+TEST_F(GameSceneGlTest, ASceneEndsOnce) {
+    for (const bool timeFirst : {false, true}) {
+        navigator = FakeNavigator{};
+        GameScene* scene = start(standalone(Profile::MODE_NORMAL, 360000));
+        if (timeFirst) scene->onTimeUp();
+        else findAll(scene);
+        ASSERT_TRUE(scene->hasEnded());
+        if (timeFirst) findAll(scene);
+        else scene->onTimeUp();
+        scene->onGoalCompleted(100000);
+        EXPECT_EQ(scene->isFinished(), !timeFirst);
+        // The time-expired message comes before the results; without it the results come at once.
+        if (timeFirst) scene->onDialogClosed(GameScene::DIALOG_TIME_EXPIRED, 1);
+        EXPECT_EQ(navigator.results, 1);
+        EXPECT_EQ(current, nullptr) << "an ended scene is nothing to keep";
+        app.popState();
+        app.frame(20);
+    }
+}
+
+// The clock running out while the last finds still play their pick-up
+// effect ends nothing: the scene finishes as found.
+TEST_F(GameSceneGlTest, TimeUpWaitsForItemsAlreadyClicked) {
+    // Mechanic 2 has no panel here: every target can be clicked at once.
+    GameScene* scene = start(standalone(Profile::MODE_NORMAL, 360000), "A01", 2);
+    for (int id : scene->targetIds()) {
+        SceneObject* item = scene->objects().findById(id);
+        item->onMouseDown(item->x() + 1, item->y() + 1, 1);
+    }
+    ASSERT_FALSE(scene->hasEnded()) << "the pick-up effects still run";
+    scene->onTimeUp();
+    EXPECT_FALSE(scene->hasEnded());
+    for (int i = 0; i < 40; ++i) app.frame(100);
+    EXPECT_TRUE(scene->isFinished());
+    EXPECT_EQ(navigator.results, 1);
+}
+
+// Quick play after the player was deleted: no countdown, nothing written.
+TEST_F(GameSceneGlTest, QuickPlayWithoutAPlayerHasNoCountdown) {
+    catalogue.setQuickPlay(true);
+    GameScene* scene = start(setup(nullptr));
+    EXPECT_FALSE(scene->sceneGui()->hasCountdown());
+    EXPECT_FALSE(scene->timer()->isClockVisible());
+    for (int i = 0; i < 4; ++i) {
+        scene->recordClick(false, 100 + i, 700);
+        app.frame(100);
+    }
+    EXPECT_TRUE(scene->isPlaying()) << "no warning in quick play";
+    findAll(scene);
+    EXPECT_TRUE(scene->isFinished());
+    catalogue.setQuickPlay(false);
+}
+
+}  // namespace

@@ -1,0 +1,211 @@
+// The silhouette and newspaper panels over real scenes of the generated pack:
+// the grid shows the white shapes or the cuttings of the first items of each
+// column, and finding the top-left item brings the next one up. The drawings
+// are kept in build/screenshots/ for people to look at.
+#include "gui/ImageWidget.h"
+#include "gui/ScreenBase.h"
+#include "media/AngelFont.h"
+#include "media/GLTexture.h"
+#include "media/SDLSurfaceImage.h"
+#include "platform/ContentResolver.h"
+#include "play/GoalPanelContext.h"
+#include "play/NewspaperGoalRenderer.h"
+#include "play/SilhuetteItemsGoalRenderer.h"
+#include "scene/ClassKeys.h"
+#include "scene/CollectableItem.h"
+#include "scene/GoalIds.h"
+#include "scene/GoalPlan.h"
+#include "scene/ParallelGoal.h"
+#include "scene/Scene.h"
+#include "support/GlTestWindow.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int PANEL_X = SilhuetteItemsGoalRenderer::X;
+constexpr int PANEL_Y = SilhuetteItemsGoalRenderer::Y;
+
+class PackScreen : public ScreenBase {
+public:
+    PackScreen() : ScreenBase("pack") {}
+    void registerResources() override {}
+    void createContent() override {}
+};
+
+class PackScene : public Scene {
+public:
+    void onKey(int, int) override {}
+    void initialise(ResourceManager*) override {}
+    void onScreenClosed(int) override {}
+    void onShown() override {}
+    void registerObjectClasses() override { registerStandardClasses(); }
+    std::int32_t classKeyFor(std::int32_t type, std::int32_t typeId) const override { return gameClassKey(type, typeId); }
+};
+
+bool white(Color c) { return c.r >= 250 && c.g >= 250 && c.b >= 250; }
+
+// Which pixels of a slot are white.
+std::vector<bool> whiteMask(GlTestWindow& window, int x, int y, int w, int h) {
+    std::vector<bool> mask;
+    for (int yy = y; yy < y + h; ++yy)
+        for (int xx = x; xx < x + w; ++xx) mask.push_back(white(window.pixel(xx, yy)));
+    return mask;
+}
+
+int count(const std::vector<bool>& mask) { return static_cast<int>(std::count(mask.begin(), mask.end(), true)); }
+
+int differing(const std::vector<bool>& a, const std::vector<bool>& b) {
+    int n = 0;
+    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) n += a[i] != b[i] ? 1 : 0;
+    return n;
+}
+
+int colourDistance(Color a, Color b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
+
+class GridPanelsGl : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(window.ok());
+        previous = contentResolver().baseFolder();
+        contentResolver().setBaseFolder(SEEKWISE_BUILD_DIR);
+        contentResolver().clearCache();
+        app = std::make_unique<TestApp>();
+        screen = app->show(std::make_unique<PackScreen>());
+        numbers = std::make_unique<AngelFont>("content/fonts/NumbersBig.fnt");
+        context.look.slotBackground = tex("content/GUI/InGame/ItemSilBg.jpg");
+        context.look.slotBackgroundHover = tex("content/GUI/InGame/ItemSilBgOver.jpg");
+        context.look.count = numbers.get();
+    }
+    void TearDown() override {
+        app.reset();
+        contentResolver().setBaseFolder(previous);
+    }
+    Texture* tex(const std::string& path) {
+        textures.push_back(std::make_unique<GLTexture>(path, nullptr));
+        EXPECT_FALSE(textures.back()->isPlaceholder()) << path;
+        return textures.back().get();
+    }
+    // Loads the scene and asks for its first n plain collectable items with a picture.
+    void loadScene(const std::string& folder, int n) {
+        ASSERT_TRUE(scene.load("content/scenes/" + folder + "/", "Scene.xml"));
+        std::vector<int> ids;
+        for (SceneObject* object : scene.objects().objects()) {
+            auto* item = dynamic_cast<CollectableItem*>(object);
+            if (!item || !item->silhouette() || item->attributes().infoTip.empty()) continue;
+            if (item->attributes().typeId == ItemKind::PIECE || item->attributes().typeId == ItemKind::SPECIAL) continue;
+            ids.push_back(item->id());
+        }
+        std::sort(ids.begin(), ids.end());
+        ASSERT_GE(static_cast<int>(ids.size()), n);
+        ids.resize(static_cast<std::size_t>(n));
+        targets = ids;
+        scene.goals().addGoal(GoalPlan::forSaved(ids, {}).buildTree(
+            [this](int id) -> PickUpTarget* { return dynamic_cast<CollectableItem*>(scene.objects().findById(id)); }, &scene));
+        context.goals = &scene.goals();
+        context.gameScene = &scene;
+        context.scene = &scene;
+        context.screen = screen;
+        screen->add(std::make_unique<ImageWidget>(tex("content/scenes/" + folder + "/scene.jpg"), 0, 0));
+        Texture* listBg = tex("content/GUI/InGame/ItemListBg.jpg");
+        screen->add(std::make_unique<ImageWidget>(listBg, 1024 - listBg->imageWidth(), 228));
+    }
+    CollectableItem* item(int id) { return dynamic_cast<CollectableItem*>(scene.objects().findById(id)); }
+    void draw(const std::string& shot) {
+        window.begin();
+        screen->draw(&window.graphics());
+        std::filesystem::create_directories(std::string(SEEKWISE_BUILD_DIR) + "/screenshots");
+        EXPECT_TRUE(window.savePng(std::string(SEEKWISE_BUILD_DIR) + "/screenshots/" + shot + ".png"));
+    }
+    std::vector<bool> slotMask(const SilhuetteItemsGoalRenderer& panel, int slot) {
+        const int w = panel.slotWidth(), h = panel.slotHeight();
+        return whiteMask(window, PANEL_X + (slot / 2) * w + 3, PANEL_Y + (slot % 2) * h, w, h);
+    }
+
+    GlTestWindow window;
+    std::string previous;
+    std::unique_ptr<TestApp> app;
+    PackScreen* screen = nullptr;
+    std::vector<std::unique_ptr<GLTexture>> textures;
+    std::unique_ptr<AngelFont> numbers;
+    PackScene scene;
+    std::vector<int> targets;
+    GoalPanelContext context;
+};
+
+}  // namespace
+
+TEST_F(GridPanelsGl, FourWhiteShapesAndTheNextComesUpWhenTheTopLeftIsFound) {
+    loadScene("A03", 8);
+    auto* panel = screen->add(std::make_unique<SilhuetteItemsGoalRenderer>(context));
+    ASSERT_EQ(panel->slotWidth(), context.look.slotBackground->imageWidth());
+    draw("panel-silhouettes");
+    std::vector<std::vector<bool>> before;
+    for (int k = 0; k < 4; ++k) {
+        before.push_back(slotMask(*panel, k));
+        EXPECT_GT(count(before.back()), 60) << "a white shape in slot " << k;
+    }
+    // Targets 0..3 on the left, 4..7 on the right: the top-left one is found.
+    CollectableItem* topLeft = item(targets[0]);
+    ASSERT_TRUE(topLeft->isEnabled());
+    EXPECT_FALSE(item(targets[2])->isEnabled());
+    topLeft->onMouseDown(topLeft->x(), topLeft->y(), 1);
+    topLeft->onPickUpFinished(false);
+    for (int t = 0; t < 12; ++t) panel->update(10, screen);
+    draw("panel-silhouettes-after");
+    const auto topAfter = slotMask(*panel, 0);
+    // The second shape moved up to the top slot; the third came into the second.
+    EXPECT_LT(differing(topAfter, before[1]), static_cast<int>(topAfter.size()) / 50);
+    EXPECT_GT(differing(slotMask(*panel, 1), before[1]), 20);
+    EXPECT_TRUE(item(targets[2])->isEnabled());
+    EXPECT_EQ(slotMask(*panel, 2), before[2]) << "the right column stays";
+}
+
+TEST_F(GridPanelsGl, NewspaperSlotsShowTheItemsCuttings) {
+    loadScene("A02", 6);
+    // The fourth target has a cutting that does not exist: an error line and the placeholder.
+    item(targets[1])->attributes().infoTip = "NO_SUCH_CUTTING";
+    testing::internal::CaptureStderr();
+    auto* panel = screen->add(std::make_unique<NewspaperGoalRenderer>(context));
+    const std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_NE(errors.find("content/scenes/A02/Images/NO_SUCH_CUTTING.jpg"), std::string::npos) << errors;
+    draw("panel-newspaper");
+    const int w = panel->slotWidth(), h = panel->slotHeight();
+    // How much of a picture, scaled and centred as the panel draws it, is on the screen at a slot.
+    auto match = [&](Texture* picture, int slot) {
+        const float f = panel->fitFactor(picture->imageWidth(), picture->imageHeight());
+        const int cx = PANEL_X + (slot / 2) * w + w / 2 + 3;
+        const int cy = PANEL_Y + (slot % 2) * h + h / 2;
+        int compared = 0, matching = 0;
+        for (int v = picture->imageHeight() / 6; v < picture->imageHeight() * 5 / 6; v += 3)
+            for (int u = picture->imageWidth() / 6; u < picture->imageWidth() * 5 / 6; u += 3) {
+                const Color source = picture->getImage()->getPixel(u, v);
+                if (source.a < 250) continue;
+                const int x = cx + static_cast<int>((u - picture->imageWidth() / 2) * f);
+                const int y = cy + static_cast<int>((v - picture->imageHeight() / 2) * f);
+                ++compared;
+                matching += colourDistance(window.pixel(x, y), source) < 60 ? 1 : 0;
+            }
+        return compared > 20 ? static_cast<double>(matching) / compared : 0.0;
+    };
+    // Left column targets 0..2, right 3..5; slots 0, 1 left, 2, 3 right.
+    const int shown[] = {0, 1, 3, 4};
+    std::vector<Texture*> pictures;
+    for (int target : shown) {
+        pictures.push_back(panel->pictureFor(item(targets[static_cast<std::size_t>(target)])->attributes().name));
+        ASSERT_NE(pictures.back(), nullptr) << target;
+    }
+    // Each slot shows its own cutting: it matches better than any other cutting would there.
+    for (int slot = 0; slot < 4; ++slot) {
+        const double own = match(pictures[static_cast<std::size_t>(slot)], slot);
+        EXPECT_GT(own, 0.5) << "slot " << slot;
+        for (int other = 0; other < 4; ++other)
+            if (other != slot) EXPECT_LT(match(pictures[static_cast<std::size_t>(other)], slot), own) << "slot " << slot << " against " << other;
+    }
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// A scene of the generated pack as the test itself reads it: the items of its
+// Scene.xml in drawing order and the alpha of their pictures (the grey of the
+// "_" companion), so a test can find where to click without asking the game.
+class ScenePixels {
+public:
+    struct Item {
+        int id = 0;
+        std::string name;
+        std::string image;
+        int layer = 0, x = 0, y = 0, type = 0, typeId = 0;
+        int width = 0, height = 0;
+        std::vector<unsigned char> alpha;
+        int alphaAt(int sx, int sy) const;
+    };
+    struct Point {
+        int x = 0, y = 0;
+    };
+
+    // folder: the scene folder on disk ("<build>/content/scenes/A01").
+    explicit ScenePixels(const std::string& folder);
+    bool ok() const { return !items_.empty(); }
+    const Item* item(int id) const;
+    // Every piece that shares a multi-part item's name.
+    std::vector<int> piecesLike(int id) const;
+    // A pixel where the item is opaque and nothing drawn after it covers it,
+    // away from the scene's panels and plates; the one nearest its middle.
+    std::optional<Point> clearPixel(int id) const;
+    // A pixel inside the item's box where it is fully transparent and whatever
+    // takes the click there is none of the given items.
+    std::optional<Point> transparentPixel(int id, const std::vector<int>& avoid) const;
+    // The item drawn on top at a point (alpha of at least half), or null.
+    const Item* topAt(int sx, int sy) const;
+
+private:
+    static bool inPlayArea(int sx, int sy);
+    std::vector<Item> items_;  // drawing order
+};
