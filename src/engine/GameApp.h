@@ -66,6 +66,10 @@ public:
     SoundSystem* soundSystem() const { return soundSystem_.get(); }
     AppClock* clock() { return &clock_; }
     TickSource* tickSource() const { return ticks_.get(); }
+    // Whether the scenes offer hints: the player's setting, applied when the
+    // options menu closes.
+    bool hintsEnabled() const { return hintsEnabled_; }
+    void setHintsEnabled(bool on) { hintsEnabled_ = on; }
     int screenWidth() const { return screenWidth_; }
     int screenHeight() const { return screenHeight_; }
 
@@ -104,6 +108,7 @@ protected:
 
     std::unique_ptr<SaveGame> saveStore_;
     bool quitRequested_ = false;
+    bool hintsEnabled_ = true;
     bool exitNow_ = false;
     int exitStatus_ = 0;
     std::vector<std::unique_ptr<GameState>> states_;

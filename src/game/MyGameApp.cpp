@@ -104,7 +104,7 @@ void MyGameApp::setCharSetting(const char* key, char value) {
 bool MyGameApp::init() {
     const EngineConfig& config = EngineConfig::instance();
     const bool storedFullScreen = charSetting(Settings::FULL_SCREEN) != 0;
-    hintsEnabled_ = charSetting(Settings::HINTS) != 0;
+    setHintsEnabled(charSetting(Settings::HINTS) != 0);
     playTimeMs_ = intSetting(Settings::PLAY_TIME);
     // Nothing to play: no window, and the settings saved as at any exit.
     if (exitStatus() != 0) {
@@ -115,8 +115,8 @@ bool MyGameApp::init() {
     const auto seed = options().seed ? *options().seed : static_cast<unsigned>(std::time(nullptr));
     std::srand(seed);
     if (soundSystem()) {
-        soundSystem()->setChannelVolume(-1, intSetting(Settings::SOUND_VOLUME));
-        soundSystem()->setMusicVolume(intSetting(Settings::MUSIC_VOLUME));
+        soundSystem()->setChannelVolume(-1, Settings::clampedVolume(intSetting(Settings::SOUND_VOLUME)));
+        soundSystem()->setMusicVolume(Settings::clampedVolume(intSetting(Settings::MUSIC_VOLUME)));
     }
     // Needs the GL context for textures and the mixer for sounds.
     resourceManager()->registerGroup(ResourceGroupId::GLOBAL);
@@ -153,8 +153,8 @@ void MyGameApp::onExit() {
 
 void MyGameApp::onActivated() {
     if (!soundSystem()) return;
-    soundSystem()->setMusicVolume(intSetting(Settings::MUSIC_VOLUME));
-    soundSystem()->setChannelVolume(-1, intSetting(Settings::SOUND_VOLUME));
+    soundSystem()->setMusicVolume(Settings::clampedVolume(intSetting(Settings::MUSIC_VOLUME)));
+    soundSystem()->setChannelVolume(-1, Settings::clampedVolume(intSetting(Settings::SOUND_VOLUME)));
 }
 
 void MyGameApp::onDeactivated() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/GlobalEventManager.h"
+#include "engine/PlayerSettings.h"
 #include "engine/SDLGameApp.h"
 #include "platform/Saturating.h"
 
@@ -9,15 +10,6 @@
 class GameScene;
 class ProfileContainer;
 class ScreenBuilder;
-
-// Keys of the settings store.
-namespace Settings {
-constexpr const char* SOUND_VOLUME = "SOUND_VOLUME";
-constexpr const char* MUSIC_VOLUME = "MUSIC_VOLUME";
-constexpr const char* FULL_SCREEN = "FULL_SCREEN";
-constexpr const char* HINTS = "HINTS";
-constexpr const char* PLAY_TIME = "PLAY_TIME";
-}  // namespace Settings
 
 // The game's application: reads the configuration and labels, opens the
 // window from the stored settings, shows the first screen the launch options
@@ -48,8 +40,6 @@ public:
     void askToQuit();
     bool quitDialogOpen() const { return quitDialogOpen_; }
 
-    bool hintsEnabled() const { return hintsEnabled_; }
-    void setHintsEnabled(bool on) { hintsEnabled_ = on; }
     int playTimeMs() const { return playTimeMs_; }
     // The hidden-object scene being played and not yet ended; its unfinished
     // state is stored at exit. The scene keeps the slot itself.
@@ -76,7 +66,6 @@ private:
     // The launch option's full screen is not the player's choice to keep.
     bool applyingLaunchMode_ = false;
     bool quitDialogOpen_ = false;
-    bool hintsEnabled_ = true;
     int playTimeMs_ = 0;
     GameScene* currentGameScene_ = nullptr;
 };

@@ -11,7 +11,9 @@
 #include "game/SandboxState.h"
 #include "menus/GalleryScreen.h"
 #include "menus/MainMenu.h"
+#include "menus/PauseMenu.h"
 #include "menus/PlayerProfilesMenu.h"
+#include "menus/StatisticsMenu.h"
 #include "minigames/MgDoubleFocus.h"
 #include "minigames/MgShapeMatch.h"
 #include "minigames/MgSumGrid.h"
@@ -61,16 +63,12 @@ void ScreenBuilder::showFirstScreen(const LaunchOptions& options) {
     else show(std::make_unique<LogoSeqManager>(logos, [this] { return std::make_unique<MainMenu>(*this); }));
 }
 
-// Until the results screen exists the scene goes straight on.
-void ScreenBuilder::showResults(const Statistics&, int kind, PlayedScene* scene) {
-    Log::diag() << "ScreenBuilder: no results screen yet (kind " << kind << ")";
-    if (scene) scene->afterStatistics();
+void ScreenBuilder::showResults(const Statistics& statistics, int kind, PlayedScene* scene) {
+    show(std::make_unique<StatisticsMenu>(&statistics, scene, kind));
 }
 
-// Until the pause menu exists the scene plays on.
-void ScreenBuilder::openPause(PlayedScene& scene, const Statistics*) {
-    Log::diag() << "ScreenBuilder: no pause menu yet";
-    scene.resumePlay();
+void ScreenBuilder::openPause(PlayedScene& scene, const Statistics* running, int kind) {
+    if (!pauseOpen_) show(std::make_unique<PauseMenu>(scene, running, kind == FOCUS_RESULTS, pauseOpen_));
 }
 
 bool ScreenBuilder::startNextStep() {

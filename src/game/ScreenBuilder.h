@@ -31,7 +31,7 @@ public:
     void showFirstScreen(const LaunchOptions& options);
 
     void showResults(const Statistics& statistics, int kind, PlayedScene* scene) override;
-    void openPause(PlayedScene& scene, const Statistics* running) override;
+    void openPause(PlayedScene& scene, const Statistics* running, int kind = SCENE_RESULTS) override;
     bool startNextStep() override;
     void openProfileMenu(bool firstRun) override;
     bool openMinigame(int type, int variant) override;
@@ -53,4 +53,5 @@ private:
 
     GameApp& app_;
     SceneCatalogue* catalogue_;
+    bool pauseOpen_ = false;
 };

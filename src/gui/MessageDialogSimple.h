@@ -44,6 +44,7 @@ public:
     bool isContentVisible() const { return contentVisible_; }
     int result() const { return result_; }
     int dialogId() const { return dialogId_; }
+    const DialogParams& params() const { return params_; }
     SimpleImageButton* okButton() const { return okButton_.get(); }
 
     // The automatic layout, for a 1024 x 768 window (bw: the button width).

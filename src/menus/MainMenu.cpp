@@ -16,6 +16,9 @@
 #include "media/Texture.h"
 #include "menus/AnimatedGrass.h"
 #include "menus/BranchFile.h"
+#include "menus/OptionsMenu.h"
+#include "menus/StatisticsMenu.h"
+#include "menus/TrainingMenu.h"
 #include "platform/Log.h"
 #include "progress/Navigator.h"
 #include "progress/ProfileContainer.h"
@@ -192,11 +195,15 @@ void MainMenu::onButtonEvent(int buttonId, int event) {
         case BUTTON_TRAINING:
             // Training plays as someone: with nobody chosen, choose first.
             if (!profiles(app()).currentProfile()) navigator_.openProfileMenu(false);
-            else Log::diag() << "MainMenu: no training menu yet";
+            else if (app()) app()->showScreen(std::make_unique<TrainingMenu>(*this));
             break;
         case BUTTON_QUICK_PLAY: onHidden(ProgressFlow::QUICK_PLAY); break;
-        case BUTTON_STATISTICS: Log::diag() << "MainMenu: no statistics screen yet"; break;
-        case BUTTON_OPTIONS: Log::diag() << "MainMenu: no options menu yet"; break;
+        case BUTTON_STATISTICS:
+            if (app()) app()->showScreen(std::make_unique<StatisticsMenu>(nullptr, nullptr, Navigator::PLAYER_TOTALS));
+            break;
+        case BUTTON_OPTIONS:
+            if (app()) app()->showScreen(std::make_unique<OptionsMenu>(*app()));
+            break;
         case BUTTON_EXIT: navigator_.askToQuit(); break;
         case BUTTON_PROFILE: navigator_.openProfileMenu(false); break;
         default: break;

@@ -18,8 +18,10 @@ public:
     // The results screen over the current one; scene, when there is one, hears
     // when it closes. statistics must outlive the screen.
     virtual void showResults(const Statistics& statistics, int kind, PlayedScene* scene) = 0;
-    // The pause menu over the scene, with the scene's running statistics (null: none).
-    virtual void openPause(PlayedScene& scene, const Statistics* running) = 0;
+    // The pause menu over the scene, with the scene's running statistics (null:
+    // none); kind FOCUS_RESULTS shows only the scene's time. Nothing while a
+    // pause menu is open already.
+    virtual void openPause(PlayedScene& scene, const Statistics* running, int kind = SCENE_RESULTS) = 0;
     // Shows what the catalogue says comes next in the way being played (normal,
     // time fight, quick play). False when nothing comes: the modes are then
     // cleared and the caller goes back to the main menu.

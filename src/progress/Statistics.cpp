@@ -1,5 +1,6 @@
 #include "progress/Statistics.h"
 
+#include "platform/Saturating.h"
 #include "progress/SaveBytes.h"
 
 namespace {
@@ -21,6 +22,10 @@ void Statistics::clear() {
     *this = Statistics();
     playTime = keptPlayTime;
     clicksPerObject.swap(keptClicks);
+}
+
+void Statistics::addPlayTime(int ms) {
+    if (ms > 0) playTime = addSaturating(playTime, ms);
 }
 
 void Statistics::write(SaveGame& store) const {

@@ -29,6 +29,8 @@ struct Statistics {
 
     // Every figure to 0 except the play time and the accuracy list.
     void clear();
+    // Stops at the largest int instead of wrapping; a negative time adds nothing.
+    void addPlayTime(int ms);
     void write(SaveGame& store) const;
     // False on a short read.
     bool read(SaveGame& store);

@@ -33,7 +33,7 @@ struct FakeNavigator : Navigator {
         lastItemsToFind = statistics.itemsToFind;
         lastKind = kind;
     }
-    void openPause(PlayedScene&, const Statistics*) override { ++pauses; }
+    void openPause(PlayedScene&, const Statistics*, int) override { ++pauses; }
     bool startNextStep() override {
         ++nextSteps;
         return false;

@@ -21,7 +21,7 @@ namespace {
 // Writes down where the menu asks to go; opening the profile menu runs `onProfiles` when set.
 struct RecordingNavigator : Navigator {
     void showResults(const Statistics&, int, PlayedScene*) override { opened.push_back("results"); }
-    void openPause(PlayedScene&, const Statistics*) override { opened.push_back("pause"); }
+    void openPause(PlayedScene&, const Statistics*, int) override { opened.push_back("pause"); }
     bool startNextStep() override {
         opened.push_back("next");
         return false;

@@ -97,8 +97,6 @@ TEST(ScreenBuilder, ScreensThatDoNotExistYetShowNothing) {
     TestApp app;
     SceneCatalogue catalogue({catalogueEntry("A01", 2, 1)});
     ScreenBuilder builder(app, &catalogue);
-    Statistics statistics;
-    builder.showResults(statistics, Navigator::SCENE_RESULTS, nullptr);
     builder.openProfileMenu(true);
     EXPECT_FALSE(builder.openMinigame(0, 0));
     EXPECT_EQ(app.topState(), nullptr);

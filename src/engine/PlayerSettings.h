@@ -1,0 +1,16 @@
+#pragma once
+
+#include <algorithm>
+
+// Keys of the settings store that hold the player's choices.
+namespace Settings {
+constexpr const char* SOUND_VOLUME = "SOUND_VOLUME";
+constexpr const char* MUSIC_VOLUME = "MUSIC_VOLUME";
+constexpr const char* FULL_SCREEN = "FULL_SCREEN";
+constexpr const char* HINTS = "HINTS";
+constexpr const char* PLAY_TIME = "PLAY_TIME";
+
+constexpr int MAX_VOLUME = 128;
+// A volume as read from the store: a damaged or foreign value stays in 0..128.
+constexpr int clampedVolume(int stored) { return std::clamp(stored, 0, MAX_VOLUME); }
+}  // namespace Settings

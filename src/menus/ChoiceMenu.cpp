@@ -1,0 +1,104 @@
+#include "menus/ChoiceMenu.h"
+
+#include "engine/GameApp.h"
+#include "gui/Animation2D.h"
+#include "gui/AnimationPlayer.h"
+#include "gui/ImageWidget.h"
+#include "gui/SimpleImageButton.h"
+#include "media/Graphics.h"
+#include "media/ResourceHandles.h"
+#include "media/ResourceManager.h"
+#include "media/Texture.h"
+#include "menus/OverlayMenu.h"
+#include "progress/ProfileContainer.h"
+
+ChoiceMenu::ChoiceMenu(ResourceGroupId group)
+    : ScreenBase(""), group_(group), menu_(std::make_unique<OverlayMenu>(*this, [this] { buildControls(); }, this)) {}
+
+ChoiceMenu::~ChoiceMenu() = default;
+
+WidgetRect ChoiceMenu::panel() {
+    const Texture* background = Res::DIALOG_MAIN_BG;
+    const int w = background ? background->imageWidth() : 0, h = background ? background->imageHeight() : 0;
+    return WidgetRect{static_cast<int>((1024 - w) * 0.5), static_cast<int>((768 - h) * 0.5 - 75), 0, w, h};
+}
+
+void ChoiceMenu::registerResources() {
+    resourceManager()->registerGroup(group_);
+    menu_->load(OPEN_PATH, CLOSE_PATH);
+    menu_->player().load(MARKER_ANIMATION, MARKER_PATH);
+}
+
+void ChoiceMenu::createContent() {
+    const WidgetRect at = panel();
+    menu_->open(at.x - 21, at.y + 5);
+}
+
+void ChoiceMenu::drawBackground(Graphics* g) {
+    if (!veil_) return;
+    g->enableBlending(true);
+    g->fillRect(0, 0, 1024, 768, Color(0, 0, 0, OverlayMenu::VEIL_ALPHA));
+}
+
+void ChoiceMenu::onUpdate(int /*ms*/) { menu_->update(); }
+
+bool ChoiceMenu::controlsShown() const {
+    const SimpleImageButton* ok = button(OK_ID);
+    return ok && ok->getManager();
+}
+
+SimpleImageButton* ChoiceMenu::button(int id) const {
+    const auto found = buttons_.find(id);
+    return found == buttons_.end() ? nullptr : found->second;
+}
+
+WidgetRect ChoiceMenu::markerRect() const {
+    const Animation2D* marker = markerShown_ ? menu_->player().find(MARKER_ANIMATION) : nullptr;
+    return marker ? marker->getRect() : WidgetRect{-1, -1, 0, 0, 0};
+}
+
+Profile* ChoiceMenu::currentProfile() const {
+    const ProfileContainer* profiles = app() ? ProfileContainer::in(app()->saveStore()) : nullptr;
+    return profiles ? profiles->currentProfile() : nullptr;
+}
+
+void ChoiceMenu::addTitle(Texture* image) {
+    const WidgetRect at = panel();
+    menu_->addControl(std::make_unique<ImageWidget>(image, at.x + 20, at.y + 31));
+}
+
+SimpleImageButton* ChoiceMenu::addButton(int id, int dx, int dy, int width, int height, Texture* normal,
+                                         Texture* hover, bool entry) {
+    const WidgetRect at = panel();
+    auto made = std::make_unique<SimpleImageButton>(this, at.x + dx, at.y + dy, width, height, normal, hover, nullptr, id, 0);
+    if (entry) made->setSounds(Res::SFX_SUB_GAME_CLICK, Res::SFX_SUB_GAME_HOVER);
+    else made->setSounds(Res::SFX_SUB_MENU_CLICK, Res::SFX_SUB_MENU_HOVER);
+    SimpleImageButton* added = menu_->addControl(std::move(made));
+    buttons_[id] = added;
+    return added;
+}
+
+void ChoiceMenu::select(int dx, int dy, SimpleImageButton* button) {
+    const WidgetRect at = panel();
+    AnimationPlayer& player = menu_->player();
+    player.reset(MARKER_ANIMATION);
+    player.show(MARKER_ANIMATION, 0, at.x + dx, at.y + dy, this);
+    markerShown_ = player.find(MARKER_ANIMATION) != nullptr;
+    if (button) button->bringToFront();
+}
+
+void ChoiceMenu::dropMarker() {
+    menu_->player().reset(MARKER_ANIMATION);
+    menu_->player().detach(MARKER_ANIMATION, this);
+    markerShown_ = false;
+}
+
+void ChoiceMenu::closeWithAnimation() {
+    dropMarker();
+    menu_->close(1);
+}
+
+void ChoiceMenu::closeAtOnce(int action) {
+    dropMarker();
+    menu_->closeNow(action);
+}

@@ -1,0 +1,150 @@
+#include "menus/OptionsMenu.h"
+
+#include "engine/GameApp.h"
+#include "engine/GenericEntry.h"
+#include "engine/GlobalEventManager.h"
+#include "engine/PlayerSettings.h"
+#include "engine/SDLGameApp.h"
+#include "engine/SaveGame.h"
+#include "gui/CustomCheckBox.h"
+#include "gui/CustomSlider.h"
+#include "gui/ImageWidget.h"
+#include "gui/SimpleImageButton.h"
+#include "media/Graphics.h"
+#include "media/ResourceHandles.h"
+#include "media/ResourceManager.h"
+#include "media/SoundSystem.h"
+#include "media/Texture.h"
+#include "menus/Credits.h"
+#include "menus/OverlayMenu.h"
+
+namespace {
+
+template <typename T>
+GenericEntry<T>* setting(const GameApp& app, const char* key) {
+    return app.saveStore() ? app.saveStore()->entryAs<GenericEntry<T>>(key) : nullptr;
+}
+
+int widthOf(const Texture* t) { return t ? t->imageWidth() : 0; }
+int heightOf(const Texture* t) { return t ? t->imageHeight() : 0; }
+
+}  // namespace
+
+OptionsMenu::OptionsMenu(GameApp& app)
+    : ScreenBase(""), game_(app), soundVolume_(setting<int>(app, Settings::SOUND_VOLUME)),
+      musicVolume_(setting<int>(app, Settings::MUSIC_VOLUME)),
+      fullScreenSetting_(setting<char>(app, Settings::FULL_SCREEN)), hintsSetting_(setting<char>(app, Settings::HINTS)),
+      menu_(std::make_unique<OverlayMenu>(*this, [this] { buildControls(); }, this)),
+      events_(dynamic_cast<GlobalEventManager*>(&app)) {
+    if (!events_) return;
+    listenerId_ = events_->registerListener(this);
+    events_->subscribe(listenerId_, GlobalEventManager::VIDEO_MODE_CHANGED);
+}
+
+OptionsMenu::~OptionsMenu() {
+    if (events_) events_->unregisterListener(listenerId_);
+}
+
+WidgetRect OptionsMenu::panel() {
+    const Texture* background = Res::DIALOG_MAIN_BG;
+    const int w = widthOf(background), h = heightOf(background);
+    return WidgetRect{static_cast<int>((1024 - w) * 0.5), static_cast<int>((768 - h) * 0.5 - 32), 0, w, h};
+}
+
+void OptionsMenu::registerResources() {
+    resourceManager()->registerGroup(ResourceGroupId::OPTIONS);
+    menu_->load();
+}
+
+void OptionsMenu::createContent() {
+    const WidgetRect at = panel();
+    menu_->open(at.x - 21, static_cast<int>((768 - at.height) * 0.5 - 75) + 5);
+}
+
+void OptionsMenu::drawBackground(Graphics* g) {
+    g->enableBlending(true);
+    g->fillRect(0, 0, 1024, 768, Color(0, 0, 0, OverlayMenu::VEIL_ALPHA));
+}
+
+void OptionsMenu::onUpdate(int /*ms*/) { menu_->update(); }
+
+bool OptionsMenu::controlsShown() const { return ok_ && ok_->getManager(); }
+
+void OptionsMenu::buildControls() {
+    const WidgetRect at = panel();
+    const auto button = [&](int id, int dx, int dy, Texture* normal, Texture* hover) {
+        auto made = std::make_unique<SimpleImageButton>(this, at.x + dx, at.y + dy, 186, 40, normal, hover, nullptr, id, 0);
+        made->setSounds(Res::SFX_SUB_MENU_CLICK, Res::SFX_SUB_MENU_HOVER);
+        return made;
+    };
+    const auto box = [&](int id, int dy, const GenericEntry<char>* entry) {
+        auto made = std::make_unique<CustomCheckBox>(this, id, Res::OPTGUI_CHECKBOX_OFF, Res::OPTGUI_CHECKBOX_ON,
+                                                     entry && entry->getValue() != 0);
+        made->setBounds(at.x + 240, at.y + dy, 22, 22);
+        made->setClickSound(Res::SFX_CHECKBOX);
+        return made;
+    };
+    const auto slider = [&](int id, int dy, const GenericEntry<int>* entry) {
+        auto made = std::make_unique<CustomSlider>(this, id, Res::OPTGUI_BAR_BASE, Res::OPTGUI_BAR_RIGHT, false);
+        made->setBounds(at.x + 26, at.y + dy, 264, 22);
+        made->setKnobOffset(0, 0);
+        made->setRange(6, 255);
+        made->setFill(Res::OPTGUI_BAR_LEFT, 6, 2);
+        made->setValue(static_cast<float>(Settings::clampedVolume(entry ? entry->getValue() : 0)) /
+                       static_cast<float>(Settings::MAX_VOLUME));
+        return made;
+    };
+
+    menu_->addControl(std::make_unique<ImageWidget>(Res::DIALOG_MAIN_BG, at.x, at.y));
+    menu_->addControl(std::make_unique<ImageWidget>(Res::OPTGUI_LABEL, at.x + 16, at.y - 15));
+    menu_->addControl(std::make_unique<ImageWidget>(Res::OPTGUI_LABEL_SOUND, at.x + 36, at.y + 52));
+    menu_->addControl(std::make_unique<ImageWidget>(Res::OPTGUI_LABEL_MUSIC, at.x + 36, at.y + 114));
+    Texture* fullScreenLabel = Res::OPTGUI_LABEL_FULLSCREEN;
+    menu_->addControl(std::make_unique<ImageWidget>(fullScreenLabel, at.x + 230 - widthOf(fullScreenLabel), at.y + 209));
+    Texture* hintsLabel = Res::OPTGUI_LABEL_HINTS;
+    menu_->addControl(std::make_unique<ImageWidget>(hintsLabel, at.x + 230 - widthOf(hintsLabel), at.y + 258));
+    credits_ = menu_->addControl(button(CREDITS_ID, 105, 306, Res::OPTGUI_CREDITS_NORMAL, Res::OPTGUI_CREDITS_OVER));
+    ok_ = menu_->addControl(button(OK_ID, 87, 353, Res::OPTGUI_BTN_OK_NORMAL, Res::OPTGUI_BTN_OK_OVER));
+    fullScreen_ = menu_->addControl(box(FULL_SCREEN_ID, 201, fullScreenSetting_));
+    hints_ = menu_->addControl(box(HINTS_ID, 250, hintsSetting_));
+    sound_ = menu_->addControl(slider(SOUND_ID, 93, soundVolume_));
+    music_ = menu_->addControl(slider(MUSIC_ID, 156, musicVolume_));
+}
+
+void OptionsMenu::onSliderChanged(int sliderId, float value) {
+    const int level = static_cast<int>(value * static_cast<float>(Settings::MAX_VOLUME));
+    SoundSystem* sound = game_.soundSystem();
+    if (sliderId == SOUND_ID) {
+        if (soundVolume_) soundVolume_->setValue(level);
+        if (sound) sound->setChannelVolume(-1, level);
+    } else if (sliderId == MUSIC_ID) {
+        if (musicVolume_) musicVolume_->setValue(level);
+        if (sound) sound->setMusicVolume(level);
+    }
+}
+
+void OptionsMenu::onCheckBoxChanged(int checkBoxId, bool checked) {
+    GenericEntry<char>* entry = checkBoxId == FULL_SCREEN_ID ? fullScreenSetting_ : checkBoxId == HINTS_ID ? hintsSetting_ : nullptr;
+    if (entry) entry->setValue(checked ? 1 : 0);
+}
+
+void OptionsMenu::onButtonEvent(int buttonId, int event) {
+    if (event != BTN_EVENT_UP) return;
+    if (buttonId == CREDITS_ID) game_.showScreen(std::make_unique<Credits>(Credits::FROM_OPTIONS));
+    else if (buttonId == OK_ID) menu_->close(OK_ID);
+}
+
+void OptionsMenu::onGlobalEvent(int type, int /*argument*/) {
+    if (type == GlobalEventManager::VIDEO_MODE_CHANGED && fullScreen_ && fullScreenSetting_)
+        fullScreen_->setChecked(fullScreenSetting_->getValue() != 0);
+}
+
+void OptionsMenu::onHidden(int /*action*/) {
+    const bool fullScreen = fullScreenSetting_ && fullScreenSetting_->getValue() != 0;
+    const bool hints = !hintsSetting_ || hintsSetting_->getValue() != 0;
+    game_.popState();
+    if (auto* window = dynamic_cast<SDLGameApp*>(&game_)) window->setFullScreen(fullScreen);
+    game_.setHintsEnabled(hints);
+    // What the player chose survives a crash from here on.
+    if (game_.saveStore()) game_.saveStore()->save();
+}

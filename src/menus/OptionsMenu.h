@@ -1,0 +1,82 @@
+#pragma once
+
+#include "anim/AnimationPlayerListener.h"
+#include "engine/GlobalEventListener.h"
+#include "gui/CheckBoxListener.h"
+#include "gui/ScreenBase.h"
+#include "gui/SimpleButtonListener.h"
+#include "gui/SliderListener.h"
+#include "media/WidgetRect.h"
+
+#include <memory>
+
+template <typename T>
+class GenericEntry;
+class CustomCheckBox;
+class CustomSlider;
+class GlobalEventManager;
+class OverlayMenu;
+class SimpleImageButton;
+
+// Sound and music volume, full screen, hints, and the way to the credits,
+// over whatever screen opened it. The volumes apply while the knob moves;
+// full screen and hints apply when OK closes the menu. The full-screen box
+// always shows the stored choice, which is what OK applies: it follows
+// Alt+Return while the menu is open, and a focus loss that drops out of full
+// screen for a while leaves it alone.
+class OptionsMenu : public ScreenBase,
+                    public SimpleButtonListener,
+                    public CheckBoxListener,
+                    public SliderListener,
+                    public AnimationPlayerListener,
+                    public GlobalEventListener {
+public:
+    static constexpr int CREDITS_ID = 0;
+    static constexpr int OK_ID = 1;
+    static constexpr int FULL_SCREEN_ID = 0;
+    static constexpr int HINTS_ID = 1;
+    static constexpr int SOUND_ID = 1;
+    static constexpr int MUSIC_ID = 0;
+
+    // Finds the four settings in app's store; hears full-screen switches when
+    // app is also the game's event manager.
+    explicit OptionsMenu(GameApp& app);
+    ~OptionsMenu() override;
+
+    void registerResources() override;
+    void createContent() override;
+    void drawBackground(Graphics* g) override;
+    void onUpdate(int ms) override;
+    void onHidden(int action) override;
+
+    void onButtonEvent(int buttonId, int event) override;
+    void onCheckBoxChanged(int checkBoxId, bool checked) override;
+    void onSliderChanged(int sliderId, float value) override;
+    void onAnimationFinished(int /*animationId*/) override {}
+    void onGlobalEvent(int type, int argument) override;
+
+    bool controlsShown() const;
+    CustomSlider* slider(int id) const { return id == SOUND_ID ? sound_ : music_; }
+    CustomCheckBox* checkBox(int id) const { return id == HINTS_ID ? hints_ : fullScreen_; }
+    SimpleImageButton* button(int id) const { return id == OK_ID ? ok_ : credits_; }
+    // The panel's corner in the 1024 x 768 layout.
+    static WidgetRect panel();
+
+private:
+    void buildControls();
+
+    GameApp& game_;
+    GenericEntry<int>* soundVolume_ = nullptr;
+    GenericEntry<int>* musicVolume_ = nullptr;
+    GenericEntry<char>* fullScreenSetting_ = nullptr;
+    GenericEntry<char>* hintsSetting_ = nullptr;
+    std::unique_ptr<OverlayMenu> menu_;
+    SimpleImageButton* credits_ = nullptr;
+    SimpleImageButton* ok_ = nullptr;
+    CustomCheckBox* fullScreen_ = nullptr;
+    CustomCheckBox* hints_ = nullptr;
+    CustomSlider* sound_ = nullptr;
+    CustomSlider* music_ = nullptr;
+    GlobalEventManager* events_ = nullptr;
+    int listenerId_ = -1;
+};
