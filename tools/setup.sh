@@ -37,8 +37,10 @@ seekwise_build() {
 
 # The same sources built with clang under AddressSanitizer and
 # UndefinedBehaviorSanitizer, with libFuzzer coverage, into build-sanitize/;
-# builds TARGET only when given (fuzz_targets for the fuzzers alone).
+# builds TARGET only when given (fuzz_targets for the fuzzers alone). The
+# build runs the sanitized content generator, so it needs the suppressions too.
 seekwise_build_sanitized() {
+  seekwise_sanitizer_env
   local jobs
   jobs=$(nproc 2>/dev/null || echo 2)
   if [ ! -f build-sanitize/build.ninja ]; then
