@@ -37,8 +37,10 @@ seekwise_build() {
 
 # The same sources built with clang under AddressSanitizer and
 # UndefinedBehaviorSanitizer, with libFuzzer coverage, into build-sanitize/;
-# builds TARGET only when given (fuzz_targets for the fuzzers alone).
+# builds TARGET only when given (fuzz_targets for the fuzzers alone). The
+# build runs the sanitized content generator, so it needs the suppressions too.
 seekwise_build_sanitized() {
+  seekwise_sanitizer_env
   local jobs
   jobs=$(nproc 2>/dev/null || echo 2)
   if [ ! -f build-sanitize/build.ninja ]; then
@@ -49,8 +51,16 @@ seekwise_build_sanitized() {
 }
 
 # What the sanitizers may ignore: leaks inside third-party libraries only.
+# Libraries unloaded at exit leave leaks no module name matches: a preloaded
+# dlclose that does nothing keeps them loaded (tools/keep-loaded.c).
 seekwise_sanitizer_env() {
   export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}
   export LSAN_OPTIONS=suppressions=$PWD/tools/sanitizer.supp:print_suppressions=0
+  local keep=$PWD/build-sanitize/keep-loaded.so
+  if [ ! -f "$keep" ] || [ tools/keep-loaded.c -nt "$keep" ]; then
+    mkdir -p build-sanitize
+    cc -shared -fPIC -O2 -o "$keep" tools/keep-loaded.c
+  fi
+  export LD_PRELOAD=$keep
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 }

@@ -1,6 +1,7 @@
 #include "menus/BranchFile.h"
 
 #include "platform/ContentResolver.h"
+#include "platform/ContentXml.h"
 
 #include <tinyxml2.h>
 
@@ -40,10 +41,7 @@ bool BranchFile::read(const std::string& path, std::vector<BranchPoint>& points,
         problem = "branch file not found";
         return false;
     }
-    tinyxml2::XMLDocument document;
-    if (document.LoadFile(resolved->c_str()) != tinyxml2::XML_SUCCESS) {
-        problem = reason(document);
-        return false;
-    }
-    return fromDocument(document, points, problem);
+    std::string text;
+    problem = ContentXml::readText(*resolved, text);
+    return problem.empty() && parse(text, points, problem);
 }

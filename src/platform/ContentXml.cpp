@@ -1,9 +1,12 @@
 #include "platform/ContentXml.h"
 
 #include "platform/ContentResolver.h"
+#include "platform/FileBytes.h"
 #include "platform/Log.h"
 
 #include <tinyxml2.h>
+
+#include <vector>
 
 namespace {
 
@@ -28,11 +31,22 @@ const tinyxml2::XMLElement* reported(const std::string& path, const std::string&
 
 }  // namespace
 
+std::string ContentXml::readText(const std::string& diskPath, std::string& text) {
+    text.clear();
+    std::vector<unsigned char> bytes;
+    std::string problem;
+    if (!FileBytes::read(diskPath, MAX_FILE_BYTES, bytes, problem)) return problem;
+    text.assign(bytes.begin(), bytes.end());
+    return "";
+}
+
 std::string ContentXml::problem(const std::string& path, tinyxml2::XMLDocument& document, const char* root,
                                 const char* kind) {
     const auto resolved = contentResolver().resolve(path);
     if (!resolved) return std::string(kind) + " not found";
-    if (document.LoadFile(resolved->c_str()) != tinyxml2::XML_SUCCESS) return parseError(document);
+    std::string text;
+    if (std::string unread = readText(*resolved, text); !unread.empty()) return unread;
+    if (document.Parse(text.data(), text.size()) != tinyxml2::XML_SUCCESS) return parseError(document);
     return rootProblem(document, root);
 }
 

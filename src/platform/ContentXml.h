@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace tinyxml2 {
@@ -14,6 +15,10 @@ class XMLElement;
 // an error.
 class ContentXml {
 public:
+    // Far above any file of the pack (the largest is under 100 KB); a larger
+    // one is refused before it is read whole.
+    static constexpr std::size_t MAX_FILE_BYTES = 4 * 1024 * 1024;
+
     // root names the element the file must begin with (null: any element);
     // kind names the file in "<path>: <kind> not found".
     static const tinyxml2::XMLElement* load(const std::string& path, tinyxml2::XMLDocument& document, const char* root,
@@ -21,6 +26,10 @@ public:
     // The same for text already in memory; path only names it.
     static const tinyxml2::XMLElement* parse(const std::string& text, const std::string& path,
                                              tinyxml2::XMLDocument& document, const char* root);
+
+    // Reads the text of a file found on disk, at most MAX_FILE_BYTES: empty
+    // when read, else the problem in words.
+    static std::string readText(const std::string& diskPath, std::string& text);
 
     // What load would report, without reporting it: empty when the file is
     // read and has its root (for tools that gather problems).

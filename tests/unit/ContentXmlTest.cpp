@@ -1,7 +1,9 @@
 // Every loader reads its XML through one helper: found through the resolver,
 // parsed, the root checked, and each failure one line naming the file.
+#include "menus/BranchFile.h"
 #include "platform/ContentResolver.h"
 #include "platform/ContentXml.h"
+#include "scene/SceneFile.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +11,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -19,6 +23,13 @@ protected:
     void TearDown() override { contentResolver().setBaseFolder("."); }
     TempDir dir;
 };
+
+// A well-formed document of exactly `size` bytes: its root padded with blanks.
+std::string documentOfSize(const std::string& root, std::size_t size) {
+    const std::string open = "<" + root + ">";
+    const std::string close = "</" + root + ">";
+    return open + std::string(size - open.size() - close.size(), ' ') + close;
+}
 
 }  // namespace
 
@@ -80,4 +91,49 @@ TEST_F(ContentXmlTest, ProblemSaysWhatLoadWouldReportWithoutReportingIt) {
     EXPECT_EQ(ContentXml::problem("content/a.xml", document, "B", "file"), "no <B> root element");
     EXPECT_EQ(ContentXml::problem("content/none.xml", document, "A", "picture list"), "picture list not found");
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+TEST_F(ContentXmlTest, EveryReaderRefusesAFileAboveTheCapAndReadsOneAtIt) {
+    const std::size_t cap = ContentXml::MAX_FILE_BYTES;
+    const std::string tooLarge = "file is larger than " + std::to_string(cap) + " bytes";
+    // Each reader gives its problem in words, empty when the file was read.
+    const struct {
+        const char* name;
+        const char* path;
+        const char* root;
+        std::function<std::string()> read;
+    } readers[] = {
+        {"content XML", "content/config/x.xml", "Strings",
+         [] {
+             tinyxml2::XMLDocument document;
+             return ContentXml::problem("content/config/x.xml", document, "Strings", "labels file");
+         }},
+        {"scene file", "content/scenes/a01/Scene.xml", "Scene",
+         [] {
+             SceneFileContents contents;
+             std::string problem;
+             return SceneFile::read("content/scenes/a01/Scene.xml", contents, problem) ? "" : problem;
+         }},
+        {"branch file", "content/GUI/Menus/Main/Red.xml", "Branch",
+         [] {
+             std::vector<BranchPoint> points;
+             std::string problem;
+             return BranchFile::read("content/GUI/Menus/Main/Red.xml", points, problem) ? "" : problem;
+         }},
+    };
+    for (const auto& reader : readers) {
+        SCOPED_TRACE(reader.name);
+        dir.write(reader.path, documentOfSize(reader.root, cap));
+        contentResolver().clearCache();
+        EXPECT_EQ(reader.read(), "");
+        dir.write(reader.path, documentOfSize(reader.root, cap + 1));
+        const std::string problem = reader.read();
+        EXPECT_NE(problem.find(tooLarge), std::string::npos) << problem;
+    }
+
+    dir.write("content/config/x.xml", documentOfSize("Strings", cap + 1));
+    tinyxml2::XMLDocument document;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(ContentXml::load("content/config/x.xml", document, "Strings", "labels file"), nullptr);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "error: content/config/x.xml: " + tooLarge + "\n");
 }

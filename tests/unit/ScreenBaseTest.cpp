@@ -11,8 +11,8 @@
 
 namespace {
 
-// Counts what the base class calls; the journal outlives the screen, which
-// the stack destroys when it is popped.
+// Counts what the base class calls. A test declares its journal before the
+// app: the screens write to it as the app destroys them.
 struct Journal {
     int registered = 0;
     int created = 0;
@@ -54,8 +54,8 @@ MouseEvent click(int x, int y) {
 }
 
 TEST(ScreenBaseTest, EmptyTransitionRunsOnShownInsideEnter) {
-    TestApp app;
     Journal journal;
+    TestApp app;
     auto* screen = app.show(std::make_unique<ProbeScreen>(journal));
     EXPECT_EQ(journal.registered, 1);
     EXPECT_EQ(journal.created, 1);
@@ -66,8 +66,8 @@ TEST(ScreenBaseTest, EmptyTransitionRunsOnShownInsideEnter) {
 }
 
 TEST(ScreenBaseTest, ClicksThatHitNoWidgetReachTheScreen) {
-    TestApp app;
     Journal journal;
+    TestApp app;
     app.show(std::make_unique<ProbeScreen>(journal));
     MouseEvent event = click(700, 600);
     app.mouse(&event);
@@ -75,8 +75,8 @@ TEST(ScreenBaseTest, ClicksThatHitNoWidgetReachTheScreen) {
 }
 
 TEST(ScreenBaseTest, StartClosingCallsOnHiddenWithTheActionAtTheNextUpdate) {
-    TestApp app;
     Journal journal;
+    TestApp app;
     auto* screen = app.show(std::make_unique<ProbeScreen>(journal));
     screen->startClosing(57, true);
     EXPECT_TRUE(journal.hidden.empty());
@@ -88,8 +88,8 @@ TEST(ScreenBaseTest, StartClosingCallsOnHiddenWithTheActionAtTheNextUpdate) {
 }
 
 TEST(ScreenBaseTest, ScreenWithoutTransitionsStillEntersAndLeaves) {
-    TestApp app;
     Journal journal;
+    TestApp app;
     auto made = std::make_unique<ProbeScreen>(journal);
     made->setInTransition(nullptr);
     made->setOutTransition(nullptr);
@@ -109,8 +109,8 @@ struct FadeStep {
 };
 
 TEST(ScreenBaseTest, FadeVeilFollowsTheApplicationClock) {
-    TestApp app;
     Journal journal;
+    TestApp app;
     auto made = std::make_unique<ProbeScreen>(journal);
     auto fadeInMade = std::make_unique<FadeInTransition>(500);
     auto fadeOutMade = std::make_unique<FadeOutTransition>(500);
@@ -147,8 +147,8 @@ TEST(ScreenBaseTest, FadeVeilFollowsTheApplicationClock) {
 }
 
 TEST(ScreenBaseTest, FadeStandsStillWhileTheClockIsPaused) {
-    TestApp app;
     Journal journal;
+    TestApp app;
     auto made = std::make_unique<ProbeScreen>(journal);
     auto fadeInMade = std::make_unique<FadeInTransition>(500);
     auto* fadeIn = fadeInMade.get();
@@ -165,8 +165,8 @@ TEST(ScreenBaseTest, FadeStandsStillWhileTheClockIsPaused) {
 }
 
 TEST(ScreenBaseTest, PushedScreenPausesTheOneBelow) {
-    TestApp app;
     Journal lower, upper;
+    TestApp app;
     auto* below = app.show(std::make_unique<ProbeScreen>(lower));
     auto* above = app.show(std::make_unique<ProbeScreen>(upper));
     EXPECT_FALSE(below->isActive());
@@ -207,8 +207,8 @@ private:
 };
 
 TEST(ScreenBaseTest, ScreenThatPopsItselfInOnHiddenIsDeletedAndTheOneBelowResumes) {
-    TestApp app;
     Journal lower, upper;
+    TestApp app;
     auto* below = app.show(std::make_unique<ProbeScreen>(lower));
     auto* above = app.show(std::make_unique<LeavingScreen>(upper, app));
     above->startClosing(7, true);
