@@ -109,7 +109,7 @@ TEST(InputScript, ParsesEveryCommand) {
     EXPECT_EQ(commands[9].key, 27);
     EXPECT_EQ(commands[10].text, "Hi there");
     EXPECT_EQ(commands[11].text, "/tmp/shot one.bmp");
-    EXPECT_EQ(commands[11].line, 14);
+    EXPECT_EQ(commands[11].line, 15);
     EXPECT_EQ(commands[12].kind, ScriptCommand::QUIT);
 }
 
