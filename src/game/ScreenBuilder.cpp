@@ -14,6 +14,8 @@
 #include "menus/PlayerProfilesMenu.h"
 #include "minigames/MgDoubleFocus.h"
 #include "minigames/MgShapeMatch.h"
+#include "minigames/MgSumGrid.h"
+#include "minigames/MgTriangleOrientation.h"
 #include "platform/Log.h"
 #include "play/GameScene.h"
 #include "progress/Profile.h"
@@ -167,6 +169,8 @@ std::unique_ptr<GameState> ScreenBuilder::createMinigame(int type, int variant) 
     switch (type) {
         case MgShapeMatch::TYPE: return std::make_unique<MgShapeMatch>(setup);
         case MgDoubleFocus::TYPE: return std::make_unique<MgDoubleFocus>(setup);
+        case MgSumGrid::TYPE: return std::make_unique<MgSumGrid>(setup);
+        case MgTriangleOrientation::TYPE: return std::make_unique<MgTriangleOrientation>(setup);
         default: break;
     }
     Log::diag() << "ScreenBuilder: no minigame screen yet (type " << type << ", variant " << variant << ")";

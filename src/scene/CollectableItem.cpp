@@ -1,9 +1,13 @@
 #include "scene/CollectableItem.h"
 
 #include "media/GLTexture.h"
+#include "media/SDLSurfaceImage.h"
 #include "media/SilhouetteImageFilter.h"
+#include "media/Texture.h"
 #include "scene/MirrorObjectDrawer.h"
 #include "scene/Scene.h"
+
+#include <SDL.h>
 
 namespace {
 
@@ -11,6 +15,22 @@ namespace {
 SilhouetteImageFilter& silhouetteFilter() {
     static SilhouetteImageFilter filter;
     return filter;
+}
+
+// The picture's own part of a decoded texture (alpha included), unpadded.
+std::unique_ptr<SDLSurfaceImage> pictureOf(const Texture& texture) {
+    const SDLSurfaceImage* decoded = texture.getImage();
+    SDL_Surface* source = decoded ? decoded->surface() : nullptr;
+    if (!source || texture.imageWidth() <= 0 || texture.imageHeight() <= 0) return nullptr;
+    auto copy = std::make_unique<SDLSurfaceImage>(texture.imageWidth(), texture.imageHeight());
+    if (!copy->surface()) return nullptr;
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    SDL_GetSurfaceBlendMode(source, &mode);
+    SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
+    SDL_Rect area{0, 0, texture.imageWidth(), texture.imageHeight()};
+    const bool copied = SDL_BlitSurface(source, &area, copy->surface(), nullptr) == 0;
+    SDL_SetSurfaceBlendMode(source, mode);
+    return copied ? std::move(copy) : nullptr;
 }
 
 }  // namespace
@@ -53,6 +73,13 @@ void CollectableItem::assignGoal(int which, std::int32_t goalId) {
 
 void CollectableItem::onLoaded() {
     if (attributes().image.empty()) return;
+    // Made from the picture already decoded: decoding it a second time was
+    // half of a scene's loading.
+    if (image())
+        if (std::unique_ptr<SDLSurfaceImage> picture = pictureOf(*image())) {
+            silhouette_ = keep(std::make_unique<GLTexture>(std::move(picture), &silhouetteFilter()));
+            return;
+        }
     silhouette_ = keep(std::make_unique<GLTexture>(imagePath() + attributes().image, &silhouetteFilter()));
 }
 

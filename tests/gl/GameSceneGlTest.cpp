@@ -261,8 +261,8 @@ TEST_F(GameSceneGlTest, ASceneEndsOnce) {
 // The clock running out while the last finds still play their pick-up
 // effect ends nothing: the scene finishes as found.
 TEST_F(GameSceneGlTest, TimeUpWaitsForItemsAlreadyClicked) {
-    // Mechanic 2 has no panel here: every target can be clicked at once.
-    GameScene* scene = start(standalone(Profile::MODE_NORMAL, 360000), "A01", 2);
+    // Memory has no panel yet: every target can be clicked at once.
+    GameScene* scene = start(standalone(Profile::MODE_NORMAL, 360000), "A01", 5);
     for (int id : scene->targetIds()) {
         SceneObject* item = scene->objects().findById(id);
         item->onMouseDown(item->x() + 1, item->y() + 1, 1);

@@ -5,6 +5,7 @@
 #include "engine/InputEvents.h"
 #include "gui/Animation2D.h"
 #include "gui/AnimationPlayer.h"
+#include "media/SDLSurfaceImage.h"
 #include "media/Texture.h"
 #include "platform/ContentResolver.h"
 #include "scene/AnimatedSceneObject.h"
@@ -366,6 +367,31 @@ TEST_F(SceneRendererGlTest, TheHitEffectPlaysOverTheItemUntilALaterFindTakesIt) 
     EXPECT_GT(ring(drawObjects()).count, 200);
     drawer->setShowEffect(false);
     EXPECT_EQ(ring(drawObjects()).count, 0);
+}
+
+TEST_F(SceneRendererGlTest, ASilhouetteIsItsPictureInWhiteWithThePicturesAlpha) {
+    int items = 0;
+    for (SceneObject* object : kitchen->objects().objects()) {
+        auto* item = dynamic_cast<CollectableItem*>(object);
+        if (!item || !item->image()) continue;
+        ++items;
+        const Texture* picture = item->image();
+        const Texture* silhouette = item->silhouette();
+        ASSERT_NE(silhouette, nullptr) << item->name();
+        ASSERT_EQ(silhouette->imageWidth(), picture->imageWidth()) << item->name();
+        ASSERT_EQ(silhouette->imageHeight(), picture->imageHeight()) << item->name();
+        ASSERT_EQ(silhouette->textureWidth(), picture->textureWidth()) << item->name();
+        int differ = 0, partly = 0;
+        for (int y = 0; y < picture->imageHeight(); ++y)
+            for (int x = 0; x < picture->imageWidth(); ++x) {
+                const Color p = picture->getImage()->getPixel(x, y), s = silhouette->getImage()->getPixel(x, y);
+                if (p.a > 0 && p.a < 255) ++partly;
+                if (s.a != p.a || (s.a > 0 && (s.r != 255 || s.g != 255 || s.b != 255))) ++differ;
+            }
+        EXPECT_EQ(differ, 0) << item->name();
+        EXPECT_GT(partly, 0) << item->name() << ": the soft edge of its alpha is kept";
+    }
+    EXPECT_GT(items, 40);
 }
 
 // Every collectable and scenery item mirrored, as the distraction flips them.

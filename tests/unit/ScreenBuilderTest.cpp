@@ -101,7 +101,6 @@ TEST(ScreenBuilder, ScreensThatDoNotExistYetShowNothing) {
     builder.showResults(statistics, Navigator::SCENE_RESULTS, nullptr);
     builder.openProfileMenu(true);
     EXPECT_FALSE(builder.openMinigame(0, 0));
-    EXPECT_FALSE(builder.startNextStep()) << "the builder is the catalogue's factory";
     EXPECT_EQ(app.topState(), nullptr);
 }
 

@@ -1,0 +1,28 @@
+#include "support/GameEvents.h"
+
+#include <gtest/gtest.h>
+#include <sstream>
+
+std::vector<std::map<std::string, std::string>> gameEvents(const std::string& out, const std::string& name) {
+    std::vector<std::map<std::string, std::string>> found;
+    std::istringstream lines(out);
+    std::string line;
+    const std::string prefix = "event: " + name + " ";
+    while (std::getline(lines, line)) {
+        if (line.rfind(prefix, 0) != 0) continue;
+        std::map<std::string, std::string> pairs;
+        std::istringstream words(line.substr(prefix.size()));
+        std::string word;
+        while (words >> word)
+            if (const std::size_t eq = word.find('='); eq != std::string::npos)
+                pairs[word.substr(0, eq)] = word.substr(eq + 1);
+        found.push_back(pairs);
+    }
+    return found;
+}
+
+int gameEventScore(const RunResult& run) {
+    const auto ends = gameEvents(run.out, "minigame-end");
+    EXPECT_EQ(ends.size(), 1u) << run.out;
+    return ends.empty() ? -1 : std::stoi(ends[0].at("score"));
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "support/E2e.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+// The key=value pairs of every "event: <name> ..." line the game printed.
+std::vector<std::map<std::string, std::string>> gameEvents(const std::string& out, const std::string& name);
+
+// The score of the one "event: minigame-end" line of a run (-1 and a failure if not exactly one).
+int gameEventScore(const RunResult& run);
