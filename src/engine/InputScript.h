@@ -8,6 +8,8 @@
 //
 //   wait MS                    let MS milliseconds of game time pass
 //   frames N                   let N frames pass
+//   step MS                    with --fixed-step: each frame from now on advances
+//                              the clock by MS (long waits in few frames)
 //   move X Y                   move the pointer
 //   down X Y [left|right|middle]   press a button there
 //   up X Y [left|right|middle]     release it there
@@ -21,7 +23,7 @@
 // Key names: Return, Escape, Backspace, Delete, Tab, Space, Up, Down, Left,
 // Right, Home, End, F1..F12, a single character, or a key number.
 struct ScriptCommand {
-    enum Kind { WAIT, FRAMES, MOVE, DOWN, UP, CLICK, KEY, KEY_DOWN, KEY_UP, TYPE, SCREENSHOT, QUIT };
+    enum Kind { WAIT, FRAMES, STEP, MOVE, DOWN, UP, CLICK, KEY, KEY_DOWN, KEY_UP, TYPE, SCREENSHOT, QUIT };
     Kind kind = WAIT;
     int x = 0, y = 0;
     int button = 1;  // SDL button number: 1 left, 2 middle, 3 right

@@ -217,7 +217,7 @@ void SDLGameApp::run() {
             continue;
         }
         if (auto* manual = dynamic_cast<ManualTickSource*>(ticks_.get()))
-            manual->advance(static_cast<unsigned>(options_.fixedStepMs));
+            manual->advance(static_cast<unsigned>(script_ && script_->stepMs() > 0 ? script_->stepMs() : options_.fixedStepMs));
         else
             SDL_Delay(5);
         updateFrame();

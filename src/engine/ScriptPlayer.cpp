@@ -50,6 +50,8 @@ void ScriptPlayer::play(int now, const Letterbox& window, unsigned windowId, std
                 return;
             }
             framesLeft_ = -1;
+        } else if (command.kind == ScriptCommand::STEP) {
+            stepMs_ = command.amount;
         } else if (command.kind == ScriptCommand::SCREENSHOT) {
             // The picture is of this frame: what follows waits for the next one.
             screenshotPath = command.text;

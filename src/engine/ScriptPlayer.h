@@ -17,6 +17,8 @@ public:
     // sets `screenshotPath` for the next drawn frame.
     void play(int now, const Letterbox& window, unsigned windowId, std::string& screenshotPath);
     bool finished() const { return next_ >= commands_.size(); }
+    // The frame step the script last asked for, 0 if it never did.
+    int stepMs() const { return stepMs_; }
     // The script has moved or pressed the pointer: from then on it owns it.
     bool ownsPointer() const { return ownsPointer_; }
     // Whether a mouse event came from a script (its device id says so).
@@ -32,6 +34,7 @@ private:
     std::size_t next_ = 0;
     int waitUntil_ = -1;
     int framesLeft_ = -1;
+    int stepMs_ = 0;
     int pointerX_ = 0, pointerY_ = 0;
     unsigned short modifiers_ = 0;  // pushed events do not touch SDL's modifier state
     unsigned buttonsHeld_ = 0;      // nor its button state: a drag carries what is held

@@ -1,9 +1,19 @@
 #include "play/MissingLetterGoalRenderer.h"
 
+#include "platform/Log.h"
+#include "scene/PickUpTarget.h"
+
+#include <algorithm>
 #include <cstdlib>
 
 MissingLetterGoalRenderer::MissingLetterGoalRenderer(const GoalPanelContext& context) : StackedItemListGoalRenderer(context) {
-    for (auto& [id, entry] : rows()) entry.name = blankOneLetter(entry.name, [] { return std::rand(); });
+    for (auto& [id, entry] : rows()) {
+        entry.name = blankOneLetter(entry.name, [] { return std::rand(); });
+        // What the row draws, blanks as "_" like every event value.
+        std::string shown = entry.name;
+        std::replace(shown.begin(), shown.end(), ' ', '_');
+        Log::diag() << "event: list-name id=" << (entry.item ? entry.item->targetId() : id) << " text=" << shown;
+    }
 }
 
 std::string MissingLetterGoalRenderer::blankOneLetter(const std::string& name, const std::function<int()>& random) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -167,10 +168,10 @@ TEST_F(GameSceneE2e, FourQuickMissesWarnAndCostTenSeconds) {
 }
 
 TEST_F(GameSceneE2e, RunningOutOfTimeShowsTheExpiredMessage) {
-    // A01's six minutes pass in frames of half a second.
-    const std::string script = std::string("wait 6000\n") + DOCTOR_OK + "wait 365000\nscreenshot " + shot("expired.bmp") +
-                               "\nwait 3000\nclick 513 444\nwait 3000\n" + quitAndConfirm();
-    const RunResult run = play("A01", script, {}, 500);
+    // A01's six minutes pass in frames of ten seconds; the dialog is then met at the usual step.
+    const std::string script = pastTutorial() + "step 10000\nwait 365000\nstep 20\nwait 1500\nscreenshot " +
+                               shot("expired.bmp") + "\nwait 1500\nclick 513 444\nwait 3000\n" + quitAndConfirm();
+    const RunResult run = play("A01", script);
     const std::vector<std::string> dialogs = linesWith(run.out, "event: dialog id=102");
     ASSERT_EQ(dialogs.size(), 1u) << run.out;
     const std::vector<std::string> ends = linesWith(run.out, "event: scene-end ");
@@ -183,15 +184,149 @@ TEST_F(GameSceneE2e, RunningOutOfTimeShowsTheExpiredMessage) {
 TEST_F(GameSceneE2e, AHintAfterTheRechargeMarksAShownItem) {
     const std::vector<Target> wanted = targets("A01");
     ASSERT_GE(wanted.size(), 6u);
-    const std::string script = pastTutorial() + "click 989 271\nwait 61000\nclick 989 271\nwait 1500\nscreenshot " +
-                               shot("hint.bmp") + "\n" + quitAndConfirm();
-    const RunResult run = play("A01", script, {}, 100);
+    // The minute passes in frames of five seconds, just past its end.
+    const std::string script = pastTutorial() + "click 989 271\nstep 5000\nwait 60000\nstep 20\nwait 1000\n"
+                               "click 989 271\nwait 1500\nscreenshot " + shot("hint.bmp") + "\n" + quitAndConfirm();
+    const RunResult run = play("A01", script);
     const std::vector<std::string> hints = linesWith(run.out, "event: hint ");
     ASSERT_EQ(hints.size(), 1u) << "the first click finds the button still recharging\n" << run.out;
     const int id = valueOf(hints[0], "id");
     bool shown = false;
     for (std::size_t i = 0; i < 6; ++i) shown = shown || wanted[i].id == id;
     EXPECT_TRUE(shown) << hints[0];
+}
+
+// Speed matching in relax mode: the scene has no countdown, the list's own
+// five minutes end it.
+TEST_F(GameSceneE2e, SpeedMatchingInRelaxModeEndsWithItsOwnClock) {
+    const std::string script = pastTutorial() + "step 10000\nwait 200000\nstep 20\nscreenshot " + shot("relax.bmp") +
+                               "\nstep 10000\nwait 110000\nstep 20\nwait 3000\n" + quitAndConfirm();
+    const RunResult run = play("C01", script, {"--mechanic", "7", "--relax"});
+    EXPECT_TRUE(linesWith(run.out, "event: dialog id=102").empty()) << "no scene countdown in relax mode";
+    const std::vector<std::string> ends = linesWith(run.out, "event: scene-end ");
+    ASSERT_EQ(ends.size(), 1u) << run.out;
+    EXPECT_NE(ends[0].find("result=finished"), std::string::npos) << ends[0];
+    // At 200 s the scene is still there (the main menu afterwards is white).
+    const Bitmap bitmap = loadBitmap(shot("relax.bmp"));
+    ASSERT_TRUE(bitmap.ok());
+    int white = 0;
+    for (int x = 20; x < 820; x += 40)
+        for (int y = 60; y < 700; y += 40) {
+            const Color c = bitmap.at(x, y);
+            white += c.r > 245 && c.g > 245 && c.b > 245 ? 1 : 0;
+        }
+    EXPECT_LT(white, 100) << "the scene was already gone";
+}
+
+// Missing letter: every name the list draws lacks one inner letter, and
+// a blanked name still finds its item.
+TEST_F(GameSceneE2e, MissingLetterBlanksOneInnerLetterOfEveryName) {
+    const std::vector<std::string> extra = {"--mechanic", "4", "--relax"};
+    const ScenePixels pixels(std::string(SEEKWISE_BUILD_DIR) + "/content/scenes/A04");
+    ASSERT_TRUE(pixels.ok());
+    const RunResult first = play("A04", "wait 1200\n" + quitAndConfirm(), extra);
+    const std::vector<Target> wanted = targetsOf(first.out);
+    ASSERT_GE(wanted.size(), 6u) << first.out;
+    const auto point = pixels.clearPixel(wanted[0].id);
+    ASSERT_TRUE(point);
+    const RunResult run = play("A04", pastTutorial() + "screenshot " + shot("letters.bmp") + "\nclick " +
+                                          std::to_string(point->x) + " " + std::to_string(point->y) +
+                                          "\nwait 1500\n" + quitAndConfirm(), extra);
+    std::map<int, std::string> shown;
+    for (const std::string& line : linesWith(run.out, "event: list-name ")) {
+        std::smatch match;
+        ASSERT_TRUE(std::regex_search(line, match, std::regex("id=(\\d+) text=(\\S+)$"))) << line;
+        shown[std::stoi(match[1].str())] = match[2].str();
+    }
+    ASSERT_EQ(shown.size(), wanted.size()) << run.out;
+    for (const Target& target : wanted) {
+        const std::string& text = shown[target.id];
+        ASSERT_EQ(text.size(), target.name.size()) << target.name << " drawn as " << text;
+        std::vector<std::size_t> changed;
+        for (std::size_t i = 0; i < text.size(); ++i)
+            if (text[i] != target.name[i]) changed.push_back(i);
+        ASSERT_EQ(changed.size(), 1u) << target.name << " drawn as " << text;
+        const std::size_t at = changed[0];
+        EXPECT_TRUE(at > 0 && at + 1 < text.size()) << target.name << " drawn as " << text;
+        EXPECT_EQ(text[at], '_') << target.name << " drawn as " << text;
+    }
+    const std::vector<std::string> hits = linesWith(run.out, "event: hit ");
+    ASSERT_EQ(hits.size(), 1u) << run.out;
+    EXPECT_EQ(valueOf(hits[0], "id"), wanted[0].id);
+    // The panel is drawn with its names (dark text on the light rows).
+    const Bitmap bitmap = loadBitmap(shot("letters.bmp"));
+    ASSERT_TRUE(bitmap.ok());
+    int dark = 0;
+    for (int x = 840; x < 1020; ++x)
+        for (int y = 300; y < 700; ++y) {
+            const Color c = bitmap.at(x, y);
+            dark += c.r + c.g + c.b < 200 ? 1 : 0;
+        }
+    EXPECT_GT(dark, 200) << "no names drawn in the panel";
+}
+
+// Distraction: after half a minute the scene turns over (left and right, top
+// and bottom, or both) and an item is found at its mirrored place.
+TEST_F(GameSceneE2e, DistractionMirrorsTheSceneAndItsItems) {
+    const std::vector<std::string> extra = {"--mechanic", "6", "--relax"};
+    const std::vector<Target> wanted = targets("A06", extra);
+    ASSERT_GE(wanted.size(), 6u);
+    const ScenePixels pixels(std::string(SEEKWISE_BUILD_DIR) + "/content/scenes/A06");
+    ASSERT_TRUE(pixels.ok());
+
+    // Past the wait and the two fades, both screenshots taken at rest.
+    const std::string first = pastTutorial() + "screenshot " + shot("before.bmp") + "\nstep 1000\nwait 30000\nstep 20\n"
+                                                                                   "wait 4000\nscreenshot " +
+                              shot("after.bmp") + "\nwait 100\n";
+    const RunResult look = play("A06", first + quitAndConfirm(), extra);
+    const Bitmap before = loadBitmap(shot("before.bmp"));
+    const Bitmap after = loadBitmap(shot("after.bmp"));
+    ASSERT_TRUE(before.ok() && after.ok()) << look.out;
+
+    // Which way it turned: the one under which the two pictures agree left of the panel.
+    auto close = [](Color a, Color b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 40; };
+    struct Way {
+        bool x, y;
+    };
+    double best = 0;
+    Way way{false, false};
+    for (const Way w : {Way{true, false}, Way{false, true}, Way{true, true}, Way{false, false}}) {
+        int same = 0, total = 0;
+        for (int x = 190; x < 835; x += 7)
+            for (int y = 70; y < 700; y += 7) {
+                const int mx = w.x ? 1023 - x : x, my = w.y ? 767 - y : y;
+                if (my < 70 || my >= 700) continue;
+                ++total;
+                same += close(after.at(x, y), before.at(mx, my)) ? 1 : 0;
+            }
+        const double share = static_cast<double>(same) / total;
+        if (share > best) {
+            best = share;
+            way = w;
+        }
+    }
+    EXPECT_TRUE(way.x || way.y) << "the scene did not turn over";
+    EXPECT_GT(best, 0.9) << "the scene after half a minute is not a mirror of the one before";
+
+    // A shown item, clicked where the turned scene draws it.
+    std::optional<ScenePixels::Point> place;
+    int id = -1;
+    for (std::size_t i = 0; i < 6 && !place; ++i) {
+        const auto p = pixels.clearPixel(wanted[i].id);
+        if (!p) continue;
+        const ScenePixels::Point m{way.x ? 1023 - p->x : p->x, way.y ? 767 - p->y : p->y};
+        if (m.x < 835 && m.y >= 70 && m.y < 700) {
+            place = m;
+            id = wanted[i].id;
+        }
+    }
+    ASSERT_TRUE(place) << "no shown item lies where its mirrored place can be clicked";
+    const RunResult run = play("A06", first + "click " + std::to_string(place->x) + " " + std::to_string(place->y) +
+                                          "\nwait 1500\n" + quitAndConfirm(), extra);
+    const std::vector<std::string> hits = linesWith(run.out, "event: hit ");
+    ASSERT_EQ(hits.size(), 1u) << run.out;
+    EXPECT_EQ(valueOf(hits[0], "id"), id);
+    EXPECT_TRUE(linesWith(run.out, "event: miss ").empty()) << run.out;
 }
 
 // A scene file that does not parse is named, the settings are saved and the run ends with status 1.

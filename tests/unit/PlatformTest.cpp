@@ -76,6 +76,7 @@ TEST(InputScript, ParsesEveryCommand) {
     ASSERT_TRUE(InputScript::parse("# a comment\n"
                                    "wait 250\n"
                                    "frames 3\n"
+                                   "step 2000\n"
                                    "move 10 20\n"
                                    "down 1 2 right\n"
                                    "up 3 4\n"
@@ -90,10 +91,13 @@ TEST(InputScript, ParsesEveryCommand) {
                                    "quit\n",
                                    commands, error))
         << error;
-    ASSERT_EQ(commands.size(), 13u);
+    ASSERT_EQ(commands.size(), 14u);
     EXPECT_EQ(commands[0].kind, ScriptCommand::WAIT);
     EXPECT_EQ(commands[0].amount, 250);
     EXPECT_EQ(commands[1].kind, ScriptCommand::FRAMES);
+    EXPECT_EQ(commands[2].kind, ScriptCommand::STEP);
+    EXPECT_EQ(commands[2].amount, 2000);
+    commands.erase(commands.begin() + 2);
     EXPECT_EQ(commands[3].button, 3);
     EXPECT_EQ(commands[4].button, 1);
     EXPECT_EQ(commands[5].button, 2);
@@ -105,7 +109,7 @@ TEST(InputScript, ParsesEveryCommand) {
     EXPECT_EQ(commands[9].key, 27);
     EXPECT_EQ(commands[10].text, "Hi there");
     EXPECT_EQ(commands[11].text, "/tmp/shot one.bmp");
-    EXPECT_EQ(commands[11].line, 14);
+    EXPECT_EQ(commands[11].line, 15);
     EXPECT_EQ(commands[12].kind, ScriptCommand::QUIT);
 }
 
@@ -113,7 +117,8 @@ TEST(InputScript, NamesTheLineOfAMistake) {
     const std::pair<const char*, const char*> cases[] = {
         {"wait\n", "1: "},           {"wait -5\n", "1: "},       {"move 10\n", "1: "},
         {"click 1 2 sideways\n", "1: "}, {"key NoSuchKey\n", "1: "}, {"quit\njump 3\n", "2: "},
-        {"type\n", "1: "},           {"screenshot\n", "1: "},
+        {"type\n", "1: "},           {"screenshot\n", "1: "},  {"step 0\n", "1: "},
+        {"frames 1\nstep 60001\n", "2: "},
     };
     for (const auto& [text, prefix] : cases) {
         std::vector<ScriptCommand> commands;
