@@ -131,7 +131,9 @@ void GameScene::afterLoad() {
     if (!keepsProgress()) return;
     profile->sceneState().specialItemEnabled = 0;
     profile->sceneState().inProgress = true;
-    profile->setTimeLimit(SceneCatalogue::timeLimitFor(setup_.catalogue ? setup_.catalogue->currentIndex() : 0));
+    // Relax mode keeps "no limit" in the profile: the catalogue's limit is for timed play.
+    if (profile->mode() != Profile::MODE_RELAX)
+        profile->setTimeLimit(SceneCatalogue::timeLimitFor(setup_.catalogue ? setup_.catalogue->currentIndex() : 0));
 }
 
 void GameScene::buildNewGoals() {

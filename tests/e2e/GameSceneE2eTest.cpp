@@ -105,8 +105,8 @@ TEST_F(GameSceneE2e, EveryTargetClickedOnItsOwnPixelsFinishesTheScene) {
     ASSERT_EQ(ends.size(), 1u) << run.out;
     EXPECT_NE(ends[0].find("result=finished"), std::string::npos);
     EXPECT_EQ(valueOf(ends[0], "score"), 100 * clicks);
-    // Afterwards the main menu.
-    EXPECT_NE(run.out.find("event: screen name=MainMenu", run.out.find("event: scene-end")), std::string::npos);
+    // Afterwards the scene's results.
+    EXPECT_NE(run.out.find("event: statistics kind=1", run.out.find("event: scene-end")), std::string::npos) << run.out;
 }
 
 TEST_F(GameSceneE2e, ATransparentPixelOfATargetsBoxIsAMiss) {
