@@ -98,12 +98,12 @@ bool parseLaunchOptions(int argc, const char* const* argv, LaunchOptions& option
         } else if (arg == "--minigame") {
             const char* text = value("a type");
             if (!text) return false;
-            const std::string spec = text;
-            const std::size_t colon = spec.find(':');
+            const std::string given = text;
+            const std::size_t colon = given.find(':');
             long variant = 0;
-            if (!parseInt(spec.substr(0, colon).c_str(), 0, 7, number) ||
-                (colon != std::string::npos && !parseInt(spec.substr(colon + 1).c_str(), 0, 2, variant))) {
-                error = "--minigame takes a type from 0 to 7 and an optional :VARIANT from 0 to 2, not '" + spec + "'";
+            if (!parseInt(given.substr(0, colon).c_str(), 0, 7, number) ||
+                (colon != std::string::npos && !parseInt(given.substr(colon + 1).c_str(), 0, 2, variant))) {
+                error = "--minigame takes a type from 0 to 7 and an optional :VARIANT from 0 to 2, not '" + given + "'";
                 return false;
             }
             options.minigameType = static_cast<int>(number);

@@ -1,4 +1,5 @@
 #include "support/E2e.h"
+#include "support/GameEvents.h"
 #include "support/SaveFileBytes.h"
 #include "support/TestSupport.h"
 
@@ -18,30 +19,6 @@ constexpr const char* FINISHED_OK = "532 176";
 // Far from every place a double-focus target can be.
 constexpr const char* NOWHERE = "600 745";
 
-// The key=value pairs of every "event: <name> ..." line the game printed.
-std::vector<std::map<std::string, std::string>> events(const std::string& out, const std::string& name) {
-    std::vector<std::map<std::string, std::string>> found;
-    std::istringstream lines(out);
-    std::string line;
-    const std::string prefix = "event: " + name + " ";
-    while (std::getline(lines, line)) {
-        if (line.rfind(prefix, 0) != 0) continue;
-        std::map<std::string, std::string> pairs;
-        std::istringstream words(line.substr(prefix.size()));
-        std::string word;
-        while (words >> word)
-            if (const std::size_t eq = word.find('='); eq != std::string::npos)
-                pairs[word.substr(0, eq)] = word.substr(eq + 1);
-        found.push_back(pairs);
-    }
-    return found;
-}
-
-int endScore(const RunResult& run) {
-    const auto ends = events(run.out, "minigame-end");
-    EXPECT_EQ(ends.size(), 1u) << run.out;
-    return ends.empty() ? -1 : std::stoi(ends[0].at("score"));
-}
 
 class MinigameE2e : public ::testing::Test {
 protected:
@@ -90,19 +67,19 @@ std::string doubleFocusScript(const std::vector<std::map<std::string, std::strin
 TEST_F(MinigameE2e, DoubleFocusPlayedFromItsTurnEventsScoresAllAndMissingScoresNothing) {
     const RunResult missed = play("5", doubleFocusScript({}, false, shot("low.bmp")) + leave());
     ASSERT_EQ(missed.exitCode, 0) << missed.err;
-    const auto starts = events(missed.out, "minigame");
+    const auto starts = gameEvents(missed.out, "minigame");
     ASSERT_EQ(starts.size(), 1u);
     EXPECT_EQ(starts[0].at("type"), "5");
     EXPECT_EQ(starts[0].at("variant"), "0");
-    const auto turns = events(missed.out, "turn");
+    const auto turns = gameEvents(missed.out, "turn");
     ASSERT_EQ(turns.size(), 10u) << missed.out;
-    EXPECT_EQ(endScore(missed), 0);
+    EXPECT_EQ(gameEventScore(missed), 0);
     EXPECT_NE(missed.out.find("event: screen name=MainMenu"), std::string::npos) << "after the minigame the main menu";
 
     const RunResult perfect = play("5", doubleFocusScript(turns, true, shot("high.bmp")) + leave());
     ASSERT_EQ(perfect.exitCode, 0) << perfect.err;
-    EXPECT_EQ(events(perfect.out, "turn"), turns) << "the same seed gives the same turns";
-    EXPECT_EQ(endScore(perfect), 100);
+    EXPECT_EQ(gameEvents(perfect.out, "turn"), turns) << "the same seed gives the same turns";
+    EXPECT_EQ(gameEventScore(perfect), 100);
 
     // The finished messages differ only in the score they show.
     const Bitmap low = loadBitmap(shot("low.bmp"));
@@ -132,21 +109,21 @@ std::string shapeMatchScript(const std::vector<std::map<std::string, std::string
 TEST_F(MinigameE2e, ShapeMatchPlayedFromItsTurnEventsScoresAllOrNothing) {
     const RunResult first = play("3", shapeMatchScript({}, 0, shot("first.bmp")) + leave());
     ASSERT_EQ(first.exitCode, 0) << first.err;
-    const auto turns = events(first.out, "turn");
+    const auto turns = gameEvents(first.out, "turn");
     ASSERT_EQ(turns.size(), 10u) << first.out;
     int differentPairs = 0;
     for (std::size_t i = 0; i < turns.size(); ++i) {
         EXPECT_EQ(turns[i].at("n"), std::to_string(i + 1));
         differentPairs += turns[i].at("match") == "0";
     }
-    EXPECT_EQ(endScore(first), differentPairs * 10) << "'no match' is right exactly for different symbols";
+    EXPECT_EQ(gameEventScore(first), differentPairs * 10) << "'no match' is right exactly for different symbols";
 
     const RunResult right = play("3", shapeMatchScript(turns, 1, shot("right.bmp")) + leave());
     ASSERT_EQ(right.exitCode, 0) << right.err;
-    EXPECT_EQ(endScore(right), 100);
+    EXPECT_EQ(gameEventScore(right), 100);
     const RunResult wrong = play("3", shapeMatchScript(turns, 2, shot("wrong.bmp")) + leave());
     ASSERT_EQ(wrong.exitCode, 0) << wrong.err;
-    EXPECT_EQ(endScore(wrong), 0);
+    EXPECT_EQ(gameEventScore(wrong), 0);
 }
 
 TEST_F(MinigameE2e, AMinigameThatIsNotBuiltLeavesTheMainMenu) {
