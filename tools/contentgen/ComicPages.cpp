@@ -242,7 +242,8 @@ void panel(cairo_t* cr, const Rect& r, const PanelStory& story, std::mt19937& ra
     if (pal.night) {
         for (int k = 0; k < 8; ++k) {
             setColor(cr, {1, 1, 0.9}, 0.8);
-            cairo_arc(cr, r.x + u(random) * r.w, r.y + u(random) * r.h * 0.5, 0.9, 0, 2 * M_PI);
+            const double y = r.y + u(random) * r.h * 0.5, x = r.x + u(random) * r.w;
+            cairo_arc(cr, x, y, 0.9, 0, 2 * M_PI);
             cairo_fill(cr);
         }
         cairo_arc(cr, r.x + r.w * 0.82, r.y + r.h * 0.2, s * 0.08, 0, 2 * M_PI);
