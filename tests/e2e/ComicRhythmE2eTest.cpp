@@ -56,14 +56,15 @@ std::vector<int> numbers(const std::string& text, char separator) {
 // ---- rhythm notes ----
 
 // Each turn: wait until the rhythm has played (800 ms, 800 a beat, and a frame
-// for each of its steps), then click the pads; answer(turn, beat) picks the
-// pad, -1 leaves the turn to its timer.
+// for each of its steps: 100 ms frames from the start on, for few frames),
+// then click the pads; answer(turn, beat) picks the pad, -1 leaves the turn to
+// its timer.
 template <class Answer>
 std::string rhythmScript(Answer answer) {
-    std::string script = "wait 2500\nclick " + std::string(TUTORIAL_OK) + "\nwait 1500\nclick " + START + "\n";
+    std::string script = "wait 2500\nclick " + std::string(TUTORIAL_OK) + "\nwait 1500\nclick " + START + "\nstep 100\n";
     const int beats[] = {2, 2, 3, 3, 4, 4, 5, 5, 6, 6};
     for (int turn = 0; turn < 10; ++turn) {
-        script += "wait " + std::to_string(800 + 800 * beats[turn] + 300 * beats[turn] + 1000) + "\n";
+        script += "wait " + std::to_string(800 + 800 * beats[turn] + 600 * beats[turn] + 1500) + "\n";
         bool answered = false;
         for (int beat = 0; beat < beats[turn]; ++beat) {
             const int pad = answer(turn, beat);

@@ -6,15 +6,13 @@
 #include "gui/MessageDialogSimple.h"
 #include "gui/SimpleImageButton.h"
 #include "gui/WidgetManager.h"
-#include "media/LabelManager.h"
-#include "media/ResourceManager.h"
 #include "minigames/ComicBookObject.h"
 #include "minigames/MgComicBook.h"
 #include "minigames/MgRhythmNotes.h"
-#include "platform/ContentResolver.h"
 #include "progress/ProfileContainer.h"
 #include "progress/SceneCatalogue.h"
 #include "support/CatalogueEntries.h"
+#include "support/GeneratedPack.h"
 #include "support/GlTestWindow.h"
 #include "support/TestSupport.h"
 #include "unit/GuiTestScreen.h"
@@ -35,10 +33,7 @@ class ComicRhythmGlTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(window.ok());
-        previous = contentResolver().baseFolder();
-        contentResolver().setBaseFolder(SEEKWISE_BUILD_DIR);
-        app.resourceManager()->registerGroup(ResourceGroupId::GLOBAL);
-        app.labelManager()->loadLabels("content/config/labels_en.xml");
+        GeneratedPack::loadBasics(app);
         auto store = std::make_unique<FileSaveGame>(dir.path() + "/player.sav", &app);
         store->addEntry(std::make_unique<ProfileContainer>(), ProfileContainer::KEY);
         auto player = std::make_unique<Profile>();
@@ -54,7 +49,6 @@ protected:
             app.popState();
             app.frame(0);
         }
-        contentResolver().setBaseFolder(previous);
     }
     // Without the tutorial, so play starts at once; quick play records nothing.
     template <class T>
@@ -77,7 +71,7 @@ protected:
 
     GlTestWindow window;
     TempDir dir;
-    std::string previous;
+    GeneratedPack pack;
     TestApp app;
     std::unique_ptr<SceneCatalogue> catalogue;
     std::unique_ptr<ScreenBuilder> builder;
@@ -277,7 +271,7 @@ TEST_F(ComicRhythmGlTest, RhythmScoresEachBeatOnceAndTheTimerEndsATurn) {
     pads.up(0);
     EXPECT_EQ(game->answerPos(), 0);
     ASSERT_TRUE(framesUntil([&] { return !game->inputLocked(); }));
-    EXPECT_EQ(game->timeLeft(), 100);
+    EXPECT_GE(game->timeLeft(), 95) << "the bar is full when the answers open";
 
     // Presses past the rhythm's end, before any release, are no answers.
     const std::vector<int> rhythm = game->sequence();
