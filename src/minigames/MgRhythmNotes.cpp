@@ -134,6 +134,7 @@ void MgRhythmNotes::onActionFinished(int id) {
         inputLocked_ = false;
         running_ = true;
         startTimer();
+        Log::diag() << "event: answer n=" << turn_;
     } else if (id == ACTION_TIMER) {
         // Time is up: the beats not entered score nothing.
         inputLocked_ = true;

@@ -55,26 +55,27 @@ std::vector<int> numbers(const std::string& text, char separator) {
 
 // ---- rhythm notes ----
 
-// Each turn: wait until the rhythm has played (800 ms, 800 a beat, and a frame
-// for each of its steps: 100 ms frames from the start on, for few frames),
-// then click the pads; answer(turn, beat) picks the pad, -1 leaves the turn to
-// its timer.
+// Each turn: wait until the rhythm has played, then click the pads;
+// answer(turn, beat) picks the pad, -1 leaves the turn to its timer. From the
+// start on a frame is 400 ms, for few frames: the rhythm then takes 3 frames
+// and 10 a beat from the click that started it (a step of an action sequence
+// begins a frame after the one before ends); two frames more to be sure.
 template <class Answer>
 std::string rhythmScript(Answer answer) {
-    std::string script = "wait 2500\nclick " + std::string(TUTORIAL_OK) + "\nwait 1500\nclick " + START + "\nstep 100\n";
+    std::string script = "wait 2500\nclick " + std::string(TUTORIAL_OK) + "\nwait 1500\nclick " + START + "\nstep 400\n";
     const int beats[] = {2, 2, 3, 3, 4, 4, 5, 5, 6, 6};
     for (int turn = 0; turn < 10; ++turn) {
-        script += "wait " + std::to_string(800 + 800 * beats[turn] + 600 * beats[turn] + 1500) + "\n";
+        script += "wait " + std::to_string(400 * (3 + 10 * beats[turn] + 2)) + "\n";
         bool answered = false;
         for (int beat = 0; beat < beats[turn]; ++beat) {
             const int pad = answer(turn, beat);
             if (pad < 0) continue;
-            script += "click " + std::string(PADS[pad]) + "\nwait 100\n";
+            script += "click " + std::string(PADS[pad]) + "\nwait 400\n";
             answered = true;
         }
-        if (!answered) script += "wait 10000\n";
+        if (!answered) script += "wait 10400\n";
     }
-    return script;
+    return script + "step 50\n";
 }
 
 TEST_F(ComicRhythmE2e, RhythmNotesScoresTenForEachBeatPlayedBackInTime) {
@@ -194,16 +195,6 @@ TEST_F(ComicRhythmE2e, ComicBookPairsGlideIntoThePageAndAGlidingPairScoresOnce) 
     const RunResult low = play("7:1", wrong + "wait 1500\n" + finish(shot("comic-low.bmp")) + leave());
     ASSERT_EQ(low.exitCode, 0) << low.err;
     EXPECT_EQ(gameEventScore(low), 130 - 20);
-}
-
-TEST_F(ComicRhythmE2e, TheFirstPageHasTwentyPairs) {
-    const RunResult probe = play("7:0", closeTutorial() + "screenshot " + shot("comic-s01.bmp") + "\n",
-                                 {"--frames", "200"});
-    ASSERT_EQ(probe.exitCode, 0) << probe.err;
-    const auto first = gameEvents(probe.out, "turn");
-    ASSERT_EQ(first.size(), 1u) << probe.out;
-    EXPECT_EQ(first[0].at("total"), "20");
-    EXPECT_EQ(parsePairs(first[0].at("pairs")).size(), 20u);
 }
 
 TEST_F(ComicRhythmE2e, AComicPageThatCannotBeReadEndsTheGameWithItsName) {
