@@ -31,6 +31,7 @@ seeds() {
   case "$1" in
     animation) find "$content/GUI" "$content/dialogs" "$content/legals" "$content/Minigames" -iname '*.xml' 2>/dev/null ;;
     catalogue) echo "$content/config/scenes.xml" ;;
+    comicpage) find "$content/Minigames/06" -name 'Scene*.xml' | sort ;;
     config) echo "$content/config/config.xml" ;;
     font) find "$content/fonts" -iname '*.fnt' ;;
     labels) echo "$content/config/labels_en.xml" ;;
