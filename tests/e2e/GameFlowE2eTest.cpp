@@ -1,6 +1,7 @@
 #include "support/E2e.h"
 #include "support/GameEvents.h"
 #include "support/MenuLayout.h"
+#include "support/SaveFileBytes.h"
 #include "support/SavedPlayer.h"
 #include "support/ScenePixels.h"
 #include "support/TestSupport.h"
@@ -51,12 +52,22 @@ protected:
     std::string saved() const { return readFile(appData.path() + "/Seekwise/settings.sav"); }
     std::string shot(const std::string& name) const { return scripts.path() + "/" + name; }
 
-    // The first run asks for a name on the main menu.
-    static std::string newPlayer() { return "wait 4200\nclick 548 352\nwait 100\ntype Mia\nkey Return\nwait 2500\n"; }
+    // A player who has just been made: nothing played yet.
+    void newPlayer() {
+        SaveFileWriter w;
+        w.i32(10).raw("LSTD_BW001").u8(0).u8(1).i32(100).i32(0).i32(1).i32(0);
+        w.raw("Mia" + std::string(12, '\0')).i32(0).i32(1).u8(0).i32(0).i32(-1).u8(0).u8(0).u8(0);
+        for (int i = 0; i < 12; ++i) w.i32(0);
+        w.i32(0).i32(0).i32(0).i32(0).i32(0).u8(0).i32(0).i32(0).i32(0);
+        w.i32(100);
+        appData.write("Seekwise/settings.sav", w.bytes);
+    }
     static std::string mainMenuUp() { return "wait 4200\n"; }
-    static std::string training() { return "click 102 752\nwait 1200\n"; }
+    // A fresh player's game mode menu opens after the training menu's own opening.
+    static std::string training() { return "click 102 752\nwait 2200\n"; }
     // A doctor's dialog (story, tutorial) that has just been asked for.
     static std::string doctorOk() { return std::string("wait 2500\nclick ") + DOCTOR_OK + "\nwait 1500\n"; }
+    static std::string leave() { return "wait 1500\n" + quitAndConfirm(); }
     static std::string click(const ScenePixels::Point& p) {
         return "click " + std::to_string(p.x) + " " + std::to_string(p.y) + "\n";
     }
@@ -79,7 +90,8 @@ TEST_F(GameFlowE2e, AnUnfinishedSceneIsTakenUpWhereThePlayerLeftIt) {
     const ScenePixels pixels(std::string(SEEKWISE_BUILD_DIR) + "/content/scenes/A01");
     ASSERT_TRUE(pixels.ok());
     // The seeded game's targets, drawn before any input reaches the scene.
-    const RunResult probe = play(newPlayer() + newNormalGame() + "wait 1500\n" + quitAndConfirm());
+    newPlayer();
+    const RunResult probe = play(mainMenuUp() + newNormalGame() + leave());
     ASSERT_EQ(probe.exitCode, 0) << probe.err;
     const std::vector<Target> targets = targetsOf(probe);
     ASSERT_GE(targets.size(), 5u) << probe.out;
@@ -90,10 +102,10 @@ TEST_F(GameFlowE2e, AnUnfinishedSceneIsTakenUpWhereThePlayerLeftIt) {
         at.push_back(*point);
     }
 
-    std::filesystem::remove(appData.path() + "/Seekwise/settings.sav");
-    std::string first = newPlayer() + newNormalGame() + doctorOk() + doctorOk();
+    newPlayer();
+    std::string first = mainMenuUp() + newNormalGame() + doctorOk() + doctorOk();
     for (int i = 0; i < 3; ++i) first += click(at[static_cast<std::size_t>(i)]) + "wait 800\n";
-    first += "wait 1500\n" + quitAndConfirm();
+    first += leave();
     const RunResult left = play(first);
     ASSERT_EQ(left.exitCode, 0) << left.err;
     const auto hits = gameEvents(left.out, "hit");
@@ -115,7 +127,7 @@ TEST_F(GameFlowE2e, AnUnfinishedSceneIsTakenUpWhereThePlayerLeftIt) {
 
     // No opening story for a scene taken up: the tutorial only.
     const std::string again = mainMenuUp() + continueGame() + doctorOk() + click(at[3]) + "wait 800\n" + click(at[0]) +
-                              "wait 1500\n" + quitAndConfirm();
+                              leave();
     const RunResult resumed = play(again);
     ASSERT_EQ(resumed.exitCode, 0) << resumed.err;
     const std::vector<Target> resumedTargets = targetsOf(resumed);
