@@ -353,6 +353,7 @@ void GameScene::showMessageDialog(const std::string& labelKey, int id) {
     const DialogParams params = okMessage(labelKey.empty() ? "" : label(labelKey));
     playing_ = false;
     Log::diag() << "event: dialog id=" << id;
+    ++openDialogs_;
     screen()->add(std::make_unique<MessageDialogSimple>(params, this, id));
 }
 
@@ -363,10 +364,12 @@ void GameScene::showDoctorDialog(const std::string& labelKey, int id) {
     playing_ = false;
     if (sceneGui_) sceneGui_->setRunning(false);
     Log::diag() << "event: dialog id=" << id;
+    ++openDialogs_;
     screen()->add(std::make_unique<MessageDialogSimple>(params, this, id));
 }
 
 void GameScene::onDialogClosed(int dialogId, int /*result*/) {
+    if (openDialogs_ > 0) --openDialogs_;
     switch (dialogId) {
     case DIALOG_TUTORIAL:
     case DIALOG_TOO_MANY_CLICKS: startPlaying(); break;
@@ -405,7 +408,8 @@ void GameScene::pausePlay() {
 }
 
 void GameScene::resumePlay() {
-    if (ended_ || !hintButton_ || !sceneGui_) return;
+    // A dialog still open holds play; its closing resumes it.
+    if (ended_ || openDialogs_ > 0 || !hintButton_ || !sceneGui_) return;
     const bool wasStepping = hintButton_->isStepping();
     const bool recharging = hintButton_->isRecharging();
     sceneGui_->setRunning(true);
@@ -687,7 +691,7 @@ void GameScene::onScreenClosed(int code) {
 }
 
 void GameScene::onKey(int type, int key) {
-    if (key != ESCAPE || type != KEY_RELEASED || !playing_) return;
+    if (key != ESCAPE || type != KEY_RELEASED || !playing_ || openDialogs_ > 0) return;
     pausePlay();
     updateStatistics(false);
     if (setup_.navigator) setup_.navigator->openPause(*this, &statistics_);
@@ -700,11 +704,14 @@ void GameScene::onButtonEvent(int buttonId, int event) {
         if (goalPanel_) useHintFromButton();
         break;
     case BUTTON_MENU:
+        // The pause menu never opens over a dialog.
+        if (openDialogs_ > 0) break;
         pausePlay();
         updateStatistics(false);
         if (setup_.navigator) setup_.navigator->openPause(*this, &statistics_);
         break;
     case BUTTON_HELP:
+        if (openDialogs_ > 0) break;
         pausePlay();
         showTutorial();
         break;

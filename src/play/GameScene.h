@@ -126,6 +126,7 @@ public:
     bool isFinished() const { return finished_; }
     // Finished or timed out: nothing more counts.
     bool hasEnded() const { return ended_; }
+    bool dialogOpen() const { return openDialogs_ > 0; }
     const Statistics& statistics() const { return statistics_; }
     GoalRenderer* goalPanel() const { return goalPanel_; }
     HintRenderer* hintRenderer() const { return hintRenderer_; }
@@ -188,6 +189,8 @@ private:
     bool ended_ = false;
     bool statisticsCounted_ = false;
     bool closing_ = false;
+    // Scene dialogs on the screen: play never runs under one.
+    int openDialogs_ = 0;
     // The item whose found goal completed last, for the hit's report.
     SceneObject* justFound_ = nullptr;
     GameSceneSetup setup_;

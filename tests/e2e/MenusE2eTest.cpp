@@ -1,4 +1,5 @@
 #include "support/E2e.h"
+#include "support/MenuLayout.h"
 #include "support/SaveFileBytes.h"
 #include "support/TestSupport.h"
 
@@ -8,34 +9,6 @@
 #include <string>
 
 namespace {
-
-// A JPEG's size from its frame header, read here rather than by the game.
-struct Size {
-    int width = 0, height = 0;
-};
-Size jpegSize(const std::string& bytes) {
-    for (std::size_t at = 2; at + 9 < bytes.size();) {
-        if (static_cast<unsigned char>(bytes[at]) != 0xFF) return {};
-        const int marker = static_cast<unsigned char>(bytes[at + 1]);
-        const int length = static_cast<unsigned char>(bytes[at + 2]) << 8 | static_cast<unsigned char>(bytes[at + 3]);
-        if (marker >= 0xC0 && marker <= 0xC3) {
-            const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(bytes[at + i]); };
-            return {byte(7) << 8 | byte(8), byte(5) << 8 | byte(6)};
-        }
-        at += 2 + static_cast<std::size_t>(length);
-    }
-    return {};
-}
-
-// Where the menus' controls lie on the generated pack, worked out the way a
-// player's eye would: from the size of the dialog background they sit on.
-struct MenuLayout {
-    int x = 0, optionsY = 0, choiceY = 0;
-    explicit MenuLayout(Size panel)
-        : x((1024 - panel.width) / 2), optionsY((768 - panel.height) / 2 - 32), choiceY((768 - panel.height) / 2 - 75) {}
-    // The middle of a control at (dx, dy) of the given size from a corner.
-    static std::string at(int x, int y) { return std::to_string(x) + " " + std::to_string(y); }
-};
 
 struct PlayerRecord {
     std::string name = "Ann";
@@ -92,7 +65,7 @@ std::size_t countOf(const std::string& text, const std::string& part) {
 class MenusE2e : public ::testing::Test {
 protected:
     void SetUp() override {
-        layout = MenuLayout(jpegSize(readFile(std::string(SEEKWISE_BUILD_DIR) + "/content/GUI/DialogMainBg.jpg")));
+        layout = MenuLayout::ofPack();
     }
     RunResult play(const std::string& script, std::vector<std::string> extra = {"--windowed"}, int step = 20) {
         std::vector<std::string> args = {"--seed", "7", "--fixed-step", std::to_string(step), "--verbose", "--script",
@@ -120,7 +93,7 @@ protected:
 
     TempDir appData;
     TempDir scripts;
-    MenuLayout layout{Size{}};
+    MenuLayout layout{JpegSize{}};
 };
 
 TEST_F(MenusE2e, OptionsStoreTheSlidersAndTheHintsBoxWithClicksOnTheRealMenu) {
@@ -166,8 +139,8 @@ TEST_F(MenusE2e, FullScreenLeavesOnlyWhenOkIsPressed) {
 
 TEST_F(MenusE2e, AFreshPlayersTrainingAsksTheModeAndRelaxStartsTheFirstSceneWithoutAClock) {
     seed(saveWith(PlayerRecord{}));
-    const std::string relax = MenuLayout::at(layout.x + 92 + 39, layout.choiceY + 243 + 9);
-    const std::string ok = MenuLayout::at(layout.x + 14 + 69, layout.choiceY + 386 + 14);
+    const std::string relax = layout.relax();
+    const std::string ok = layout.choiceOk();
     const std::string script = std::string(AFTER_LOGO) + clickTraining() + "screenshot " + shot("mode.bmp") + "\nclick " +
                                relax + "\nwait 400\nscreenshot " + shot("relax.bmp") + "\nclick " + ok + "\nwait 1500\n" +
                                quitAndConfirm();

@@ -1,4 +1,8 @@
 #include "engine/FileSaveGame.h"
+#include "engine/InputEvents.h"
+#include "gui/MessageDialogSimple.h"
+#include "gui/SimpleImageButton.h"
+#include "gui/WidgetManager.h"
 #include "media/LabelManager.h"
 #include "media/ResourceManager.h"
 #include "platform/ContentResolver.h"
@@ -15,6 +19,7 @@
 #include "support/GlTestWindow.h"
 #include "support/PackCopy.h"
 #include "support/TestSupport.h"
+#include "unit/GuiTestScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -108,6 +113,32 @@ protected:
             app.frame(100);
         }
         for (int i = 0; i < 40; ++i) app.frame(100);
+    }
+
+    void releaseEscape() {
+        KeyEvent escape;
+        escape.key = 27;
+        escape.type = KeyEvent::KEY_RELEASED;
+        app.key(&escape);
+    }
+    // The scene's dialog of this id once its OK button is up; null if none comes.
+    MessageDialogSimple* openDialog(GameScene* scene, int id) {
+        for (int i = 0; i < 200; ++i) {
+            for (Widget* widget : scene->screen()->widgetManager()->widgets())
+                if (auto* d = dynamic_cast<MessageDialogSimple*>(widget); d && d->dialogId() == id && d->isContentVisible())
+                    return d;
+            app.frame(20);
+        }
+        return nullptr;
+    }
+    // Clicks OK where the player would and lets the closing play to its end.
+    void pressOk(GameScene* scene, int id) {
+        MessageDialogSimple* d = openDialog(scene, id);
+        ASSERT_NE(d, nullptr) << "dialog " << id;
+        const WidgetRect& r = d->okButton()->getRect();
+        click(app, r.x + r.width / 2, r.y + r.height / 2);
+        for (int i = 0; i < 100 && scene->dialogOpen(); ++i) app.frame(20);
+        app.frame(20);
     }
 
     GlTestWindow window;
@@ -235,6 +266,41 @@ TEST_F(GameSceneGlTest, NobodyPlaysUnderTheHelpDialog) {
     scene->onDialogClosed(GameScene::DIALOG_TUTORIAL, 1);
     EXPECT_TRUE(scene->isPlaying());
     EXPECT_TRUE(scene->sceneGui()->isRunning());
+}
+
+// A dialog holds play until it closes: a resume asked for under it (a panel,
+// the pause menu) starts no clock, and Escape or the menu button open no
+// pause menu over it.
+TEST_F(GameSceneGlTest, PlayWaitsUntilNoDialogIsLeft) {
+    for (const int dialog : {GameScene::DIALOG_TUTORIAL, GameScene::DIALOG_TOO_MANY_CLICKS}) {
+        navigator = FakeNavigator{};
+        GameScene* scene = start(standalone(Profile::MODE_NORMAL, 360000));
+        ASSERT_TRUE(scene->isPlaying());
+        if (dialog == GameScene::DIALOG_TUTORIAL) {
+            scene->onButtonEvent(GameScene::BUTTON_HELP, SimpleButtonListener::BTN_EVENT_UP);
+        } else {
+            for (int i = 0; i < 4; ++i) scene->recordClick(false, 100 + i, 700);
+        }
+        ASSERT_NE(openDialog(scene, dialog), nullptr);
+        const int elapsed = scene->sceneGui()->elapsed();
+        scene->resumePlay();
+        EXPECT_FALSE(scene->isPlaying()) << "dialog " << dialog;
+        EXPECT_FALSE(scene->sceneGui()->isRunning());
+        for (int i = 0; i < 10; ++i) app.frame(100);
+        EXPECT_EQ(scene->sceneGui()->elapsed(), elapsed) << "the clock stands under the dialog";
+        releaseEscape();
+        scene->onButtonEvent(GameScene::BUTTON_MENU, SimpleButtonListener::BTN_EVENT_UP);
+        scene->onButtonEvent(GameScene::BUTTON_HELP, SimpleButtonListener::BTN_EVENT_UP);
+        EXPECT_EQ(navigator.pauses, 0) << "no pause menu over dialog " << dialog;
+        pressOk(scene, dialog);
+        EXPECT_FALSE(scene->dialogOpen()) << "no second tutorial was stacked";
+        EXPECT_TRUE(scene->isPlaying());
+        EXPECT_TRUE(scene->sceneGui()->isRunning());
+        releaseEscape();
+        EXPECT_EQ(navigator.pauses, 1) << "with no dialog left Escape pauses";
+        app.popState();
+        app.frame(20);
+    }
 }
 
 // The first of "all found" and "time up" ends the scene; the other is ignored.
