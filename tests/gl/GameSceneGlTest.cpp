@@ -211,8 +211,8 @@ TEST_F(GameSceneGlTest, ASmallSceneAsksForTheItemsItHas) {
     xml += "</Scene>\n";
     const std::string folder = base + "/content/scenes/SMALL";
     std::filesystem::create_directories(folder);
-    for (const std::string& name : {"scene.jpg", "BOWL.jpg", "BOWL_.JPG", "BACON.jpg", "BACON_.JPG", "BAGUETTE.jpg", "BAGUETTE_.JPG"})
-        std::filesystem::copy_file(packFile(base, "content/scenes/A01/" + name), folder + "/" + name);
+    for (const char* name : {"scene.jpg", "BOWL.jpg", "BOWL_.JPG", "BACON.jpg", "BACON_.JPG", "BAGUETTE.jpg", "BAGUETTE_.JPG"})
+        std::filesystem::copy_file(packFile(base, std::string("content/scenes/A01/") + name), folder + "/" + name);
     { std::ofstream(folder + "/Scene.xml") << xml; }
     useBase(base);
     GameScene* scene = start(standalone(Profile::MODE_NORMAL, 360000), "SMALL");
