@@ -117,7 +117,7 @@ void FocusGoalRenderer::onActionFinished(int id) {
         stopCountdownSound();
         showCrosshair_ = false;
         turnScores_.push_back(0.0f);
-        Log::diag() << "event: turn-result n=" << turn_ + 1 << " score=0";
+        Log::diag() << "event: turn-result n=" << turn_ + 1 << " x=" << mouseX_ << " y=" << mouseY_ << " score=0";
         if (context_.scene) context_.scene->recordClick(false, mouseX_, mouseY_);
         endTurn();
         break;
@@ -139,7 +139,8 @@ void FocusGoalRenderer::onMouseDown(MouseEvent* event) {
     stopCountdownSound();
     const float score = turnScore(d, r);
     turnScores_.push_back(score);
-    Log::diag() << "event: turn-result n=" << turn_ + 1 << " score=" << static_cast<int>(std::lround(score));
+    Log::diag() << "event: turn-result n=" << turn_ + 1 << " x=" << event->x << " y=" << event->y
+                << " score=" << static_cast<int>(std::lround(score));
     if (context_.scene) {
         if (score > 0.0f)
             context_.scene->recordClick(true, event->x - 100, event->y - 100);
