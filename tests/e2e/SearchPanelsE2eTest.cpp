@@ -162,7 +162,7 @@ TEST_F(SearchPanelsE2e, MemoryShowsTheNextTwoTargetsAfterItsCountdown) {
     ASSERT_TRUE(first && second);
     // During the countdown: the first two targets.
     std::string script = "step 100\nwait 2600\n" + clickAt(scene_play::DOCTOR_OK_X, scene_play::DOCTOR_OK_Y) +
-                         "wait 1500\nstep 20\n" + clickAt(first->x, first->y) + clickAt(second->x, second->y) +
+                         "wait 1500\nstep 20\n" + clickAt(first->x, first->y) + "wait 300\n" + clickAt(second->x, second->y) +
                          "wait 200\nscreenshot " + shot("countdown.bmp") + "\nstep 100\nwait 3200\nscreenshot " +
                          shot("pair.bmp") + "\nwait 2400\n";
     const auto rounds = scene_play::findRounds(5, wanted, 0);
@@ -216,7 +216,7 @@ TEST_F(SearchPanelsE2e, FocusScoresTheMarkersCentreAndEndsWithItsResults) {
     auto clickPlace = [](int i) { return std::make_pair(60 + 13 * i, 80 + (i % 7) * 3); };
     auto scriptWith = [&](const std::map<int, std::pair<int, int>>& moved) {
         std::string script = "step 100\nwait 2600\n" + clickAt(scene_play::DOCTOR_OK_X, scene_play::DOCTOR_OK_Y) +
-                             "wait 1500\nwait 10500\n";
+                             "wait 1500\nstep 200\nwait 11600\n";
         for (int i = 0; i < CLICKS; ++i) {
             auto place = moved.count(i) ? moved.at(i) : clickPlace(i);
             script += clickAt(place.first, place.second) + "wait 600\n";

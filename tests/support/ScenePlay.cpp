@@ -132,7 +132,8 @@ std::string roundsScript(const std::vector<std::vector<int>>& rounds, const std:
             auto point = pixels.clearPixel(id, targets);
             if (!point) point = pixels.clearPixel(id);
             if (!point) return "";
-            script += click(*point);
+            // Clicks in following frames are not all taken: a player's are further apart.
+            script += click(*point) + "wait 300\n";
         }
         // The pick-up effect, the row's delay and the panel closing up.
         script += "step 250\nwait 2500\n";
