@@ -14,7 +14,9 @@
 #include "menus/PauseMenu.h"
 #include "menus/PlayerProfilesMenu.h"
 #include "menus/StatisticsMenu.h"
+#include "minigames/MgComicBook.h"
 #include "minigames/MgDoubleFocus.h"
+#include "minigames/MgRhythmNotes.h"
 #include "minigames/MgShapeMatch.h"
 #include "minigames/MgSumGrid.h"
 #include "minigames/MgTriangleOrientation.h"
@@ -169,6 +171,8 @@ std::unique_ptr<GameState> ScreenBuilder::createMinigame(int type, int variant) 
         case MgDoubleFocus::TYPE: return std::make_unique<MgDoubleFocus>(setup);
         case MgSumGrid::TYPE: return std::make_unique<MgSumGrid>(setup);
         case MgTriangleOrientation::TYPE: return std::make_unique<MgTriangleOrientation>(setup);
+        case MgRhythmNotes::TYPE: return std::make_unique<MgRhythmNotes>(setup);
+        case MgComicBook::TYPE: return std::make_unique<MgComicBook>(setup);
         default: break;
     }
     Log::diag() << "ScreenBuilder: no minigame screen yet (type " << type << ", variant " << variant << ")";

@@ -1,4 +1,4 @@
-#include "play/HintButton.h"
+#include "gui/HintButton.h"
 
 #include "anim/ActionSequence.h"
 #include "anim/RelIncrementator.h"
