@@ -216,7 +216,7 @@ TEST_F(SearchPanelsE2e, FocusScoresTheMarkersCentreAndEndsWithItsResults) {
     auto clickPlace = [](int i) { return std::make_pair(60 + 13 * i, 80 + (i % 7) * 3); };
     auto scriptWith = [&](const std::map<int, std::pair<int, int>>& moved) {
         std::string script = "step 100\nwait 2600\n" + clickAt(scene_play::DOCTOR_OK_X, scene_play::DOCTOR_OK_Y) +
-                             "wait 1500\nstep 200\nwait 11600\n";
+                             "wait 1500\nwait 10500\n";
         for (int i = 0; i < CLICKS; ++i) {
             auto place = moved.count(i) ? moved.at(i) : clickPlace(i);
             script += clickAt(place.first, place.second) + "wait 600\n";
