@@ -254,6 +254,11 @@ void GameScene::start() {
     context.screen = owner;
     context.useHint = [this](PickUpTarget* item) { useHint(item); };
     context.hintShowing = [this] { return hintRenderer_ && hintRenderer_->isActive(); };
+    // The memory panel's countdown holds the clock; it runs from its end, unless play stopped meanwhile.
+    context.startClock = [this] {
+        if (sceneGui_ && playing_ && !ended_) sceneGui_->setRunning(true);
+    };
+    context.statistics = &statistics_;
     context.relax = mode == Profile::MODE_RELAX;
     context.elapsedMs = restoredElapsed_;
     context.look = GoalPanelLook::fromResources();
@@ -412,7 +417,7 @@ void GameScene::resumePlay() {
     if (ended_ || openDialogs_ > 0 || !hintButton_ || !sceneGui_) return;
     const bool wasStepping = hintButton_->isStepping();
     const bool recharging = hintButton_->isRecharging();
-    sceneGui_->setRunning(true);
+    sceneGui_->setRunning(!goalPanel_ || !goalPanel_->holdsClock());
     if (mechanic_ != FOCUS && !timeFight_) {
         if (!wasStepping) hintButton_->setStepping(true);
         // A fresh recharge at the start and after every pause.
@@ -422,8 +427,8 @@ void GameScene::resumePlay() {
         hintButton_->setStepping(false);
         hintButton_->setEnabled(false);
     }
-    if (goalPanel_) goalPanel_->resume();
     playing_ = true;
+    if (goalPanel_) goalPanel_->resume();
 }
 
 void GameScene::leavePlay() { closeScreen(CLOSE_TO_MENU); }
@@ -504,6 +509,13 @@ void GameScene::useHintFromButton() {
         return;
     }
     if (mechanic_ == FOCUS || !goalPanel_) return;
+    // The memory panel shows its pair again.
+    if (goalPanel_->ownHint()) {
+        play(std::rand() % 2 == 0 ? Res::SFX_HINT_USED_01 : Res::SFX_HINT_USED_02);
+        ++hintsUsed_;
+        hintButton_->discharge();
+        return;
+    }
     if (PickUpTarget* item = goalPanel_->itemForHint()) useHint(item);
 }
 

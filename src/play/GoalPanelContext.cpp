@@ -27,5 +27,10 @@ GoalPanelLook GoalPanelLook::fromResources() {
     look.slotBackgroundHover = ifSet(Res::GAMEGUI_ITEM_SIL_BG_OVER);
     look.fadeSound = ifSet(Res::SFX_DISTRACTION_COUNTDOWN);
     look.flippedSound = ifSet(Res::SFX_DISTRACTION_FLIPPED);
+    look.showingSound = ifSet(Res::SFX_OBJECT_SHOWING);
+    look.focusCountdownSound = ifSet(Res::SFX_FOCUS_COUNTDOWN);
+    look.focusMarker = ifSet(Res::GAMEGUI_FOCUS_CENTER);
+    look.countdownBar = ifSet(Res::GAMEGUI_PANEL_SLIDER);
+    look.crosshair = ifSet(Res::GAMEGUI_CROSSHAIR);
     return look;
 }

@@ -1,7 +1,9 @@
 #include "play/GoalPanels.h"
 
 #include "play/DistractionGoalRenderer.h"
+#include "play/FocusGoalRenderer.h"
 #include "play/GoalPanelContext.h"
+#include "play/MemoryItemsGoalRenderer.h"
 #include "play/MissingLetterGoalRenderer.h"
 #include "play/NewspaperGoalRenderer.h"
 #include "play/SilhuetteItemsGoalRenderer.h"
@@ -16,6 +18,10 @@ std::unique_ptr<GoalRenderer> makeGoalPanel(int mechanic, const GoalPanelContext
         return std::make_unique<StackedItemListGoalRenderer>(context);
     case Mechanic::MISSING_LETTER:
         return std::make_unique<MissingLetterGoalRenderer>(context);
+    case Mechanic::MEMORY:
+        return std::make_unique<MemoryItemsGoalRenderer>(context);
+    case Mechanic::FOCUS:
+        return std::make_unique<FocusGoalRenderer>(context);
     case Mechanic::DISTRACTION:
         return std::make_unique<DistractionGoalRenderer>(context);
     case Mechanic::SPEED_MATCHING:

@@ -16,7 +16,8 @@ GoalRenderer::GoalRenderer(GoalManager* goals, int rootGoalId, GoalListener* gam
 GoalRenderer::~GoalRenderer() {
     Goal* root = goals_ ? goals_->findGoal(rootGoalId_) : nullptr;
     if (!root) return;
-    for (const auto& child : root->children()) child->removeListener(this);
+    for (const auto& child : root->children())
+        while (child->hasListener(this)) child->removeListener(this);
 }
 
 int GoalRenderer::slotAt(int x, int y) const {
@@ -42,10 +43,10 @@ void GoalRenderer::setItemEnabled(PickUpTarget* item, bool enabled) {
     if (auto* object = dynamic_cast<SceneObject*>(item)) object->setEnabled(enabled);
 }
 
-void GoalRenderer::drawCount(Graphics* g, Font* font) const {
+void GoalRenderer::drawNumber(Graphics* g, Font* font, int value) const {
     if (!font) return;
     const WidgetRect box{COUNT_X - getRect().x, COUNT_Y - getRect().y, 0, COUNT_WIDTH, font->getLineHeight()};
-    font->drawTextInRect(g, box, std::to_string(remainingCount()), Color::white(), Font::ALIGN_RIGHT, Font::ALIGN_TOP, false);
+    font->drawTextInRect(g, box, std::to_string(value), Color::white(), Font::ALIGN_RIGHT, Font::ALIGN_TOP, false);
 }
 
 bool GoalRenderer::firstUpdate() {

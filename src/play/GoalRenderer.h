@@ -28,7 +28,7 @@ public:
 
     // goals: the scene's registry (may be null); gameScene hears the scene goal.
     GoalRenderer(GoalManager* goals, int rootGoalId, GoalListener* gameScene);
-    // Leaves the listeners of every child of the root goal.
+    // Leaves the listeners of every child of the root goal, however often it joined.
     ~GoalRenderer() override;
 
     // The item a hint should point at, or null.
@@ -39,6 +39,11 @@ public:
     // effect of their own stop and go on with it.
     virtual void pause() {}
     virtual void resume() {}
+    // True while the panel keeps the scene clock from running (an opening
+    // countdown of its own).
+    virtual bool holdsClock() const { return false; }
+    // A panel that gives hints its own way does so and answers true.
+    virtual bool ownHint() { return false; }
     // The axes the panel has mirrored the scene on (the hint marks the mirrored place).
     virtual bool mirrorX() const { return false; }
     virtual bool mirrorY() const { return false; }
@@ -57,7 +62,9 @@ protected:
     // Enables or disables the scene object the target is.
     static void setItemEnabled(PickUpTarget* item, bool enabled);
     // The count of items left, white, right-aligned and top-aligned in its box.
-    void drawCount(Graphics* g, Font* font) const;
+    void drawCount(Graphics* g, Font* font) const { drawNumber(g, font, remainingCount()); }
+    // Any number in the place of the count.
+    void drawNumber(Graphics* g, Font* font, int value) const;
     // True at the first call only. A panel holding nothing when play starts
     // (a resumed scene whose targets were all found) finishes its scene
     // then; nothing else would.

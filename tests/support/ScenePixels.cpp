@@ -40,6 +40,20 @@ int ScenePixels::Item::alphaAt(int sx, int sy) const {
     return alpha[static_cast<std::size_t>(py * width + px)];
 }
 
+ScenePixels::Picture ScenePixels::loadPicture(const std::string& path) {
+    Picture picture;
+    SDL_Surface* rgba = loadRgba(path);
+    if (!rgba) return picture;
+    picture.width = rgba->w;
+    picture.height = rgba->h;
+    for (int py = 0; py < rgba->h; ++py) {
+        const auto* row = static_cast<const unsigned char*>(rgba->pixels) + py * rgba->pitch;
+        picture.rgba.insert(picture.rgba.end(), row, row + rgba->w * 4);
+    }
+    SDL_FreeSurface(rgba);
+    return picture;
+}
+
 ScenePixels::ScenePixels(const std::string& folder) {
     tinyxml2::XMLDocument doc;
     if (doc.LoadFile((folder + "/Scene.xml").c_str()) != tinyxml2::XML_SUCCESS) return;
@@ -51,6 +65,7 @@ ScenePixels::ScenePixels(const std::string& folder) {
         item.id = id;
         item.name = e->Attribute("name") ? e->Attribute("name") : "";
         item.image = e->Attribute("image") ? e->Attribute("image") : "";
+        item.infoTip = e->Attribute("infoTip") ? e->Attribute("infoTip") : "";
         item.layer = e->IntAttribute("layer");
         item.x = e->IntAttribute("x");
         item.y = e->IntAttribute("y");
@@ -108,10 +123,13 @@ const ScenePixels::Item* ScenePixels::topAt(int sx, int sy) const {
     return nullptr;
 }
 
-std::optional<ScenePixels::Point> ScenePixels::clearPixel(int id) const {
+std::optional<ScenePixels::Point> ScenePixels::clearPixel(int id, const std::vector<int>& others) const {
     auto at = std::find_if(items_.begin(), items_.end(), [id](const Item& i) { return i.id == id; });
     if (at == items_.end()) return std::nullopt;
     const Item& target = *at;
+    std::vector<const Item*> otherItems;
+    for (int other : others)
+        if (const Item* o = other == id ? nullptr : item(other)) otherItems.push_back(o);
     std::optional<Point> best;
     long bestDistance = std::numeric_limits<long>::max();
     for (int py = 0; py < target.height; ++py) {
@@ -124,7 +142,11 @@ std::optional<ScenePixels::Point> ScenePixels::clearPixel(int id) const {
             // Pixels around it must hold too: a click must not depend on one pixel.
             bool solid = true;
             for (int dy = -2; dy <= 2 && solid; ++dy)
-                for (int dx = -2; dx <= 2 && solid; ++dx) solid = topAt(sx + dx, sy + dy) == &target;
+                for (int dx = -2; dx <= 2 && solid; ++dx) {
+                    solid = topAt(sx + dx, sy + dy) == &target;
+                    for (const Item* o : otherItems)
+                        if (o->alphaAt(sx + dx, sy + dy) > 20) solid = false;
+                }
             if (!solid) continue;
             const long ddx = 2 * px - target.width, ddy = 2 * py - target.height;
             if (ddx * ddx + ddy * ddy < bestDistance) {

@@ -14,6 +14,7 @@ public:
         std::string name;
         std::string image;
         int layer = 0, x = 0, y = 0, type = 0, typeId = 0;
+        std::string infoTip;
         int width = 0, height = 0;
         std::vector<unsigned char> alpha;
         int alphaAt(int sx, int sy) const;
@@ -22,15 +23,25 @@ public:
         int x = 0, y = 0;
     };
 
+    // A picture file as RGBA rows; empty when it does not load.
+    struct Picture {
+        int width = 0, height = 0;
+        std::vector<unsigned char> rgba;
+    };
+    static Picture loadPicture(const std::string& path);
+
     // folder: the scene folder on disk ("<build>/content/scenes/A01").
     explicit ScenePixels(const std::string& folder);
     bool ok() const { return !items_.empty(); }
     const Item* item(int id) const;
+    const std::vector<Item>& items() const { return items_; }
     // Every piece that shares a multi-part item's name.
     std::vector<int> piecesLike(int id) const;
     // A pixel where the item is opaque and nothing drawn after it covers it,
     // away from the scene's panels and plates; the one nearest its middle.
-    std::optional<Point> clearPixel(int id) const;
+    // With others: none of those is opaque around it either (found items
+    // are drawn on top while they are picked up).
+    std::optional<Point> clearPixel(int id, const std::vector<int>& others = {}) const;
     // A pixel inside the item's box where it is fully transparent and whatever
     // takes the click there is none of the given items.
     std::optional<Point> transparentPixel(int id, const std::vector<int>& avoid) const;

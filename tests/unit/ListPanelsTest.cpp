@@ -17,6 +17,7 @@
 #include "scene/Scene.h"
 #include "scene/SceneObject.h"
 #include "scene/SceneryItem.h"
+#include "unit/PanelFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -27,72 +28,11 @@
 #include <string>
 #include <vector>
 
+using namespace panel_test;
+
 namespace {
 
 constexpr int H = StackedItemListGoalRenderer::DEFAULT_ROW_HEIGHT;
-
-struct Heard : GoalListener {
-    void onGoalCompleted(int goalId) override { ids.push_back(goalId); }
-    int count(int id) const { return static_cast<int>(std::count(ids.begin(), ids.end(), id)); }
-    std::vector<int> ids;
-};
-
-// An object of the scene that a goal can be about.
-struct Item : SceneObject, PickUpTarget {
-    explicit Item(int id, std::string name) : name_(std::move(name)) { setId(id); setEnabled(false); }
-    int targetId() const override { return id(); }
-    const std::string& targetName() const override { return name_; }
-    void assignGoal(int, int) override {}
-    std::string name_;
-};
-
-class PlainScene : public Scene {
-public:
-    void onKey(int, int) override {}
-    void initialise(ResourceManager*) override {}
-    void onScreenClosed(int) override {}
-    void onShown() override {}
-};
-
-// Items 0..n-1 named ITEM0.., their goals (single targets, plus the pieces
-// given) and the context a panel is built with.
-struct Fixture {
-    explicit Fixture(int n, std::vector<MultiPartPiece> pieces = {}) {
-        std::vector<int> ids;
-        for (int id = 0; id < n; ++id) {
-            items.emplace(id, std::make_unique<Item>(id, "item" + std::to_string(id)));
-            ids.push_back(id);
-        }
-        for (const auto& piece : pieces) items.emplace(piece.itemId, std::make_unique<Item>(piece.itemId, piece.name));
-        const GoalPlan plan = GoalPlan::forSaved(ids, pieces);
-        goals.addGoal(plan.buildTree([this](int id) -> PickUpTarget* { return items.at(id).get(); }, nullptr));
-        context.goals = &goals;
-        context.gameScene = &scene;
-        context.useHint = [this](PickUpTarget* item) { hinted.push_back(item); };
-    }
-    void find(int id) { goals.findGoal(GoalIds::foundGoal(id))->setCompleted(true, true); }
-    void collect(int id) { goals.findGoal(GoalIds::collectedGoal(id))->setCompleted(true, true); }
-    void pickUp(int id) {
-        find(id);
-        collect(id);
-    }
-    std::vector<int> enabled() const {
-        std::vector<int> ids;
-        for (const auto& [id, item] : items)
-            if (item->isEnabled()) ids.push_back(id);
-        return ids;
-    }
-
-    std::map<int, std::unique_ptr<Item>> items;
-    GoalManager goals;
-    Heard scene;
-    std::vector<PickUpTarget*> hinted;
-    GoalPanelContext context;
-};
-
-void run(GoalRenderer& panel, int ms, int step = 10) {
-    for (int t = 0; t < ms; t += step) panel.update(step, nullptr);
-}
 
 // The item names of the rows, in row order, with their y.
 std::vector<std::pair<std::string, int>> rows(const StackedItemListGoalRenderer& panel) {
@@ -727,4 +667,16 @@ TEST(Newspaper, EveryListedItemGetsItsCuttingByInfoTipAndListensOnce) {
     EXPECT_EQ(panel.keptActions(), 1) << "one removal per completed goal";
     run(panel, 200);
     EXPECT_EQ(panel.remainingCount(), 4);
+}
+
+TEST(Newspaper, LeavesEveryGoalRegistrationWhenDestroyed) {
+    Fixture f(4);
+    const GoalListener* gone = nullptr;
+    {
+        NewspaperGoalRenderer panel(f.context, [](const std::string&) { return std::make_unique<SizedTexture>(40, 30); });
+        gone = &panel;
+        // However often it joined a goal, it leaves it.
+        f.goals.findGoal(GoalIds::FIRST_PICK_UP + 2)->addListener(&panel);
+    }
+    for (int k = 0; k < 4; ++k) EXPECT_FALSE(f.goals.findGoal(GoalIds::FIRST_PICK_UP + k)->hasListener(gone)) << k;
 }
