@@ -147,7 +147,9 @@ TEST_F(SearchPanelsE2e, NewspaperSlotsShowTheCuttingsOfTheirItems) {
         const double own = match(cuttings[static_cast<std::size_t>(i)], slotOf[i]);
         EXPECT_GT(own, 0.5) << "slot " << slotOf[i];
         for (int j = 0; j < 4; ++j)
-            if (j != i) EXPECT_LT(match(cuttings[static_cast<std::size_t>(j)], slotOf[i]), own) << "slot " << slotOf[i];
+            if (j != i) {
+                EXPECT_LT(match(cuttings[static_cast<std::size_t>(j)], slotOf[i]), own) << "slot " << slotOf[i];
+            }
     }
 }
 

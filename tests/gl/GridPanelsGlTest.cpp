@@ -174,6 +174,8 @@ TEST_F(GridPanelsGl, NewspaperSlotsShowTheItemsCuttings) {
         const double own = match(pictures[static_cast<std::size_t>(slot)], slot);
         EXPECT_GT(own, 0.5) << "slot " << slot;
         for (int other = 0; other < 4; ++other)
-            if (other != slot) EXPECT_LT(match(pictures[static_cast<std::size_t>(other)], slot), own) << "slot " << slot << " against " << other;
+            if (other != slot) {
+                EXPECT_LT(match(pictures[static_cast<std::size_t>(other)], slot), own) << "slot " << slot << " against " << other;
+            }
     }
 }
