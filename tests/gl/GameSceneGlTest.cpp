@@ -327,10 +327,12 @@ TEST_F(GameSceneGlTest, ASceneEndsOnce) {
 // The clock running out while the last finds still play their pick-up
 // effect ends nothing: the scene finishes as found.
 TEST_F(GameSceneGlTest, TimeUpWaitsForItemsAlreadyClicked) {
-    // Memory has no panel yet: every target can be clicked at once.
-    GameScene* scene = start(standalone(Profile::MODE_NORMAL, 360000), "A01", 5);
+    GameScene* scene = start(standalone(Profile::MODE_NORMAL, 360000), "A01", 3);
+    // Each target as soon as the list offers it; no frame after the last click.
     for (int id : scene->targetIds()) {
         SceneObject* item = scene->objects().findById(id);
+        for (int i = 0; i < 100 && !item->isEnabled(); ++i) app.frame(100);
+        ASSERT_TRUE(item->isEnabled()) << id;
         item->onMouseDown(item->x() + 1, item->y() + 1, 1);
     }
     ASSERT_FALSE(scene->hasEnded()) << "the pick-up effects still run";
