@@ -15,6 +15,8 @@
 #include "menus/PlayerProfilesMenu.h"
 #include "menus/StatisticsMenu.h"
 #include "minigames/MgDoubleFocus.h"
+#include "minigames/MgMemoryMatrix.h"
+#include "minigames/MgNoteSequence.h"
 #include "minigames/MgShapeMatch.h"
 #include "minigames/MgSumGrid.h"
 #include "minigames/MgTriangleOrientation.h"
@@ -169,6 +171,8 @@ std::unique_ptr<GameState> ScreenBuilder::createMinigame(int type, int variant) 
         case MgDoubleFocus::TYPE: return std::make_unique<MgDoubleFocus>(setup);
         case MgSumGrid::TYPE: return std::make_unique<MgSumGrid>(setup);
         case MgTriangleOrientation::TYPE: return std::make_unique<MgTriangleOrientation>(setup);
+        case MgMemoryMatrix::TYPE: return std::make_unique<MgMemoryMatrix>(setup);
+        case MgNoteSequence::TYPE: return std::make_unique<MgNoteSequence>(setup);
         default: break;
     }
     Log::diag() << "ScreenBuilder: no minigame screen yet (type " << type << ", variant " << variant << ")";

@@ -127,9 +127,9 @@ TEST_F(MinigameE2e, ShapeMatchPlayedFromItsTurnEventsScoresAllOrNothing) {
 }
 
 TEST_F(MinigameE2e, AMinigameThatIsNotBuiltLeavesTheMainMenu) {
-    const RunResult run = play("0", leave());
+    const RunResult run = play("2", leave());
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_NE(run.err.find("--minigame 0"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("--minigame 2"), std::string::npos) << run.err;
     EXPECT_NE(run.out.find("event: screen name=MainMenu"), std::string::npos);
     EXPECT_EQ(run.out.find("event: minigame "), std::string::npos);
 }
