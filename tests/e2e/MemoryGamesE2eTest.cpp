@@ -20,6 +20,8 @@ using Turns = std::vector<std::map<std::string, std::string>>;
 constexpr const char* TUTORIAL_OK = "532 726";
 constexpr const char* FINISHED_OK = "532 176";
 
+std::string closeTutorial() { return "wait 2500\nclick " + std::string(TUTORIAL_OK) + "\nwait 1000\n"; }
+
 class MemoryGamesE2e : public ::testing::Test {
 protected:
     // A player exists already, so the main menu asks for no name afterwards.
@@ -29,14 +31,16 @@ protected:
         appData.write("Seekwise/settings.sav", seeded.bytes);
     }
     RunResult play(const std::string& minigame, const std::string& script, std::vector<std::string> extra = {}) {
-        std::vector<std::string> args = {"--windowed", "--seed", "7", "--fixed-step", "50", "--verbose",
-                                         "--minigame", minigame, "--script", scripts.write("script.txt", script)};
+        // Long steps: nothing here needs a short window for its clicks (both games wait for them), and
+        // every frame drawn costs time.
+        std::vector<std::string> args = {"--windowed", "--seed", "7", "--fixed-step", "20", "--verbose",
+                                         "--minigame", minigame, "--script",
+                                         scripts.write("script.txt", "step 200\n" + script)};
         args.insert(args.end(), extra.begin(), extra.end());
         // A safety limit, not a measure: a machine under load draws few frames a second.
         return runSeekwise(args, {"APPDATA=" + appData.path(), "SDL_AUDIODRIVER=dummy"}, 900);
     }
     std::string shot(const std::string& name) const { return shots.path() + "/" + name; }
-    static std::string closeTutorial() { return "wait 2500\nclick " + std::string(TUTORIAL_OK) + "\nwait 1000\n"; }
     static std::string finish(const std::string& shotPath) {
         return "wait 2500\nscreenshot " + shotPath + "\nclick " + std::string(FINISHED_OK) + "\nwait 1500\n" +
                quitAndConfirm();
@@ -85,36 +89,39 @@ std::vector<std::string> allTiles() {
     return centres;
 }
 
-// A turn's answer opens 1000 ms after its last tile has opened; showing and
-// hiding take about as long again.
-constexpr const char* MATRIX_TURN_WAIT = "wait 3000\n";
+// A turn opens its tiles 1000 ms after the last one ended, shows them, closes
+// them and takes clicks some 1200 ms later; each step of it takes a frame more.
+constexpr const char* MATRIX_TURN_WAIT = "wait 5000\n";
 
 // Each turn clicks the grid in order: targets score until the first wrong tile
-// ends the turn, the rest go unheard. Needs no knowledge of the turns.
-std::string matrixSweep() {
+// ends the turn, the rest count nothing. Needs no knowledge of the turns.
+std::string matrixSweep(int turns = 10) {
     std::string script = closeTutorial();
-    for (int turn = 0; turn < 10; ++turn) {
+    for (int turn = 0; turn < turns; ++turn) {
         script += MATRIX_TURN_WAIT;
         for (const std::string& tile : allTiles()) script += clickAt(tile);
     }
     return script;
 }
 
-// mode 0: the lit tiles; 1: a tile that was not lit, first.
-std::string matrixAnswers(const Turns& turns, int mode) {
+// What the sweep scores in a turn: the lit tiles it reaches before its first unlit one.
+int sweepScore(const std::map<std::string, std::string>& turn) {
+    const std::vector<std::string> lit = split(turn.at("at"));
+    const std::set<std::string> litSet(lit.begin(), lit.end());
+    int score = 0;
+    for (const std::string& tile : allTiles()) {
+        if (!litSet.count(tile)) break;
+        score += 10;
+    }
+    return score;
+}
+
+// The lit tiles, the first of them twice: an open tile is neither points nor a mistake.
+std::string matrixAnswers(const Turns& turns) {
     std::string script = closeTutorial();
     for (const auto& turn : turns) {
         script += MATRIX_TURN_WAIT;
         const std::vector<std::string> lit = split(turn.at("at"));
-        if (mode == 1) {
-            const std::set<std::string> litSet(lit.begin(), lit.end());
-            for (const std::string& tile : allTiles())
-                if (!litSet.count(tile)) {
-                    script += clickAt(tile);
-                    break;
-                }
-        }
-        // The first twice: an open tile is neither points nor a mistake.
         script += clickAt(lit.front());
         for (const std::string& tile : lit) script += "wait 100\n" + clickAt(tile);
     }
@@ -122,7 +129,8 @@ std::string matrixAnswers(const Turns& turns, int mode) {
 }
 
 TEST_F(MemoryGamesE2e, MemoryMatrixScoresTenForEveryLitTileClickedAndNothingAfterAWrongOne) {
-    const RunResult sweep = play("1", matrixSweep());
+    // Blind: every turn ends at its first unlit tile in grid order.
+    const RunResult sweep = play("1", matrixSweep() + finish(shot("matrix-low.bmp")));
     ASSERT_EQ(sweep.exitCode, 0) << sweep.err;
     const auto starts = gameEvents(sweep.out, "minigame");
     ASSERT_EQ(starts.size(), 1u) << sweep.out;
@@ -130,23 +138,23 @@ TEST_F(MemoryGamesE2e, MemoryMatrixScoresTenForEveryLitTileClickedAndNothingAfte
     const Turns turns = gameEvents(sweep.out, "turn");
     ASSERT_EQ(turns.size(), 10u) << sweep.out;
     const std::vector<std::string> counts = {"2", "2", "3", "3", "4", "4", "5", "5", "6", "6"};
+    int expected = 0;
     for (std::size_t i = 0; i < turns.size(); ++i) {
         EXPECT_EQ(turns[i].at("n"), std::to_string(i + 1));
         EXPECT_EQ(turns[i].at("tiles"), counts[i]);
-        EXPECT_EQ(split(turns[i].at("at")).size(), std::stoul(counts[i]));
+        const std::vector<std::string> lit = split(turns[i].at("at"));
+        EXPECT_EQ(lit.size(), std::stoul(counts[i]));
+        EXPECT_EQ(std::set<std::string>(lit.begin(), lit.end()).size(), lit.size()) << "different tiles";
+        expected += sweepScore(turns[i]);
     }
-    ASSERT_GE(gameEventScore(sweep), 0);
+    EXPECT_EQ(gameEventScore(sweep), expected) << "clicks after the first wrong tile count nothing";
+    EXPECT_LT(expected, 100) << "this seed's turns mostly begin away from the first tile";
 
-    const RunResult best = play("1", matrixAnswers(turns, 0) + finish(shot("matrix-high.bmp")));
+    const RunResult best = play("1", matrixAnswers(turns) + finish(shot("matrix-high.bmp")));
     ASSERT_EQ(best.exitCode, 0) << best.err;
     EXPECT_EQ(gameEvents(best.out, "turn"), turns) << "the same seed lights the same tiles however they are answered";
     EXPECT_EQ(gameEventScore(best), 400);
     EXPECT_NE(best.out.find("event: screen name=MainMenu"), std::string::npos);
-
-    const RunResult wrong = play("1", matrixAnswers(turns, 1) + finish(shot("matrix-low.bmp")));
-    ASSERT_EQ(wrong.exitCode, 0) << wrong.err;
-    EXPECT_EQ(gameEvents(wrong.out, "turn"), turns);
-    EXPECT_EQ(gameEventScore(wrong), 0) << "a wrong first click ends every turn, the clicks after it count nothing";
     EXPECT_GT(messageDifference(shot("matrix-high.bmp"), shot("matrix-low.bmp")), 20)
         << "each finished message shows its own score";
 }
@@ -159,13 +167,11 @@ TEST_F(MemoryGamesE2e, MemoryMatrixWithoutItsTileAnimationsStillPlaysEveryTurn) 
         ASSERT_FALSE(file.empty()) << name;
         std::filesystem::remove(file);
     }
-    const RunResult run = play("1", matrixSweep() + "wait 2500\nclick " + FINISHED_OK + "\nwait 1500\n" +
-                                        quitAndConfirm(),
-                               {"--data", pack});
+    // Three turns show it: without the animations' ends the first would never take clicks.
+    const RunResult run = play("1", matrixSweep(3) + quitAndConfirm(), {"--data", pack});
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(gameEvents(run.out, "turn").size(), 10u) << "no turn waits for an animation that is not there\n"
-                                                       << run.out;
-    EXPECT_GE(gameEventScore(run), 0);
+    EXPECT_EQ(gameEvents(run.out, "turn").size(), 3u) << "no turn waits for an animation that is not there\n"
+                                                      << run.out;
     EXPECT_NE(run.err.find("TileOpen.xml"), std::string::npos) << "the missing file is named\n" << run.err;
 }
 
@@ -178,8 +184,8 @@ constexpr const char* START = "click 253 567\n";
 constexpr const char* REPEAT = "click 770 567\n";
 
 // A melody of n notes takes a second to start and a second a note, and each
-// step of it a frame more.
-std::string melodyWait(std::size_t notes) { return "wait " + std::to_string(1500 + 1300 * notes) + "\n"; }
+// of its five steps a note a frame more.
+std::string melodyWait(std::size_t notes) { return "wait " + std::to_string(1600 + 2000 * notes) + "\n"; }
 
 const std::vector<std::size_t> MELODY_LENGTHS = {2, 2, 3, 3, 4, 4, 5, 5, 6, 6};
 
@@ -193,26 +199,25 @@ std::string noteSweep() {
     return script;
 }
 
-// mode 0: the melody, after a first note, a repeat and the whole melody pressed
-// while the repeat plays; mode 1: every note one key off.
-std::string noteAnswers(const Turns& turns, int mode) {
+// The melody each turn, after its first note, a repeat, and the whole melody
+// pressed while the repeat plays.
+std::string noteAnswers(const Turns& turns) {
     std::string script = closeTutorial() + START;
     for (const auto& turn : turns) {
         std::vector<int> keys;
         for (const std::string& key : split(turn.at("keys"))) keys.push_back(std::stoi(key));
         script += melodyWait(keys.size());
-        if (mode == 0) {
-            script += keyClick(keys.front()) + "wait 100\n" + REPEAT + "wait 1500\n";
-            for (int key : keys) script += keyClick(key) + "wait 100\n";
-            script += melodyWait(keys.size());
-        }
-        for (int key : keys) script += keyClick(mode == 0 ? key : (key + 1) % 7) + "wait 100\n";
+        script += keyClick(keys.front()) + "wait 100\n" + REPEAT + "wait 1400\n";
+        for (int key : keys) script += keyClick(key) + "wait 100\n";
+        script += melodyWait(keys.size());
+        for (int key : keys) script += keyClick(key) + "wait 100\n";
     }
     return script;
 }
 
 TEST_F(MemoryGamesE2e, NoteSequenceScoresEachNoteOnceHoweverOftenTheMelodyIsRepeated) {
-    const RunResult sweep = play("0", noteSweep());
+    // Blind: key 0 for every note.
+    const RunResult sweep = play("0", noteSweep() + finish(shot("notes-low.bmp")));
     ASSERT_EQ(sweep.exitCode, 0) << sweep.err;
     const auto starts = gameEvents(sweep.out, "minigame");
     ASSERT_EQ(starts.size(), 1u) << sweep.out;
@@ -227,17 +232,15 @@ TEST_F(MemoryGamesE2e, NoteSequenceScoresEachNoteOnceHoweverOftenTheMelodyIsRepe
         for (const std::string& key : keys) zeros += key == "0";
     }
     EXPECT_EQ(gameEventScore(sweep), 10 * zeros) << "key 0 is right exactly where the melody plays it";
+    EXPECT_LT(zeros, 10);
 
-    const RunResult best = play("0", noteAnswers(turns, 0) + finish(shot("notes-high.bmp")));
+    const RunResult best = play("0", noteAnswers(turns) + finish(shot("notes-high.bmp")));
     ASSERT_EQ(best.exitCode, 0) << best.err;
     EXPECT_EQ(gameEvents(best.out, "turn"), turns) << "keys pressed while the repeat plays answer nothing";
     EXPECT_EQ(gameEventScore(best), 400) << "never more than the maximum";
     EXPECT_NE(best.out.find("event: screen name=MainMenu"), std::string::npos);
-
-    const RunResult wrong = play("0", noteAnswers(turns, 1) + finish(shot("notes-low.bmp")));
-    ASSERT_EQ(wrong.exitCode, 0) << wrong.err;
-    EXPECT_EQ(gameEventScore(wrong), 0);
-    EXPECT_GT(messageDifference(shot("notes-high.bmp"), shot("notes-low.bmp")), 20);
+    EXPECT_GT(messageDifference(shot("notes-high.bmp"), shot("notes-low.bmp")), 20)
+        << "each finished message shows its own score";
 }
 
 }  // namespace

@@ -96,12 +96,37 @@ TEST_F(MemoryGamesGlTest, MemoryMatrixIgnoresClicksUntilTheTilesHaveClosedAndHel
     click(app, first.x + 5, first.y + 5);
     EXPECT_EQ(game->board().score(), 0) << "clicks while the tiles show count nothing";
     ASSERT_TRUE(framesUntil([&] { return game->phase() == MgMemoryMatrix::PHASE_ANSWERING; }));
+    // The closing tiles left the widget list: the mouse is heard from the next frame on.
+    frames(1);
     for (int target : targets) {
         const MatrixTile tile = game->board().tiles()[static_cast<std::size_t>(target)];
         click(app, tile.x + 5, tile.y + 5);
     }
     EXPECT_EQ(game->board().score(), 20);
     ASSERT_TRUE(framesUntil([&] { return game->turn() == 2; })) << "the next turn once both have opened";
+}
+
+TEST_F(MemoryGamesGlTest, AMemoryMatrixGameInNormalPlayScoresFourHundredIntoMemory) {
+    MgMemoryMatrix* game = startNormalPlay<MgMemoryMatrix>(
+        {catalogueEntry("A01", -1, MgMemoryMatrix::TYPE), catalogueEntry("A02", -1, MgNoteSequence::TYPE)});
+    ASSERT_NE(game, nullptr);
+    pressOk(game, MiniGameBase::DIALOG_TUTORIAL);
+    for (int turn = 1; turn <= MatrixBoard::TURNS; ++turn) {
+        ASSERT_TRUE(framesUntil([&] { return game->turn() == turn && game->phase() == MgMemoryMatrix::PHASE_ANSWERING; }))
+            << "turn " << turn;
+        frames(1);
+        for (int target : game->board().targets()) {
+            const MatrixTile tile = game->board().tiles()[static_cast<std::size_t>(target)];
+            click(app, tile.x + tile.width - 1, tile.y + tile.height - 1);
+        }
+    }
+    ASSERT_NE(openDialog(game, MiniGameBase::DIALOG_FINISHED), nullptr);
+    EXPECT_EQ(game->board().score(), MatrixBoard::MAX_SCORE);
+    EXPECT_EQ(player().statistics().memory, 400);
+    EXPECT_EQ(player().statistics().attention + player().statistics().speed + player().statistics().problemSolving, 0);
+    pressOk(game, MiniGameBase::DIALOG_FINISHED);
+    ASSERT_TRUE(framesUntil([&] { return dynamic_cast<MgNoteSequence*>(app.topState()) != nullptr; }))
+        << "then the catalogue's next step";
 }
 
 }  // namespace
