@@ -35,15 +35,16 @@ protected:
         // every frame drawn costs time.
         std::vector<std::string> args = {"--windowed", "--seed", "7", "--fixed-step", "20", "--verbose",
                                          "--minigame", minigame, "--script",
-                                         scripts.write("script.txt", "step 200\n" + script)};
+                                         scripts.write("script.txt", "step 500\n" + script)};
         args.insert(args.end(), extra.begin(), extra.end());
         // A safety limit, not a measure: a machine under load draws few frames a second.
         return runSeekwise(args, {"APPDATA=" + appData.path(), "SDL_AUDIODRIVER=dummy"}, 900);
     }
     std::string shot(const std::string& name) const { return shots.path() + "/" + name; }
     static std::string finish(const std::string& shotPath) {
-        return "wait 2500\nscreenshot " + shotPath + "\nclick " + std::string(FINISHED_OK) + "\nwait 1500\n" +
-               quitAndConfirm();
+        // Shorter steps where dialogs open and close.
+        return "step 100\nwait 2500\nscreenshot " + shotPath + "\nclick " + std::string(FINISHED_OK) +
+               "\nwait 1500\n" + quitAndConfirm();
     }
 
     TempDir scripts;
@@ -91,7 +92,7 @@ std::vector<std::string> allTiles() {
 
 // A turn opens its tiles 1000 ms after the last one ended, shows them, closes
 // them and takes clicks some 1200 ms later; each step of it takes a frame more.
-constexpr const char* MATRIX_TURN_WAIT = "wait 5000\n";
+constexpr const char* MATRIX_TURN_WAIT = "wait 6000\n";
 
 // Each turn clicks the grid in order: targets score until the first wrong tile
 // ends the turn, the rest count nothing. Needs no knowledge of the turns.
@@ -168,7 +169,7 @@ TEST_F(MemoryGamesE2e, MemoryMatrixWithoutItsTileAnimationsStillPlaysEveryTurn) 
         std::filesystem::remove(file);
     }
     // Three turns show it: without the animations' ends the first would never take clicks.
-    const RunResult run = play("1", matrixSweep(3) + quitAndConfirm(), {"--data", pack});
+    const RunResult run = play("1", matrixSweep(3) + "step 100\n" + quitAndConfirm(), {"--data", pack});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(gameEvents(run.out, "turn").size(), 3u) << "no turn waits for an animation that is not there\n"
                                                       << run.out;
@@ -185,7 +186,7 @@ constexpr const char* REPEAT = "click 770 567\n";
 
 // A melody of n notes takes a second to start and a second a note, and each
 // of its five steps a note a frame more.
-std::string melodyWait(std::size_t notes) { return "wait " + std::to_string(1600 + 2000 * notes) + "\n"; }
+std::string melodyWait(std::size_t notes) { return "wait " + std::to_string(1500 + 3000 * notes) + "\n"; }
 
 const std::vector<std::size_t> MELODY_LENGTHS = {2, 2, 3, 3, 4, 4, 5, 5, 6, 6};
 
