@@ -20,7 +20,10 @@ using Turns = std::vector<std::map<std::string, std::string>>;
 constexpr const char* TUTORIAL_OK = "532 726";
 constexpr const char* FINISHED_OK = "532 176";
 
-std::string closeTutorial() { return "wait 2500\nclick " + std::string(TUTORIAL_OK) + "\nwait 1000\n"; }
+// Short steps while the dialog opens and its button fades in, half-second ones for the play after it.
+std::string closeTutorial() {
+    return "step 100\nwait 2500\nclick " + std::string(TUTORIAL_OK) + "\nwait 1000\nstep 500\n";
+}
 
 class MemoryGamesE2e : public ::testing::Test {
 protected:
@@ -35,7 +38,7 @@ protected:
         // every frame drawn costs time.
         std::vector<std::string> args = {"--windowed", "--seed", "7", "--fixed-step", "20", "--verbose",
                                          "--minigame", minigame, "--script",
-                                         scripts.write("script.txt", "step 500\n" + script)};
+                                         scripts.write("script.txt", script)};
         args.insert(args.end(), extra.begin(), extra.end());
         // A safety limit, not a measure: a machine under load draws few frames a second.
         return runSeekwise(args, {"APPDATA=" + appData.path(), "SDL_AUDIODRIVER=dummy"}, 900);
