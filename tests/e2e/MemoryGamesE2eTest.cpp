@@ -46,7 +46,7 @@ protected:
     std::string shot(const std::string& name) const { return shots.path() + "/" + name; }
     static std::string finish(const std::string& shotPath) {
         // Shorter steps where dialogs open and close.
-        return "step 100\nwait 2500\nscreenshot " + shotPath + "\nclick " + std::string(FINISHED_OK) +
+        return "step 50\nwait 2500\nscreenshot " + shotPath + "\nclick " + std::string(FINISHED_OK) +
                "\nwait 1500\n" + quitAndConfirm();
     }
 
@@ -172,7 +172,7 @@ TEST_F(MemoryGamesE2e, MemoryMatrixWithoutItsTileAnimationsStillPlaysEveryTurn) 
         std::filesystem::remove(file);
     }
     // Three turns show it: without the animations' ends the first would never take clicks.
-    const RunResult run = play("1", matrixSweep(3) + "step 100\n" + quitAndConfirm(), {"--data", pack});
+    const RunResult run = play("1", matrixSweep(3) + "step 50\n" + quitAndConfirm(), {"--data", pack});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(gameEvents(run.out, "turn").size(), 3u) << "no turn waits for an animation that is not there\n"
                                                       << run.out;
