@@ -16,6 +16,8 @@
 #include "menus/StatisticsMenu.h"
 #include "minigames/MgComicBook.h"
 #include "minigames/MgDoubleFocus.h"
+#include "minigames/MgMemoryMatrix.h"
+#include "minigames/MgNoteSequence.h"
 #include "minigames/MgRhythmNotes.h"
 #include "minigames/MgShapeMatch.h"
 #include "minigames/MgSumGrid.h"
@@ -158,7 +160,7 @@ void ScreenBuilder::showMinigameAlone(int type, int variant) {
     catalogue_->setQuickPlay(true);
     if (!openMinigame(type, variant)) {
         catalogue_->setQuickPlay(false);
-        Log::warning("--minigame " + std::to_string(type) + ": this minigame is not built yet");
+        Log::warning("--minigame " + std::to_string(type) + ": this minigame cannot be opened");
     }
 }
 
@@ -171,6 +173,8 @@ std::unique_ptr<GameState> ScreenBuilder::createMinigame(int type, int variant) 
         case MgDoubleFocus::TYPE: return std::make_unique<MgDoubleFocus>(setup);
         case MgSumGrid::TYPE: return std::make_unique<MgSumGrid>(setup);
         case MgTriangleOrientation::TYPE: return std::make_unique<MgTriangleOrientation>(setup);
+        case MgNoteSequence::TYPE: return std::make_unique<MgNoteSequence>(setup);
+        case MgMemoryMatrix::TYPE: return std::make_unique<MgMemoryMatrix>(setup);
         case MgRhythmNotes::TYPE: return std::make_unique<MgRhythmNotes>(setup);
         case MgComicBook::TYPE: return std::make_unique<MgComicBook>(setup);
         default: break;

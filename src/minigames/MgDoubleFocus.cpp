@@ -249,10 +249,7 @@ void MgDoubleFocus::drawBackground(Graphics* g) {
     if (scenePicture_) g->drawImage(0, 0, scenePicture_, Color::white());
     g->drawImage(0, 0, Res::MG_DOUBLEFOCUS_BG, Color::white());
     if (keypadEnabled_) g->drawImage(23, 578, Res::MG_DOUBLEFOCUS_BGCALC_OVER, alpha(flashAlpha_));
-    if (AngelFont* font = Res::FONT_NUMBERS_BIG)
-        font->drawTextInRect(g, WidgetRect{512, 40, 0, 32, font->getLineHeight()},
-                             std::to_string(turn_ + 1) + " / " + std::to_string(TURNS), Color::white(),
-                             Font::ALIGN_RIGHT, Font::ALIGN_TOP, false);
+    drawTurnCounter(g, turn_ + 1, TURNS);
     if (shownDigit_ != -1)
         if (AngelFont* font = Res::FONT_NUMBERS_BIGER)
             font->drawText(g, 498, 356, std::to_string(shownDigit_), alpha(digitAlpha_));

@@ -150,6 +150,14 @@ void MiniGameBase::drawScore(Graphics* g, int score) {
     drawNumber(g, score, 61, 48);
 }
 
+void MiniGameBase::drawTurnCounter(Graphics* g, int turn, int turns) {
+    AngelFont* font = Res::FONT_NUMBERS_BIG;
+    if (!font) return;
+    font->drawTextInRect(g, WidgetRect{512, 40, 0, 32, font->getLineHeight()},
+                         std::to_string(turn) + " / " + std::to_string(turns), Color::white(), Font::ALIGN_RIGHT,
+                         Font::ALIGN_TOP, false);
+}
+
 void MiniGameBase::addFrameDialog(std::unique_ptr<Widget> dialog) { frameDialog_ = addWidget(std::move(dialog)); }
 
 void MiniGameBase::showSkipQuestion() {

@@ -107,6 +107,8 @@ protected:
     void drawNumber(Graphics* g, int value, int x, int y);
     // "SCORE:" and the score where every minigame shows them.
     void drawScore(Graphics* g, int score);
+    // "turn / turns" at the top, where the games with turns count them.
+    void drawTurnCounter(Graphics* g, int turn, int turns);
     // Starts the action with this minigame as listener; the frame advances it
     // every frame and deletes it once it has ended.
     Action* startAction(std::unique_ptr<Action> action, int id);

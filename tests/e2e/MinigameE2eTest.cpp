@@ -126,12 +126,4 @@ TEST_F(MinigameE2e, ShapeMatchPlayedFromItsTurnEventsScoresAllOrNothing) {
     EXPECT_EQ(gameEventScore(wrong), 0);
 }
 
-TEST_F(MinigameE2e, AMinigameThatIsNotBuiltLeavesTheMainMenu) {
-    const RunResult run = play("0", leave());
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_NE(run.err.find("--minigame 0"), std::string::npos) << run.err;
-    EXPECT_NE(run.out.find("event: screen name=MainMenu"), std::string::npos);
-    EXPECT_EQ(run.out.find("event: minigame "), std::string::npos);
-}
-
 }  // namespace

@@ -98,7 +98,7 @@ TEST(ScreenBuilder, ScreensThatDoNotExistYetShowNothing) {
     SceneCatalogue catalogue({catalogueEntry("A01", 2, 1)});
     ScreenBuilder builder(app, &catalogue);
     builder.openProfileMenu(true);
-    EXPECT_FALSE(builder.openMinigame(0, 0));
+    EXPECT_FALSE(builder.openMinigame(2, 0));
     EXPECT_EQ(app.topState(), nullptr);
 }
 
