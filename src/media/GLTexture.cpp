@@ -15,6 +15,7 @@
 namespace {
 
 int loadedTextureCount = 0;
+long long uploadedTextureBytes = 0;
 
 constexpr int PLACEHOLDER_SIZE = 64;
 
@@ -39,6 +40,8 @@ SDL_Surface* padToPowerOfTwo(SDL_Surface* picture) {
 }  // namespace
 
 int GLTexture::textureCount() { return loadedTextureCount; }
+
+long long GLTexture::uploadedBytes() { return uploadedTextureBytes; }
 
 int GLTexture::nextPowerOfTwo(int n) {
     if (n <= 1) return 1;
@@ -161,6 +164,8 @@ void GLTexture::upload() {
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     name_ = name;
     hasName_ = true;
+    uploaded_ = 4LL * surface->w * surface->h;
+    uploadedTextureBytes += uploaded_;
 }
 
 void GLTexture::bind() {
@@ -171,6 +176,8 @@ void GLTexture::unload() {
     if (loaded_ && hasName_) {
         glDeleteTextures(1, &name_);
         hasName_ = false;
+        uploadedTextureBytes -= uploaded_;
+        uploaded_ = 0;
     }
 }
 

@@ -29,6 +29,8 @@ public:
 
     // Textures loaded from files and not yet destroyed.
     static int textureCount();
+    // RGBA bytes of every texture on the GPU now.
+    static long long uploadedBytes();
 
     static int nextPowerOfTwo(int n);
     // "content/x/pic.jpg" -> "content/x/pic_.JPG"; empty when not a JPEG.
@@ -42,6 +44,7 @@ private:
 
     ImageFilter* filter_ = nullptr;
     unsigned int name_ = 0;
+    long long uploaded_ = 0;
     bool hasName_ = false;
     bool placeholder_ = false;
     bool counted_ = false;
