@@ -29,7 +29,7 @@ smallest() { find "$@" -type f -printf '%s %p\n' 2>/dev/null | sort -n | head -n
 
 seeds() {
   case "$1" in
-    animation) find "$content/GUI" "$content/dialogs" "$content/legals" "$content/minigames" -iname '*.xml' 2>/dev/null ;;
+    animation) find "$content/GUI" "$content/dialogs" "$content/legals" "$content/Minigames" -iname '*.xml' 2>/dev/null ;;
     catalogue) echo "$content/config/scenes.xml" ;;
     config) echo "$content/config/config.xml" ;;
     font) find "$content/fonts" -iname '*.fnt' ;;

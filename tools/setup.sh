@@ -37,8 +37,9 @@ seekwise_build() {
 
 # The same sources built with clang under AddressSanitizer and
 # UndefinedBehaviorSanitizer, with libFuzzer coverage, into build-sanitize/;
-# builds TARGET only when given (fuzz_targets for the fuzzers alone). The
-# build runs the sanitized content generator, so it needs the suppressions too.
+# builds only the TARGETs given (fuzz_targets for the fuzzers alone), else
+# those in SEEKWISE_SANITIZE_TARGETS, else everything. The build runs the
+# sanitized content generator, so it needs the suppressions too.
 seekwise_build_sanitized() {
   seekwise_sanitizer_env
   local jobs
@@ -47,7 +48,9 @@ seekwise_build_sanitized() {
     cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DSEEKWISE_SANITIZE=ON -DSEEKWISE_FUZZ=ON
   fi
-  cmake --build build-sanitize -j "$jobs" ${1:+--target "$1"}
+  local targets=("$@")
+  [ ${#targets[@]} -eq 0 ] && [ -n "${SEEKWISE_SANITIZE_TARGETS:-}" ] && read -ra targets <<< "$SEEKWISE_SANITIZE_TARGETS"
+  cmake --build build-sanitize -j "$jobs" ${targets[0]:+--target "${targets[@]}"}
 }
 
 # What the sanitizers may ignore: leaks inside third-party libraries only.

@@ -12,7 +12,7 @@
 #include "media/ResourceHandles.h"
 #include "media/ResourceManager.h"
 #include "media/Texture.h"
-#include "menus/MenuQuestion.h"
+#include "gui/StandardDialogs.h"
 #include "menus/OverlayMenu.h"
 #include "menus/PlayerNameEntry.h"
 #include "progress/ProfileContainer.h"
@@ -172,7 +172,7 @@ void PlayerProfilesMenu::onButtonEvent(int buttonId, int event) {
 
 void PlayerProfilesMenu::askBeforeDeleting() {
     const std::string message = app() ? app()->labelManager()->getLabel("MESSAGE_DELETE_PROFILE") : "";
-    add(std::make_unique<MessageQuestionDialogSimple>(menuQuestion(message), this, DELETE_QUESTION_ID));
+    add(std::make_unique<MessageQuestionDialogSimple>(yesNoQuestion(message), this, DELETE_QUESTION_ID));
 }
 
 void PlayerProfilesMenu::onQuestionAnswered(int dialogId, int answer) {

@@ -4,7 +4,7 @@
 #include "gui/MessageQuestionDialogSimple.h"
 #include "media/Graphics.h"
 #include "media/LabelManager.h"
-#include "menus/MenuQuestion.h"
+#include "gui/StandardDialogs.h"
 
 QuitDialogScreen::QuitDialogScreen(GameApp& app, bool& dialogOpen)
     : ScreenBase(""), game_(app), dialogOpen_(dialogOpen) {
@@ -13,7 +13,7 @@ QuitDialogScreen::QuitDialogScreen(GameApp& app, bool& dialogOpen)
 
 void QuitDialogScreen::createContent() {
     const LabelManager* labels = game_.labelManager();
-    const DialogParams params = menuQuestion(labels->getLabel("MESSAGE_QUIT"), labels->getLabel("MESSAGE_QUIT_CAPTION"));
+    const DialogParams params = yesNoQuestion(labels->getLabel("MESSAGE_QUIT"), labels->getLabel("MESSAGE_QUIT_CAPTION"));
     add(std::make_unique<MessageQuestionDialogSimple>(params, this, QUESTION_ID));
 }
 

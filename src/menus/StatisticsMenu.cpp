@@ -1,7 +1,7 @@
 #include "menus/StatisticsMenu.h"
 
 #include "engine/GameApp.h"
-#include "gui/DoctorMessage.h"
+#include "gui/StandardDialogs.h"
 #include "gui/MessageDialogSimple.h"
 #include "gui/SimpleImageButton.h"
 #include "media/AngelFont.h"

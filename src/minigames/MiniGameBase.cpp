@@ -11,6 +11,7 @@
 #include "gui/MessageDialogSimple.h"
 #include "gui/MessageQuestionDialogSimple.h"
 #include "gui/SimpleImageButton.h"
+#include "gui/StandardDialogs.h"
 #include "gui/WidgetManager.h"
 #include "media/AngelFont.h"
 #include "media/Graphics.h"
@@ -155,60 +156,18 @@ void MiniGameBase::showSkipQuestion() {
     // A second question over the first, or one over a closing screen, would
     // answer for a minigame that has already gone.
     if (busy()) return;
-    DialogParams params;
-    params.openAnimation = "content/dialogs/UniversalDialog/MessageDialogStart.xml";
-    params.closeAnimation = "content/dialogs/UniversalDialog/MessageDialogClose.xml";
-    params.font = Res::FONT_ITEM_NORMAL_LIST;
-    params.title = label("MG_BASE_SKIP_CAPTION");
-    params.message = label("MG_BASE_SKIP_MESSAGE");
-    params.x = 216;
-    params.y = 219;
-    params.messageRect = WidgetRect{120, 120, 0, 500, 50};
-    params.firstButtonX = 330;
-    params.firstButtonY = 430;
-    params.secondButtonX = 600;
-    params.secondButtonY = 430;
-    params.yesNormal = Res::DIALOG_BTN_YES_NORMAL;
-    params.yesHover = Res::DIALOG_BTN_YES_OVER;
-    params.noNormal = Res::DIALOG_BTN_NO_NORMAL;
-    params.noHover = Res::DIALOG_BTN_NO_OVER;
-    params.clickSound = Res::SFX_SUB_MENU_CLICK;
-    params.hoverSound = Res::SFX_SUB_MENU_HOVER;
+    const DialogParams params = yesNoQuestion(label("MG_BASE_SKIP_MESSAGE"), label("MG_BASE_SKIP_CAPTION"));
     addFrameDialog(std::make_unique<MessageQuestionDialogSimple>(params, this, DIALOG_SKIP));
 }
 
-namespace {
-
-DialogParams doctorParams(const std::string& caption, const std::string& text) {
-    DialogParams params;
-    params.openAnimation = "content/dialogs/TutorialDoctor/SceneIn.xml";
-    params.closeAnimation = "content/dialogs/TutorialDoctor/SceneOut.xml";
-    params.font = Res::FONT_DIALOG_WINDOW;
-    params.title = caption;
-    params.message = text;
-    params.messageAlignment = Font::ALIGN_CENTER;
-    params.messageRect = WidgetRect{282, 584, 0, 458, 120};
-    params.x = 0;
-    params.y = 0;
-    params.firstButtonX = 463;
-    params.firstButtonY = 712;
-    params.buttonNormal = Res::DIALOG_BTN_OK_NORMAL;
-    params.buttonHover = Res::DIALOG_BTN_OK_OVER;
-    params.clickSound = Res::SFX_SUB_MENU_CLICK;
-    params.hoverSound = Res::SFX_SUB_MENU_HOVER;
-    return params;
-}
-
-}  // namespace
-
 void MiniGameBase::showDoctorMessage(const std::string& caption, const std::string& text, int code) {
-    addFrameDialog(std::make_unique<MessageDialogSimple>(doctorParams(caption, text), this, code));
+    addFrameDialog(std::make_unique<MessageDialogSimple>(doctorMessage(text, caption), this, code));
 }
 
 void MiniGameBase::showFinishedMessage() {
-    DialogParams params = doctorParams(label("MG_BASE_FINISHED_CAPTION"),
-                                       label("MG_BASE_FINISHED_MESSAGE") + "\n\n" + label("MG_BASE_MESSAGE_SCORE") +
-                                           scoreText());
+    DialogParams params = doctorMessage(
+        label("MG_BASE_FINISHED_MESSAGE") + "\n\n" + label("MG_BASE_MESSAGE_SCORE") + scoreText(),
+        label("MG_BASE_FINISHED_CAPTION"));
     params.openAnimation = "content/dialogs/HintDialog/Start.xml";
     params.closeAnimation = "content/dialogs/HintDialog/Close.xml";
     params.messageRect = WidgetRect{278, 28, 0, 496, 124};

@@ -3,7 +3,7 @@
 #include "engine/GameApp.h"
 #include "engine/SaveGame.h"
 #include "gui/AnimationPlayer.h"
-#include "gui/DialogParams.h"
+#include "gui/StandardDialogs.h"
 #include "gui/MessageDialogSimple.h"
 #include "gui/ScreenBase.h"
 #include "gui/SimpleImageButton.h"
@@ -23,7 +23,6 @@
 #include "play/GoalRenderer.h"
 #include "play/HintButton.h"
 #include "play/HintRenderer.h"
-#include "play/SceneDialogs.h"
 #include "play/SceneGUI.h"
 #include "play/ScoreWidget.h"
 #include "play/TargetChooser.h"
@@ -351,7 +350,7 @@ void GameScene::showTutorial() {
 void GameScene::showMessageDialog(const std::string& labelKey, int id) {
     if (!screen()) return;
     play(Res::SFX_TIME_EXPIRED);
-    const DialogParams params = SceneDialogs::message(labelKey.empty() ? "" : label(labelKey));
+    const DialogParams params = okMessage(labelKey.empty() ? "" : label(labelKey));
     playing_ = false;
     Log::diag() << "event: dialog id=" << id;
     screen()->add(std::make_unique<MessageDialogSimple>(params, this, id));
@@ -359,7 +358,7 @@ void GameScene::showMessageDialog(const std::string& labelKey, int id) {
 
 void GameScene::showDoctorDialog(const std::string& labelKey, int id) {
     if (!screen()) return;
-    const DialogParams params = SceneDialogs::doctor(labelKey.empty() ? "" : label(labelKey));
+    const DialogParams params = doctorMessage(labelKey.empty() ? "" : label(labelKey));
     // Nobody plays under a dialog, and its time is not the scene's.
     playing_ = false;
     if (sceneGui_) sceneGui_->setRunning(false);

@@ -17,6 +17,7 @@
 #include "scene/GoalPlan.h"
 #include "scene/ParallelGoal.h"
 #include "scene/Scene.h"
+#include "PanelGlFixture.h"
 #include "support/GlTestWindow.h"
 #include "support/TestSupport.h"
 
@@ -31,13 +32,6 @@ namespace {
 
 constexpr int PANEL_X = SilhuetteItemsGoalRenderer::X;
 constexpr int PANEL_Y = SilhuetteItemsGoalRenderer::Y;
-
-class PackScreen : public ScreenBase {
-public:
-    PackScreen() : ScreenBase("pack") {}
-    void registerResources() override {}
-    void createContent() override {}
-};
 
 class PackScene : public Scene {
 public:
@@ -69,28 +63,15 @@ int differing(const std::vector<bool>& a, const std::vector<bool>& b) {
 
 int colourDistance(Color a, Color b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
 
-class GridPanelsGl : public ::testing::Test {
+class GridPanelsGl : public PanelGlFixture {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(window.ok());
-        previous = contentResolver().baseFolder();
-        contentResolver().setBaseFolder(SEEKWISE_BUILD_DIR);
-        contentResolver().clearCache();
-        app = std::make_unique<TestApp>();
-        screen = app->show(std::make_unique<PackScreen>());
+        PanelGlFixture::SetUp();
+        if (HasFatalFailure()) return;
         numbers = std::make_unique<AngelFont>("content/fonts/NumbersBig.fnt");
         context.look.slotBackground = tex("content/GUI/InGame/ItemSilBg.jpg");
         context.look.slotBackgroundHover = tex("content/GUI/InGame/ItemSilBgOver.jpg");
         context.look.count = numbers.get();
-    }
-    void TearDown() override {
-        app.reset();
-        contentResolver().setBaseFolder(previous);
-    }
-    Texture* tex(const std::string& path) {
-        textures.push_back(std::make_unique<GLTexture>(path, nullptr));
-        EXPECT_FALSE(textures.back()->isPlaceholder()) << path;
-        return textures.back().get();
     }
     // Loads the scene and asks for its first n plain collectable items with a picture.
     void loadScene(const std::string& folder, int n) {
@@ -112,27 +93,14 @@ protected:
         context.gameScene = &scene;
         context.scene = &scene;
         context.screen = screen;
-        screen->add(std::make_unique<ImageWidget>(tex("content/scenes/" + folder + "/scene.jpg"), 0, 0));
-        Texture* listBg = tex("content/GUI/InGame/ItemListBg.jpg");
-        screen->add(std::make_unique<ImageWidget>(listBg, 1024 - listBg->imageWidth(), 228));
+        showScenePicture(folder);
     }
     CollectableItem* item(int id) { return dynamic_cast<CollectableItem*>(scene.objects().findById(id)); }
-    void draw(const std::string& shot) {
-        window.begin();
-        screen->draw(&window.graphics());
-        std::filesystem::create_directories(std::string(SEEKWISE_BUILD_DIR) + "/screenshots");
-        EXPECT_TRUE(window.savePng(std::string(SEEKWISE_BUILD_DIR) + "/screenshots/" + shot + ".png"));
-    }
     std::vector<bool> slotMask(const SilhuetteItemsGoalRenderer& panel, int slot) {
         const int w = panel.slotWidth(), h = panel.slotHeight();
         return whiteMask(window, PANEL_X + (slot / 2) * w + 3, PANEL_Y + (slot % 2) * h, w, h);
     }
 
-    GlTestWindow window;
-    std::string previous;
-    std::unique_ptr<TestApp> app;
-    PackScreen* screen = nullptr;
-    std::vector<std::unique_ptr<GLTexture>> textures;
     std::unique_ptr<AngelFont> numbers;
     PackScene scene;
     std::vector<int> targets;

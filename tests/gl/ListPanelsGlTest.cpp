@@ -15,6 +15,7 @@
 #include "scene/GoalPlan.h"
 #include "scene/ParallelGoal.h"
 #include "scene/PickUpTarget.h"
+#include "PanelGlFixture.h"
 #include "support/GlTestWindow.h"
 #include "support/TestSupport.h"
 
@@ -33,13 +34,6 @@ namespace {
 
 constexpr int PANEL_X = StackedItemListGoalRenderer::X;
 constexpr int PANEL_Y = StackedItemListGoalRenderer::Y;
-
-class PackScreen : public ScreenBase {
-public:
-    PackScreen() : ScreenBase("pack") {}
-    void registerResources() override {}
-    void createContent() override {}
-};
 
 struct Item : PickUpTarget {
     Item(int id, std::string name) : id_(id), name_(std::move(name)) {}
@@ -92,24 +86,18 @@ int widestGap(const std::vector<bool>& inked) {
     return widest;
 }
 
-class ListPanelsGl : public ::testing::Test {
+class ListPanelsGl : public PanelGlFixture {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(window.ok());
-        previous = contentResolver().baseFolder();
-        contentResolver().setBaseFolder(SEEKWISE_BUILD_DIR);
-        contentResolver().clearCache();
-        app = std::make_unique<TestApp>();
-        screen = app->show(std::make_unique<PackScreen>());
+        PanelGlFixture::SetUp();
+        if (HasFatalFailure()) return;
         names = std::make_unique<AngelFont>("content/fonts/ItemsFont.fnt");
         count = std::make_unique<AngelFont>("content/fonts/NumbersBig.fnt");
         small = std::make_unique<AngelFont>("content/fonts/NumbersSmall.fnt");
         ASSERT_GT(names->getLineHeight(), 0);
         ASSERT_GT(count->getLineHeight(), 0);
 
-        screen->add(std::make_unique<ImageWidget>(tex("content/scenes/A01/scene.jpg"), 0, 0));
-        Texture* listBg = tex("content/GUI/InGame/ItemListBg.jpg");
-        screen->add(std::make_unique<ImageWidget>(listBg, 1024 - listBg->imageWidth(), 228));
+        showScenePicture("A01");
 
         for (int id = 0; id < static_cast<int>(NAMES.size()); ++id) items.emplace(id, Item(id, NAMES[static_cast<std::size_t>(id)]));
         std::vector<int> ids;
@@ -124,24 +112,9 @@ protected:
         context.look.clockBackdrop = tex("content/GUI/InGame/TimerBackdrop.jpg");
         context.look.clockNumbers = small.get();
     }
-    void TearDown() override {
-        app.reset();
-        contentResolver().setBaseFolder(previous);
-    }
-    Texture* tex(const std::string& path) {
-        textures.push_back(std::make_unique<GLTexture>(path, nullptr));
-        EXPECT_FALSE(textures.back()->isPlaceholder()) << path;
-        return textures.back().get();
-    }
     template <class Panel>
     Panel* addPanel() {
         return screen->add(std::make_unique<Panel>(context));
-    }
-    void draw(const std::string& shot) {
-        window.begin();
-        screen->draw(&window.graphics());
-        std::filesystem::create_directories(std::string(SEEKWISE_BUILD_DIR) + "/screenshots");
-        EXPECT_TRUE(window.savePng(std::string(SEEKWISE_BUILD_DIR) + "/screenshots/" + shot + ".png"));
     }
     void pickUp(int id) {
         goals.findGoal(GoalIds::foundGoal(id))->setCompleted(true, true);
@@ -154,11 +127,6 @@ protected:
     int textHeight() const { return names->getLineHeight() * 2 / 3; }
     int countInk() { return brightIn(window, StackedItemListGoalRenderer::COUNT_X, StackedItemListGoalRenderer::COUNT_Y, 32, count->getLineHeight()); }
 
-    GlTestWindow window;
-    std::string previous;
-    std::unique_ptr<TestApp> app;
-    PackScreen* screen = nullptr;
-    std::vector<std::unique_ptr<GLTexture>> textures;
     std::unique_ptr<AngelFont> names, count, small;
     std::map<int, Item> items;
     GoalManager goals;

@@ -10,6 +10,7 @@
 #include "progress/Navigator.h"
 #include "progress/ProfileContainer.h"
 #include "progress/SceneCatalogue.h"
+#include "support/GeneratedPack.h"
 #include "support/GlTestWindow.h"
 #include "unit/GuiTestScreen.h"
 
@@ -47,16 +48,11 @@ class MainMenuGl : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(window.ok());
-        previous = contentResolver().baseFolder();
-        contentResolver().setBaseFolder(SEEKWISE_BUILD_DIR);
-        app.resourceManager()->registerGroup(ResourceGroupId::GLOBAL);
-        app.labelManager()->loadLabels("content/config/labels_en.xml");
+        GeneratedPack::loadBasics(app);
         auto store = std::make_unique<FileSaveGame>(saves.path() + "/test.sav", nullptr);
         MyGameApp::addSettingEntries(*store);
         app.setSaveStore(std::move(store));
     }
-    void TearDown() override { contentResolver().setBaseFolder(previous); }
-
     ProfileContainer& profiles() { return *ProfileContainer::in(app.saveStore()); }
     Profile& addProfile(const std::string& name, int memory = 0) {
         auto profile = std::make_unique<Profile>();
@@ -79,7 +75,7 @@ protected:
 
     GlTestWindow window;
     TempDir saves;
-    std::string previous;
+    GeneratedPack pack;
     TestApp app;
     RecordingNavigator navigator;
     std::vector<std::string>& opened = navigator.opened;

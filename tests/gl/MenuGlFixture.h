@@ -12,6 +12,7 @@
 #include "media/SoundSystem.h"
 #include "platform/ContentResolver.h"
 #include "progress/ProfileContainer.h"
+#include "support/GeneratedPack.h"
 #include "support/GlTestWindow.h"
 #include "unit/GuiTestScreen.h"
 
@@ -59,18 +60,13 @@ class MenuGlFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(window.ok());
-        previous = contentResolver().baseFolder();
-        contentResolver().setBaseFolder(SEEKWISE_BUILD_DIR);
-        app.resourceManager()->registerGroup(ResourceGroupId::GLOBAL);
-        app.labelManager()->loadLabels("content/config/labels_en.xml");
+        GeneratedPack::loadBasics(app);
         auto store = std::make_unique<FileSaveGame>(saves.path() + "/test.sav", &app);
         MyGameApp::addSettingEntries(*store);
         app.setSaveStore(std::move(store));
         under = app.show(std::make_unique<UnderScreen>());
         app.frame(20);
     }
-    void TearDown() override { contentResolver().setBaseFolder(previous); }
-
     ProfileContainer& profiles() { return *ProfileContainer::in(app.saveStore()); }
     Profile& addProfile(const std::string& name) {
         auto profile = std::make_unique<Profile>();
@@ -91,11 +87,7 @@ protected:
     void frames(int count) {
         for (int i = 0; i < count; ++i) app.frame(50);
     }
-    bool stacked(const GameState* state) const {
-        for (std::size_t i = 0; i < app.stateCount(); ++i)
-            if (app.stateAt(i) == state) return true;
-        return false;
-    }
+    bool stacked(const GameState* state) const { return isStacked(app, state); }
     void clickOn(const Widget* widget) {
         ASSERT_NE(widget, nullptr);
         const WidgetRect& r = widget->getRect();
@@ -112,7 +104,7 @@ protected:
 
     GlTestWindow window;
     TempDir saves;
-    std::string previous;
+    GeneratedPack pack;
     MenuTestApp app;
     UnderScreen* under = nullptr;
 };

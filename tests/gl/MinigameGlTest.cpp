@@ -15,6 +15,7 @@
 #include "progress/ProfileContainer.h"
 #include "progress/SceneCatalogue.h"
 #include "support/CatalogueEntries.h"
+#include "support/GeneratedPack.h"
 #include "support/GlTestWindow.h"
 #include "support/SaveFileBytes.h"
 #include "support/TestSupport.h"
@@ -41,10 +42,7 @@ class MinigameGlTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(window.ok());
-        previous = contentResolver().baseFolder();
-        contentResolver().setBaseFolder(SEEKWISE_BUILD_DIR);
-        app.resourceManager()->registerGroup(ResourceGroupId::GLOBAL);
-        app.labelManager()->loadLabels("content/config/labels_en.xml");
+        GeneratedPack::loadBasics(app);
         auto store = std::make_unique<FileSaveGame>(dir.path() + "/player.sav", &app);
         store->addEntry(std::make_unique<ProfileContainer>(), ProfileContainer::KEY);
         profiles = ProfileContainer::in(store.get());
@@ -61,7 +59,6 @@ protected:
             app.popState();
             app.frame(0);
         }
-        contentResolver().setBaseFolder(previous);
     }
 
     Profile& player() { return *profiles->currentProfile(); }
@@ -99,11 +96,7 @@ protected:
         }
         return done();
     }
-    bool stacked(const GameState* state) const {
-        for (std::size_t i = 0; i < app.stateCount(); ++i)
-            if (app.stateAt(i) == state) return true;
-        return false;
-    }
+    bool stacked(const GameState* state) const { return isStacked(app, state); }
     template <class D>
     std::vector<D*> dialogs(ScreenBase* screen) const {
         std::vector<D*> found;
@@ -166,7 +159,7 @@ protected:
 
     GlTestWindow window;
     TempDir dir;
-    std::string previous;
+    GeneratedPack pack;
     TestApp app;
     ProfileContainer* profiles = nullptr;
     BaseScreen* base = nullptr;

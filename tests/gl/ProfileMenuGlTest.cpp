@@ -15,6 +15,7 @@
 #include "progress/ProfileContainer.h"
 #include "progress/SceneCatalogue.h"
 #include "support/CatalogueEntries.h"
+#include "support/GeneratedPack.h"
 #include "support/GlTestWindow.h"
 #include "support/TestSupport.h"
 #include "unit/GuiTestScreen.h"
@@ -48,18 +49,13 @@ class ProfileMenuGlTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(window.ok());
-        previous = contentResolver().baseFolder();
-        contentResolver().setBaseFolder(SEEKWISE_BUILD_DIR);
-        app.resourceManager()->registerGroup(ResourceGroupId::GLOBAL);
-        app.labelManager()->loadLabels("content/config/labels_en.xml");
+        GeneratedPack::loadBasics(app);
         auto store = std::make_unique<FileSaveGame>(savePath(), &app);
         store->addEntry(std::make_unique<ProfileContainer>(), ProfileContainer::KEY);
         profiles = ProfileContainer::in(store.get());
         app.setSaveStore(std::move(store));
         base = app.show(std::make_unique<BaseScreen>());
     }
-    void TearDown() override { contentResolver().setBaseFolder(previous); }
-
     std::string savePath() const { return saveDir.path() + "/player.sav"; }
     void addProfile(const std::string& name, int savedIndex = 0, int savedPhase = SceneCatalogue::PHASE_SCENE) {
         auto profile = std::make_unique<Profile>();
@@ -92,11 +88,7 @@ protected:
         }
         return done();
     }
-    bool stacked(const GameState* state) const {
-        for (std::size_t i = 0; i < app.stateCount(); ++i)
-            if (app.stateAt(i) == state) return true;
-        return false;
-    }
+    bool stacked(const GameState* state) const { return isStacked(app, state); }
     PlayerProfilesMenu* openMenu(bool firstRun = false) {
         menu = app.show(std::make_unique<PlayerProfilesMenu>(firstRun, *profiles, catalogue));
         EXPECT_TRUE(framesUntil([&] { return menu->controlsShown(); }));
@@ -147,7 +139,7 @@ protected:
 
     GlTestWindow window;
     TempDir saveDir;
-    std::string previous;
+    GeneratedPack pack;
     TestApp app;
     ProfileContainer* profiles = nullptr;
     SceneCatalogue catalogue{{catalogueEntry("A01", 2, 1), catalogueEntry("A02", 3, -1), catalogueEntry("A03", 4, 5)}};

@@ -12,6 +12,7 @@
 #include "scene/CollectableItem.h"
 #include "scene/Scene.h"
 #include "scene/SceneObjectDrawer.h"
+#include "support/GeneratedPack.h"
 #include "support/GlTestWindow.h"
 
 #include <SDL.h>
@@ -64,13 +65,10 @@ class SceneObjectsGlTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(window.ok());
-        contentResolver().setBaseFolder(SEEKWISE_BUILD_DIR);
-        contentResolver().clearCache();
         ASSERT_TRUE(scene.load("content/scenes/A01/", "Scene.xml"));
     }
-    void TearDown() override { contentResolver().setBaseFolder("."); }
-
     GlTestWindow window;
+    GeneratedPack pack;
     KitchenScene scene;
 };
 
@@ -171,8 +169,7 @@ public:
 TEST(SceneObjectsOnAScreenGlTest, PicturesGoToTheScreenAndTheKeyframedObjectShowsItsAnimation) {
     GlTestWindow window;
     ASSERT_TRUE(window.ok());
-    contentResolver().setBaseFolder(SEEKWISE_BUILD_DIR);
-    contentResolver().clearCache();
+    GeneratedPack pack;
     BareScreen screen;
     {
         ShownKitchen scene;
@@ -207,7 +204,6 @@ TEST(SceneObjectsOnAScreenGlTest, PicturesGoToTheScreenAndTheKeyframedObjectShow
         EXPECT_GT(lit, 20) << "the pendulum is drawn at its object's place";
         scene.detachScreen();
     }
-    contentResolver().setBaseFolder(".");
 }
 
 }  // namespace

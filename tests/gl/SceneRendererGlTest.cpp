@@ -17,6 +17,7 @@
 #include "scene/Scene.h"
 #include "scene/SceneRenderer.h"
 #include "scene/SceneryItem.h"
+#include "support/GeneratedPack.h"
 #include "support/GlTestWindow.h"
 #include "support/TestSupport.h"
 
@@ -124,15 +125,11 @@ class SceneRendererGlTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(window.ok());
-        contentResolver().setBaseFolder(SEEKWISE_BUILD_DIR);
-        contentResolver().clearCache();
         auto owned = std::make_unique<Kitchen>();
         kitchen = owned.get();
         screen = app.show(std::make_unique<SceneRenderer>(std::move(owned)));
         ASSERT_TRUE(kitchen->loaded);
     }
-    void TearDown() override { contentResolver().setBaseFolder("."); }
-
     Frame drawScreen() {
         window.begin();
         screen->draw(&window.graphics());
@@ -187,6 +184,7 @@ protected:
     }
 
     GlTestWindow window;
+    GeneratedPack pack;
     TestApp app;
     Kitchen* kitchen = nullptr;
     SceneRenderer* screen = nullptr;

@@ -137,30 +137,50 @@ TEST(ContentPack, CheckerNamesEachDamage) {
     }
 }
 
+namespace {
+
+// Every file of a pack by its path; folder letter case may differ between
+// runs and the game ignores it.
+std::map<std::string, std::string> packListing(const std::string& base) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(base + "/content")) {
+        if (!entry.is_regular_file()) continue;
+        std::string key = fs::relative(entry.path(), base).generic_string();
+        std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return std::tolower(c); });
+        files[key] = entry.path().string();
+    }
+    return files;
+}
+
+void expectSamePack(const std::string& base, const std::string& other, const std::string& otherName) {
+    const auto built = packListing(base);
+    const auto again = packListing(other);
+    ASSERT_FALSE(built.empty());
+    for (const auto& [path, file] : built) {
+        auto found = again.find(path);
+        ASSERT_NE(found, again.end()) << path << " is not in " << otherName;
+        EXPECT_TRUE(readFile(file) == readFile(found->second)) << path << " differs in " << otherName;
+    }
+    for (const auto& [path, file] : again) EXPECT_TRUE(built.count(path)) << path << " only in " << otherName;
+}
+
+}  // namespace
+
 TEST(ContentPack, GenerationIsDeterministic) {
     TempDir dir;
     const ToolRun generated = run(BUILD + "/tools/contentgen --quiet --src " + SOURCE + "/content-src --out " + dir.path(), dir);
     ASSERT_EQ(generated.exitCode, 0) << generated.out;
-    // Folder letter case may differ between runs; the game ignores it.
-    auto listing = [](const std::string& base) {
-        std::map<std::string, std::string> files;
-        for (const auto& entry : fs::recursive_directory_iterator(base + "/content")) {
-            if (!entry.is_regular_file()) continue;
-            std::string key = fs::relative(entry.path(), base).generic_string();
-            std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return std::tolower(c); });
-            files[key] = entry.path().string();
-        }
-        return files;
-    };
-    const auto built = listing(BUILD);
-    const auto again = listing(dir.path());
-    ASSERT_FALSE(built.empty());
-    for (const auto& [path, file] : built) {
-        auto other = again.find(path);
-        ASSERT_NE(other, again.end()) << path << " is not generated again";
-        EXPECT_TRUE(readFile(file) == readFile(other->second)) << path << " differs between two generations";
-    }
-    for (const auto& [path, file] : again) EXPECT_TRUE(built.count(path)) << path << " only in the second generation";
+    expectSamePack(BUILD, dir.path(), "the second generation");
+}
+
+// The generator built by another compiler (SEEKWISE_REFERENCE_PACK names that
+// build's folder; the sanitized pass sets it to the gcc build) must write the
+// same bytes: the order of a call's arguments, for one, is the compiler's choice.
+TEST(ContentPack, SameWhicheverCompilerBuiltTheGenerator) {
+    const char* reference = std::getenv("SEEKWISE_REFERENCE_PACK");
+    if (!reference || !*reference) GTEST_SKIP() << "SEEKWISE_REFERENCE_PACK not set";
+    ASSERT_TRUE(fs::is_directory(std::string(reference) + "/content")) << reference << " holds no generated pack";
+    expectSamePack(BUILD, reference, std::string("the pack of ") + reference);
 }
 
 // A pack of one monospaced font (every glyph 10 px, "AV" kerned by -2) and a

@@ -23,7 +23,8 @@ void island(cairo_t* cr) {
     cairo_stroke(cr);
     for (int i = 0; i < 60; ++i) {
         setColor(cr, TEXT_LIGHT, 0.2 + u(random) * 0.5);
-        cairo_arc(cr, u(random) * 1024, u(random) * 110, 0.7 + u(random), 0, 2 * M_PI);
+        const double r = 0.7 + u(random), y = u(random) * 110, x = u(random) * 1024;
+        cairo_arc(cr, x, y, r, 0, 2 * M_PI);
         cairo_fill(cr);
     }
     glow(cr, 900, 70, 60, BRASS_LIGHT, 0.5);

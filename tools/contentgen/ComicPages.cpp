@@ -242,7 +242,8 @@ void panel(cairo_t* cr, const Rect& r, const PanelStory& story, std::mt19937& ra
     if (pal.night) {
         for (int k = 0; k < 8; ++k) {
             setColor(cr, {1, 1, 0.9}, 0.8);
-            cairo_arc(cr, r.x + u(random) * r.w, r.y + u(random) * r.h * 0.5, 0.9, 0, 2 * M_PI);
+            const double y = r.y + u(random) * r.h * 0.5, x = r.x + u(random) * r.w;
+            cairo_arc(cr, x, y, 0.9, 0, 2 * M_PI);
             cairo_fill(cr);
         }
         cairo_arc(cr, r.x + r.w * 0.82, r.y + r.h * 0.2, s * 0.08, 0, 2 * M_PI);
@@ -311,7 +312,8 @@ void desk(cairo_t* cr, const std::vector<Piece>& pieces) {
         const double y = u(grain) * 768;
         setColor(cr, u(grain) < 0.5 ? Rgb{0.20, 0.12, 0.07} : Rgb{0.55, 0.37, 0.22}, 0.25);
         cairo_move_to(cr, 0, y);
-        cairo_curve_to(cr, 300, y + u(grain) * 10 - 5, 700, y + u(grain) * 10 - 5, 1024, y + u(grain) * 6 - 3);
+        const double y3 = y + u(grain) * 6 - 3, y2 = y + u(grain) * 10 - 5, y1 = y + u(grain) * 10 - 5;
+        cairo_curve_to(cr, 300, y1, 700, y2, 1024, y3);
         cairo_stroke(cr);
     }
     // The page's shadow and sheet.

@@ -157,7 +157,8 @@ void drawSky(cairo_t* cr) {
     std::uniform_real_distribution<double> x(0, 1024), y(0, 330), size(0.4, 1.3), light(0.25, 0.8);
     for (int i = 0; i < 120; ++i) {
         const double sy = y(random);
-        cairo_arc(cr, x(random), sy, size(random), 0, 2 * M_PI);
+        const double r = size(random), sx = x(random);
+        cairo_arc(cr, sx, sy, r, 0, 2 * M_PI);
         cairo_set_source_rgba(cr, 1, 0.97, 0.9, light(random) * (1 - sy / 420));
         cairo_fill(cr);
     }

@@ -56,12 +56,14 @@ void boardBackdrop(cairo_t* cr, unsigned seed, bool counter) {
     std::mt19937 random(seed);
     std::uniform_real_distribution<double> u(0, 1);
     // Soft bokeh lights and a sprinkle of stars.
-    for (int i = 0; i < 18; ++i)
-        glow(cr, u(random) * 1024, u(random) * 768, 40 + u(random) * 110, i % 3 ? TEAL_LIGHT : BRASS_LIGHT,
-             0.05 + u(random) * 0.07);
+    for (int i = 0; i < 18; ++i) {
+        const double alpha = 0.05 + u(random) * 0.07, r = 40 + u(random) * 110, y = u(random) * 768, x = u(random) * 1024;
+        glow(cr, x, y, r, i % 3 ? TEAL_LIGHT : BRASS_LIGHT, alpha);
+    }
     for (int i = 0; i < 90; ++i) {
         setColor(cr, TEXT_LIGHT, 0.15 + u(random) * 0.45);
-        cairo_arc(cr, u(random) * 1024, u(random) * 520, 0.6 + u(random) * 1.3, 0, 2 * M_PI);
+        const double r = 0.6 + u(random) * 1.3, y = u(random) * 520, x = u(random) * 1024;
+        cairo_arc(cr, x, y, r, 0, 2 * M_PI);
         cairo_fill(cr);
     }
     // A gentle vignette keeps the eye in the middle.

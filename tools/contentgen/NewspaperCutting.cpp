@@ -14,7 +14,8 @@ const char* const HEADLINES[] = {"MISSING!", "LOST!", "REWARD", "WANTED", "FOUND
 
 void tornOutline(cairo_t* cr, double w, double h, std::mt19937& random) {
     std::uniform_real_distribution<double> jag(0.0, 3.5);
-    cairo_move_to(cr, jag(random), jag(random));
+    const double y0 = jag(random), x0 = jag(random);
+    cairo_move_to(cr, x0, y0);
     for (double x = 6; x < w; x += 6) cairo_line_to(cr, x, jag(random));
     for (double y = 6; y < h; y += 6) cairo_line_to(cr, w - jag(random), y);
     for (double x = w - 6; x > 0; x -= 6) cairo_line_to(cr, x, h - jag(random));
@@ -91,7 +92,8 @@ cairo_surface_t* NewspaperCutting::render(cairo_surface_t* picture, const std::s
     cairo_fill(cr);
     // Age: a soft stain.
     std::uniform_real_distribution<double> where(10, WIDTH - 10);
-    cairo_pattern_t* stain = cairo_pattern_create_radial(where(random), where(random), 2, WIDTH / 2.0, HEIGHT / 2.0, 70);
+    const double stainY = where(random), stainX = where(random);
+    cairo_pattern_t* stain = cairo_pattern_create_radial(stainX, stainY, 2, WIDTH / 2.0, HEIGHT / 2.0, 70);
     cairo_pattern_add_color_stop_rgba(stain, 0, 0.5, 0.35, 0.15, 0.15);
     cairo_pattern_add_color_stop_rgba(stain, 1, 0.5, 0.35, 0.15, 0.0);
     tornOutline(cr, WIDTH, HEIGHT, random);

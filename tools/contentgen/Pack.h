@@ -33,6 +33,9 @@ public:
     std::string diskPath(const std::string& path);
 
     // A generator seeded from a name: the same name gives the same numbers.
+    // Take each draw in a statement of its own (or a braced list): compilers
+    // evaluate a call's arguments in different orders, and the pack must not
+    // depend on which one built the generator.
     static std::mt19937 random(const std::string& name);
 
     // Where review pictures go (`contentgen --preview DIR`); empty: none wanted.

@@ -282,7 +282,8 @@ std::vector<Surface> cutIntoPieces(cairo_surface_t* whole, std::mt19937& random)
         cairo_destroy(cr);
         cairo_surface_t* alone = ItemLibrary::cropped(canvas);
         cairo_surface_destroy(canvas);
-        Surface piece(sizedPicture(alone, uniform(random, 44, LONGEST_TARGET - 8), restingAngle(random)));
+        const double angle = restingAngle(random), longSide = uniform(random, 44, LONGEST_TARGET - 8);
+        Surface piece(sizedPicture(alone, longSide, angle));
         cairo_surface_destroy(alone);
         pieces.push_back(std::move(piece));
     }
@@ -587,8 +588,9 @@ private:
             special.name = name;
             special.file = ItemLibrary::keyOf(name) + ".jpg";
             special.infoTip = ItemLibrary::keyOf(name);
-            special.picture.reset(sizedPicture(library_.source(static_cast<std::size_t>(library_.indexOf(name))),
-                                               uniform(random_, 36, 42), restingAngle(random_)));
+            const double angle = restingAngle(random_), longSide = uniform(random_, 36, 42);
+            special.picture.reset(
+                sizedPicture(library_.source(static_cast<std::size_t>(library_.indexOf(name))), longSide, angle));
             special.type = 1;
             special.typeId = 69;
             put(std::move(special));

@@ -53,8 +53,9 @@ void plank(cairo_t* cr, double x, double y, double w, double h, Colour wood, std
     for (int i = 0; i < std::max(1, static_cast<int>(h / 7)); ++i) {
         const double gy = y + uniform(random, 2, std::max(2.5, h - 2));
         cairo_move_to(cr, x + uniform(random, 0, w * 0.3), gy);
-        cairo_curve_to(cr, x + w * 0.4, gy + uniform(random, -2, 2), x + w * 0.6, gy + uniform(random, -2, 2),
-                       x + w * uniform(random, 0.7, 1.0), gy);
+        const double endX = x + w * uniform(random, 0.7, 1.0), y2 = gy + uniform(random, -2, 2),
+                     y1 = gy + uniform(random, -2, 2);
+        cairo_curve_to(cr, x + w * 0.4, y1, x + w * 0.6, y2, endX, gy);
     }
     cairo_stroke(cr);
     set(cr, wood.scaled(1.35), 0.6);
@@ -97,7 +98,10 @@ void sky(cairo_t* cr, double x, double y, double w, double h, std::mt19937& rand
     cairo_save(cr);
     cairo_rectangle(cr, x, y, w, h);
     cairo_clip(cr);
-    for (int i = 0; i < 3; ++i) cloud(cr, x + uniform(random, 0, w), y + uniform(random, 20, h * 0.6), uniform(random, 20, 50), 0.85);
+    for (int i = 0; i < 3; ++i) {
+        const double size = uniform(random, 20, 50), cy = y + uniform(random, 20, h * 0.6), cx = x + uniform(random, 0, w);
+        cloud(cr, cx, cy, size, 0.85);
+    }
     cairo_restore(cr);
 }
 
@@ -207,7 +211,8 @@ void roomFloor(cairo_t* cr, const SceneStyle& style, std::mt19937& random) {
         verticalGradient(cr, 0, HORIZON, W, H - HORIZON, floor.scaled(0.8), floor.scaled(1.05));
         set(cr, floor.scaled(1.2), 0.25);
         for (int i = 0; i < 2200; ++i) {
-            cairo_rectangle(cr, uniform(random, 0, W), uniform(random, HORIZON, H), 2, 2);
+            const double y = uniform(random, HORIZON, H), x = uniform(random, 0, W);
+            cairo_rectangle(cr, x, y, 2, 2);
         }
         cairo_fill(cr);
     }
@@ -901,7 +906,8 @@ Backdrop paintBackdrop(cairo_t* cr, const SceneStyle& style, SceneLayout& layout
             cairo_paint(cr);
             cairo_set_source_rgb(cr, 1, 1, 1);
             for (int i = 0; i < 70; ++i) {
-                cairo_arc(cr, px + uniform(random, -80, 80), 170 + uniform(random, -80, 80), uniform(random, 0.5, 1.6), 0, 2 * M_PI);
+                const double r = uniform(random, 0.5, 1.6), y = 170 + uniform(random, -80, 80), x = px + uniform(random, -80, 80);
+                cairo_arc(cr, x, y, r, 0, 2 * M_PI);
                 cairo_fill(cr);
             }
             cairo_restore(cr);
@@ -934,7 +940,8 @@ Backdrop paintBackdrop(cairo_t* cr, const SceneStyle& style, SceneLayout& layout
         verticalGradient(cr, 0, 600, W, H - 600, ground.scaled(0.7), ground.scaled(0.9));
         cairo_set_source_rgba(cr, 1, 1, 1, 0.5);
         for (int i = 0; i < 60; ++i) {
-            cairo_arc(cr, uniform(random, 0, W), uniform(random, 0, 600), uniform(random, 1.5, 5), 0, 2 * M_PI);
+            const double r = uniform(random, 1.5, 5), y = uniform(random, 0, 600), x = uniform(random, 0, W);
+            cairo_arc(cr, x, y, r, 0, 2 * M_PI);
             cairo_fill(cr);
         }
         layout.indoor = false;
@@ -963,7 +970,10 @@ Backdrop paintBackdrop(cairo_t* cr, const SceneStyle& style, SceneLayout& layout
             }
         } else {
             verticalGradient(cr, 0, horizon, W, H - horizon, ground.scaled(0.85), ground.scaled(1.1));
-            for (double x = 0; x < W; x += 140) tree(cr, x + uniform(random, 0, 60), horizon + 10, uniform(random, 90, 140), leaves);
+            for (double x = 0; x < W; x += 140) {
+                const double size = uniform(random, 90, 140), tx = x + uniform(random, 0, 60);
+                tree(cr, tx, horizon + 10, size, leaves);
+            }
         }
         for (double x = 0; x < W; x += 26) {
             cairo_move_to(cr, x, horizon + 70);
@@ -983,13 +993,19 @@ Backdrop paintBackdrop(cairo_t* cr, const SceneStyle& style, SceneLayout& layout
         sea(cr, horizon, horizon + 110, random);
         verticalGradient(cr, 0, horizon + 110, W, H - horizon - 110, ground.scaled(0.9), ground.scaled(1.05));
         set(cr, ground.scaled(0.85), 0.5);
-        for (int i = 0; i < 1500; ++i) cairo_rectangle(cr, uniform(random, 0, W), uniform(random, horizon + 110, H), 2, 2);
+        for (int i = 0; i < 1500; ++i) {
+            const double y = uniform(random, horizon + 110, H), x = uniform(random, 0, W);
+            cairo_rectangle(cr, x, y, 2, 2);
+        }
         cairo_fill(cr);
         return {500, {0.75, 0.6, 0.4}};
     case S::CAMP:
         sunlit(horizon);
         verticalGradient(cr, 0, horizon, W, H - horizon, ground.scaled(0.8), ground.scaled(1.05));
-        for (double x = -20; x < W; x += 70) fir(cr, x + uniform(random, 0, 30), horizon + 30, uniform(random, 150, 230), {0.18, 0.40, 0.24});
+        for (double x = -20; x < W; x += 70) {
+            const double size = uniform(random, 150, 230), fx = x + uniform(random, 0, 30);
+            fir(cr, fx, horizon + 30, size, {0.18, 0.40, 0.24});
+        }
         return {520, {0.62, 0.44, 0.28}};
     case S::SNOW: {
         verticalGradient(cr, 0, 0, W, horizon + 10, {0.62, 0.76, 0.92}, {0.92, 0.95, 0.98});
@@ -999,7 +1015,10 @@ Backdrop paintBackdrop(cairo_t* cr, const SceneStyle& style, SceneLayout& layout
             fillTriangle(cr, {mx - 60, horizon - mh + 60}, {mx, horizon - mh}, {mx + 60, horizon - mh + 60}, {0.98, 0.98, 1.0});
         }
         verticalGradient(cr, 0, horizon, W, H - horizon, {0.86, 0.90, 0.96}, {0.98, 0.99, 1.0});
-        for (double x = -20; x < W; x += 90) fir(cr, x + uniform(random, 0, 40), horizon + 40, uniform(random, 120, 180), {0.16, 0.36, 0.28});
+        for (double x = -20; x < W; x += 90) {
+            const double size = uniform(random, 120, 180), fx = x + uniform(random, 0, 40);
+            fir(cr, fx, horizon + 40, size, {0.16, 0.36, 0.28});
+        }
         layout.light[0] = 0.92, layout.light[1] = 0.96, layout.light[2] = 1.0;
         return {520, {0.62, 0.44, 0.28}};
     }
@@ -1105,7 +1124,8 @@ void backPiece(cairo_t* cr, const std::string& piece, double x, double w, const 
         const Colour cloths[] = {{0.85, 0.25, 0.22}, {0.25, 0.55, 0.85}, {0.25, 0.65, 0.35}, {0.92, 0.62, 0.15}};
         stall(cr, x, w, floorY + 10, cloths[pick(random, 4)], layout, random);
     } else if (piece == "line") {
-        washingLine(cr, x + 10, uniform(random, 90, 130), x + w - 10, uniform(random, 90, 130), 34, true, layout);
+        const double rightY = uniform(random, 90, 130), leftY = uniform(random, 90, 130);
+        washingLine(cr, x + 10, leftY, x + w - 10, rightY, 34, true, layout);
     } else if (piece == "rack") {
         rack(cr, x, w, floorY, wood, layout, random);
     } else if (piece == "barn") {

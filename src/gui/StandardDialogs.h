@@ -1,0 +1,18 @@
+#pragma once
+
+#include "gui/DialogParams.h"
+
+#include <string>
+
+// The doctor's message: he walks in, says the text in a box at the bottom of
+// the screen, and leaves when OK is pressed. Used for explanations, tutorials
+// and in-game notices.
+DialogParams doctorMessage(const std::string& message, const std::string& title = "");
+
+// A plain message in the universal box in the middle of the screen, with OK.
+DialogParams okMessage(const std::string& message);
+
+// The yes/no question the game asks (leave the game, delete a profile, skip a
+// minigame): the universal dialog's animations, its font and sounds, and the
+// yes and no buttons at their fixed places.
+DialogParams yesNoQuestion(const std::string& message, const std::string& title = "");
