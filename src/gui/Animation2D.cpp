@@ -7,8 +7,8 @@
 #include "gui/AnimationPlayer.h"
 #include "media/GLTexture.h"
 #include "media/Graphics.h"
-#include "media/ResourceManager.h"
 #include "media/SDLSurfaceImage.h"
+#include "media/TextureCache.h"
 #include "platform/ContentResolver.h"
 #include "platform/Log.h"
 
@@ -18,8 +18,7 @@
 Animation2D::Animation2D(int animationId, AnimationPlayer* player, AnimationPlayerListener* finishListener)
     : player_(player),
       animationId_(animationId),
-      finishListener_(finishListener),
-      resources_(std::make_unique<ResourceManager>()) {}
+      finishListener_(finishListener) {}
 
 Animation2D::~Animation2D() {
     actions_.clear();
@@ -82,16 +81,16 @@ void Animation2D::loadImages(const std::string& folder) {
     for (auto& element : elements_) {
         if (element->elementType() != 0 || element->file().empty()) continue;
         const std::string picture = folder + element->file();
-        std::unique_ptr<GLTexture> texture;
+        std::shared_ptr<Texture> texture;
         if (contentResolver().exists(picture)) {
-            texture = std::make_unique<GLTexture>(picture, nullptr);
+            texture = TextureCache::load(picture);
         } else {
             // Named with the animation that asks for it; drawn as a placeholder.
             Log::error(sourcePath_ + ": " + picture + ": " + ContentResolver::missingReason(picture, "picture"));
-            texture = std::make_unique<GLTexture>(std::make_unique<SDLSurfaceImage>(), nullptr);
+            texture = std::make_shared<GLTexture>(std::make_unique<SDLSurfaceImage>(), nullptr);
         }
         element->setImage(texture.get());
-        resources_->addTexture(std::move(texture));
+        pictures_.push_back(std::move(texture));
     }
     prepare();
 }

@@ -11,7 +11,7 @@ class Action;
 class AnimationElement2D;
 class AnimationPlayer;
 class AnimationPlayerListener;
-class ResourceManager;
+class Texture;
 struct AnimationData;
 
 // A keyframed animation shown as a widget: its elements' pictures drawn at
@@ -77,7 +77,8 @@ private:
     int zOffset_ = 0;
     int animationId_;
     AnimationPlayerListener* finishListener_;
-    std::unique_ptr<ResourceManager> resources_;  // its pictures
+    // Its pictures, shared with every other animation that names them.
+    std::vector<std::shared_ptr<Texture>> pictures_;
     bool paused_ = false;
 
     // A listener may reset the animation from inside its end notification,

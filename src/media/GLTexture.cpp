@@ -15,6 +15,7 @@
 namespace {
 
 int loadedTextureCount = 0;
+long long uploadedTextureBytes = 0;
 
 constexpr int PLACEHOLDER_SIZE = 64;
 
@@ -40,6 +41,8 @@ SDL_Surface* padToPowerOfTwo(SDL_Surface* picture) {
 
 int GLTexture::textureCount() { return loadedTextureCount; }
 
+long long GLTexture::uploadedBytes() { return uploadedTextureBytes; }
+
 int GLTexture::nextPowerOfTwo(int n) {
     if (n <= 1) return 1;
     // Single precision logarithms, as the content was sized for.
@@ -60,26 +63,48 @@ std::string GLTexture::alphaCompanionPath(const std::string& path) {
     return path.substr(0, dot) + "_." + extension;
 }
 
-GLTexture::GLTexture(const std::string& path, ImageFilter* filter) : filter_(filter) {
-    SDL_Surface* picture = nullptr;
-    if (auto resolved = contentResolver().resolve(path)) picture = PictureDecoder::decode(*resolved, path);
-    else Log::error(path + ": " + ContentResolver::missingReason(path, "picture"));
-    if (picture) {
-        imageWidth_ = picture->w;
-        imageHeight_ = picture->h;
-        adoptPadded(picture);
-        SDL_FreeSurface(picture);
-        const std::string companion = alphaCompanionPath(path);
-        if (image_ && !companion.empty()) applyCompanionAlpha(companion);
+GLTexture::GLTexture(const std::string& path, ImageFilter* filter) : path_(path), filter_(filter) {
+    if (!decodePicture(imageWidth_, imageHeight_)) {
+        makePlaceholder();
+        if (filter_) filter_->apply(image_.get());
     }
-    if (!image_) makePlaceholder();
-    if (filter_) filter_->apply(image_.get());
     upload();
     if (textureWidth_ > 1024 || textureHeight_ > 1024)
         Log::warning("tex " + path + " size: " + std::to_string(textureWidth_) + "x" + std::to_string(textureHeight_));
     ++loadedTextureCount;
     counted_ = true;
     loaded_ = true;
+}
+
+bool GLTexture::decodePicture(int& width, int& height) const {
+    SDL_Surface* picture = nullptr;
+    if (auto resolved = contentResolver().resolve(path_)) picture = PictureDecoder::decode(*resolved, path_);
+    else Log::error(path_ + ": " + ContentResolver::missingReason(path_, "picture"));
+    if (!picture) return false;
+    width = picture->w;
+    height = picture->h;
+    adoptPadded(picture);
+    SDL_FreeSurface(picture);
+    if (!image_) return false;
+    const std::string companion = alphaCompanionPath(path_);
+    if (!companion.empty()) applyCompanionAlpha(companion);
+    if (filter_) filter_->apply(image_.get());
+    return true;
+}
+
+void GLTexture::releasePixels() {
+    if (path_.empty() || placeholder_ || !image_) return;
+    image_.reset();
+    released_ = true;
+}
+
+// The file is read again as it was at load; should it have gone meanwhile,
+// the placeholder's pixels stand in.
+void GLTexture::restorePixels() const {
+    if (!released_ || image_) return;
+    int width = 0, height = 0;
+    if (decodePicture(width, height) && width == imageWidth_ && height == imageHeight_) return;
+    image_ = std::make_unique<SDLSurfaceImage>(textureWidth_, textureHeight_);
 }
 
 GLTexture::GLTexture(std::unique_ptr<SDLSurfaceImage> given, ImageFilter* filter) : filter_(filter) {
@@ -103,12 +128,12 @@ GLTexture::~GLTexture() {
     }
 }
 
-void GLTexture::adoptPadded(SDL_Surface* surface) {
+void GLTexture::adoptPadded(SDL_Surface* surface) const {
     if (SDL_Surface* padded = padToPowerOfTwo(surface)) image_ = std::make_unique<SDLSurfaceImage>(padded);
 }
 
 // The companion's grey level (mean of its colour channels) becomes the alpha.
-void GLTexture::applyCompanionAlpha(const std::string& companionPath) {
+void GLTexture::applyCompanionAlpha(const std::string& companionPath) const {
     auto resolved = contentResolver().resolve(companionPath);
     if (!resolved) return;
     SDL_Surface* loaded = PictureDecoder::decode(*resolved, companionPath);
@@ -143,6 +168,8 @@ void GLTexture::makePlaceholder() {
 }
 
 void GLTexture::upload() {
+    const bool restored = !image_;
+    if (restored) restorePixels();
     SDL_Surface* surface = image_->surface();
     textureWidth_ = surface->w;
     textureHeight_ = surface->h;
@@ -161,6 +188,9 @@ void GLTexture::upload() {
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     name_ = name;
     hasName_ = true;
+    uploaded_ = 4LL * surface->w * surface->h;
+    uploadedTextureBytes += uploaded_;
+    if (restored) image_.reset();
 }
 
 void GLTexture::bind() {
@@ -171,6 +201,8 @@ void GLTexture::unload() {
     if (loaded_ && hasName_) {
         glDeleteTextures(1, &name_);
         hasName_ = false;
+        uploadedTextureBytes -= uploaded_;
+        uploaded_ = 0;
     }
 }
 

@@ -25,24 +25,39 @@ public:
     void unload() override;
 
     bool isPlaceholder() const { return placeholder_; }
+    // Frees the decoded pixels of a picture loaded from a file once it is on
+    // the GPU; they are decoded again if anything asks for them (hit tests,
+    // a reload). A placeholder or a texture built in memory keeps them.
+    void releasePixels();
     unsigned int glName() const { return name_; }
 
     // Textures loaded from files and not yet destroyed.
     static int textureCount();
+    // RGBA bytes of every texture on the GPU now.
+    static long long uploadedBytes();
 
     static int nextPowerOfTwo(int n);
     // "content/x/pic.jpg" -> "content/x/pic_.JPG"; empty when not a JPEG.
     static std::string alphaCompanionPath(const std::string& path);
 
+protected:
+    void restorePixels() const override;
+
 private:
-    void adoptPadded(SDL_Surface* surface);
-    void applyCompanionAlpha(const std::string& companionPath);
+    // Decodes the file into image_ (padded, alpha companion and filter
+    // applied) and gives the picture's size; false when it cannot be read.
+    bool decodePicture(int& width, int& height) const;
+    void adoptPadded(SDL_Surface* surface) const;
+    void applyCompanionAlpha(const std::string& companionPath) const;
     void makePlaceholder();
     void upload();
 
+    std::string path_;  // the content file, when loaded from one
     ImageFilter* filter_ = nullptr;
     unsigned int name_ = 0;
+    long long uploaded_ = 0;
     bool hasName_ = false;
     bool placeholder_ = false;
     bool counted_ = false;
+    bool released_ = false;
 };

@@ -10,6 +10,12 @@
 #include <algorithm>
 #include <vector>
 
+namespace {
+PictureDecoder::Observer observer = nullptr;
+}  // namespace
+
+void PictureDecoder::setObserver(Observer given) { observer = given; }
+
 int PictureDecoder::maxSide() {
     int side = PictureHeader::MAX_SIDE;
     if (SDL_GL_GetCurrentContext()) {
@@ -21,6 +27,7 @@ int PictureDecoder::maxSide() {
 }
 
 SDL_Surface* PictureDecoder::decode(const std::string& diskPath, const std::string& name) {
+    if (observer) observer(diskPath);
     std::vector<unsigned char> bytes;
     std::string problem;
     PictureHeader header;

@@ -20,4 +20,9 @@ public:
     // The decoded picture, or null after one error line naming `name` (the
     // content path) and the problem.
     static SDL_Surface* decode(const std::string& diskPath, const std::string& name);
+
+    // Told the disk path of every file about to be decoded; the benchmark
+    // lists what start-up decodes with it. Null stops it.
+    using Observer = void (*)(const std::string& diskPath);
+    static void setObserver(Observer observer);
 };

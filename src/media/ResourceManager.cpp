@@ -87,7 +87,13 @@ void ResourceManager::registerGroup(ResourceGroupId group) {
     for (const ResourceRow& row : resourceRows(group)) {
         const ResourceHandleSlot& slot = Res::slot(row.index);
         switch (row.kind) {
-            case ResourceKind::TEXTURE: addTexture(row.id, publish(slot.texture, std::make_unique<GLTexture>(row.path, nullptr))); break;
+            case ResourceKind::TEXTURE: {
+                // Most are only drawn: the few read for their pixels decode them again once.
+                auto texture = std::make_unique<GLTexture>(row.path, nullptr);
+                texture->releasePixels();
+                addTexture(row.id, publish(slot.texture, std::move(texture)));
+                break;
+            }
             case ResourceKind::FONT: addFont(row.id, publish(slot.font, std::make_unique<AngelFont>(row.path))); break;
             case ResourceKind::SOUND: addSound(row.id, publish(slot.sound, std::make_unique<MixSound>(row.path))); break;
             case ResourceKind::MUSIC: addMusic(row.id, publish(slot.music, std::make_unique<MixMusic>(row.path))); break;

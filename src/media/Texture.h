@@ -6,7 +6,8 @@ class SDLSurfaceImage;
 
 // A picture uploaded as a power-of-two texture that keeps its RGBA image in
 // memory: the GPU copy can be rebuilt without file access and callers can test
-// pixels.
+// pixels. A texture whose pixels were let go (pictures only drawn) decodes
+// them again when they are asked for.
 class Texture {
 public:
     virtual ~Texture();
@@ -22,12 +23,19 @@ public:
     bool isLoaded() const { return loaded_; }
 
     // The kept image, padded, with the picture in its top-left corner.
-    SDLSurfaceImage* getImage() const { return image_.get(); }
+    SDLSurfaceImage* getImage() const {
+        if (!image_) restorePixels();
+        return image_.get();
+    }
+    // Whether the decoded pixels are held in memory now.
+    bool holdsPixels() const { return image_ != nullptr; }
 
 protected:
     Texture();
+    // Rebuilds image_ after its pixels were let go; nothing by default.
+    virtual void restorePixels() const {}
 
-    std::unique_ptr<SDLSurfaceImage> image_;
+    mutable std::unique_ptr<SDLSurfaceImage> image_;
     bool loaded_ = false;
     int imageWidth_ = 0;
     int imageHeight_ = 0;

@@ -2,9 +2,11 @@
 
 #include "media/Color.h"
 #include "media/Graphics.h"
+#include "media/Rect.h"
 #include "media/Texture.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 BranchWidget::BranchWidget(std::vector<Texture*> images, std::vector<BranchPoint> points, float progress)
@@ -32,13 +34,17 @@ void BranchWidget::draw(Graphics* g, ScreenBase* /*screen*/) {
         const int h = image->imageHeight();
         const BranchPoint& point = points_[at];
         const float scale = scales_[at % TURNS];
-        // Turned about the element's centre, then scaled from its turned top-left corner.
-        g->pushMatrix();
-        g->translate(static_cast<float>(point.x), static_cast<float>(point.y));
-        g->rotate(static_cast<float>(angles_[at % TURNS]), 0, 0, 1);
-        g->translate(static_cast<float>(-w / 2), static_cast<float>(-h / 2));
-        g->scale(scale, scale);
-        g->drawImage(0, 0, image, Color::white());
-        g->popMatrix();
+        // Turned about the element's centre, then scaled from its turned
+        // top-left corner. The corners are worked out here: a matrix change
+        // per leaf cost more than drawing the leaves.
+        const double radians = angles_[at % TURNS] * 3.14159265358979323846 / 180.0;
+        const float c = static_cast<float>(std::cos(radians)), s = static_cast<float>(std::sin(radians));
+        auto corner = [&](float cx, float cy) {
+            const float x = cx * scale - static_cast<float>(w / 2), y = cy * scale - static_cast<float>(h / 2);
+            return PointF{static_cast<float>(point.x) + x * c - y * s, static_cast<float>(point.y) + x * s + y * c};
+        };
+        const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+        g->drawImageQuad(image, corner(0, 0), corner(fw, 0), corner(fw, fh), corner(0, fh), Rect(0, 0, fw, fh),
+                         Color::white());
     }
 }

@@ -13,6 +13,8 @@ constexpr int LAYOUT_WIDTH = 1024;
 }
 
 SceneGUI::SceneGUI(Texture* background, TimerWidget* clock) : background_(background), clock_(clock) {
+    // Its pixels serve every hit test: decoded now rather than at the first pointer move.
+    if (background_) background_->getImage();
     const int width = background_ ? background_->imageWidth() : 0;
     const int height = background_ ? background_->imageHeight() : 0;
     setBounds(LAYOUT_WIDTH - width, Y, width, height);

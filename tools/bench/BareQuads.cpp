@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -21,8 +22,17 @@ namespace {
 struct Quad {
     float x, y, w, h;
     int textureW, textureH;
+    float sx, sy, sw, sh;
+    long key;
     GLuint texture = 0;
 };
+
+long residentKb() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
+    return 0;
+}
 
 // Pixels with some of everything a scene picture has: colour, holes, soft edges.
 std::vector<unsigned char> pattern(int w, int h, int seed) {
@@ -46,6 +56,7 @@ int usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const auto started = std::chrono::steady_clock::now();
     if (argc < 2) return usage();
     const std::string quadFile = argv[1];
     int runs = 5, frames = 100, windowW = 1024, windowH = 768;
@@ -64,7 +75,15 @@ int main(int argc, char** argv) {
         if (line.empty() || line[0] == '#') continue;
         std::istringstream fields(line);
         Quad q{};
-        if (fields >> q.x >> q.y >> q.w >> q.h >> q.textureW >> q.textureH) quads.push_back(q);
+        if (!(fields >> q.x >> q.y >> q.w >> q.h >> q.textureW >> q.textureH) || q.textureW < 1 || q.textureH < 1)
+            continue;
+        if (!(fields >> q.sx >> q.sy >> q.sw >> q.sh >> q.key)) {
+            q.sx = q.sy = 0;
+            q.sw = q.w;
+            q.sh = q.h;
+            q.key = -static_cast<long>(quads.size()) - 1;
+        }
+        quads.push_back(q);
     }
     if (quads.empty()) {
         std::fprintf(stderr, "error: %s: no quads\n", quadFile.c_str());
@@ -99,7 +118,14 @@ int main(int argc, char** argv) {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glClearColor(0, 0, 0, 1);
     int seed = 0;
+    double textureBytes = 0;
+    std::map<long, GLuint> shared;
     for (Quad& q : quads) {
+        if (auto known = shared.find(q.key); known != shared.end()) {
+            q.texture = known->second;
+            continue;
+        }
+        textureBytes += 4.0 * q.textureW * q.textureH;
         glGenTextures(1, &q.texture);
         glBindTexture(GL_TEXTURE_2D, q.texture);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -108,29 +134,35 @@ int main(int argc, char** argv) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         const std::vector<unsigned char> pixels = pattern(q.textureW, q.textureH, ++seed);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, q.textureW, q.textureH, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        shared[q.key] = q.texture;
     }
     auto frame = [&] {
         glClear(GL_COLOR_BUFFER_BIT);
         glColor4ub(255, 255, 255, 255);
         for (const Quad& q : quads) {
             glBindTexture(GL_TEXTURE_2D, q.texture);
-            const float u = q.w / q.textureW, v = q.h / q.textureH;
+            const float u1 = q.sx / q.textureW, v1 = q.sy / q.textureH;
+            const float u2 = (q.sx + q.sw) / q.textureW, v2 = (q.sy + q.sh) / q.textureH;
             glBegin(GL_QUADS);
-            glTexCoord2f(0, 0);
+            glTexCoord2f(u1, v1);
             glVertex2f(q.x, q.y);
-            glTexCoord2f(u, 0);
+            glTexCoord2f(u2, v1);
             glVertex2f(q.x + q.w, q.y);
-            glTexCoord2f(u, v);
+            glTexCoord2f(u2, v2);
             glVertex2f(q.x + q.w, q.y + q.h);
-            glTexCoord2f(0, v);
+            glTexCoord2f(u1, v2);
             glVertex2f(q.x, q.y + q.h);
             glEnd();
         }
         SDL_GL_SwapWindow(window);
     };
-    for (int i = 0; i < 5; ++i) frame();
+    frame();
+    glFinish();
+    const std::chrono::duration<double, std::milli> first = std::chrono::steady_clock::now() - started;
+    for (int i = 0; i < 4; ++i) frame();
     glFinish();
     std::printf("quads %zu\n", quads.size());
+    std::printf("first_frame_ms %.3f\n", first.count());
     for (int run = 0; run < runs; ++run) {
         const auto start = std::chrono::steady_clock::now();
         for (int i = 0; i < frames; ++i) frame();
@@ -139,7 +171,9 @@ int main(int argc, char** argv) {
         std::printf("frame_ms %.3f\n", spent.count() / frames);
         std::fflush(stdout);
     }
-    for (const Quad& q : quads) glDeleteTextures(1, &q.texture);
+    std::printf("resident_mb %.3f\n", residentKb() / 1024.0);
+    std::printf("texture_mb %.3f\n", textureBytes / (1024.0 * 1024.0));
+    for (const auto& [key, texture] : shared) glDeleteTextures(1, &texture);
     SDL_GL_DeleteContext(context);
     SDL_DestroyWindow(window);
     SDL_Quit();

@@ -1,11 +1,17 @@
 // Scene figures beside their physical limits, in one run: loading each scene
 // against decoding its pictures once, the frame time of the busiest scene
 // against a bare SDL2 + GL program drawing the same quads (barequads, beside
-// this program), and resident memory against the scene's texture bytes.
+// this program), resident memory against the scene's texture bytes (and the
+// bare program's own, holding the same textures), and how loading, drawing
+// and the widget list grow: synthetic scenes of 100, 300 and 500 objects and
+// widget lists of 100 and 1000 widgets.
 // Prints min / median / max over several runs and appends rows to a CSV.
 // Run by hand (tools/bench/run); ./check runs it once with --quick.
+#include "BenchTable.h"
 #include "anim/AnimationFile.h"
 #include "gui/AnimationPlayer.h"
+#include "gui/ImageWidget.h"
+#include "gui/WidgetManager.h"
 #include "media/GLGraphics.h"
 #include "media/GLTexture.h"
 #include "media/Texture.h"
@@ -31,6 +37,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -39,11 +46,10 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double msSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
+using bench::Clock;
+using bench::msSince;
+using bench::Row;
+using bench::stats;
 
 // A scene as the game builds it, without the game's rules.
 class BenchScene : public Scene {
@@ -63,18 +69,6 @@ private:
     AnimationPlayer player_;
 };
 
-struct Stats {
-    double min = 0, median = 0, max = 0;
-};
-
-Stats stats(std::vector<double> values) {
-    if (values.empty()) return {};
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    const double median = n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-    return {values.front(), median, values.back()};
-}
-
 struct Options {
     std::string data = ".";
     std::string bare;  // the barequads program
@@ -86,32 +80,6 @@ struct Options {
     std::vector<std::string> scenes;  // empty: every scene of the pack
     bool quick = false;
 };
-
-// One figure beside its limit.
-struct Row {
-    std::string figure;
-    Stats value, limit;
-    std::string unit;
-};
-
-void printRow(const Row& row) {
-    const double ratio = row.limit.median > 0 ? row.value.median / row.limit.median : 0;
-    std::printf("%-34s %9.2f %9.2f %9.2f   %9.2f %9.2f %9.2f   %6.2fx  %s\n", row.figure.c_str(), row.value.min,
-                row.value.median, row.value.max, row.limit.min, row.limit.median, row.limit.max, ratio, row.unit.c_str());
-    std::fflush(stdout);
-}
-
-void appendCsv(const Options& options, const std::vector<Row>& rows) {
-    if (options.csv.empty()) return;
-    const bool fresh = !std::filesystem::exists(options.csv);
-    std::ofstream out(options.csv, std::ios::app);
-    if (fresh) out << "label,figure,unit,min,median,max,limit_min,limit_median,limit_max,ratio\n";
-    for (const Row& r : rows) {
-        const double ratio = r.limit.median > 0 ? r.value.median / r.limit.median : 0;
-        out << options.label << ',' << r.figure << ',' << r.unit << ',' << r.value.min << ',' << r.value.median << ','
-            << r.value.max << ',' << r.limit.min << ',' << r.limit.median << ',' << r.limit.max << ',' << ratio << '\n';
-    }
-}
 
 // Every picture file a scene names, its alpha companions and the pictures of
 // its keyframed animations, as content paths.
@@ -140,26 +108,6 @@ std::vector<std::string> scenePictures(const std::string& folder) {
         if (!companion.empty() && contentResolver().exists(companion)) all.push_back(companion);
     }
     return all;
-}
-
-// Decodes each picture once, into RGBA as a texture needs it.
-double decodeAlone(const std::vector<std::string>& disk) {
-    const auto start = Clock::now();
-    for (const std::string& path : disk) {
-        SDL_Surface* picture = IMG_Load(path.c_str());
-        if (!picture) continue;
-        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(picture);
-        SDL_FreeSurface(rgba);
-    }
-    return msSince(start);
-}
-
-long residentKb() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
-    return 0;
 }
 
 class Window {
@@ -200,37 +148,140 @@ std::unique_ptr<SceneRenderer> loadScene(const std::string& folder) {
 // The quads a frame of the scene draws, for the bare program: position,
 // drawn size and texture size.
 int writeQuads(Scene& scene, const std::string& path) {
-    std::ofstream out(path);
-    out << "# x y w h textureW textureH\n";
-    int count = 0;
+    std::vector<bench::Quad> quads;
     for (SceneObject* object : scene.objects().objects()) {
         Texture* image = object->image();
         if (!object->isVisible() || !object->drawer() || !image) continue;
         int h = image->imageHeight();
         if (auto* strip = dynamic_cast<AnimatedSceneObject*>(object); strip && object->attributes().majorGroupID > 1)
             h /= object->attributes().majorGroupID;
-        out << object->x() << ' ' << object->y() << ' ' << image->imageWidth() << ' ' << h << ' '
-            << image->textureWidth() << ' ' << image->textureHeight() << '\n';
-        ++count;
+        const float w = static_cast<float>(image->imageWidth());
+        quads.push_back({static_cast<float>(object->x()), static_cast<float>(object->y()), w, static_cast<float>(h),
+                         image->textureWidth(), image->textureHeight(), 0, 0, w, static_cast<float>(h),
+                         static_cast<long>(quads.size())});
     }
-    return count;
+    bench::writeQuads(path, quads);
+    return static_cast<int>(quads.size());
 }
 
-std::vector<double> runBare(const Options& options, const std::string& quads, int w, int h) {
-    std::vector<double> times;
-    if (options.bare.empty()) return times;
-    const std::string command = "'" + options.bare + "' '" + quads + "' --runs " + std::to_string(options.runs) +
-                                " --frames " + std::to_string(options.frames) + " --size " + std::to_string(w) + "x" +
-                                std::to_string(h);
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return times;
-    char line[256];
-    while (std::fgets(line, sizeof line, pipe)) {
-        double ms = 0;
-        if (std::sscanf(line, "frame_ms %lf", &ms) == 1) times.push_back(ms);
+// The bare program's figures for these quads.
+std::map<std::string, std::vector<double>> runBare(const Options& options, const std::string& quads, int w, int h) {
+    if (options.bare.empty()) return {};
+    return bench::runProgram(bench::bareCommand(options.bare, quads, options.runs, options.frames, w, h));
+}
+
+double textureMb(Scene& scene) {
+    double mb = 0;
+    auto add = [&](const Texture* texture) {
+        if (texture) mb += 4.0 * texture->textureWidth() * texture->textureHeight() / (1024.0 * 1024.0);
+    };
+    for (SceneObject* object : scene.objects().objects()) {
+        add(object->image());
+        if (auto* item = dynamic_cast<CollectableItem*>(object)) add(item->silhouette());
     }
-    pclose(pipe);
+    return mb;
+}
+
+// Mean milliseconds of a frame (update and draw), per run.
+std::vector<double> frameTimes(const Options& options, GLGraphics& g, SceneRenderer& renderer) {
+    auto frame = [&] {
+        renderer.onUpdate(16);
+        g.beginFrame();
+        g.clear();
+        renderer.draw(&g);
+        g.endFrame();
+    };
+    for (int i = 0; i < 5; ++i) frame();
+    glFinish();
+    std::vector<double> times;
+    for (int run = 0; run < options.runs; ++run) {
+        const auto start = Clock::now();
+        for (int i = 0; i < options.frames; ++i) frame();
+        glFinish();
+        times.push_back(msSince(start) / options.frames);
+    }
     return times;
+}
+
+// A scene of `count` objects made of the pictures of a real one, each
+// object with its own copy of its picture files (so nothing is shared),
+// written below `root`. Returns the pictures' paths on disk.
+std::vector<std::string> writeSyntheticScene(const std::string& source, int count, const std::filesystem::path& root,
+                                             const std::string& folder) {
+    SceneFileContents contents;
+    std::string problem;
+    if (!SceneFile::read("content/scenes/" + source + "/Scene.xml", contents, problem)) return {};
+    std::vector<ItemAttributes> models;
+    for (const SceneFileItem& item : contents.items) {
+        const ItemAttributes& record = item.record;
+        const int key = gameClassKey(record.type, record.typeId);
+        if (key != ClassKey::ANIMATION_PLAYER && !record.image.empty()) models.push_back(record);
+    }
+    if (models.empty()) return {};
+    const std::filesystem::path dir = root / "content" / "scenes" / folder;
+    std::filesystem::create_directories(dir);
+    std::vector<ItemAttributes> records;
+    std::vector<std::string> disk;
+    auto copy = [&](const std::string& from, const std::string& to) {
+        if (auto resolved = contentResolver().resolve(from)) {
+            std::filesystem::copy_file(*resolved, dir / to, std::filesystem::copy_options::overwrite_existing);
+            disk.push_back((dir / to).string());
+        }
+    };
+    for (int i = 0; i < count; ++i) {
+        ItemAttributes record = models[static_cast<std::size_t>(i) % models.size()];
+        const std::string from = "content/scenes/" + source + "/" + record.image;
+        const std::size_t dot = record.image.rfind('.');
+        const std::string extension = dot == std::string::npos ? "" : record.image.substr(dot);
+        record.image = "o" + std::to_string(i) + extension;
+        copy(from, record.image);
+        const std::string companion = GLTexture::alphaCompanionPath(from);
+        if (!companion.empty() && contentResolver().exists(companion))
+            copy(companion, GLTexture::alphaCompanionPath(record.image));
+        records.push_back(record);
+    }
+    std::ofstream(dir / "Scene.xml") << SceneFile::write(records);
+    return disk;
+}
+
+// A plain widget list: insertion, a frame (update and draw) and routing the
+// pointer over it.
+struct WidgetFigures {
+    double insertMs = 0, frameMs = 0, moveUs = 0;
+};
+
+WidgetFigures widgetFigures(GLGraphics& g, Texture* picture, int count, int frames) {
+    WidgetFigures figures;
+    WidgetManager manager(nullptr);
+    std::vector<std::unique_ptr<ImageWidget>> widgets;
+    for (int i = 0; i < count; ++i)
+        widgets.push_back(std::make_unique<ImageWidget>(picture, (i * 37) % 1000, (i * 53) % 740));
+    auto start = Clock::now();
+    for (auto& widget : widgets) manager.add(widget.get());
+    figures.insertMs = msSince(start);
+    glFinish();
+    start = Clock::now();
+    for (int i = 0; i < frames; ++i) {
+        manager.update(16, nullptr);
+        g.beginFrame();
+        g.clear();
+        manager.draw(&g, nullptr);
+        g.endFrame();
+    }
+    glFinish();
+    figures.frameMs = msSince(start) / frames;
+    start = Clock::now();
+    constexpr int MOVES = 1000;
+    for (int i = 0; i < MOVES; ++i) {
+        MouseEvent move;
+        move.type = MouseEvent::MOUSE_MOVE;
+        move.x = (i * 7) % 1024;
+        move.y = (i * 13) % 768;
+        manager.onMouseEvent(&move);
+    }
+    figures.moveUs = msSince(start) * 1000.0 / MOVES;
+    for (auto& widget : widgets) manager.remove(widget.get());
+    return figures;
 }
 
 int usage() {
@@ -297,8 +348,11 @@ int main(int argc, char** argv) {
     if (options.quick && folders.size() > 2) folders.resize(2);
 
     std::vector<Row> rows;
-    std::printf("%-34s %9s %9s %9s   %9s %9s %9s   %7s\n", "figure", "min", "median", "max", "limit min", "median",
-                "max", "ratio");
+    auto add = [&](Row row) {
+        rows.push_back(std::move(row));
+        bench::printRow(rows.back());
+    };
+    bench::printHeader();
     std::string busiest;
     std::size_t busiestObjects = 0;
     {
@@ -313,7 +367,7 @@ int main(int argc, char** argv) {
                 if (auto resolved = contentResolver().resolve(path)) disk.push_back(*resolved);
             std::vector<double> load, decode;
             for (int run = 0; run < options.runs; ++run) {
-                decode.push_back(decodeAlone(disk));
+                decode.push_back(bench::decodeAlone(disk));
                 const auto start = Clock::now();
                 std::unique_ptr<SceneRenderer> renderer = loadScene(folder);
                 load.push_back(msSince(start));
@@ -323,64 +377,110 @@ int main(int argc, char** argv) {
                     busiest = folder;
                 }
             }
-            rows.push_back({"load " + folder + " (" + std::to_string(disk.size()) + " pictures)", stats(load), stats(decode), "ms"});
-            printRow(rows.back());
+            add({"load " + folder + " (" + std::to_string(disk.size()) + " pictures)", stats(load), stats(decode), "ms"});
         }
     }
     if (busiest.empty()) return 1;
 
-    const std::string quads = (std::filesystem::temp_directory_path() / ("scenebench-" + std::to_string(getpid()) + ".quads")).string();
+    const std::filesystem::path scratch =
+        std::filesystem::temp_directory_path() / ("scenebench-" + std::to_string(getpid()));
+    std::filesystem::create_directories(scratch);
+    const std::string quads = (scratch / "frame.quads").string();
     for (const auto& [w, h] : options.sizes) {
         Window window(w, h);
         if (!window.ok()) {
             std::fprintf(stderr, "error: no %dx%d GL window: %s\n", w, h, SDL_GetError());
             return 1;
         }
-        const long before = residentKb();
+        const long before = bench::residentKb();
         std::unique_ptr<SceneRenderer> renderer = loadScene(busiest);
         const int count = writeQuads(renderer->scene(), quads);
-        GLGraphics& g = window.graphics();
-        auto frame = [&] {
-            renderer->onUpdate(16);
-            g.beginFrame();
-            g.clear();
-            renderer->draw(&g);
-            g.endFrame();
+        const std::vector<double> times = frameTimes(options, window.graphics(), *renderer);
+        const auto bare = runBare(options, quads, w, h);
+        const auto figure = [&](const char* name) {
+            const auto found = bare.find(name);
+            return found == bare.end() ? std::vector<double>{} : found->second;
         };
-        for (int i = 0; i < 5; ++i) frame();
-        glFinish();
-        std::vector<double> times;
-        for (int run = 0; run < options.runs; ++run) {
-            const auto start = Clock::now();
-            for (int i = 0; i < options.frames; ++i) frame();
-            glFinish();
-            times.push_back(msSince(start) / options.frames);
-        }
-        const std::vector<double> bare = runBare(options, quads, w, h);
-        rows.push_back({"frame " + busiest + " " + std::to_string(w) + "x" + std::to_string(h) + " (" +
-                            std::to_string(count) + " quads)",
-                        stats(times), stats(bare), "ms"});
-        printRow(rows.back());
+        add({"frame " + busiest + " " + std::to_string(w) + "x" + std::to_string(h) + " (" + std::to_string(count) +
+                 " quads)",
+             stats(times), stats(figure("frame_ms")), "ms"});
         if (w == options.sizes.front().first && h == options.sizes.front().second) {
-            double textureMb = 0;
-            auto add = [&](const Texture* texture) {
-                if (texture) textureMb += 4.0 * texture->textureWidth() * texture->textureHeight() / (1024.0 * 1024.0);
-            };
-            for (SceneObject* object : renderer->scene().objects().objects()) {
-                add(object->image());
-                if (auto* item = dynamic_cast<CollectableItem*>(object)) add(item->silhouette());
-            }
-            const double residentMb = residentKb() / 1024.0, grownMb = (residentKb() - before) / 1024.0;
-            rows.push_back({"resident " + busiest + " (MB, all / textures)", {residentMb, residentMb, residentMb},
-                            {textureMb, textureMb, textureMb}, "MB"});
-            printRow(rows.back());
-            rows.push_back({"grown by loading " + busiest + " (MB)", {grownMb, grownMb, grownMb},
-                            {textureMb, textureMb, textureMb}, "MB"});
-            printRow(rows.back());
+            const double texturesMb = textureMb(renderer->scene());
+            const double residentMb = bench::residentKb() / 1024.0;
+            const double grownMb = (bench::residentKb() - before) / 1024.0;
+            add({"resident " + busiest + " (all / textures)", bench::single(residentMb), bench::single(texturesMb), "MB"});
+            add({"grown by loading " + busiest, bench::single(grownMb), bench::single(texturesMb), "MB"});
+            const auto bareResident = figure("resident_mb"), bareTextures = figure("texture_mb");
+            if (!bareResident.empty() && !bareTextures.empty())
+                add({"bare program resident (same textures)", stats(bareResident), stats(bareTextures), "MB"});
         }
     }
-    std::filesystem::remove(quads);
-    appendCsv(options, rows);
+
+    // Growth with the number of objects: each object its own pictures.
+    const std::vector<int> objectCounts = options.quick ? std::vector<int>{100} : std::vector<int>{100, 300, 500};
+    const std::string data = options.data;
+    for (int count : objectCounts) {
+        const std::string folder = "SYN" + std::to_string(count);
+        const std::vector<std::string> disk = writeSyntheticScene(busiest, count, scratch, folder);
+        if (disk.empty()) break;
+        contentResolver().setBaseFolder(scratch.string());
+        contentResolver().clearCache();
+        Window window(1024, 768);
+        std::vector<double> load, decode;
+        std::unique_ptr<SceneRenderer> renderer;
+        for (int run = 0; run < options.runs; ++run) {
+            renderer.reset();
+            decode.push_back(bench::decodeAlone(disk));
+            const auto start = Clock::now();
+            renderer = loadScene(folder);
+            load.push_back(msSince(start));
+        }
+        add({"load " + std::to_string(count) + " objects", stats(load), stats(decode), "ms"});
+        const int quadCount = writeQuads(renderer->scene(), quads);
+        const std::vector<double> times = frameTimes(options, window.graphics(), *renderer);
+        const auto bare = runBare(options, quads, 1024, 768);
+        const auto found = bare.find("frame_ms");
+        add({"frame " + std::to_string(count) + " objects (" + std::to_string(quadCount) + " quads)", stats(times),
+             stats(found == bare.end() ? std::vector<double>{} : found->second), "ms"});
+        renderer.reset();
+        contentResolver().setBaseFolder(data);
+        contentResolver().clearCache();
+    }
+
+    // Growth with the number of widgets; the limit is the smallest list's
+    // figure scaled by the count, so 1.00x is linear growth.
+    {
+        Window window(1024, 768);
+        // A button-sized picture, as a screen of widgets has.
+        GLTexture picture("content/GUI/BtnOkNormal.jpg", nullptr);
+        const std::vector<int> widgetCounts{100, 1000};
+        std::vector<std::vector<WidgetFigures>> figures(widgetCounts.size());
+        for (int run = 0; run < options.runs; ++run)
+            for (std::size_t i = 0; i < widgetCounts.size(); ++i)
+                figures[i].push_back(widgetFigures(window.graphics(), &picture, widgetCounts[i], options.frames));
+        auto column = [&](std::size_t i, double WidgetFigures::*field) {
+            std::vector<double> values;
+            for (const WidgetFigures& f : figures[i]) values.push_back(f.*field);
+            return stats(values);
+        };
+        auto scaled = [&](bench::Stats s, double factor) {
+            return bench::Stats{s.min * factor, s.median * factor, s.max * factor};
+        };
+        const struct {
+            const char* name;
+            double WidgetFigures::*field;
+            const char* unit;
+        } kinds[] = {{"insert", &WidgetFigures::insertMs, "ms"}, {"frame", &WidgetFigures::frameMs, "ms"},
+                     {"pointer move", &WidgetFigures::moveUs, "us"}};
+        for (const auto& kind : kinds)
+            for (std::size_t i = 0; i < widgetCounts.size(); ++i)
+                add({std::string(kind.name) + " " + std::to_string(widgetCounts[i]) + " widgets (vs linear)",
+                     column(i, kind.field),
+                     scaled(column(0, kind.field), static_cast<double>(widgetCounts[i]) / widgetCounts[0]), kind.unit});
+    }
+
+    std::filesystem::remove_all(scratch);
+    bench::appendCsv(options.csv, options.label, rows);
     IMG_Quit();
     SDL_Quit();
     return 0;

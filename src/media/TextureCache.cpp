@@ -1,0 +1,33 @@
+#include "media/TextureCache.h"
+
+#include "media/GLTexture.h"
+
+std::map<std::string, std::weak_ptr<Texture>>& TextureCache::entries() {
+    static std::map<std::string, std::weak_ptr<Texture>> known;
+    return known;
+}
+
+std::shared_ptr<Texture> TextureCache::load(const std::string& path) {
+    auto& known = entries();
+    if (auto found = known.find(path); found != known.end()) {
+        if (std::shared_ptr<Texture> alive = found->second.lock()) return alive;
+        known.erase(found);
+    }
+    auto texture = std::make_shared<GLTexture>(path, nullptr);
+    texture->releasePixels();
+    known[path] = texture;
+    return texture;
+}
+
+int TextureCache::aliveCount() {
+    int count = 0;
+    for (auto it = entries().begin(); it != entries().end();) {
+        if (it->second.expired()) {
+            it = entries().erase(it);
+        } else {
+            ++count;
+            ++it;
+        }
+    }
+    return count;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+class Texture;
+
+// Pictures shared by whoever names them while any of them still holds one:
+// a picture named by several animations (a dialog's open and close, the
+// fireflies of a menu) is decoded and uploaded once. Textures from here keep
+// no decoded pixels beside the GPU copy; asking for them decodes again.
+class TextureCache {
+public:
+    // The texture of a content path ("content/GUI/x.jpg"), loaded now unless
+    // one is alive; a missing file gives the placeholder, as GLTexture does.
+    static std::shared_ptr<Texture> load(const std::string& path);
+    // Textures still alive, for tests.
+    static int aliveCount();
+
+private:
+    static std::map<std::string, std::weak_ptr<Texture>>& entries();
+};

@@ -1,0 +1,303 @@
+// The game's start-up and main menu beside their limits, in one run: start-up
+// to the first drawn frame of the main menu against decoding every picture
+// start-up decodes (and against a bare SDL2 + GL program's first frame with
+// the menu's quads), the main menu's frame at 1024 x 768 and 1920 x 1080
+// against that bare program (barequads) drawing the same quads, and resident
+// memory against the RGBA bytes of the textures, for the game and for the bare
+// program holding the same textures.
+// Each run is a fresh process (this program with --once) playing the real
+// game: the logo sequence on a fast clock, then the main menu of a returning
+// player. Run by hand (tools/bench/run); ./check runs it once with --quick.
+#include "BenchTable.h"
+#include "engine/LaunchOptions.h"
+#include "engine/SaveGame.h"
+#include "game/MyGameApp.h"
+#include "media/GLGraphics.h"
+#include "media/GLTexture.h"
+#include "media/PictureDecoder.h"
+#include "media/Texture.h"
+#include "menus/MainMenu.h"
+#include "platform/ContentResolver.h"
+#include "platform/Log.h"
+#include "platform/TickSource.h"
+#include "progress/ProfileContainer.h"
+#include "progress/ProgressFlow.h"
+#include "progress/SceneCatalogue.h"
+
+#include <SDL.h>
+#include <SDL_opengl.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using bench::Clock;
+using bench::msSince;
+
+const Clock::time_point programStart = Clock::now();
+
+std::set<std::string>& decodedPictures() {
+    static std::set<std::string> paths;
+    return paths;
+}
+
+void noteDecoded(const std::string& diskPath) { decodedPictures().insert(diskPath); }
+
+// Draws as the game does and notes every textured quad: its bounding box in
+// the layout (through the current matrix), source rectangle and texture.
+class RecordingGraphics : public GLGraphics {
+public:
+    void drawImageStretched(int x, int y, int w, int h, Texture* texture, const Rect& source, Color color) override {
+        const float x1 = static_cast<float>(x), y1 = static_cast<float>(y);
+        note(texture, source, {{x1, y1}, {x1 + w, y1}, {x1 + w, y1 + h}, {x1, y1 + h}});
+        GLGraphics::drawImageStretched(x, y, w, h, texture, source, color);
+    }
+    void drawImageQuad(Texture* texture, PointF p1, PointF p2, PointF p3, PointF p4, const Rect& source,
+                       Color color) override {
+        note(texture, source, {p1, p2, p3, p4});
+        GLGraphics::drawImageQuad(texture, p1, p2, p3, p4, source, color);
+    }
+    std::vector<bench::Quad> quads;
+
+private:
+    void note(Texture* texture, const Rect& source, const std::vector<PointF>& corners) {
+        if (!texture || texture->textureWidth() <= 0) return;
+        GLfloat m[16];
+        glGetFloatv(GL_MODELVIEW_MATRIX, m);
+        float left = 1e9f, top = 1e9f, right = -1e9f, bottom = -1e9f;
+        for (const PointF& p : corners) {
+            const float x = m[0] * p.x + m[4] * p.y + m[12], y = m[1] * p.x + m[5] * p.y + m[13];
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+        quads.push_back({left, top, right - left, bottom - top, texture->textureWidth(), texture->textureHeight(),
+                         static_cast<float>(source.x1), static_cast<float>(source.y1),
+                         static_cast<float>(source.x2 - source.x1), static_cast<float>(source.y2 - source.y1),
+                         static_cast<long>(reinterpret_cast<std::uintptr_t>(texture))});
+    }
+};
+
+// The game, stepped frame by frame by the benchmark.
+class BenchApp : public MyGameApp {
+public:
+    using MyGameApp::MyGameApp;
+
+    void begin() { startFrames(); }
+    void frame(int ms) {
+        pollEvents();
+        if (auto* manual = dynamic_cast<ManualTickSource*>(ticks_.get())) manual->advance(static_cast<unsigned>(ms));
+        updateFrame();
+        renderFrame();
+    }
+    bool mainMenuOnTop() const { return dynamic_cast<MainMenu*>(topState()) != nullptr; }
+    std::vector<bench::Quad> recordFrame() {
+        RecordingGraphics recorder;
+        recorder.setViewport(graphics()->viewport());
+        recorder.beginFrame();
+        recorder.clear();
+        drawStates(&recorder);
+        return recorder.quads;
+    }
+    void resize(int w, int h) {
+        SDL_SetWindowSize(window(), w, h);
+        for (int i = 0; i < 20; ++i) {
+            pollEvents();
+            int drawnW = 0, drawnH = 0;
+            SDL_GL_GetDrawableSize(window(), &drawnW, &drawnH);
+            if (drawnW == w && drawnH == h && graphics()->viewport().windowHeight == h) return;
+            SDL_Delay(10);
+        }
+    }
+};
+
+LaunchOptions gameOptions(const std::string& data) {
+    LaunchOptions options;
+    options.dataDir = data;
+    options.fullScreen = false;
+    options.seed = 1;
+    options.fixedStepMs = 16;
+    return options;
+}
+
+// A returning player, so the main menu opens without the name question.
+int prepare(const std::string& data) {
+    Log::setSilent(true);
+    BenchApp app(gameOptions(data));
+    ProfileContainer* profiles = app.profiles();
+    if (!profiles) return 1;
+    if (!profiles->currentProfile()) ProgressFlow(*profiles, SceneCatalogue::instance()).createProfile("Bench");
+    app.saveStore()->save();
+    return 0;
+}
+
+double frameMs(BenchApp& app, int frames) {
+    glFinish();
+    const auto start = Clock::now();
+    for (int i = 0; i < frames; ++i) app.frame(16);
+    glFinish();
+    return msSince(start) / frames;
+}
+
+// One run: prints "name value" lines for the parent.
+int once(const std::string& data, const std::string& quadsPrefix, int runs, int frames,
+         const std::vector<std::pair<int, int>>& sizes) {
+    PictureDecoder::setObserver(noteDecoded);
+    BenchApp app(gameOptions(data));
+    if (!app.init()) return 1;
+    app.begin();
+    // The logo on a fast clock: its pictures load, its length does not count.
+    constexpr int LOGO_STEP_MS = 2000, MAX_FRAMES = 500;
+    int count = 0;
+    while (!app.mainMenuOnTop() && count++ < MAX_FRAMES) app.frame(LOGO_STEP_MS);
+    if (!app.mainMenuOnTop()) {
+        std::fprintf(stderr, "error: the main menu never came\n");
+        return 1;
+    }
+    app.frame(16);
+    glFinish();
+    const double startup = msSince(programStart);
+    PictureDecoder::setObserver(nullptr);
+    const std::vector<std::string> pictures(decodedPictures().begin(), decodedPictures().end());
+    std::printf("startup_ms %.3f\n", startup);
+    std::printf("pictures %zu\n", pictures.size());
+    std::printf("decode_ms %.3f\n", bench::decodeAlone(pictures));
+    // Past the fade in, then as it stands.
+    for (int i = 0; i < 100; ++i) app.frame(16);
+    for (std::size_t s = 0; s < sizes.size(); ++s) {
+        const auto [w, h] = sizes[s];
+        app.resize(w, h);
+        for (int i = 0; i < 5; ++i) app.frame(16);
+        const std::vector<bench::Quad> quads = app.recordFrame();
+        bench::writeQuads(quadsPrefix + std::to_string(s), quads);
+        std::printf("quads_%zu %zu\n", s, quads.size());
+        for (int run = 0; run < runs; ++run) std::printf("frame_ms_%zu %.3f\n", s, frameMs(app, frames));
+        if (s == 0) {
+            std::printf("resident_mb %.3f\n", bench::residentKb() / 1024.0);
+            std::printf("texture_mb %.3f\n", GLTexture::uploadedBytes() / (1024.0 * 1024.0));
+        }
+    }
+    std::fflush(stdout);
+    return 0;
+}
+
+int usage() {
+    std::fprintf(stderr,
+                 "usage: menubench [--data DIR] [--bare PROGRAM] [--csv FILE] [--label TEXT] [--runs N] [--frames N]\n"
+                 "                 [--size WxH]... [--quick]\n");
+    return 2;
+}
+
+std::vector<double> figure(const std::map<std::string, std::vector<double>>& figures, const std::string& name) {
+    const auto found = figures.find(name);
+    return found == figures.end() ? std::vector<double>{} : found->second;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string data = ".", bare, csv, label, mode, quadsPrefix;
+    int runs = 5, frames = 100;
+    bool quick = false, sizesGiven = false;
+    std::vector<std::pair<int, int>> sizes{{1024, 768}, {1920, 1080}};
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--quick" || arg == "--once" || arg == "--prepare") {
+            if (arg == "--quick") quick = true;
+            else mode = arg;
+            continue;
+        }
+        if (i + 1 >= argc) return usage();
+        const char* value = argv[++i];
+        if (arg == "--data") data = value;
+        else if (arg == "--bare") bare = value;
+        else if (arg == "--csv") csv = value;
+        else if (arg == "--label") label = value;
+        else if (arg == "--quads") quadsPrefix = value;
+        else if (arg == "--runs") runs = std::max(1, std::atoi(value));
+        else if (arg == "--frames") frames = std::max(1, std::atoi(value));
+        else if (arg == "--size") {
+            int w = 0, h = 0;
+            if (std::sscanf(value, "%dx%d", &w, &h) != 2 || w < 1 || h < 1) return usage();
+            if (!sizesGiven) sizes.clear();
+            sizesGiven = true;
+            sizes.push_back({w, h});
+        } else return usage();
+    }
+    if (quick) {
+        runs = 1;
+        frames = 3;
+        if (!sizesGiven) sizes = {{1024, 768}};
+    }
+    data = std::filesystem::absolute(data).string();
+    contentResolver().setBaseFolder(data);
+    if (mode == "--prepare") return prepare(data);
+    if (mode == "--once") return once(data, quadsPrefix, 1, frames, sizes);
+
+    // Each run a fresh game in a fresh process, with its own settings folder.
+    const std::filesystem::path scratch =
+        std::filesystem::temp_directory_path() / ("menubench-" + std::to_string(getpid()));
+    std::filesystem::create_directories(scratch / "appdata");
+    setenv("APPDATA", (scratch / "appdata").c_str(), 1);
+    const std::string self = std::filesystem::canonical("/proc/self/exe").string();
+    const std::string common = "'" + self + "' --data '" + data + "'";
+    if (std::system((common + " --prepare").c_str()) != 0) {
+        std::fprintf(stderr, "error: %s: cannot prepare a player\n", (scratch / "appdata").c_str());
+        return 1;
+    }
+    std::string sizeArgs;
+    for (const auto& [w, h] : sizes) sizeArgs += " --size " + std::to_string(w) + "x" + std::to_string(h);
+    const std::string prefix = (scratch / "menu.quads").string();
+    std::map<std::string, std::vector<double>> game;
+    for (int run = 0; run < runs; ++run) {
+        auto figures = bench::runProgram(common + " --once --quads '" + prefix + "' --frames " + std::to_string(frames) +
+                                         sizeArgs);
+        for (auto& [name, values] : figures) game[name].insert(game[name].end(), values.begin(), values.end());
+    }
+    if (figure(game, "startup_ms").empty()) {
+        std::fprintf(stderr, "error: the game did not reach its main menu\n");
+        return 1;
+    }
+
+    std::vector<bench::Row> rows;
+    auto add = [&](bench::Row row) {
+        rows.push_back(std::move(row));
+        bench::printRow(rows.back());
+    };
+    bench::printHeader();
+    const int pictures = static_cast<int>(figure(game, "pictures").front());
+    add({"start-up to main menu (" + std::to_string(pictures) + " pictures)", bench::stats(figure(game, "startup_ms")),
+         bench::stats(figure(game, "decode_ms")), "ms"});
+    for (std::size_t s = 0; s < sizes.size(); ++s) {
+        const auto [w, h] = sizes[s];
+        const std::string quads = prefix + std::to_string(s);
+        std::map<std::string, std::vector<double>> limit;
+        if (!bare.empty()) limit = bench::runProgram(bench::bareCommand(bare, quads, runs, frames, w, h));
+        const std::string size = std::to_string(w) + "x" + std::to_string(h);
+        if (s == 0)
+            add({"start-up vs bare program's first frame", bench::stats(figure(game, "startup_ms")),
+                 bench::stats(figure(limit, "first_frame_ms")), "ms"});
+        const auto quadCount = figure(game, "quads_" + std::to_string(s));
+        add({"frame main menu " + size + " (" + std::to_string(quadCount.empty() ? 0 : static_cast<int>(quadCount.front())) +
+                 " quads)",
+             bench::stats(figure(game, "frame_ms_" + std::to_string(s))), bench::stats(figure(limit, "frame_ms")), "ms"});
+        if (s == 0) {
+            add({"resident main menu (all / textures)", bench::stats(figure(game, "resident_mb")),
+                 bench::stats(figure(game, "texture_mb")), "MB"});
+            add({"bare program resident (same quads)", bench::stats(figure(limit, "resident_mb")),
+                 bench::stats(figure(limit, "texture_mb")), "MB"});
+        }
+    }
+    std::filesystem::remove_all(scratch);
+    bench::appendCsv(csv, label, rows);
+    return 0;
+}
