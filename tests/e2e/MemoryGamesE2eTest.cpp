@@ -20,9 +20,9 @@ using Turns = std::vector<std::map<std::string, std::string>>;
 constexpr const char* TUTORIAL_OK = "532 726";
 constexpr const char* FINISHED_OK = "532 176";
 
-// Short steps while the dialog opens and its button fades in, half-second ones for the play after it.
+// Short steps while the dialog opens and its button fades in, fifth-of-a-second ones for the play after it.
 std::string closeTutorial() {
-    return "step 100\nwait 2500\nclick " + std::string(TUTORIAL_OK) + "\nwait 1000\nstep 500\n";
+    return "step 100\nwait 2500\nclick " + std::string(TUTORIAL_OK) + "\nwait 1000\nstep 200\n";
 }
 
 class MemoryGamesE2e : public ::testing::Test {
@@ -189,7 +189,7 @@ constexpr const char* REPEAT = "click 770 567\n";
 
 // A melody of n notes takes a second to start and a second a note, and each
 // of its five steps a note a frame more.
-std::string melodyWait(std::size_t notes) { return "wait " + std::to_string(1500 + 3000 * notes) + "\n"; }
+std::string melodyWait(std::size_t notes) { return "wait " + std::to_string(2000 + 2200 * notes) + "\n"; }
 
 const std::vector<std::size_t> MELODY_LENGTHS = {2, 2, 3, 3, 4, 4, 5, 5, 6, 6};
 
