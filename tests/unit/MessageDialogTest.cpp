@@ -49,7 +49,7 @@ protected:
 };
 
 TEST_F(MessageDialogTest, ClicksBeforeTheOpeningEndsReachNothing) {
-    auto* below = screen->add(std::make_unique<SimpleImageButton>(&answers, 400, 400, 100, 40, &buttonPicture, &buttonPicture, nullptr, 5, 0));
+    screen->add(std::make_unique<SimpleImageButton>(&answers, 400, 400, 100, 40, &buttonPicture, &buttonPicture, nullptr, 5, 0));
     auto* dialog = screen->add(std::make_unique<MessageDialogSimple>(params, &answers, 9));
     frames(2);
     EXPECT_EQ(dialog->okButton(), nullptr);

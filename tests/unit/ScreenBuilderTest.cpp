@@ -93,12 +93,12 @@ TEST(ScreenBuilder, NothingToShowLeavesTheStackAndClearsTheMode) {
     }
 }
 
-TEST(ScreenBuilder, ScreensThatDoNotExistYetShowNothing) {
+TEST(ScreenBuilder, AMinigameTypeBeyondTheEightShowsNothing) {
     TestApp app;
     SceneCatalogue catalogue({catalogueEntry("A01", 2, 1)});
     ScreenBuilder builder(app, &catalogue);
-    builder.openProfileMenu(true);
-    EXPECT_FALSE(builder.openMinigame(2, 0));
+    EXPECT_FALSE(builder.openMinigame(8, 0));
+    EXPECT_FALSE(builder.openMinigame(-1, 0));
     EXPECT_EQ(app.topState(), nullptr);
 }
 
