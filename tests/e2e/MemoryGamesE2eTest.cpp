@@ -187,9 +187,10 @@ std::string keyClick(int key) { return "click " + std::to_string(268 + 54 * key)
 constexpr const char* START = "click 253 567\n";
 constexpr const char* REPEAT = "click 770 567\n";
 
-// A melody of n notes takes a second to start and a second a note, and each
-// of its five steps a note a frame more.
-std::string melodyWait(std::size_t notes) { return "wait " + std::to_string(2000 + 2200 * notes) + "\n"; }
+// A melody of n notes takes a second to start and a second a note, each of
+// its five steps a note a frame more, and the turn before it ends with the
+// feedback of its last key: wait for all of it, the game waits for the player.
+std::string melodyWait(std::size_t notes) { return "wait " + std::to_string(3000 + 2600 * notes) + "\n"; }
 
 const std::vector<std::size_t> MELODY_LENGTHS = {2, 2, 3, 3, 4, 4, 5, 5, 6, 6};
 
@@ -206,7 +207,7 @@ std::string noteSweep() {
 // The melody each turn, after its first note, a repeat, and the whole melody
 // pressed while the repeat plays.
 std::string noteAnswers(const Turns& turns) {
-    std::string script = closeTutorial() + START;
+    std::string script = closeTutorial() + "wait 1000\n" + START;
     for (const auto& turn : turns) {
         std::vector<int> keys;
         for (const std::string& key : split(turn.at("keys"))) keys.push_back(std::stoi(key));
