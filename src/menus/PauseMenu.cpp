@@ -11,6 +11,7 @@
 #include "media/Texture.h"
 #include "menus/OptionsMenu.h"
 #include "menus/OverlayMenu.h"
+#include "platform/Log.h"
 #include "progress/PlayedScene.h"
 #include "progress/StatisticsText.h"
 
@@ -91,6 +92,7 @@ void PauseMenu::buildControls() {
     const StatisticsText::Columns columns = StatisticsText::pauseFigures(*running_, focus_, *app()->labelManager());
     labelsText_ = columns.labels;
     valuesText_ = columns.values;
+    Log::diag() << "event: pause values=" << StatisticsText::eventValues(valuesText_);
 }
 
 void PauseMenu::clearTexts() {

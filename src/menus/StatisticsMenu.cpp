@@ -21,22 +21,6 @@
 namespace {
 constexpr const char* OPEN_PATH = "content/dialogs/ResultsDialog/ResultsDialogStart.xml";
 constexpr const char* CLOSE_PATH = "content/dialogs/ResultsDialog/ResultsDialogClose.xml";
-
-// The value column as one event word: its lines joined by commas, spaces as "_".
-std::string eventValues(const std::string& column) {
-    std::string word;
-    bool newLine = false;
-    for (char c : column) {
-        if (c == '\n') {
-            newLine = true;
-            continue;
-        }
-        if (newLine && !word.empty()) word += ',';
-        newLine = false;
-        word += c == ' ' ? '_' : c;
-    }
-    return word;
-}
 }  // namespace
 
 StatisticsMenu::StatisticsMenu(const Statistics* record, PlayedScene* scene, int mode)
@@ -110,7 +94,7 @@ void StatisticsMenu::buildControls() {
         labelsText_ = columns.labels;
         valuesText_ = columns.values;
     }
-    Log::diag() << "event: statistics kind=" << mode_ << " values=" << eventValues(valuesText_);
+    Log::diag() << "event: statistics kind=" << mode_ << " values=" << StatisticsText::eventValues(valuesText_);
 }
 
 void StatisticsMenu::drawForeground(Graphics* g) {

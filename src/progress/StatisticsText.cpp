@@ -125,3 +125,18 @@ StatisticsText::Columns StatisticsText::pauseFigures(const Statistics& s, bool f
     for (SceneLine line : {CLICKS, ACCURACY, HINTS, FOUND, CLICKS_PER_OBJECT}) addSceneLine(out, line, s, labels);
     return out;
 }
+
+std::string StatisticsText::eventValues(const std::string& column) {
+    std::string word;
+    bool newLine = false;
+    for (char c : column) {
+        if (c == '\n') {
+            newLine = true;
+            continue;
+        }
+        if (newLine && !word.empty()) word += ',';
+        newLine = false;
+        word += c == ' ' ? '_' : c;
+    }
+    return word;
+}

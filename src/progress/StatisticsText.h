@@ -42,4 +42,6 @@ public:
     // The scene being played: its time and, outside the focus mechanic, the
     // clicks, accuracy, hints, items found and clicks per item.
     static Columns pauseFigures(const Statistics& s, bool focus, const LabelManager& labels);
+    // A value column as one event word: its lines joined by commas, spaces as "_".
+    static std::string eventValues(const std::string& column);
 };

@@ -344,21 +344,23 @@ void paintInGameArt(Pack& pack) {
     p[dir + "HintButtonOver.jpg"] = {65, 66, true, [](cairo_t* cr, int w, int h) { paintHintButton(cr, w, h, true); }};
     p[dir + "HintButtonClosed.jpg"] = {65, 66, true, paintHintClosed};
     // The menu tab at (938, 469) runs off the right edge: its label sits in the 86 pixels on screen.
+    // Its top rows stay clear: the list's sixth row ends at 473, four rows into the button.
     for (bool over : {false, true}) {
         p[dir + (over ? "MenuButtonOver.jpg" : "MenuButtonNormal.jpg")] = {
             153, 28, true, [over](cairo_t* cr, int w, int h) {
-                drawTab(cr, 1.5, 1.5, w + 8, h - 3, TOP_LEFT | BOTTOM_LEFT, over);
+                const double top = 6.5, tall = h - 8;
+                drawTab(cr, 1.5, top, w + 8, tall, TOP_LEFT | BOTTOM_LEFT, over);
                 cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
                 Theme::setColor(cr, Theme::PARCHMENT);
                 cairo_set_line_width(cr, 2);
                 for (int i = 0; i < 3; ++i) {
-                    cairo_move_to(cr, 12, 9.5 + i * 4.5);
-                    cairo_line_to(cr, 22, 9.5 + i * 4.5);
+                    cairo_move_to(cr, 12, top + tall / 2 - 4.5 + i * 4.5);
+                    cairo_line_to(cr, 22, top + tall / 2 - 4.5 + i * 4.5);
                 }
                 cairo_stroke(cr);
                 TextStyle style;
-                style.size = 14;
-                drawText(cr, "Menu", 26, 0, 56, h, style);
+                style.size = 13;
+                drawText(cr, "Menu", 26, top, 56, tall, style);
             }};
         p[dir + (over ? "BtnHelpOver.jpg" : "BtnHelpNormal.jpg")] = {
             50, 31, true, [over](cairo_t* cr, int w, int h) {
