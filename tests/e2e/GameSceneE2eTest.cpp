@@ -177,6 +177,12 @@ TEST_F(GameSceneE2e, RunningOutOfTimeShowsTheExpiredMessage) {
     const std::vector<std::string> ends = linesWith(run.out, "event: scene-end ");
     ASSERT_EQ(ends.size(), 1u) << run.out;
     EXPECT_NE(ends[0].find("result=timeout"), std::string::npos);
+    // Closing the message shows the results: the six minutes, no click, nothing found.
+    std::smatch results;
+    const std::string after = run.out.substr(run.out.find("event: scene-end "));
+    ASSERT_TRUE(std::regex_search(after, results, std::regex("event: statistics kind=1 values=(\\d+)_\\w+,0,0_%,0,0/18,")))
+        << run.out;
+    EXPECT_GE(std::stoi(results[1].str()), 360);
 }
 
 // The hint button opens after its minute of recharge and marks one of the

@@ -75,12 +75,15 @@ void speakerIcon(cairo_t* cr) {
 
 void noteIcon(cairo_t* cr) {
     cairo_save(cr);
+    // The label's text leaves the current point at its end: an arc from there would draw a line to it.
+    cairo_new_path(cr);
     Theme::setBrassSource(cr, 4, 26, true);
     cairo_save(cr);
     cairo_translate(cr, 7, 22);
     cairo_scale(cr, 1.3, 1);
     cairo_arc(cr, 0, 0, 3.6, 0, 2 * M_PI);
     cairo_restore(cr);
+    cairo_new_sub_path(cr);
     cairo_save(cr);
     cairo_translate(cr, 19, 19);
     cairo_scale(cr, 1.3, 1);
