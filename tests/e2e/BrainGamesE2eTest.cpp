@@ -19,26 +19,7 @@ protected:
 
 // ---- sum grid ----
 
-struct Press {
-    char operation;  // '+' or '-'
-    int digit;
-};
-
-// "+3,-2,+0" as the turn lines print a path.
-std::vector<Press> parsePath(const std::string& text) {
-    std::vector<Press> presses;
-    for (std::size_t at = 0; at + 1 < text.size(); at += 3) presses.push_back({text[at], text[at + 1] - '0'});
-    return presses;
-}
-
-std::string pressScript(const Press& press) {
-    // Centres of the calculator's keys.
-    static const std::map<int, std::string> digits = {{7, "788 337"}, {8, "826 337"}, {9, "863 337"}, {4, "788 372"},
-                                                      {5, "826 372"}, {6, "863 372"}, {1, "788 408"}, {2, "826 408"},
-                                                      {3, "863 408"}, {0, "788 443"}};
-    return std::string("click ") + (press.operation == '+' ? "863 443" : "826 443") + "\nwait 100\nclick " +
-           digits.at(press.digit) + "\nwait 200\n";
-}
+using Press = SumGridPress;
 
 Press inverse(const Press& press) { return {press.operation == '+' ? '-' : '+', press.digit}; }
 
@@ -54,11 +35,11 @@ TEST_F(BrainGamesE2e, SumGridFollowingItsAnnouncedPathScoresTheMostAndEachDetour
     EXPECT_EQ(first[0].at("at"), "20") << "the pirate starts bottom left";
     EXPECT_EQ(first[0].at("target"), "4");
     ASSERT_EQ(first[0].at("best"), "120") << "this seed's board has a straight way home";
-    const std::vector<Press> path = parsePath(first[0].at("path"));
+    const std::vector<Press> path = sumGridPath(first[0].at("path"));
     ASSERT_EQ(path.size(), 8u);
 
     std::string straight = closeTutorial();
-    for (const Press& press : path) straight += pressScript(press);
+    for (const Press& press : path) straight += sumGridPressScript(press);
     const RunResult best = play("6", straight + finishMessage(shot("sumgrid-high.bmp")) + leave());
     ASSERT_EQ(best.exitCode, 0) << best.err;
     const auto turns = gameEvents(best.out, "turn");
@@ -75,10 +56,10 @@ TEST_F(BrainGamesE2e, SumGridFollowingItsAnnouncedPathScoresTheMostAndEachDetour
     std::string detours = closeTutorial();
     // Below zero: no tile holds it.
     const int startValue = std::stoi(first[0].at("value"));
-    if (startValue < 9) detours += pressScript({'-', startValue + 1});
-    for (std::size_t i = 0; i + 1 < path.size(); ++i) detours += pressScript(path[i]);
-    for (int round = 0; round < 3; ++round) detours += pressScript(inverse(path[6])) + pressScript(path[6]);
-    const RunResult wandering = play("6", detours + pressScript(path[7]) + finishMessage(shot("sumgrid-low.bmp")) + leave());
+    if (startValue < 9) detours += sumGridPressScript({'-', startValue + 1});
+    for (std::size_t i = 0; i + 1 < path.size(); ++i) detours += sumGridPressScript(path[i]);
+    for (int round = 0; round < 3; ++round) detours += sumGridPressScript(inverse(path[6])) + sumGridPressScript(path[6]);
+    const RunResult wandering = play("6", detours + sumGridPressScript(path[7]) + finishMessage(shot("sumgrid-low.bmp")) + leave());
     ASSERT_EQ(wandering.exitCode, 0) << wandering.err;
     const auto wanderingTurns = gameEvents(wandering.out, "turn");
     ASSERT_EQ(wanderingTurns.size(), 8u + 6u) << wandering.out;
@@ -94,9 +75,6 @@ TEST_F(BrainGamesE2e, SumGridFollowingItsAnnouncedPathScoresTheMostAndEachDetour
 
 // ---- triangle orientation ----
 
-// The arrows' centres in arrow-id order: up, left, down, right.
-const char* const ARROWS[] = {"511 613", "441 685", "512 685", "582 685"};
-
 std::string triangleScript(const std::vector<std::map<std::string, std::string>>& turns, int mode,
                            const std::string& shotPath) {
     // mode 0: always up; 1: the right arrow; 2: the one after it.
@@ -105,7 +83,7 @@ std::string triangleScript(const std::vector<std::map<std::string, std::string>>
         if (i > 0) script += "wait 500\n";
         int arrow = 0;
         if (mode != 0) arrow = (std::stoi(turns.at(i).at("answer")) + (mode == 1 ? 0 : 1)) % 4;
-        script += "click " + std::string(ARROWS[arrow]) + "\n";
+        script += "click " + std::string(TRIANGLE_ARROWS[arrow]) + "\n";
     }
     return script + finishMessage(shotPath);
 }

@@ -2,6 +2,7 @@
 
 #include "support/SaveFileBytes.h"
 
+#include <map>
 #include <sstream>
 
 namespace minigame_run {
@@ -35,6 +36,29 @@ std::vector<std::string> split(const std::string& text, char separator) {
     while (std::getline(in, part, separator)) parts.push_back(part);
     return parts;
 }
+
+std::vector<SumGridPress> sumGridPath(const std::string& text) {
+    std::vector<SumGridPress> presses;
+    for (std::size_t at = 0; at + 1 < text.size(); at += 3) presses.push_back({text[at], text[at + 1] - '0'});
+    return presses;
+}
+
+std::string sumGridPressScript(const SumGridPress& press) {
+    // Centres of the calculator's keys.
+    static const std::map<int, std::string> digits = {{7, "788 337"}, {8, "826 337"}, {9, "863 337"}, {4, "788 372"},
+                                                      {5, "826 372"}, {6, "863 372"}, {1, "788 408"}, {2, "826 408"},
+                                                      {3, "863 408"}, {0, "788 443"}};
+    return std::string("click ") + (press.operation == '+' ? "863 443" : "826 443") + "\nwait 100\nclick " +
+           digits.at(press.digit) + "\nwait 200\n";
+}
+
+std::string sumGridPathScript(const std::string& path) {
+    std::string script;
+    for (const SumGridPress& press : sumGridPath(path)) script += sumGridPressScript(press);
+    return script;
+}
+
+const char* const TRIANGLE_ARROWS[4] = {"511 613", "441 685", "512 685", "582 685"};
 
 }  // namespace minigame_run
 

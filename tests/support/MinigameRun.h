@@ -32,6 +32,21 @@ int messageDifference(const std::string& first, const std::string& second);
 // The parts of a turn line's list ("2,0,3").
 std::vector<std::string> split(const std::string& text, char separator = ',');
 
+// Sum grid: one move of the pirate, the calculator's sign and a digit.
+struct SumGridPress {
+    char operation;  // '+' or '-'
+    int digit;
+};
+// "+3,-2,+0" as the turn lines print a path.
+std::vector<SumGridPress> sumGridPath(const std::string& text);
+// Script lines pressing the sign, then the digit.
+std::string sumGridPressScript(const SumGridPress& press);
+// Script lines following a whole path home, from its turn line's "path".
+std::string sumGridPathScript(const std::string& path);
+
+// Triangle orientation: the arrows' centres by answer (0 up, 1 left, 2 down, 3 right).
+extern const char* const TRIANGLE_ARROWS[4];
+
 }  // namespace minigame_run
 
 class MinigameRunFixture : public ::testing::Test {
