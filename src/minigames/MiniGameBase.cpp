@@ -37,8 +37,6 @@ MiniGameBase::MiniGameBase(std::string name, int type, const MinigameSetup& setu
 }
 
 MiniGameBase::~MiniGameBase() {
-    if (Profile* profile = currentProfile())
-        profile->statistics().playTime = addSaturating(profile->statistics().playTime, playedMs_);
     // Actions point at this screen's fields: gone before anything else.
     actions_.clear();
 }
@@ -86,7 +84,12 @@ bool MiniGameBase::beginWithTutorial() {
 }
 
 void MiniGameBase::onUpdate(int ms) {
-    if (clockRunning_) playedMs_ = addSaturating(playedMs_, ms);
+    if (clockRunning_) {
+        playedMs_ = addSaturating(playedMs_, ms);
+        // Into the profile as it runs: closing the game saves before any screen is gone.
+        if (Profile* profile = currentProfile(); profile && ms > 0)
+            profile->statistics().playTime = addSaturating(profile->statistics().playTime, ms);
+    }
     // By index: a listener may start further actions while one is advanced.
     for (std::size_t i = 0; i < actions_.size(); ++i) actions_[i]->advance(ms);
     std::erase_if(actions_, [](const std::unique_ptr<Action>& action) { return !action->isRunning(); });

@@ -65,7 +65,6 @@ public:
 
     // type is the catalogue's minigame number, printed when the game starts.
     MiniGameBase(std::string name, int type, const MinigameSetup& setup);
-    // Adds the play time to the current profile.
     ~MiniGameBase() override;
 
     void onKeyEvent(KeyEvent* event) override;
@@ -89,6 +88,7 @@ public:
     void onQuestionAnswered(int dialogId, int answer) override;
     void onActionFinished(int id) override;
 
+    // Time played with the clock running; the current profile's play time grows with it.
     int playedMs() const { return playedMs_; }
     bool clockRunning() const { return clockRunning_; }
     bool showsCorrect() const { return showCorrect_; }

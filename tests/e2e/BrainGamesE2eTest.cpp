@@ -1,5 +1,6 @@
 #include "support/E2e.h"
 #include "support/GameEvents.h"
+#include "support/MinigameRun.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -9,68 +10,16 @@
 
 namespace {
 
-// The doctor dialog's OK button and the finished message's, on the generated pack.
-constexpr const char* TUTORIAL_OK = "532 726";
-constexpr const char* FINISHED_OK = "532 176";
-constexpr const char* SEED = "5";
+using namespace minigame_run;
 
-class BrainGamesE2e : public ::testing::Test {
+class BrainGamesE2e : public MinigameRunFixture {
 protected:
-    RunResult play(const std::string& minigame, const std::string& script, std::vector<std::string> extra = {}) {
-        std::vector<std::string> args = {"--windowed", "--seed", SEED, "--fixed-step", "20", "--verbose",
-                                         "--minigame", minigame, "--script", scripts.write("script.txt", script)};
-        args.insert(args.end(), extra.begin(), extra.end());
-        // A safety limit, not a measure: a machine under heavy load draws few frames a second.
-        return runSeekwise(args, {"APPDATA=" + appData.path(), "SDL_AUDIODRIVER=dummy"}, 600);
-    }
-    std::string shot(const std::string& name) const { return shots.path() + "/" + name; }
-    // Back on the main menu the first run asks for a name; closing asks first.
-    static std::string leave() { return "wait 2000\n" + quitAndConfirm(); }
-    static std::string closeTutorial() { return "wait 2500\nclick " + std::string(TUTORIAL_OK) + "\nwait 1500\n"; }
-    static std::string finish(const std::string& shotPath) {
-        return "wait 2500\nscreenshot " + shotPath + "\nclick " + std::string(FINISHED_OK) + "\n";
-    }
-
-    TempDir scripts;
-    TempDir appData;
-    TempDir shots;
+    BrainGamesE2e() : MinigameRunFixture("5", 20) {}
 };
-
-// The pixels that differ between two finished messages inside their text box.
-int messageDifference(const std::string& first, const std::string& second) {
-    const Bitmap a = loadBitmap(first);
-    const Bitmap b = loadBitmap(second);
-    EXPECT_TRUE(a.ok() && b.ok());
-    if (!a.ok() || !b.ok()) return 0;
-    int differing = 0;
-    for (int y = 28; y < 152; ++y)
-        for (int x = 278; x < 774; ++x)
-            if (!(a.at(x, y) == b.at(x, y))) ++differing;
-    return differing;
-}
 
 // ---- sum grid ----
 
-struct Press {
-    char operation;  // '+' or '-'
-    int digit;
-};
-
-// "+3,-2,+0" as the turn lines print a path.
-std::vector<Press> parsePath(const std::string& text) {
-    std::vector<Press> presses;
-    for (std::size_t at = 0; at + 1 < text.size(); at += 3) presses.push_back({text[at], text[at + 1] - '0'});
-    return presses;
-}
-
-std::string pressScript(const Press& press) {
-    // Centres of the calculator's keys.
-    static const std::map<int, std::string> digits = {{7, "788 337"}, {8, "826 337"}, {9, "863 337"}, {4, "788 372"},
-                                                      {5, "826 372"}, {6, "863 372"}, {1, "788 408"}, {2, "826 408"},
-                                                      {3, "863 408"}, {0, "788 443"}};
-    return std::string("click ") + (press.operation == '+' ? "863 443" : "826 443") + "\nwait 100\nclick " +
-           digits.at(press.digit) + "\nwait 200\n";
-}
+using Press = SumGridPress;
 
 Press inverse(const Press& press) { return {press.operation == '+' ? '-' : '+', press.digit}; }
 
@@ -86,12 +35,12 @@ TEST_F(BrainGamesE2e, SumGridFollowingItsAnnouncedPathScoresTheMostAndEachDetour
     EXPECT_EQ(first[0].at("at"), "20") << "the pirate starts bottom left";
     EXPECT_EQ(first[0].at("target"), "4");
     ASSERT_EQ(first[0].at("best"), "120") << "this seed's board has a straight way home";
-    const std::vector<Press> path = parsePath(first[0].at("path"));
+    const std::vector<Press> path = sumGridPath(first[0].at("path"));
     ASSERT_EQ(path.size(), 8u);
 
     std::string straight = closeTutorial();
-    for (const Press& press : path) straight += pressScript(press);
-    const RunResult best = play("6", straight + finish(shot("sumgrid-high.bmp")) + leave());
+    for (const Press& press : path) straight += sumGridPressScript(press);
+    const RunResult best = play("6", straight + finishMessage(shot("sumgrid-high.bmp")) + leave());
     ASSERT_EQ(best.exitCode, 0) << best.err;
     const auto turns = gameEvents(best.out, "turn");
     ASSERT_EQ(turns.size(), 8u) << "one line per place the pirate stood before home\n" << best.out;
@@ -107,10 +56,10 @@ TEST_F(BrainGamesE2e, SumGridFollowingItsAnnouncedPathScoresTheMostAndEachDetour
     std::string detours = closeTutorial();
     // Below zero: no tile holds it.
     const int startValue = std::stoi(first[0].at("value"));
-    if (startValue < 9) detours += pressScript({'-', startValue + 1});
-    for (std::size_t i = 0; i + 1 < path.size(); ++i) detours += pressScript(path[i]);
-    for (int round = 0; round < 3; ++round) detours += pressScript(inverse(path[6])) + pressScript(path[6]);
-    const RunResult wandering = play("6", detours + pressScript(path[7]) + finish(shot("sumgrid-low.bmp")) + leave());
+    if (startValue < 9) detours += sumGridPressScript({'-', startValue + 1});
+    for (std::size_t i = 0; i + 1 < path.size(); ++i) detours += sumGridPressScript(path[i]);
+    for (int round = 0; round < 3; ++round) detours += sumGridPressScript(inverse(path[6])) + sumGridPressScript(path[6]);
+    const RunResult wandering = play("6", detours + sumGridPressScript(path[7]) + finishMessage(shot("sumgrid-low.bmp")) + leave());
     ASSERT_EQ(wandering.exitCode, 0) << wandering.err;
     const auto wanderingTurns = gameEvents(wandering.out, "turn");
     ASSERT_EQ(wanderingTurns.size(), 8u + 6u) << wandering.out;
@@ -126,20 +75,17 @@ TEST_F(BrainGamesE2e, SumGridFollowingItsAnnouncedPathScoresTheMostAndEachDetour
 
 // ---- triangle orientation ----
 
-// The arrows' centres in arrow-id order: up, left, down, right.
-const char* const ARROWS[] = {"511 613", "441 685", "512 685", "582 685"};
-
 std::string triangleScript(const std::vector<std::map<std::string, std::string>>& turns, int mode,
                            const std::string& shotPath) {
     // mode 0: always up; 1: the right arrow; 2: the one after it.
-    std::string script = "wait 2500\nclick " + std::string(TUTORIAL_OK) + "\n";
+    std::string script = closeTutorial();
     for (std::size_t i = 0; i < 10; ++i) {
-        script += i == 0 ? "wait 1500\n" : "wait 500\n";
+        if (i > 0) script += "wait 500\n";
         int arrow = 0;
         if (mode != 0) arrow = (std::stoi(turns.at(i).at("answer")) + (mode == 1 ? 0 : 1)) % 4;
-        script += "click " + std::string(ARROWS[arrow]) + "\n";
+        script += "click " + std::string(TRIANGLE_ARROWS[arrow]) + "\n";
     }
-    return script + "wait 2500\nscreenshot " + shotPath + "\nclick " + FINISHED_OK + "\n";
+    return script + finishMessage(shotPath);
 }
 
 TEST_F(BrainGamesE2e, TriangleOrientationScoresTenForEachArrowThatMatchesTheCentre) {

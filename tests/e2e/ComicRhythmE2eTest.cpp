@@ -2,6 +2,7 @@
 // from the event lines a first run prints.
 #include "support/E2e.h"
 #include "support/GameEvents.h"
+#include "support/MinigameRun.h"
 #include "support/PackCopy.h"
 #include "support/TestSupport.h"
 
@@ -15,40 +16,21 @@
 
 namespace {
 
-constexpr const char* TUTORIAL_OK = "532 726";
-constexpr const char* FINISHED_OK = "532 176";
 constexpr const char* START = "512 477";
 constexpr const char* SEED = "9";
 // The pads' centres, pad 0 to 3.
 const char* const PADS[] = {"374 660", "439 549", "584 548", "651 660"};
 
-class ComicRhythmE2e : public ::testing::Test {
-protected:
-    RunResult play(const std::string& minigame, const std::string& script, std::vector<std::string> extra = {}) {
-        std::vector<std::string> args = {"--windowed", "--seed", SEED, "--fixed-step", "50", "--verbose",
-                                         "--minigame", minigame, "--script", scripts.write("script.txt", script)};
-        args.insert(args.end(), extra.begin(), extra.end());
-        // A safety limit, not a measure: a machine under heavy load draws few frames a second.
-        return runSeekwise(args, {"APPDATA=" + appData.path(), "SDL_AUDIODRIVER=dummy"}, 600);
-    }
-    std::string shot(const std::string& name) const { return shots.path() + "/" + name; }
-    static std::string closeTutorial() { return "wait 2500\nclick " + std::string(TUTORIAL_OK) + "\nwait 1500\n"; }
-    static std::string finish(const std::string& shotPath) {
-        return "wait 2500\nscreenshot " + shotPath + "\nclick " + std::string(FINISHED_OK) + "\n";
-    }
-    // Back on the main menu the first run asks for a name; closing asks first.
-    static std::string leave() { return "wait 2000\n" + quitAndConfirm(); }
+using namespace minigame_run;
 
-    TempDir scripts;
-    TempDir appData;
-    TempDir shots;
+class ComicRhythmE2e : public MinigameRunFixture {
+protected:
+    ComicRhythmE2e() : MinigameRunFixture(SEED, 50) {}
 };
 
 std::vector<int> numbers(const std::string& text, char separator) {
     std::vector<int> values;
-    std::stringstream in(text);
-    std::string part;
-    while (std::getline(in, part, separator))
+    for (const std::string& part : split(text, separator))
         if (!part.empty()) values.push_back(std::stoi(part));
     return values;
 }
@@ -62,7 +44,7 @@ std::vector<int> numbers(const std::string& text, char separator) {
 // begins a frame after the one before ends); two frames more to be sure.
 template <class Answer>
 std::string rhythmScript(Answer answer) {
-    std::string script = "wait 2500\nclick " + std::string(TUTORIAL_OK) + "\nwait 1500\nclick " + START + "\nstep 400\n";
+    std::string script = closeTutorial() + "click " + START + "\nstep 400\n";
     const int beats[] = {2, 2, 3, 3, 4, 4, 5, 5, 6, 6};
     for (int turn = 0; turn < 10; ++turn) {
         script += "wait " + std::to_string(400 * (3 + 10 * beats[turn] + 2)) + "\n";
@@ -81,7 +63,7 @@ std::string rhythmScript(Answer answer) {
 TEST_F(ComicRhythmE2e, RhythmNotesScoresTenForEachBeatPlayedBackInTime) {
     // Pad 0 for every beat, and the last turn left to its timer.
     const RunResult low = play("2", rhythmScript([](int turn, int) { return turn == 9 ? -1 : 0; }) +
-                                        finish(shot("rhythm-low.bmp")) + leave());
+                                        finishMessage(shot("rhythm-low.bmp")) + leave());
     ASSERT_EQ(low.exitCode, 0) << low.err;
     const auto starts = gameEvents(low.out, "minigame");
     ASSERT_EQ(starts.size(), 1u) << low.out;
@@ -105,7 +87,7 @@ TEST_F(ComicRhythmE2e, RhythmNotesScoresTenForEachBeatPlayedBackInTime) {
 
     const RunResult best = play("2", rhythmScript([&](int turn, int beat) {
                                     return rhythms[static_cast<std::size_t>(turn)][static_cast<std::size_t>(beat)];
-                                }) + finish(shot("rhythm-high.bmp")) + leave());
+                                }) + finishMessage(shot("rhythm-high.bmp")) + leave());
     ASSERT_EQ(best.exitCode, 0) << best.err;
     EXPECT_EQ(gameEvents(best.out, "turn"), turns) << "the same seed plays the same rhythms whatever is answered";
     EXPECT_EQ(gameEventScore(best), 400);
@@ -167,7 +149,7 @@ TEST_F(ComicRhythmE2e, ComicBookPairsGlideIntoThePageAndAGlidingPairScoresOnce) 
     const auto at = [](const PiecePoint& p) { return "click " + p.x + " " + p.y + "\nframes 2\n"; };
     script += at(pairs[0].a) + at(pairs[0].b) + at(pairs[0].a) + at(pairs[0].b) + "step 50\n";
     for (std::size_t i = 1; i < pairs.size(); ++i) script += pairs[i].a.click() + pairs[i].b.click();
-    const RunResult best = play("7:1", script + "wait 1500\n" + finish(shot("comic-done.bmp")) + leave());
+    const RunResult best = play("7:1", script + "wait 1500\n" + finishMessage(shot("comic-done.bmp")) + leave());
     ASSERT_EQ(best.exitCode, 0) << best.err;
     EXPECT_EQ(gameEventScore(best), 130) << "thirteen pairs, the gliding one counted once";
     const auto placed = gameEvents(best.out, "placed");
@@ -192,7 +174,7 @@ TEST_F(ComicRhythmE2e, ComicBookPairsGlideIntoThePageAndAGlidingPairScoresOnce) 
         wrong += p.a.click() + q.b.click();
     }
     for (const PairPoints& p : pairs) wrong += p.b.click() + p.a.click();
-    const RunResult low = play("7:1", wrong + "wait 1500\n" + finish(shot("comic-low.bmp")) + leave());
+    const RunResult low = play("7:1", wrong + "wait 1500\n" + finishMessage(shot("comic-low.bmp")) + leave());
     ASSERT_EQ(low.exitCode, 0) << low.err;
     EXPECT_EQ(gameEventScore(low), 130 - 20);
 }

@@ -53,15 +53,7 @@ protected:
     std::string shot(const std::string& name) const { return scripts.path() + "/" + name; }
 
     // A player who has just been made: nothing played yet.
-    void newPlayer() {
-        SaveFileWriter w;
-        w.i32(10).raw("LSTD_BW001").u8(0).u8(1).i32(100).i32(0).i32(1).i32(0);
-        w.raw("Mia" + std::string(12, '\0')).i32(0).i32(1).u8(0).i32(0).i32(-1).u8(0).u8(0).u8(0);
-        for (int i = 0; i < 12; ++i) w.i32(0);
-        w.i32(0).i32(0).i32(0).i32(0).i32(0).u8(0).i32(0).i32(0).i32(0);
-        w.i32(100);
-        appData.write("Seekwise/settings.sav", w.bytes);
-    }
+    void newPlayer() { appData.write("Seekwise/settings.sav", newPlayerSave("Mia")); }
     static std::string mainMenuUp() { return "wait 4200\n"; }
     // A fresh player's game mode menu opens after the training menu's own opening.
     static std::string training() { return "click 102 752\nwait 2200\n"; }

@@ -1,14 +1,13 @@
 #include "support/E2e.h"
 #include "support/GameEvents.h"
+#include "support/MinigameRun.h"
 #include "support/PackCopy.h"
-#include "support/SaveFileBytes.h"
 #include "support/TestSupport.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,65 +15,22 @@ namespace {
 
 using Turns = std::vector<std::map<std::string, std::string>>;
 
-// The doctor dialog's OK button and the finished message's, on the generated pack.
-constexpr const char* TUTORIAL_OK = "532 726";
-constexpr const char* FINISHED_OK = "532 176";
+using namespace minigame_run;
 
 // Short steps while the dialog opens and its button fades in, fifth-of-a-second ones for the play after it.
-std::string closeTutorial() {
-    return "step 100\nwait 2500\nclick " + std::string(TUTORIAL_OK) + "\nwait 1000\nstep 200\n";
-}
+std::string closeTutorialThenLongSteps() { return "step 100\n" + closeTutorial(1000) + "step 200\n"; }
 
-class MemoryGamesE2e : public ::testing::Test {
+class MemoryGamesE2e : public MinigameRunFixture {
 protected:
-    // A player exists already, so the main menu asks for no name afterwards.
-    void SetUp() override {
-        SaveFileWriter seeded;
-        seeded.settings().i32(1).i32(0).fixedPart("Ann", 0, 1).sceneState(0, 0).volume();
-        appData.write("Seekwise/settings.sav", seeded.bytes);
-    }
-    RunResult play(const std::string& minigame, const std::string& script, std::vector<std::string> extra = {}) {
-        // Long steps: nothing here needs a short window for its clicks (both games wait for them), and
-        // every frame drawn costs time.
-        std::vector<std::string> args = {"--windowed", "--seed", "7", "--fixed-step", "20", "--verbose",
-                                         "--minigame", minigame, "--script",
-                                         scripts.write("script.txt", script)};
-        args.insert(args.end(), extra.begin(), extra.end());
-        // A safety limit, not a measure: a machine under load draws few frames a second.
-        return runSeekwise(args, {"APPDATA=" + appData.path(), "SDL_AUDIODRIVER=dummy"}, 900);
-    }
-    std::string shot(const std::string& name) const { return shots.path() + "/" + name; }
+    // Long steps: nothing here needs a short window for its clicks (both games wait for them), and
+    // every frame drawn costs time.
+    MemoryGamesE2e() : MinigameRunFixture("7", 20) {}
+    void SetUp() override { seedPlayer(); }
     static std::string finish(const std::string& shotPath) {
         // Shorter steps where dialogs open and close.
-        return "step 50\nwait 2500\nscreenshot " + shotPath + "\nclick " + std::string(FINISHED_OK) +
-               "\nwait 1500\n" + quitAndConfirm();
+        return "step 50\n" + finishMessage(shotPath) + leave(1500);
     }
-
-    TempDir scripts;
-    TempDir appData;
-    TempDir shots;
 };
-
-// The pixels that differ between two finished messages inside their text box.
-int messageDifference(const std::string& first, const std::string& second) {
-    const Bitmap a = loadBitmap(first);
-    const Bitmap b = loadBitmap(second);
-    EXPECT_TRUE(a.ok() && b.ok());
-    if (!a.ok() || !b.ok()) return 0;
-    int differing = 0;
-    for (int y = 28; y < 152; ++y)
-        for (int x = 278; x < 774; ++x)
-            if (!(a.at(x, y) == b.at(x, y))) ++differing;
-    return differing;
-}
-
-std::vector<std::string> split(const std::string& text) {
-    std::vector<std::string> parts;
-    std::istringstream in(text);
-    std::string part;
-    while (std::getline(in, part, ',')) parts.push_back(part);
-    return parts;
-}
 
 std::string clickAt(const std::string& colonPoint) {
     std::string point = colonPoint;
@@ -100,7 +56,7 @@ constexpr const char* MATRIX_TURN_WAIT = "wait 6000\n";
 // Each turn clicks the grid in order: targets score until the first wrong tile
 // ends the turn, the rest count nothing. Needs no knowledge of the turns.
 std::string matrixSweep(int turns = 10) {
-    std::string script = closeTutorial();
+    std::string script = closeTutorialThenLongSteps();
     for (int turn = 0; turn < turns; ++turn) {
         script += MATRIX_TURN_WAIT;
         for (const std::string& tile : allTiles()) script += clickAt(tile);
@@ -122,7 +78,7 @@ int sweepScore(const std::map<std::string, std::string>& turn) {
 
 // The lit tiles, the first of them twice: an open tile is neither points nor a mistake.
 std::string matrixAnswers(const Turns& turns) {
-    std::string script = closeTutorial();
+    std::string script = closeTutorialThenLongSteps();
     for (const auto& turn : turns) {
         script += MATRIX_TURN_WAIT;
         const std::vector<std::string> lit = split(turn.at("at"));
@@ -196,7 +152,7 @@ const std::vector<std::size_t> MELODY_LENGTHS = {2, 2, 3, 3, 4, 4, 5, 5, 6, 6};
 
 // Repeat pressed before anything plays, then every turn key 0 as often as the melody has notes.
 std::string noteSweep() {
-    std::string script = closeTutorial() + REPEAT + "wait 3000\n" + keyClick(0) + "wait 100\n" + START;
+    std::string script = closeTutorialThenLongSteps() + REPEAT + "wait 3000\n" + keyClick(0) + "wait 100\n" + START;
     for (std::size_t notes : MELODY_LENGTHS) {
         script += melodyWait(notes);
         for (std::size_t i = 0; i < notes; ++i) script += keyClick(0) + "wait 100\n";
@@ -207,7 +163,7 @@ std::string noteSweep() {
 // The melody each turn, after its first note, a repeat, and the whole melody
 // pressed while the repeat plays.
 std::string noteAnswers(const Turns& turns) {
-    std::string script = closeTutorial() + "wait 1000\n" + START;
+    std::string script = closeTutorialThenLongSteps() + "wait 1000\n" + START;
     for (const auto& turn : turns) {
         std::vector<int> keys;
         for (const std::string& key : split(turn.at("keys"))) keys.push_back(std::stoi(key));

@@ -86,3 +86,14 @@ inline SavedPlayer readSavedPlayer(const std::string& bytes) {
     }
     return p;
 }
+
+// A save file whose one player has just been made: nothing played yet, hints on.
+inline std::string newPlayerSave(const std::string& name) {
+    SaveFileWriter w;
+    w.i32(10).raw("LSTD_BW001").u8(0).u8(1).i32(100).i32(0).i32(1).i32(0);
+    w.raw(name + std::string(15 - name.size(), '\0')).i32(0).i32(1).u8(0).i32(0).i32(-1).u8(0).u8(0).u8(0);
+    for (int i = 0; i < 12; ++i) w.i32(0);
+    w.i32(0).i32(0).i32(0).i32(0).i32(0).u8(0).i32(0).i32(0).i32(0);
+    w.i32(100);
+    return w.bytes;
+}
