@@ -1,7 +1,9 @@
 #include "scene/Scene.h"
 
+#include "anim/AnimationFile.h"
 #include "gui/ScreenBase.h"
 #include "media/PicturePrefetch.h"
+#include "platform/ContentResolver.h"
 #include "platform/Log.h"
 #include "scene/AnimatedSceneObject.h"
 #include "scene/AnimationPlayerSceneObject.h"
@@ -64,8 +66,13 @@ bool Scene::loadFile(const std::string& folder, const std::string& fileName) {
     // The pictures are decoded on worker threads, in the order the objects
     // below ask for them, while those objects are built and uploaded here.
     std::vector<std::string> pictures;
-    for (std::size_t i = 0; i < contents.items.size() && i < static_cast<std::size_t>(SceneFile::MAX_ITEMS); ++i)
-        if (!contents.items[i].record.image.empty()) pictures.push_back(folder + contents.items[i].record.image);
+    for (std::size_t i = 0; i < contents.items.size() && i < static_cast<std::size_t>(SceneFile::MAX_ITEMS); ++i) {
+        const ItemAttributes& record = contents.items[i].record;
+        if (!record.image.empty()) pictures.push_back(folder + record.image);
+        if (classKeyFor(record.type, record.typeId) == ClassKey::ANIMATION_PLAYER && !record.infoTip.empty())
+            for (const std::string& picture : AnimationFile::picturesNamed(record.infoTip))
+                if (contentResolver().exists(picture)) pictures.push_back(picture);
+    }
     PicturePrefetch prefetch(pictures);
     std::int32_t id = 0;
     for (const SceneFileItem& item : contents.items) {

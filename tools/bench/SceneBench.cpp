@@ -5,7 +5,8 @@
 // bare program's own, holding the same textures), and how loading, drawing
 // and the widget list grow: synthetic scenes of 100, 300 and 500 objects and
 // widget lists of 100 and 1000 widgets.
-// Each scene's load is followed by where its time went: the file read alone,
+// Each scene's load is followed by the same load with no worker threads
+// decoding ahead, and where its time went: the file read alone,
 // then each stage of making its textures, added up over the threads that did
 // it ("wait": the loading thread waiting for a worker's picture).
 // Prints min / median / max over several runs and appends rows to a CSV.
@@ -376,15 +377,23 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "error: no GL window: %s\n", SDL_GetError());
             return 1;
         }
+        const int workers = PicturePrefetch::workers();
         for (const std::string& folder : folders) {
             std::vector<std::string> disk;
             for (const std::string& path : scenePictures(folder))
                 if (auto resolved = contentResolver().resolve(path)) disk.push_back(*resolved);
-            std::vector<double> load, decode, xml;
+            std::vector<double> load, decode, xml, oneThread;
             std::vector<std::vector<double>> stages(LoadStages::COUNT);
             for (int run = 0; run < options.runs; ++run) {
                 decode.push_back(bench::decodeAlone(disk));
                 xml.push_back(xmlMs(folder));
+                if (workers > 0) {
+                    PicturePrefetch::setWorkers(0);
+                    const auto alone = Clock::now();
+                    loadScene(folder);
+                    oneThread.push_back(msSince(alone));
+                    PicturePrefetch::setWorkers(workers);
+                }
                 LoadStages::reset();
                 LoadStages::setCounting(true);
                 const auto start = Clock::now();
@@ -400,6 +409,7 @@ int main(int argc, char** argv) {
                 }
             }
             add({"load " + folder + " (" + std::to_string(disk.size()) + " pictures)", stats(load), stats(decode), "ms"});
+            if (!oneThread.empty()) add({"  the same on one thread", stats(oneThread), stats(decode), "ms"});
             std::printf("  stages, median ms:  xml %.2f", stats(xml).median);
             for (int stage = 0; stage < LoadStages::COUNT; ++stage)
                 std::printf("  %s %.2f", LoadStages::name(static_cast<LoadStages::Stage>(stage)), stats(stages[stage]).median);
