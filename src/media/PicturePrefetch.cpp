@@ -141,8 +141,19 @@ PicturePrefetch::PicturePrefetch(const std::vector<std::string>& paths) : previo
 PicturePrefetch::~PicturePrefetch() {
     stopping_ = true;
     for (std::thread& thread : threads_) thread.join();
-    current = previous_;
+    // Out of the chain of batches, wherever it stands in it.
+    if (current == this) {
+        current = previous_;
+        return;
+    }
+    for (PicturePrefetch* later = current; later; later = later->previous_)
+        if (later->previous_ == this) {
+            later->previous_ = previous_;
+            break;
+        }
 }
+
+bool PicturePrefetch::allTaken() const { return taken_ == jobs_.size(); }
 
 void PicturePrefetch::work() {
     while (!stopping_) {
@@ -177,6 +188,9 @@ std::optional<PreparedPicture> PicturePrefetch::takeJob(const std::string& path)
         done_.wait(lock, [&] { return job.state == DONE; });
     }
     job.state = TAKEN;
+    ++taken_;
+    // Sized against another limit: the texture decodes it itself, as it would have.
+    if (job.source.maxSide != PictureDecoder::maxSide()) return std::nullopt;
     return std::move(job.result);
 }
 

@@ -66,8 +66,9 @@ SDL_Surface* padToPowerOfTwo(SDL_Surface* picture);
 // the thread that made it builds what uses them: a texture of one of these
 // pictures takes it from here instead of decoding it. Asking for a picture no
 // worker has begun decodes it on the asking thread. One batch at a time, made
-// and destroyed on the main thread; destroying it stops the workers and drops
-// what was not taken.
+// and destroyed on the main thread (the latest made is the one asked); destroying it stops the workers and drops
+// what was not taken. A picture decoded before the GL context was made is
+// used only if the context allows the same picture size.
 class PicturePrefetch {
 public:
     explicit PicturePrefetch(const std::vector<std::string>& paths);
@@ -78,6 +79,8 @@ public:
     // The current batch's picture for `path`, waiting for it if a worker is
     // on it; nothing when no batch holds it (or it was taken already).
     static std::optional<PreparedPicture> take(const std::string& path);
+    // Whether every picture of this batch has been taken.
+    bool allTaken() const;
 
     // Worker threads for the batches made from now on; 0 decodes nothing
     // ahead (each picture when its texture is built).
@@ -100,6 +103,7 @@ private:
     std::vector<std::unique_ptr<Job>> jobs_;
     std::unordered_map<std::string, Job*> byPath_;
     std::atomic<std::size_t> next_{0};
+    std::size_t taken_ = 0;
     std::atomic<bool> stopping_{false};
     std::mutex mutex_;
     std::condition_variable done_;
