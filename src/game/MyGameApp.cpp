@@ -6,6 +6,7 @@
 #include "engine/GenericEntry.h"
 #include "game/ScreenBuilder.h"
 #include "anim/AnimationFile.h"
+#include "media/FontData.h"
 #include "media/PicturePrefetch.h"
 #include "media/ResourceTables.h"
 #include "menus/MainMenu.h"
@@ -134,13 +135,17 @@ bool MyGameApp::init() {
     return true;
 }
 
-// What start-up decodes, in the order it asks: the global pictures, then,
-// when the game opens on its menus, the main menu's.
-std::vector<std::string> MyGameApp::startupPictures() const {
-    std::vector<std::string> paths;
+// What start-up decodes, in the order it asks: the global pictures (and
+// their fonts' pages), then, when the game opens on its menus, the main menu's.
+std::vector<PicturePrefetch::Wanted> MyGameApp::startupPictures() const {
+    std::vector<PicturePrefetch::Wanted> paths;
     const auto addGroup = [&](ResourceGroupId group) {
-        for (const ResourceRow& row : resourceRows(group))
-            if (row.kind == ResourceKind::TEXTURE) paths.push_back(row.path);
+        for (const ResourceRow& row : resourceRows(group)) {
+            if (row.kind == ResourceKind::TEXTURE) paths.push_back({row.path, false});
+            if (row.kind == ResourceKind::FONT)
+                for (const std::string& page : FontData::pagesNamed(row.path))
+                    if (contentResolver().exists(page)) paths.push_back({page, true});
+        }
     };
     addGroup(ResourceGroupId::GLOBAL);
     const LaunchOptions& launch = options();
@@ -148,7 +153,7 @@ std::vector<std::string> MyGameApp::startupPictures() const {
     addGroup(ResourceGroupId::MAINMENU);
     for (const char* animation : MainMenu::ANIMATION_FILES)
         for (const std::string& picture : AnimationFile::picturesNamed(animation))
-            if (contentResolver().exists(picture)) paths.push_back(picture);
+            if (contentResolver().exists(picture)) paths.push_back({picture, false});
     return paths;
 }
 

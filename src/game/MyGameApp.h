@@ -3,13 +3,13 @@
 #include "engine/GlobalEventManager.h"
 #include "engine/PlayerSettings.h"
 #include "engine/SDLGameApp.h"
+#include "media/PicturePrefetch.h"
 #include "platform/Saturating.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
-class PicturePrefetch;
 
 class GameScene;
 class ProfileContainer;
@@ -62,7 +62,7 @@ private:
     // profiles' places in it are in play.
     bool playsGame() const { return !options().gallery && !options().sandbox; }
     void createSaveStore();
-    std::vector<std::string> startupPictures() const;
+    std::vector<PicturePrefetch::Wanted> startupPictures() const;
     int intSetting(const char* key) const;
     char charSetting(const char* key) const;
     void setCharSetting(const char* key, char value);

@@ -71,7 +71,7 @@ void PreparedPicture::report() const {
     }
 }
 
-PreparedPicture PreparedPicture::make(const PictureSource& source) {
+PreparedPicture PreparedPicture::make(const PictureSource& source, bool asDecoded) {
     PreparedPicture prepared;
     if (!source.disk) {
         prepared.lines_.push_back({false, source.path + ": " + source.missing});
@@ -89,6 +89,10 @@ PreparedPicture PreparedPicture::make(const PictureSource& source) {
     if (!picture) return prepared;
     prepared.width_ = picture->w;
     prepared.height_ = picture->h;
+    if (asDecoded) {
+        prepared.padded_ = picture;
+        return prepared;
+    }
     prepared.padded_ = padToPowerOfTwo(picture);
     SDL_FreeSurface(picture);
     if (!prepared.padded_ || source.companion.empty() || !source.companionDisk) return prepared;
@@ -122,14 +126,25 @@ void PicturePrefetch::setWorkers(int count) { workerCount = std::max(0, count); 
 
 int PicturePrefetch::workers() { return workerCount; }
 
-PicturePrefetch::PicturePrefetch(const std::vector<std::string>& paths) : previous_(current) {
+namespace {
+std::vector<PicturePrefetch::Wanted> padded(const std::vector<std::string>& paths) {
+    std::vector<PicturePrefetch::Wanted> wanted;
+    for (const std::string& path : paths) wanted.push_back({path, false});
+    return wanted;
+}
+}  // namespace
+
+PicturePrefetch::PicturePrefetch(const std::vector<std::string>& paths) : PicturePrefetch(padded(paths)) {}
+
+PicturePrefetch::PicturePrefetch(const std::vector<Wanted>& pictures) : previous_(current) {
     current = this;
     if (workerCount == 0) return;
-    for (const std::string& path : paths) {
-        if (byPath_.count(path)) continue;
+    for (const Wanted& wanted : pictures) {
+        if (byPath_.count(wanted.path)) continue;
         auto job = std::make_unique<Job>();
-        job->source = PictureSource::locate(path);
-        byPath_[path] = job.get();
+        job->source = PictureSource::locate(wanted.path);
+        job->asDecoded = wanted.asDecoded;
+        byPath_[wanted.path] = job.get();
         jobs_.push_back(std::move(job));
     }
     // Loaders are set up here, not lazily by the first worker to need one.
@@ -166,7 +181,7 @@ void PicturePrefetch::work() {
 bool PicturePrefetch::runIfWaiting(Job& job) {
     int expected = WAITING;
     if (!job.state.compare_exchange_strong(expected, RUNNING)) return false;
-    PreparedPicture result = PreparedPicture::make(job.source);
+    PreparedPicture result = PreparedPicture::make(job.source, job.asDecoded);
     {
         std::lock_guard<std::mutex> lock(mutex_);
         job.result = std::move(result);
@@ -176,9 +191,9 @@ bool PicturePrefetch::runIfWaiting(Job& job) {
     return true;
 }
 
-std::optional<PreparedPicture> PicturePrefetch::takeJob(const std::string& path) {
+std::optional<PreparedPicture> PicturePrefetch::takeJob(const std::string& path, bool asDecoded) {
     const auto found = byPath_.find(path);
-    if (found == byPath_.end()) return std::nullopt;
+    if (found == byPath_.end() || found->second->asDecoded != asDecoded) return std::nullopt;
     Job& job = *found->second;
     if (job.state == TAKEN) return std::nullopt;
     runIfWaiting(job);
@@ -194,6 +209,6 @@ std::optional<PreparedPicture> PicturePrefetch::takeJob(const std::string& path)
     return std::move(job.result);
 }
 
-std::optional<PreparedPicture> PicturePrefetch::take(const std::string& path) {
-    return current ? current->takeJob(path) : std::nullopt;
+std::optional<PreparedPicture> PicturePrefetch::take(const std::string& path, bool asDecoded) {
+    return current ? current->takeJob(path, asDecoded) : std::nullopt;
 }

@@ -36,12 +36,13 @@ public:
     PreparedPicture& operator=(PreparedPicture&& other) noexcept;
     ~PreparedPicture();
 
-    // Safe on any thread: touches no GL, no resolver, no log.
-    static PreparedPicture make(const PictureSource& source);
+    // Safe on any thread: touches no GL, no resolver, no log. A picture made
+    // `asDecoded` is left as the decoder gave it: not padded, no companion.
+    static PreparedPicture make(const PictureSource& source, bool asDecoded = false);
 
     // Logs the lines and tells the decoder's observer of the files read.
     void report() const;
-    // The padded RGBA surface (the caller owns it), or null.
+    // The padded RGBA surface (or the decoded one), the caller's now; or null.
     SDL_Surface* release();
     int width() const { return width_; }
     int height() const { return height_; }
@@ -71,6 +72,11 @@ SDL_Surface* padToPowerOfTwo(SDL_Surface* picture);
 // used only if the context allows the same picture size.
 class PicturePrefetch {
 public:
+    struct Wanted {
+        std::string path;
+        bool asDecoded = false;  // as the decoder gives it (font pages)
+    };
+    explicit PicturePrefetch(const std::vector<Wanted>& pictures);
     explicit PicturePrefetch(const std::vector<std::string>& paths);
     ~PicturePrefetch();
     PicturePrefetch(const PicturePrefetch&) = delete;
@@ -78,7 +84,7 @@ public:
 
     // The current batch's picture for `path`, waiting for it if a worker is
     // on it; nothing when no batch holds it (or it was taken already).
-    static std::optional<PreparedPicture> take(const std::string& path);
+    static std::optional<PreparedPicture> take(const std::string& path, bool asDecoded = false);
     // Whether every picture of this batch has been taken.
     bool allTaken() const;
 
@@ -91,6 +97,7 @@ private:
     enum State { WAITING, RUNNING, DONE, TAKEN };
     struct Job {
         PictureSource source;
+        bool asDecoded = false;
         std::atomic<int> state{WAITING};
         PreparedPicture result;
     };
@@ -98,7 +105,7 @@ private:
     void work();
     // Runs the job if nobody has begun it; true if this thread ran it.
     bool runIfWaiting(Job& job);
-    std::optional<PreparedPicture> takeJob(const std::string& path);
+    std::optional<PreparedPicture> takeJob(const std::string& path, bool asDecoded);
 
     std::vector<std::unique_ptr<Job>> jobs_;
     std::unordered_map<std::string, Job*> byPath_;

@@ -1,6 +1,6 @@
 // Start-up decodes its pictures while the window and sound open: on a pack
-// with a broken global picture, a main-menu picture gone and a broken alpha
-// mask in the menu's tree, each is still named once, in the order start-up
+// with a broken global picture, a broken font page, a main-menu picture gone
+// and a broken alpha mask in the menu's tree, each is still named once, in the order start-up
 // asks for them, and the menu still comes.
 #include "support/E2e.h"
 #include "support/PackCopy.h"
@@ -25,6 +25,7 @@ TEST(StartupPicturesE2e, BrokenStartUpPicturesAreNamedOnceInTheOrderTheyAreUsed)
     TempDir dir;
     const std::string base = linkedPackCopy(dir);
     replacePackFile(packFile(base, "content/GUI/BtnOkOver.jpg"), "not a picture");
+    replacePackFile(packFile(base, "content/fonts/Message_0.png"), "not a page");
     std::filesystem::remove(packFile(base, "content/gui/menus/main/Exit.jpg"));
     replacePackFile(packFile(base, "content/GUI/Menus/Main/Tree/Leaves2_.JPG"), std::string("\xff\xd8\xff", 3));
     TempDir appData;
@@ -33,7 +34,7 @@ TEST(StartupPicturesE2e, BrokenStartUpPicturesAreNamedOnceInTheOrderTheyAreUsed)
                                       {"APPDATA=" + appData.path(), "SDL_AUDIODRIVER=dummy"}, 120);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     ASSERT_NE(run.out.find("event: screen name=MainMenu"), std::string::npos) << run.err;
-    const std::string lines[] = {"error: content/GUI/BtnOkOver.jpg: ",
+    const std::string lines[] = {"error: content/GUI/BtnOkOver.jpg: ", "error: content/fonts/Message_0.png: ",
                                  "error: content/gui/menus/main/Exit.jpg: picture not found",
                                  "error: content/GUI/Menus/Main/Tree/Leaves2_.JPG: "};
     std::size_t previous = 0;

@@ -2,6 +2,7 @@
 // one on the asking thread: the same pixels for the same path, and the same
 // error and warning lines, naming the same files, in the same order, however
 // the workers and the taker interleave.
+#include "media/PictureDecoder.h"
 #include "media/PicturePrefetch.h"
 #include "media/SDLSurfaceImage.h"
 #include "platform/ContentResolver.h"
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -163,6 +165,44 @@ TEST_F(PicturePrefetchTest, ABatchLeftHalfTakenStopsAndLeavesNoBatchBehind) {
         EXPECT_TRUE(PicturePrefetch::take(good[1]).has_value());
     }
     EXPECT_TRUE(PicturePrefetch::take(good[0]).has_value());
+}
+
+TEST_F(PicturePrefetchTest, APictureWantedAsDecodedComesAsTheDecoderGivesIt) {
+    // A one-channel page, as font pages are saved: it must stay one channel.
+    SDL_Surface* grey = SDL_CreateRGBSurfaceWithFormat(0, 12, 5, 8, SDL_PIXELFORMAT_INDEX8);
+    ASSERT_NE(grey, nullptr);
+    SDL_Color ramp[256];
+    for (int i = 0; i < 256; ++i) ramp[i] = {Uint8(i), Uint8(i), Uint8(i), 255};
+    SDL_SetPaletteColors(grey->format->palette, ramp, 0, 256);
+    for (int y = 0; y < grey->h; ++y)
+        for (int x = 0; x < grey->w; ++x) static_cast<Uint8*>(grey->pixels)[y * grey->pitch + x] = Uint8(x * 20 + y);
+    const std::string page = dir.write("content/fonts/Page_0.png", "");
+    ASSERT_EQ(IMG_SavePNG(grey, page.c_str()), 0);
+    SDL_FreeSurface(grey);
+    contentResolver().clearCache();
+
+    std::string line;
+    SDL_Surface* direct = PictureDecoder::decode(page, "content/fonts/Page_0.png", 8192, line);
+    ASSERT_NE(direct, nullptr) << line;
+    PicturePrefetch batch(std::vector<PicturePrefetch::Wanted>{{"content/fonts/Page_0.png", true}, {good[0], false}});
+    // Asked for as the other kind, neither is given.
+    EXPECT_FALSE(PicturePrefetch::take("content/fonts/Page_0.png", false).has_value());
+    EXPECT_FALSE(PicturePrefetch::take(good[0], true).has_value());
+    std::optional<PreparedPicture> taken = PicturePrefetch::take("content/fonts/Page_0.png", true);
+    ASSERT_TRUE(taken.has_value());
+    SDL_Surface* ahead = taken->release();
+    ASSERT_NE(ahead, nullptr);
+    EXPECT_EQ(ahead->format->format, direct->format->format);
+    EXPECT_EQ(ahead->format->BitsPerPixel, 8);
+    ASSERT_EQ(ahead->w, direct->w);
+    ASSERT_EQ(ahead->h, direct->h);
+    for (int y = 0; y < ahead->h; ++y)
+        EXPECT_EQ(std::memcmp(static_cast<Uint8*>(ahead->pixels) + y * ahead->pitch,
+                              static_cast<Uint8*>(direct->pixels) + y * direct->pitch, ahead->w),
+                  0);
+    SDL_FreeSurface(ahead);
+    SDL_FreeSurface(direct);
+    EXPECT_TRUE(PicturePrefetch::take(good[0], false).has_value());
 }
 
 TEST_F(PicturePrefetchTest, WithoutWorkersTheBatchHoldsNothing) {
