@@ -82,6 +82,19 @@ std::string AnimationFile::folderOf(const std::string& path) {
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
+std::vector<std::string> AnimationFile::picturesNamed(const std::string& path) {
+    std::vector<std::string> pictures;
+    tinyxml2::XMLDocument document;
+    if (!ContentXml::problem(path, document, "Scene", "animation file").empty()) return pictures;
+    const std::string folder = folderOf(path);
+    for (auto* object = document.RootElement()->FirstChildElement("Object");
+         object && pictures.size() < AnimationFile::MAX_OBJECTS; object = object->NextSiblingElement("Object")) {
+        const char* file = object->Attribute("file");
+        if (file && *file && object->IntAttribute("type", 0) == 0) pictures.push_back(folder + file);
+    }
+    return pictures;
+}
+
 bool AnimationFile::read(const std::string& path, AnimationData& data) {
     tinyxml2::XMLDocument document;
     const tinyxml2::XMLElement* scene = ContentXml::load(path, document, "Scene", "animation file");

@@ -58,6 +58,10 @@ public:
 
     // The folder part of a path, up to and including its last "/".
     static std::string folderOf(const std::string& path);
+    // The content paths of the pictures an animation file names, in file
+    // order, read without reporting anything: a list to decode ahead, where
+    // a damaged file only means nothing is.
+    static std::vector<std::string> picturesNamed(const std::string& path);
 
 private:
     static bool read(const tinyxml2::XMLElement& scene, const std::string& path, AnimationData& data);

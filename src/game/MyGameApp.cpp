@@ -5,6 +5,11 @@
 #include "engine/GameState.h"
 #include "engine/GenericEntry.h"
 #include "game/ScreenBuilder.h"
+#include "anim/AnimationFile.h"
+#include "media/FontData.h"
+#include "media/PicturePrefetch.h"
+#include "media/ResourceTables.h"
+#include "menus/MainMenu.h"
 #include "menus/QuitDialogScreen.h"
 #include "media/LabelManager.h"
 #include "media/ResourceManager.h"
@@ -111,6 +116,7 @@ bool MyGameApp::init() {
         onExit();
         return false;
     }
+    startupPictures_ = std::make_unique<PicturePrefetch>(startupPictures());
     if (!initVideo(config.width(), config.height(), config.bitDepth(), false)) return false;
     const auto seed = options().seed ? *options().seed : static_cast<unsigned>(std::time(nullptr));
     std::srand(seed);
@@ -127,6 +133,33 @@ bool MyGameApp::init() {
     applyingLaunchMode_ = false;
     screens_->showFirstScreen(options());
     return true;
+}
+
+// What start-up decodes, in the order it asks: the global pictures (and
+// their fonts' pages), then, when the game opens on its menus, the main menu's.
+std::vector<PicturePrefetch::Wanted> MyGameApp::startupPictures() const {
+    std::vector<PicturePrefetch::Wanted> paths;
+    const auto addGroup = [&](ResourceGroupId group) {
+        for (const ResourceRow& row : resourceRows(group)) {
+            if (row.kind == ResourceKind::TEXTURE) paths.push_back({row.path, false});
+            if (row.kind == ResourceKind::FONT)
+                for (const std::string& page : FontData::pagesNamed(row.path))
+                    if (contentResolver().exists(page)) paths.push_back({page, true});
+        }
+    };
+    addGroup(ResourceGroupId::GLOBAL);
+    const LaunchOptions& launch = options();
+    if (launch.gallery || launch.sandbox || launch.minigameType >= 0 || !launch.scene.empty()) return paths;
+    addGroup(ResourceGroupId::MAINMENU);
+    for (const char* animation : MainMenu::ANIMATION_FILES)
+        for (const std::string& picture : AnimationFile::picturesNamed(animation))
+            if (contentResolver().exists(picture)) paths.push_back({picture, false});
+    return paths;
+}
+
+void MyGameApp::onFrameTime(int& ms) {
+    playTimeMs_ = addSaturating(playTimeMs_, ms);
+    if (startupPictures_ && startupPictures_->allTaken()) startupPictures_.reset();
 }
 
 bool MyGameApp::confirmQuit() {

@@ -3,9 +3,13 @@
 #include "engine/GlobalEventManager.h"
 #include "engine/PlayerSettings.h"
 #include "engine/SDLGameApp.h"
+#include "media/PicturePrefetch.h"
 #include "platform/Saturating.h"
 
 #include <memory>
+#include <string>
+#include <vector>
+
 
 class GameScene;
 class ProfileContainer;
@@ -51,13 +55,14 @@ public:
     ScreenBuilder& screens() { return *screens_; }
 
 protected:
-    void onFrameTime(int& ms) override { playTimeMs_ = addSaturating(playTimeMs_, ms); }
+    void onFrameTime(int& ms) override;
 
 private:
     // Not the gallery nor the input test screen: the catalogue and the
     // profiles' places in it are in play.
     bool playsGame() const { return !options().gallery && !options().sandbox; }
     void createSaveStore();
+    std::vector<PicturePrefetch::Wanted> startupPictures() const;
     int intSetting(const char* key) const;
     char charSetting(const char* key) const;
     void setCharSetting(const char* key, char value);
@@ -68,4 +73,7 @@ private:
     bool quitDialogOpen_ = false;
     int playTimeMs_ = 0;
     GameScene* currentGameScene_ = nullptr;
+    // The first screens' pictures, decoded while the window and sound open;
+    // let go once all are taken.
+    std::unique_ptr<PicturePrefetch> startupPictures_;
 };

@@ -4,6 +4,7 @@
 #include "media/Graphics.h"
 #include "media/IntensityAsAlphaImageFilter.h"
 #include "media/PictureDecoder.h"
+#include "media/PicturePrefetch.h"
 #include "media/SDLSurfaceImage.h"
 #include "platform/ContentResolver.h"
 #include "platform/Log.h"
@@ -43,7 +44,14 @@ void AngelFont::loadPages() {
             continue;
         }
         // A broken page is named by the decoder and drawn as a placeholder.
-        auto image = std::make_unique<SDLSurfaceImage>(PictureDecoder::decode(*resolved, pagePath));
+        SDL_Surface* decoded = nullptr;
+        if (std::optional<PreparedPicture> taken = PicturePrefetch::take(pagePath, true)) {
+            taken->report();
+            decoded = taken->release();
+        } else {
+            decoded = PictureDecoder::decode(*resolved, pagePath);
+        }
+        auto image = std::make_unique<SDLSurfaceImage>(decoded);
         if (!image->surface()) {
             pages_.push_back(std::make_unique<GLTexture>(std::move(image), nullptr));
             continue;

@@ -21,6 +21,17 @@ bool FontData::load(const std::string& path) {
     return font && read(*font, path);
 }
 
+std::vector<std::string> FontData::pagesNamed(const std::string& path) {
+    std::vector<std::string> pages;
+    tinyxml2::XMLDocument document;
+    if (!ContentXml::problem(path, document, "font", "font file").empty()) return pages;
+    const auto* list = document.RootElement()->FirstChildElement("pages");
+    for (const auto* page = list ? list->FirstChildElement("page") : nullptr; page && pages.size() < MAX_PAGES;
+         page = page->NextSiblingElement("page"))
+        if (const char* file = page->Attribute("file"); file && *file) pages.push_back(folderOf(path) + file);
+    return pages;
+}
+
 bool FontData::parse(const std::string& xml, const std::string& name) {
     tinyxml2::XMLDocument document;
     const tinyxml2::XMLElement* font = ContentXml::parse(xml, name, document, "font");

@@ -58,6 +58,9 @@ public:
     int glyphCount() const;
 
     static std::string folderOf(const std::string& path);
+    // The content paths of a font file's pages, read without reporting
+    // anything: a list to decode ahead, where a damaged file means none.
+    static std::vector<std::string> pagesNamed(const std::string& path);
 
 private:
     bool read(const tinyxml2::XMLElement& font, const std::string& name);

@@ -1,7 +1,8 @@
 #include "media/GLTexture.h"
 
 #include "media/ImageFilter.h"
-#include "media/PictureDecoder.h"
+#include "media/LoadStages.h"
+#include "media/PicturePrefetch.h"
 #include "media/SDLSurfaceImage.h"
 #include "platform/ContentResolver.h"
 #include "platform/Log.h"
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -22,19 +24,6 @@ constexpr int PLACEHOLDER_SIZE = 64;
 std::string upperCase(std::string text) {
     for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return text;
-}
-
-// A copy of the picture in the top-left corner of a power-of-two RGBA surface,
-// alpha copied rather than blended.
-SDL_Surface* padToPowerOfTwo(SDL_Surface* picture) {
-    SDL_Surface* padded = SDLSurfaceImage::createRgbaSurface(GLTexture::nextPowerOfTwo(picture->w),
-                                                             GLTexture::nextPowerOfTwo(picture->h));
-    if (!padded) return nullptr;
-    SDL_FillRect(padded, nullptr, 0);
-    SDL_SetSurfaceBlendMode(picture, SDL_BLENDMODE_NONE);
-    SDL_BlitSurface(picture, nullptr, padded, nullptr);
-    SDL_SetSurfaceBlendMode(padded, SDL_BLENDMODE_BLEND);
-    return padded;
 }
 
 }  // namespace
@@ -77,18 +66,18 @@ GLTexture::GLTexture(const std::string& path, ImageFilter* filter) : path_(path)
 }
 
 bool GLTexture::decodePicture(int& width, int& height) const {
-    SDL_Surface* picture = nullptr;
-    if (auto resolved = contentResolver().resolve(path_)) picture = PictureDecoder::decode(*resolved, path_);
-    else Log::error(path_ + ": " + ContentResolver::missingReason(path_, "picture"));
-    if (!picture) return false;
-    width = picture->w;
-    height = picture->h;
-    adoptPadded(picture);
-    SDL_FreeSurface(picture);
-    if (!image_) return false;
-    const std::string companion = alphaCompanionPath(path_);
-    if (!companion.empty()) applyCompanionAlpha(companion);
-    if (filter_) filter_->apply(image_.get());
+    std::optional<PreparedPicture> prepared = PicturePrefetch::take(path_);
+    if (!prepared) prepared = PreparedPicture::make(PictureSource::locate(path_));
+    prepared->report();
+    SDL_Surface* padded = prepared->release();
+    if (!padded) return false;
+    width = prepared->width();
+    height = prepared->height();
+    image_ = std::make_unique<SDLSurfaceImage>(padded);
+    if (filter_) {
+        LoadStages::Timer timer(LoadStages::FILTER);
+        filter_->apply(image_.get());
+    }
     return true;
 }
 
@@ -132,31 +121,6 @@ void GLTexture::adoptPadded(SDL_Surface* surface) const {
     if (SDL_Surface* padded = padToPowerOfTwo(surface)) image_ = std::make_unique<SDLSurfaceImage>(padded);
 }
 
-// The companion's grey level (mean of its colour channels) becomes the alpha.
-void GLTexture::applyCompanionAlpha(const std::string& companionPath) const {
-    auto resolved = contentResolver().resolve(companionPath);
-    if (!resolved) return;
-    SDL_Surface* loaded = PictureDecoder::decode(*resolved, companionPath);
-    if (!loaded) return;
-    SDL_Surface* companion = padToPowerOfTwo(loaded);
-    const int companionWidth = loaded->w;
-    const int companionHeight = loaded->h;
-    SDL_FreeSurface(loaded);
-    if (!companion) return;
-    SDL_Surface* target = image_->surface();
-    if (companionWidth == imageWidth_ && companionHeight == imageHeight_ && companion->w == target->w &&
-        companion->h == target->h) {
-        for (int y = 0; y < target->h; ++y) {
-            const Uint8* from = static_cast<const Uint8*>(companion->pixels) + y * companion->pitch;
-            Uint8* to = static_cast<Uint8*>(target->pixels) + y * target->pitch;
-            for (int x = 0; x < target->w; ++x) to[x * 4 + 3] = static_cast<Uint8>((from[x * 4] + from[x * 4 + 1] + from[x * 4 + 2]) / 3);
-        }
-    } else {
-        Log::warning(companionPath + ": alpha picture size differs from its picture; ignored");
-    }
-    SDL_FreeSurface(companion);
-}
-
 // Magenta and black squares: impossible to miss, and no crash downstream.
 void GLTexture::makePlaceholder() {
     imageWidth_ = imageHeight_ = PLACEHOLDER_SIZE;
@@ -182,6 +146,7 @@ void GLTexture::upload() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, surface->pitch / 4);
+    LoadStages::Timer timer(LoadStages::UPLOAD);
     if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, surface->w, surface->h, 0, GL_RGBA, GL_UNSIGNED_BYTE, surface->pixels);
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);

@@ -48,7 +48,6 @@ private:
     // applied) and gives the picture's size; false when it cannot be read.
     bool decodePicture(int& width, int& height) const;
     void adoptPadded(SDL_Surface* surface) const;
-    void applyCompanionAlpha(const std::string& companionPath) const;
     void makePlaceholder();
     void upload();
 

@@ -27,16 +27,28 @@ int PictureDecoder::maxSide() {
 }
 
 SDL_Surface* PictureDecoder::decode(const std::string& diskPath, const std::string& name) {
-    if (observer) observer(diskPath);
+    observe(diskPath);
+    std::string line;
+    SDL_Surface* picture = decode(diskPath, name, maxSide(), line);
+    if (!picture) Log::error(line);
+    return picture;
+}
+
+SDL_Surface* PictureDecoder::decode(const std::string& diskPath, const std::string& name, int maxSide,
+                                    std::string& errorLine) {
     std::vector<unsigned char> bytes;
     std::string problem;
     PictureHeader header;
     if (!FileBytes::read(diskPath, MAX_FILE_BYTES, bytes, problem) ||
-        !PictureHeader::inspect(bytes.data(), bytes.size(), maxSide(), header, problem)) {
-        Log::error(name + ": " + problem);
+        !PictureHeader::inspect(bytes.data(), bytes.size(), maxSide, header, problem)) {
+        errorLine = name + ": " + problem;
         return nullptr;
     }
     SDL_Surface* picture = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
-    if (!picture) Log::error(name + ": cannot decode picture (" + IMG_GetError() + ")");
+    if (!picture) errorLine = name + ": cannot decode picture (" + IMG_GetError() + ")";
     return picture;
+}
+
+void PictureDecoder::observe(const std::string& diskPath) {
+    if (observer) observer(diskPath);
 }

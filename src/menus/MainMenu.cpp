@@ -29,8 +29,7 @@ namespace {
 
 constexpr int LAYOUT_WIDTH = 1024;
 constexpr int LAYOUT_HEIGHT = 768;
-constexpr const char* ANIMATIONS[] = {"content/GUI/Menus/Main/Bg/Scene.xml", "content/GUI/Menus/Main/Tree/Scene.xml",
-                                      "content/GUI/Menus/Main/Logo/Scene.xml"};
+const auto& ANIMATIONS = MainMenu::ANIMATION_FILES;
 
 struct GrassPlace {
     Texture* image;

@@ -27,6 +27,10 @@ public:
     static constexpr int BUTTON_PROFILE = 5;
     static constexpr int BUTTON_COUNT = 6;
     static constexpr int BRANCH_COUNT = 4;
+    // Background, tree and title, played from the moment the menu shows.
+    static constexpr std::array<const char*, 3> ANIMATION_FILES = {"content/GUI/Menus/Main/Bg/Scene.xml",
+                                                                   "content/GUI/Menus/Main/Tree/Scene.xml",
+                                                                   "content/GUI/Menus/Main/Logo/Scene.xml"};
     // Brain score that grows a whole branch: memory, speed, attention, problem solving.
     static constexpr std::array<float, BRANCH_COUNT> FULL_BRANCH = {6400, 6800, 1700, 1130};
     static constexpr std::array<const char*, BRANCH_COUNT> BRANCH_FILES = {

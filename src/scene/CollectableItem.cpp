@@ -1,6 +1,7 @@
 #include "scene/CollectableItem.h"
 
 #include "media/GLTexture.h"
+#include "media/LoadStages.h"
 #include "media/SDLSurfaceImage.h"
 #include "media/SilhouetteImageFilter.h"
 #include "media/Texture.h"
@@ -19,6 +20,7 @@ SilhouetteImageFilter& silhouetteFilter() {
 
 // The picture's own part of a decoded texture (alpha included), unpadded.
 std::unique_ptr<SDLSurfaceImage> pictureOf(const Texture& texture) {
+    LoadStages::Timer timer(LoadStages::COPY);
     const SDLSurfaceImage* decoded = texture.getImage();
     SDL_Surface* source = decoded ? decoded->surface() : nullptr;
     if (!source || texture.imageWidth() <= 0 || texture.imageHeight() <= 0) return nullptr;

@@ -1,6 +1,9 @@
 #include "scene/Scene.h"
 
+#include "anim/AnimationFile.h"
 #include "gui/ScreenBase.h"
+#include "media/PicturePrefetch.h"
+#include "platform/ContentResolver.h"
 #include "platform/Log.h"
 #include "scene/AnimatedSceneObject.h"
 #include "scene/AnimationPlayerSceneObject.h"
@@ -60,6 +63,17 @@ bool Scene::loadFile(const std::string& folder, const std::string& fileName) {
     if (contents.items.size() > static_cast<std::size_t>(SceneFile::MAX_ITEMS))
         Log::error(path + ": " + std::to_string(contents.items.size()) + " items; only the first " +
                    std::to_string(SceneFile::MAX_ITEMS) + " are read");
+    // The pictures are decoded on worker threads, in the order the objects
+    // below ask for them, while those objects are built and uploaded here.
+    std::vector<std::string> pictures;
+    for (std::size_t i = 0; i < contents.items.size() && i < static_cast<std::size_t>(SceneFile::MAX_ITEMS); ++i) {
+        const ItemAttributes& record = contents.items[i].record;
+        if (!record.image.empty()) pictures.push_back(folder + record.image);
+        if (classKeyFor(record.type, record.typeId) == ClassKey::ANIMATION_PLAYER && !record.infoTip.empty())
+            for (const std::string& picture : AnimationFile::picturesNamed(record.infoTip))
+                if (contentResolver().exists(picture)) pictures.push_back(picture);
+    }
+    PicturePrefetch prefetch(pictures);
     std::int32_t id = 0;
     for (const SceneFileItem& item : contents.items) {
         if (id >= SceneFile::MAX_ITEMS) break;

@@ -7,7 +7,8 @@
 // program holding the same textures.
 // Each run is a fresh process (this program with --once) playing the real
 // game: the logo sequence on a fast clock, then the main menu of a returning
-// player. Run by hand (tools/bench/run); ./check runs it once with --quick.
+// player. Each run is paired with one that decodes nothing ahead of use (one
+// thread), and start-up is split into its stages. Run by hand (tools/bench/run); ./check runs it once with --quick.
 #include "BenchTable.h"
 #include "engine/LaunchOptions.h"
 #include "engine/SaveGame.h"
@@ -15,6 +16,7 @@
 #include "media/GLGraphics.h"
 #include "media/GLTexture.h"
 #include "media/PictureDecoder.h"
+#include "media/PicturePrefetch.h"
 #include "media/Texture.h"
 #include "menus/MainMenu.h"
 #include "platform/ContentResolver.h"
@@ -154,6 +156,7 @@ int once(const std::string& data, const std::string& quadsPrefix, int runs, int 
     PictureDecoder::setObserver(noteDecoded);
     BenchApp app(gameOptions(data));
     if (!app.init()) return 1;
+    const double initialised = msSince(programStart);
     app.begin();
     // The logo on a fast clock: its pictures load, its length does not count.
     constexpr int LOGO_STEP_MS = 2000, MAX_FRAMES = 500;
@@ -163,12 +166,16 @@ int once(const std::string& data, const std::string& quadsPrefix, int runs, int 
         std::fprintf(stderr, "error: the main menu never came\n");
         return 1;
     }
+    const double menuBuilt = msSince(programStart);
     app.frame(16);
     glFinish();
     const double startup = msSince(programStart);
     PictureDecoder::setObserver(nullptr);
     const std::vector<std::string> pictures(decodedPictures().begin(), decodedPictures().end());
     std::printf("startup_ms %.3f\n", startup);
+    std::printf("stage_init_ms %.3f\n", initialised);
+    std::printf("stage_logo_ms %.3f\n", menuBuilt - initialised);
+    std::printf("stage_first_frame_ms %.3f\n", startup - menuBuilt);
     std::printf("pictures %zu\n", pictures.size());
     std::printf("decode_ms %.3f\n", bench::decodeAlone(pictures));
     // Past the fade in, then as it stands.
@@ -193,7 +200,7 @@ int once(const std::string& data, const std::string& quadsPrefix, int runs, int 
 int usage() {
     std::fprintf(stderr,
                  "usage: menubench [--data DIR] [--bare PROGRAM] [--csv FILE] [--label TEXT] [--runs N] [--frames N]\n"
-                 "                 [--size WxH]... [--quick]\n");
+                 "                 [--size WxH]... [--threads N] [--quick]\n");
     return 2;
 }
 
@@ -206,7 +213,7 @@ std::vector<double> figure(const std::map<std::string, std::vector<double>>& fig
 
 int main(int argc, char** argv) {
     std::string data = ".", bare, csv, label, mode, quadsPrefix;
-    int runs = 5, frames = 100;
+    int runs = 5, frames = 100, threads = -1;
     bool quick = false, sizesGiven = false;
     std::vector<std::pair<int, int>> sizes{{1024, 768}, {1920, 1080}};
     for (int i = 1; i < argc; ++i) {
@@ -223,6 +230,7 @@ int main(int argc, char** argv) {
         else if (arg == "--csv") csv = value;
         else if (arg == "--label") label = value;
         else if (arg == "--quads") quadsPrefix = value;
+        else if (arg == "--threads") threads = std::atoi(value);
         else if (arg == "--runs") runs = std::max(1, std::atoi(value));
         else if (arg == "--frames") frames = std::max(1, std::atoi(value));
         else if (arg == "--size") {
@@ -241,6 +249,7 @@ int main(int argc, char** argv) {
     data = std::filesystem::absolute(data).string();
     contentResolver().setBaseFolder(data);
     if (mode == "--prepare") return prepare(data);
+    if (threads >= 0) PicturePrefetch::setWorkers(threads);
     if (mode == "--once") return once(data, quadsPrefix, 1, frames, sizes);
 
     // Each run a fresh game in a fresh process, with its own settings folder.
@@ -257,11 +266,17 @@ int main(int argc, char** argv) {
     std::string sizeArgs;
     for (const auto& [w, h] : sizes) sizeArgs += " --size " + std::to_string(w) + "x" + std::to_string(h);
     const std::string prefix = (scratch / "menu.quads").string();
-    std::map<std::string, std::vector<double>> game;
+    std::map<std::string, std::vector<double>> game, oneThread;
     for (int run = 0; run < runs; ++run) {
         auto figures = bench::runProgram(common + " --once --quads '" + prefix + "' --frames " + std::to_string(frames) +
                                          sizeArgs);
         for (auto& [name, values] : figures) game[name].insert(game[name].end(), values.begin(), values.end());
+        // Paired: the same start-up with no pictures decoded ahead.
+        if (threads != 0) {
+            auto alone = bench::runProgram(common + " --once --threads 0 --quads '" + prefix + "' --frames 1 --size 1024x768");
+            for (auto& [name, values] : alone)
+                oneThread[name].insert(oneThread[name].end(), values.begin(), values.end());
+        }
     }
     if (figure(game, "startup_ms").empty()) {
         std::fprintf(stderr, "error: the game did not reach its main menu\n");
@@ -277,6 +292,13 @@ int main(int argc, char** argv) {
     const int pictures = static_cast<int>(figure(game, "pictures").front());
     add({"start-up to main menu (" + std::to_string(pictures) + " pictures)", bench::stats(figure(game, "startup_ms")),
          bench::stats(figure(game, "decode_ms")), "ms"});
+    if (!figure(oneThread, "startup_ms").empty())
+        add({"  the same on one thread", bench::stats(figure(oneThread, "startup_ms")),
+             bench::stats(figure(game, "decode_ms")), "ms"});
+    std::printf("  stages, median ms:  window, GL, sound and global pictures %.2f  logo to main menu built %.2f"
+                "  first frame %.2f\n",
+                bench::stats(figure(game, "stage_init_ms")).median, bench::stats(figure(game, "stage_logo_ms")).median,
+                bench::stats(figure(game, "stage_first_frame_ms")).median);
     for (std::size_t s = 0; s < sizes.size(); ++s) {
         const auto [w, h] = sizes[s];
         const std::string quads = prefix + std::to_string(s);

@@ -5,6 +5,10 @@
 // bare program's own, holding the same textures), and how loading, drawing
 // and the widget list grow: synthetic scenes of 100, 300 and 500 objects and
 // widget lists of 100 and 1000 widgets.
+// Each scene's load is followed by the same load with no worker threads
+// decoding ahead, and where its time went: the file read alone,
+// then each stage of making its textures, added up over the threads that did
+// it ("wait": the loading thread waiting for a worker's picture).
 // Prints min / median / max over several runs and appends rows to a CSV.
 // Run by hand (tools/bench/run); ./check runs it once with --quick.
 #include "BenchTable.h"
@@ -14,6 +18,8 @@
 #include "gui/WidgetManager.h"
 #include "media/GLGraphics.h"
 #include "media/GLTexture.h"
+#include "media/LoadStages.h"
+#include "media/PicturePrefetch.h"
 #include "media/Texture.h"
 #include "platform/ContentResolver.h"
 #include "platform/Letterbox.h"
@@ -143,6 +149,15 @@ std::unique_ptr<SceneRenderer> loadScene(const std::string& folder) {
     auto renderer = std::make_unique<SceneRenderer>(std::make_unique<BenchScene>(folder));
     renderer->registerResources();
     return renderer;
+}
+
+// Reading the scene's file alone.
+double xmlMs(const std::string& folder) {
+    const auto start = Clock::now();
+    SceneFileContents contents;
+    std::string problem;
+    SceneFile::read("content/scenes/" + folder + "/Scene.xml", contents, problem);
+    return msSince(start);
 }
 
 // The quads a frame of the scene draws, for the bare program: position,
@@ -287,7 +302,7 @@ WidgetFigures widgetFigures(GLGraphics& g, Texture* picture, int count, int fram
 int usage() {
     std::fprintf(stderr,
                  "usage: scenebench [--data DIR] [--bare PROGRAM] [--csv FILE] [--label TEXT] [--runs N] [--frames N]\n"
-                 "                  [--size WxH]... [--scene FOLDER]... [--quick]\n");
+                 "                  [--size WxH]... [--scene FOLDER]... [--threads N] [--quick]\n");
     return 2;
 }
 
@@ -311,6 +326,7 @@ int main(int argc, char** argv) {
         else if (arg == "--scene") options.scenes.push_back(value);
         else if (arg == "--runs") options.runs = std::max(1, std::atoi(value));
         else if (arg == "--frames") options.frames = std::max(1, std::atoi(value));
+        else if (arg == "--threads") PicturePrefetch::setWorkers(std::atoi(value));
         else if (arg == "--size") {
             int w = 0, h = 0;
             if (std::sscanf(value, "%dx%d", &w, &h) != 2 || w < 1 || h < 1) return usage();
@@ -361,16 +377,31 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "error: no GL window: %s\n", SDL_GetError());
             return 1;
         }
+        const int workers = PicturePrefetch::workers();
         for (const std::string& folder : folders) {
             std::vector<std::string> disk;
             for (const std::string& path : scenePictures(folder))
                 if (auto resolved = contentResolver().resolve(path)) disk.push_back(*resolved);
-            std::vector<double> load, decode;
+            std::vector<double> load, decode, xml, oneThread;
+            std::vector<std::vector<double>> stages(LoadStages::COUNT);
             for (int run = 0; run < options.runs; ++run) {
                 decode.push_back(bench::decodeAlone(disk));
+                xml.push_back(xmlMs(folder));
+                if (workers > 0) {
+                    PicturePrefetch::setWorkers(0);
+                    const auto alone = Clock::now();
+                    loadScene(folder);
+                    oneThread.push_back(msSince(alone));
+                    PicturePrefetch::setWorkers(workers);
+                }
+                LoadStages::reset();
+                LoadStages::setCounting(true);
                 const auto start = Clock::now();
                 std::unique_ptr<SceneRenderer> renderer = loadScene(folder);
                 load.push_back(msSince(start));
+                LoadStages::setCounting(false);
+                for (int stage = 0; stage < LoadStages::COUNT; ++stage)
+                    stages[stage].push_back(LoadStages::totalMs(static_cast<LoadStages::Stage>(stage)));
                 const std::size_t objects = renderer->scene().objects().objects().size();
                 if (objects > busiestObjects) {
                     busiestObjects = objects;
@@ -378,6 +409,11 @@ int main(int argc, char** argv) {
                 }
             }
             add({"load " + folder + " (" + std::to_string(disk.size()) + " pictures)", stats(load), stats(decode), "ms"});
+            if (!oneThread.empty()) add({"  the same on one thread", stats(oneThread), stats(decode), "ms"});
+            std::printf("  stages, median ms:  xml %.2f", stats(xml).median);
+            for (int stage = 0; stage < LoadStages::COUNT; ++stage)
+                std::printf("  %s %.2f", LoadStages::name(static_cast<LoadStages::Stage>(stage)), stats(stages[stage]).median);
+            std::printf("\n");
         }
     }
     if (busiest.empty()) return 1;

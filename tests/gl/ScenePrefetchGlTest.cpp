@@ -1,0 +1,115 @@
+// A scene whose pictures are decoded on worker threads is the scene decoded
+// one picture at a time: every object's pixels and silhouette, and on a
+// damaged copy the same error lines naming the same files in the same order.
+#include "media/PicturePrefetch.h"
+#include "media/SDLSurfaceImage.h"
+#include "media/Texture.h"
+#include "platform/ContentResolver.h"
+#include "scene/CollectableItem.h"
+#include "scene/Scene.h"
+#include "scene/SceneObject.h"
+#include "support/GeneratedPack.h"
+#include "support/GlTestWindow.h"
+#include "support/PackCopy.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class PlainScene : public Scene {
+public:
+    void onKey(int, int) override {}
+    void initialise(ResourceManager*) override {}
+    void onScreenClosed(int) override {}
+    void onShown() override {}
+    void registerObjectClasses() override { registerStandardClasses(); }
+    std::int32_t classKeyFor(std::int32_t type, std::int32_t typeId) const override { return gameClassKey(type, typeId); }
+};
+
+std::vector<unsigned char> bytesOf(const Texture* texture) {
+    std::vector<unsigned char> bytes;
+    const SDLSurfaceImage* image = texture ? texture->getImage() : nullptr;
+    if (!image || !image->surface()) return bytes;
+    const SDL_Surface* s = image->surface();
+    const auto* pixels = static_cast<const unsigned char*>(s->pixels);
+    for (int y = 0; y < s->h; ++y) bytes.insert(bytes.end(), pixels + y * s->pitch, pixels + y * s->pitch + s->w * 4);
+    return bytes;
+}
+
+// Everything a load leaves that depends on its pictures.
+struct Loaded {
+    bool ok = false;
+    std::string lines;
+    std::vector<std::int32_t> ids;
+    std::vector<std::vector<unsigned char>> pictures, silhouettes;
+    bool operator==(const Loaded&) const = default;
+};
+
+Loaded loadWith(int workers, const std::string& folder) {
+    PicturePrefetch::setWorkers(workers);
+    Loaded loaded;
+    PlainScene scene;
+    testing::internal::CaptureStderr();
+    loaded.ok = scene.load(folder, "Scene.xml");
+    loaded.lines = testing::internal::GetCapturedStderr();
+    for (SceneObject* object : scene.objects().objects()) {
+        loaded.ids.push_back(object->id());
+        loaded.pictures.push_back(bytesOf(object->image()));
+        auto* item = dynamic_cast<CollectableItem*>(object);
+        loaded.silhouettes.push_back(bytesOf(item ? item->silhouette() : nullptr));
+    }
+    PicturePrefetch::setWorkers(2);
+    return loaded;
+}
+
+int withPixels(const Loaded& loaded) {
+    int count = 0;
+    for (const auto& picture : loaded.pictures) count += !picture.empty();
+    return count;
+}
+
+TEST(ScenePrefetchGlTest, ASceneDecodedAheadIsTheSceneDecodedInTurn) {
+    GlTestWindow window;
+    ASSERT_TRUE(window.ok());
+    GeneratedPack pack;
+    const Loaded inTurn = loadWith(0, "content/scenes/C01/");
+    ASSERT_TRUE(inTurn.ok);
+    ASSERT_GT(withPixels(inTurn), 20);
+    for (int round = 0; round < 3; ++round) EXPECT_TRUE(loadWith(2, "content/scenes/C01/") == inTurn);
+}
+
+TEST(ScenePrefetchGlTest, ADamagedSceneNamesTheSameFilesInTheSameOrder) {
+    GlTestWindow window;
+    ASSERT_TRUE(window.ok());
+    TempDir dir;
+    const std::string base = linkedPackCopy(dir);
+    const std::string previous = contentResolver().baseFolder();
+    contentResolver().setBaseFolder(base);
+    // A picture cut to garbage, another gone, and an alpha mask of garbage.
+    replacePackFile(packFile(base, "content/scenes/A01/MILK.jpg"), "not a picture");
+    std::remove(packFile(base, "content/scenes/A01/CHEESE.jpg").c_str());
+    replacePackFile(packFile(base, "content/scenes/A01/CANDY_.JPG"), std::string("\xff\xd8\xff", 3));
+    contentResolver().clearCache();
+
+    const Loaded inTurn = loadWith(0, "content/scenes/A01/");
+    ASSERT_TRUE(inTurn.ok);
+    const std::size_t milk = inTurn.lines.find("content/scenes/A01/MILK.jpg: ");
+    const std::size_t cheese = inTurn.lines.find("content/scenes/A01/CHEESE.jpg: ");
+    const std::size_t candy = inTurn.lines.find("content/scenes/A01/CANDY_.JPG: ");
+    ASSERT_NE(milk, std::string::npos) << inTurn.lines;
+    ASSERT_NE(cheese, std::string::npos) << inTurn.lines;
+    ASSERT_NE(candy, std::string::npos) << inTurn.lines;
+    for (int round = 0; round < 3; ++round) {
+        const Loaded ahead = loadWith(2, "content/scenes/A01/");
+        EXPECT_EQ(ahead.lines, inTurn.lines);
+        EXPECT_TRUE(ahead == inTurn);
+    }
+    contentResolver().setBaseFolder(previous);
+    contentResolver().clearCache();
+}
+
+}  // namespace
