@@ -50,11 +50,19 @@ std::string doubleFocusScript(const std::vector<std::map<std::string, std::strin
                                                     {5, "89 649"}, {6, "127 649"}, {1, "51 685"}, {2, "89 685"},
                                                     {3, "127 685"}, {0, "89 720"}};
     std::string script = "wait 2500\nclick " + std::string(TUTORIAL_OK) + "\n";
+    if (!right) {
+        // A miss needs no timing: a click every second in long frames
+        // answers each turn once its presentation is over (clicks before
+        // that are not taken) until the ten are played.
+        script += "step 200\n";
+        for (int i = 0; i < 70; ++i) script += "wait 1000\nclick " + std::string(NOWHERE) + "\n";
+        return script + "step 50\nwait 2500\nscreenshot " + shotPath + "\nclick " + FINISHED_OK + "\n";
+    }
     for (std::size_t i = 0; i < 10; ++i) {
         // The presentation takes 2700 ms from the turn's start; the first
         // starts once the tutorial has closed.
         script += i == 0 ? "wait 5000\n" : "wait 4000\n";
-        if (!right || i >= turns.size()) {
+        if (i >= turns.size()) {
             script += "click " + std::string(NOWHERE) + "\n";
             continue;
         }
