@@ -28,12 +28,20 @@ std::string doubleFocusScript(const std::vector<std::map<std::string, std::strin
     static const std::map<int, std::string> keys = {{7, "51 614"}, {8, "89 614"}, {9, "127 614"}, {4, "51 649"},
                                                     {5, "89 649"}, {6, "127 649"}, {1, "51 685"}, {2, "89 685"},
                                                     {3, "127 685"}, {0, "89 720"}};
+    if (!right) {
+        // A miss needs no timing: a click every second in long frames
+        // answers each turn once its presentation is over (clicks before
+        // that are not taken) until the ten are played.
+        std::string script = closeTutorial(200) + "step 200\n";
+        for (int i = 0; i < 70; ++i) script += "wait 1000\nclick " + std::string(NOWHERE) + "\n";
+        return script + "step 50\n" + finishMessage(shotPath);
+    }
     std::string script = closeTutorial(5000);
     for (std::size_t i = 0; i < 10; ++i) {
         // The presentation takes 2700 ms from the turn's start; the first
         // starts once the tutorial has closed.
         if (i > 0) script += "wait 4000\n";
-        if (!right || i >= turns.size()) {
+        if (i >= turns.size()) {
             script += "click " + std::string(NOWHERE) + "\n";
             continue;
         }
