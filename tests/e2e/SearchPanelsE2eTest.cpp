@@ -25,6 +25,10 @@ constexpr int SLOT_W = 62, SLOT_H = 82;
 
 std::string clickAt(int x, int y) { return "click " + std::to_string(x) + " " + std::to_string(y) + "\n"; }
 
+// An animation sequence moves on at most one step a frame: the quit question
+// needs small steps to be open before its Yes is clicked.
+std::string quit() { return "step 20\n" + quitAndConfirm(); }
+
 bool white(Color c) { return c.r >= 250 && c.g >= 250 && c.b >= 250; }
 
 // The white pixels of grid slot k (0, 1 left column top and bottom; 2, 3 right).
@@ -50,7 +54,10 @@ protected:
         std::vector<std::string> args = {"--windowed", "--seed", "11", "--fixed-step", "20", "--verbose",
                                          "--scene", scene, "--mechanic", std::to_string(mechanic)};
         args.insert(args.end(), extra.begin(), extra.end());
-        return runSeekwise(args, {"APPDATA=" + appData.path(), "SDL_AUDIODRIVER=dummy"}, 240);
+        RunResult run = runSeekwise(args, {"APPDATA=" + appData.path(), "SDL_AUDIODRIVER=dummy"}, 120);
+        // A run that never got its quit answered is killed at the limit: that is a failure, not an end.
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        return run;
     }
     RunResult play(const std::string& scene, int mechanic, const std::string& script) {
         return play(scene, mechanic, std::vector<std::string>{"--script", files.write("script.txt", script)});
@@ -85,7 +92,7 @@ TEST_F(SearchPanelsE2e, SilhouettesShowFourWhiteShapesAndTheNextComesUp) {
     ASSERT_TRUE(point);
     const std::string script = scene_play::startScript(2) + "step 20\nwait 200\nscreenshot " + shot("before.bmp") + "\n" +
                                clickAt(point->x, point->y) + "step 100\nwait 2600\nstep 20\nwait 200\nscreenshot " +
-                               shot("after.bmp") + "\n" + quitAndConfirm();
+                               shot("after.bmp") + "\n" + quit();
     const RunResult run = play("A03", 2, script);
     const auto hits = gameEvents(run.out, "hit");
     ASSERT_EQ(hits.size(), 1u) << run.out;
@@ -114,7 +121,7 @@ TEST_F(SearchPanelsE2e, NewspaperSlotsShowTheCuttingsOfTheirItems) {
     // The first round is what the four slots show: left top and bottom, then right.
     ASSERT_EQ(rounds[0].size(), 4u);
     const RunResult run = play("A02", 9, scene_play::startScript(9) + "step 20\nwait 200\nscreenshot " + shot("news.bmp") +
-                                             "\n" + quitAndConfirm());
+                                             "\n" + quit());
     const Bitmap news = loadBitmap(shot("news.bmp"));
     ASSERT_TRUE(news.ok()) << run.out;
     keep(shot("news.bmp"), "e2e-newspaper.bmp");
@@ -170,7 +177,7 @@ TEST_F(SearchPanelsE2e, MemoryShowsTheNextTwoTargetsAfterItsCountdown) {
     const auto rounds = scene_play::findRounds(5, wanted, 0);
     const std::string clicks = scene_play::roundsScript(rounds, wanted, pixels);
     ASSERT_FALSE(clicks.empty());
-    const RunResult run = play("A05", 5, script + clicks + "wait 2000\n" + quitAndConfirm());
+    const RunResult run = play("A05", 5, script + clicks + "wait 2000\n" + quit());
     EXPECT_TRUE(gameEvents(run.out, "miss").empty()) << run.out;
     const auto hits = gameEvents(run.out, "hit");
     ASSERT_EQ(hits.size(), wanted.size()) << run.out;
@@ -224,7 +231,7 @@ TEST_F(SearchPanelsE2e, FocusScoresTheMarkersCentreAndEndsWithItsResults) {
             script += clickAt(place.first, place.second) + "wait 600\n";
             if (i == 2) script += "screenshot " + shot("focus.bmp") + "\n";
         }
-        return script + "wait 1500\nscreenshot " + shot("results.bmp") + "\n" + quitAndConfirm();
+        return script + "wait 1500\nscreenshot " + shot("results.bmp") + "\n" + quit();
     };
     const RunResult first = play("C02", 8, scriptWith({}));
     const auto turns = gameEvents(first.out, "turn");
