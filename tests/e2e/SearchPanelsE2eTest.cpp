@@ -5,6 +5,7 @@
 #include "support/GameEvents.h"
 #include "support/ScenePixels.h"
 #include "support/ScenePlay.h"
+#include "support/SlotPictures.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -29,23 +31,17 @@ std::string clickAt(int x, int y) { return "click " + std::to_string(x) + " " + 
 // needs small steps to be open before its Yes is clicked.
 std::string quit() { return "step 20\n" + quitAndConfirm(); }
 
-bool white(Color c) { return c.r >= 250 && c.g >= 250 && c.b >= 250; }
+using slot_pictures::count;
+using slot_pictures::differing;
+
+std::function<Color(int, int)> screenOf(const Bitmap& shot) {
+    return [&shot](int x, int y) { return shot.at(x, y); };
+}
 
 // The white pixels of grid slot k (0, 1 left column top and bottom; 2, 3 right).
 std::vector<bool> slotMask(const Bitmap& shot, int k) {
-    std::vector<bool> mask;
-    const int x0 = PANEL_X + (k / 2) * SLOT_W + 3, y0 = PANEL_Y + (k % 2) * SLOT_H;
-    for (int y = y0; y < y0 + SLOT_H; ++y)
-        for (int x = x0; x < x0 + SLOT_W; ++x) mask.push_back(white(shot.at(x, y)));
-    return mask;
-}
-
-int count(const std::vector<bool>& mask) { return static_cast<int>(std::count(mask.begin(), mask.end(), true)); }
-
-int differing(const std::vector<bool>& a, const std::vector<bool>& b) {
-    int n = 0;
-    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) n += a[i] != b[i] ? 1 : 0;
-    return n;
+    return slot_pictures::whiteMask(screenOf(shot), PANEL_X + (k / 2) * SLOT_W + 3, PANEL_Y + (k % 2) * SLOT_H, SLOT_W,
+                                    SLOT_H);
 }
 
 class SearchPanelsE2e : public ::testing::Test {
@@ -137,16 +133,13 @@ TEST_F(SearchPanelsE2e, NewspaperSlotsShowTheCuttingsOfTheirItems) {
     auto match = [&](const ScenePixels::Picture& p, int slot) {
         const float f = std::min(1.0f, p.height < p.width ? (SLOT_W - 20.0f) / static_cast<float>(p.width)
                                                            : (SLOT_H - 20.0f) / static_cast<float>(p.height));
-        const int cx = PANEL_X + (slot / 2) * SLOT_W + SLOT_W / 2 + 3, cy = PANEL_Y + (slot % 2) * SLOT_H + SLOT_H / 2;
-        int compared = 0, matching = 0;
-        for (int v = p.height / 6; v < p.height * 5 / 6; v += 3)
-            for (int u = p.width / 6; u < p.width * 5 / 6; u += 3) {
-                const unsigned char* s = &p.rgba[static_cast<std::size_t>((v * p.width + u) * 4)];
-                const Color c = news.at(cx + static_cast<int>((u - p.width / 2) * f), cy + static_cast<int>((v - p.height / 2) * f));
-                ++compared;
-                matching += std::abs(c.r - s[0]) + std::abs(c.g - s[1]) + std::abs(c.b - s[2]) < 60 ? 1 : 0;
-            }
-        return compared > 20 ? static_cast<double>(matching) / compared : 0.0;
+        auto source = [&p](int u, int v) {
+            const unsigned char* s = &p.rgba[static_cast<std::size_t>((v * p.width + u) * 4)];
+            return Color(s[0], s[1], s[2], s[3]);
+        };
+        return slot_pictures::pictureMatch(screenOf(news), source, p.width, p.height,
+                                           PANEL_X + (slot / 2) * SLOT_W + SLOT_W / 2 + 3,
+                                           PANEL_Y + (slot % 2) * SLOT_H + SLOT_H / 2, f);
     };
     // Round order is the left column's two, then the right column's.
     const int slotOf[] = {0, 1, 2, 3};
