@@ -5,6 +5,7 @@
 #include "support/GameEvents.h"
 #include "support/ScenePixels.h"
 #include "support/ScenePlay.h"
+#include "support/SlotPictures.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -25,23 +27,21 @@ constexpr int SLOT_W = 62, SLOT_H = 82;
 
 std::string clickAt(int x, int y) { return "click " + std::to_string(x) + " " + std::to_string(y) + "\n"; }
 
-bool white(Color c) { return c.r >= 250 && c.g >= 250 && c.b >= 250; }
+// An animation sequence moves on at most one step a frame: the quit question
+// needs small steps to be open before its Yes is clicked.
+std::string quit() { return "step 20\n" + quitAndConfirm(); }
+
+using slot_pictures::count;
+using slot_pictures::differing;
+
+std::function<Color(int, int)> screenOf(const Bitmap& shot) {
+    return [&shot](int x, int y) { return shot.at(x, y); };
+}
 
 // The white pixels of grid slot k (0, 1 left column top and bottom; 2, 3 right).
 std::vector<bool> slotMask(const Bitmap& shot, int k) {
-    std::vector<bool> mask;
-    const int x0 = PANEL_X + (k / 2) * SLOT_W + 3, y0 = PANEL_Y + (k % 2) * SLOT_H;
-    for (int y = y0; y < y0 + SLOT_H; ++y)
-        for (int x = x0; x < x0 + SLOT_W; ++x) mask.push_back(white(shot.at(x, y)));
-    return mask;
-}
-
-int count(const std::vector<bool>& mask) { return static_cast<int>(std::count(mask.begin(), mask.end(), true)); }
-
-int differing(const std::vector<bool>& a, const std::vector<bool>& b) {
-    int n = 0;
-    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) n += a[i] != b[i] ? 1 : 0;
-    return n;
+    return slot_pictures::whiteMask(screenOf(shot), PANEL_X + (k / 2) * SLOT_W + 3, PANEL_Y + (k % 2) * SLOT_H, SLOT_W,
+                                    SLOT_H);
 }
 
 class SearchPanelsE2e : public ::testing::Test {
@@ -50,7 +50,10 @@ protected:
         std::vector<std::string> args = {"--windowed", "--seed", "11", "--fixed-step", "20", "--verbose",
                                          "--scene", scene, "--mechanic", std::to_string(mechanic)};
         args.insert(args.end(), extra.begin(), extra.end());
-        return runSeekwise(args, {"APPDATA=" + appData.path(), "SDL_AUDIODRIVER=dummy"}, 240);
+        RunResult run = runSeekwise(args, {"APPDATA=" + appData.path(), "SDL_AUDIODRIVER=dummy"}, 120);
+        // A run that never got its quit answered is killed at the limit: that is a failure, not an end.
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        return run;
     }
     RunResult play(const std::string& scene, int mechanic, const std::string& script) {
         return play(scene, mechanic, std::vector<std::string>{"--script", files.write("script.txt", script)});
@@ -85,7 +88,7 @@ TEST_F(SearchPanelsE2e, SilhouettesShowFourWhiteShapesAndTheNextComesUp) {
     ASSERT_TRUE(point);
     const std::string script = scene_play::startScript(2) + "step 20\nwait 200\nscreenshot " + shot("before.bmp") + "\n" +
                                clickAt(point->x, point->y) + "step 100\nwait 2600\nstep 20\nwait 200\nscreenshot " +
-                               shot("after.bmp") + "\n" + quitAndConfirm();
+                               shot("after.bmp") + "\n" + quit();
     const RunResult run = play("A03", 2, script);
     const auto hits = gameEvents(run.out, "hit");
     ASSERT_EQ(hits.size(), 1u) << run.out;
@@ -114,7 +117,7 @@ TEST_F(SearchPanelsE2e, NewspaperSlotsShowTheCuttingsOfTheirItems) {
     // The first round is what the four slots show: left top and bottom, then right.
     ASSERT_EQ(rounds[0].size(), 4u);
     const RunResult run = play("A02", 9, scene_play::startScript(9) + "step 20\nwait 200\nscreenshot " + shot("news.bmp") +
-                                             "\n" + quitAndConfirm());
+                                             "\n" + quit());
     const Bitmap news = loadBitmap(shot("news.bmp"));
     ASSERT_TRUE(news.ok()) << run.out;
     keep(shot("news.bmp"), "e2e-newspaper.bmp");
@@ -130,16 +133,13 @@ TEST_F(SearchPanelsE2e, NewspaperSlotsShowTheCuttingsOfTheirItems) {
     auto match = [&](const ScenePixels::Picture& p, int slot) {
         const float f = std::min(1.0f, p.height < p.width ? (SLOT_W - 20.0f) / static_cast<float>(p.width)
                                                            : (SLOT_H - 20.0f) / static_cast<float>(p.height));
-        const int cx = PANEL_X + (slot / 2) * SLOT_W + SLOT_W / 2 + 3, cy = PANEL_Y + (slot % 2) * SLOT_H + SLOT_H / 2;
-        int compared = 0, matching = 0;
-        for (int v = p.height / 6; v < p.height * 5 / 6; v += 3)
-            for (int u = p.width / 6; u < p.width * 5 / 6; u += 3) {
-                const unsigned char* s = &p.rgba[static_cast<std::size_t>((v * p.width + u) * 4)];
-                const Color c = news.at(cx + static_cast<int>((u - p.width / 2) * f), cy + static_cast<int>((v - p.height / 2) * f));
-                ++compared;
-                matching += std::abs(c.r - s[0]) + std::abs(c.g - s[1]) + std::abs(c.b - s[2]) < 60 ? 1 : 0;
-            }
-        return compared > 20 ? static_cast<double>(matching) / compared : 0.0;
+        auto source = [&p](int u, int v) {
+            const unsigned char* s = &p.rgba[static_cast<std::size_t>((v * p.width + u) * 4)];
+            return Color(s[0], s[1], s[2], s[3]);
+        };
+        return slot_pictures::pictureMatch(screenOf(news), source, p.width, p.height,
+                                           PANEL_X + (slot / 2) * SLOT_W + SLOT_W / 2 + 3,
+                                           PANEL_Y + (slot % 2) * SLOT_H + SLOT_H / 2, f);
     };
     // Round order is the left column's two, then the right column's.
     const int slotOf[] = {0, 1, 2, 3};
@@ -170,7 +170,7 @@ TEST_F(SearchPanelsE2e, MemoryShowsTheNextTwoTargetsAfterItsCountdown) {
     const auto rounds = scene_play::findRounds(5, wanted, 0);
     const std::string clicks = scene_play::roundsScript(rounds, wanted, pixels);
     ASSERT_FALSE(clicks.empty());
-    const RunResult run = play("A05", 5, script + clicks + "wait 2000\n" + quitAndConfirm());
+    const RunResult run = play("A05", 5, script + clicks + "wait 2000\n" + quit());
     EXPECT_TRUE(gameEvents(run.out, "miss").empty()) << run.out;
     const auto hits = gameEvents(run.out, "hit");
     ASSERT_EQ(hits.size(), wanted.size()) << run.out;
@@ -224,7 +224,7 @@ TEST_F(SearchPanelsE2e, FocusScoresTheMarkersCentreAndEndsWithItsResults) {
             script += clickAt(place.first, place.second) + "wait 600\n";
             if (i == 2) script += "screenshot " + shot("focus.bmp") + "\n";
         }
-        return script + "wait 1500\nscreenshot " + shot("results.bmp") + "\n" + quitAndConfirm();
+        return script + "wait 1500\nscreenshot " + shot("results.bmp") + "\n" + quit();
     };
     const RunResult first = play("C02", 8, scriptWith({}));
     const auto turns = gameEvents(first.out, "turn");

@@ -19,6 +19,7 @@
 #include "scene/Scene.h"
 #include "PanelGlFixture.h"
 #include "support/GlTestWindow.h"
+#include "support/SlotPictures.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -43,25 +44,8 @@ public:
     std::int32_t classKeyFor(std::int32_t type, std::int32_t typeId) const override { return gameClassKey(type, typeId); }
 };
 
-bool white(Color c) { return c.r >= 250 && c.g >= 250 && c.b >= 250; }
-
-// Which pixels of a slot are white.
-std::vector<bool> whiteMask(GlTestWindow& window, int x, int y, int w, int h) {
-    std::vector<bool> mask;
-    for (int yy = y; yy < y + h; ++yy)
-        for (int xx = x; xx < x + w; ++xx) mask.push_back(white(window.pixel(xx, yy)));
-    return mask;
-}
-
-int count(const std::vector<bool>& mask) { return static_cast<int>(std::count(mask.begin(), mask.end(), true)); }
-
-int differing(const std::vector<bool>& a, const std::vector<bool>& b) {
-    int n = 0;
-    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) n += a[i] != b[i] ? 1 : 0;
-    return n;
-}
-
-int colourDistance(Color a, Color b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
+using slot_pictures::count;
+using slot_pictures::differing;
 
 class GridPanelsGl : public PanelGlFixture {
 protected:
@@ -96,9 +80,12 @@ protected:
         showScenePicture(folder);
     }
     CollectableItem* item(int id) { return dynamic_cast<CollectableItem*>(scene.objects().findById(id)); }
+    auto screenPixels() const {
+        return [this](int x, int y) { return window.pixel(x, y); };
+    }
     std::vector<bool> slotMask(const SilhuetteItemsGoalRenderer& panel, int slot) {
         const int w = panel.slotWidth(), h = panel.slotHeight();
-        return whiteMask(window, PANEL_X + (slot / 2) * w + 3, PANEL_Y + (slot % 2) * h, w, h);
+        return slot_pictures::whiteMask(screenPixels(), PANEL_X + (slot / 2) * w + 3, PANEL_Y + (slot % 2) * h, w, h);
     }
 
     std::unique_ptr<AngelFont> numbers;
@@ -147,20 +134,10 @@ TEST_F(GridPanelsGl, NewspaperSlotsShowTheItemsCuttings) {
     const int w = panel->slotWidth(), h = panel->slotHeight();
     // How much of a picture, scaled and centred as the panel draws it, is on the screen at a slot.
     auto match = [&](Texture* picture, int slot) {
-        const float f = panel->fitFactor(picture->imageWidth(), picture->imageHeight());
-        const int cx = PANEL_X + (slot / 2) * w + w / 2 + 3;
-        const int cy = PANEL_Y + (slot % 2) * h + h / 2;
-        int compared = 0, matching = 0;
-        for (int v = picture->imageHeight() / 6; v < picture->imageHeight() * 5 / 6; v += 3)
-            for (int u = picture->imageWidth() / 6; u < picture->imageWidth() * 5 / 6; u += 3) {
-                const Color source = picture->getImage()->getPixel(u, v);
-                if (source.a < 250) continue;
-                const int x = cx + static_cast<int>((u - picture->imageWidth() / 2) * f);
-                const int y = cy + static_cast<int>((v - picture->imageHeight() / 2) * f);
-                ++compared;
-                matching += colourDistance(window.pixel(x, y), source) < 60 ? 1 : 0;
-            }
-        return compared > 20 ? static_cast<double>(matching) / compared : 0.0;
+        const int pw = picture->imageWidth(), ph = picture->imageHeight();
+        return slot_pictures::pictureMatch(
+            screenPixels(), [picture](int u, int v) { return picture->getImage()->getPixel(u, v); }, pw, ph,
+            PANEL_X + (slot / 2) * w + w / 2 + 3, PANEL_Y + (slot % 2) * h + h / 2, panel->fitFactor(pw, ph));
     };
     // Left column targets 0..2, right 3..5; slots 0, 1 left, 2, 3 right.
     const int shown[] = {0, 1, 3, 4};
