@@ -39,7 +39,7 @@ protected:
 
     // From the first frame to the first scene's opening story, for a new game in normal mode.
     std::string newNormalGame() const {
-        return "step 100\nwait 4200\nclick 102 752\nwait 2200\nclick " + layout.normal() + "\nwait 400\nclick " +
+        return "step 50\nwait 4200\nclick 102 752\nwait 2200\nclick " + layout.normal() + "\nwait 400\nclick " +
                layout.choiceOk() + "\nwait 600\n";
     }
     // A doctor's dialog (story, tutorial) that has just been asked for.
@@ -114,9 +114,14 @@ TEST_F(NormalPlayE2e, ScenesAndTheirBrainGamesFollowInCatalogueOrderAndTheScores
     EXPECT_EQ(mia.memory(), 0);
     EXPECT_EQ(mia.speed(), 0);
     EXPECT_EQ(mia.finished, 1) << "the last brain game ended the game";
-    EXPECT_NE(played.out.find("event: screen name=MainMenu", played.out.rfind("event: minigame-end")),
-              std::string::npos)
-        << "the game-finished message leads back to the main menu";
+    // Scene, results, brain game, next scene, results, brain game; then only the question on closing.
+    std::vector<std::string> screens;
+    for (const auto& screen : gameEvents(played.out, "screen"))
+        if (!screens.empty() || screen.at("name") == "SceneRenderer") screens.push_back(screen.at("name"));
+    const std::vector<std::string> expected = {"SceneRenderer", "StatisticsMenu",        "MgSumGrid",
+                                               "SceneRenderer", "StatisticsMenu",        "MgTriangleOrientation",
+                                               "QuitDialogScreen"};
+    EXPECT_EQ(screens, expected);
 }
 
 TEST_F(NormalPlayE2e, APlayTimeOfABrainGameLeftByClosingTheWindowIsSaved) {
