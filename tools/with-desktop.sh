@@ -1,13 +1,51 @@
 #!/usr/bin/env bash
 # Runs a command on a private X server with a window manager, as a player's
-# desktop has one (full screen and focus need it). Used by ./check.
+# desktop has one (full screen and focus need it). Used by ./check, whose
+# whole run shares one; with --own the command gets a server of its own even
+# inside that, so end-to-end tests can run side by side without taking each
+# other's focus or seeing each other's windows.
 set -euo pipefail
-if [ -z "${SEEKWISE_INSIDE_XVFB:-}" ]; then
-  export SEEKWISE_INSIDE_XVFB=1
-  exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" "$0" "$@"
+own=""
+if [ "${1:-}" = "--own" ]; then
+  own=1
+  shift
 fi
+if [ -n "${SEEKWISE_INSIDE_XVFB:-}" ] && [ -z "$own" ]; then
+  exec "$@"
+fi
+export SEEKWISE_INSIDE_XVFB=1
+
+scratch=$(mktemp -d)
+server=""
+wm=""
+cleanup() {
+  set +e
+  [ -n "$wm" ] && kill "$wm" 2>/dev/null
+  [ -n "$server" ] && kill "$server" 2>/dev/null && wait "$server" 2>/dev/null
+  rm -rf "$scratch"
+  return 0
+}
+trap cleanup EXIT
+trap 'exit 143' TERM INT
+
+# The server picks a free display itself and writes its number once it
+# accepts connections: no race between servers starting at the same time.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" 2>"$scratch/log" &
+server=$!
+for _ in $(seq 200); do
+  [ -s "$scratch/display" ] && break
+  kill -0 "$server" 2>/dev/null || break
+  sleep 0.05
+done
+if [ ! -s "$scratch/display" ]; then
+  echo "with-desktop: the X server did not start:" >&2
+  cat "$scratch/log" >&2
+  exit 1
+fi
+export DISPLAY=":$(head -n1 "$scratch/display")"
 openbox >/dev/null 2>&1 &
 wm=$!
-trap 'kill $wm 2>/dev/null || true' EXIT
 sleep 0.5
-"$@"
+status=0
+"$@" || status=$?
+exit "$status"
