@@ -61,8 +61,8 @@ bool InputScript::parse(const std::string& text, std::vector<ScriptCommand>& com
             if (!readInt(in, command.amount) || command.amount < 0) return fail(word + " needs a count of 0 or more");
         } else if (word == "step") {
             command.kind = ScriptCommand::STEP;
-            if (!readInt(in, command.amount) || command.amount < 1 || command.amount > 60000)
-                return fail("step needs milliseconds from 1 to 60000");
+            if (!readInt(in, command.amount) || command.amount < 0 || command.amount > 60000)
+                return fail("step needs milliseconds from 1 to 60000, or 0 for --fixed-step's");
         } else if (word == "move" || word == "down" || word == "up" || word == "click") {
             command.kind = word == "move" ? ScriptCommand::MOVE
                            : word == "down" ? ScriptCommand::DOWN

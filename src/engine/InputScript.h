@@ -9,7 +9,8 @@
 //   wait MS                    let MS milliseconds of game time pass
 //   frames N                   let N frames pass
 //   step MS                    with --fixed-step: each frame from now on advances
-//                              the clock by MS (long waits in few frames)
+//                              the clock by MS (long waits in few frames); 0 goes
+//                              back to --fixed-step's own
 //   move X Y                   move the pointer
 //   down X Y [left|right|middle]   press a button there
 //   up X Y [left|right|middle]     release it there

@@ -17,7 +17,7 @@ public:
     // sets `screenshotPath` for the next drawn frame.
     void play(int now, const Letterbox& window, unsigned windowId, std::string& screenshotPath);
     bool finished() const { return next_ >= commands_.size(); }
-    // The frame step the script last asked for, 0 if it never did.
+    // The frame step the script last asked for, 0 for --fixed-step's own.
     int stepMs() const { return stepMs_; }
     // The script has moved or pressed the pointer: from then on it owns it.
     bool ownsPointer() const { return ownsPointer_; }

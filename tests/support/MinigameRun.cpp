@@ -7,15 +7,18 @@
 
 namespace minigame_run {
 
+// Waiting for a dialog to open needs game time, not frames: a long step
+// draws a tenth of them (each frame costs the software renderer tens of ms).
 std::string closeTutorial(int settleMs) {
-    return "wait 2500\nclick " + std::string(TUTORIAL_OK) + "\nwait " + std::to_string(settleMs) + "\n";
+    return "step 100\nwait 2500\nstep 0\nclick " + std::string(TUTORIAL_OK) + "\nwait " + std::to_string(settleMs) +
+           "\n";
 }
 
 std::string finishMessage(const std::string& shotPath) {
-    return "wait 2500\nscreenshot " + shotPath + "\nclick " + std::string(FINISHED_OK) + "\n";
+    return "step 100\nwait 2500\nstep 0\nscreenshot " + shotPath + "\nclick " + std::string(FINISHED_OK) + "\n";
 }
 
-std::string leave(int waitMs) { return "wait " + std::to_string(waitMs) + "\n" + quitAndConfirm(); }
+std::string leave(int waitMs) { return "step 50\nwait " + std::to_string(waitMs) + "\n" + quitAndConfirm(); }
 
 int messageDifference(const std::string& first, const std::string& second) {
     const Bitmap a = loadBitmap(first);

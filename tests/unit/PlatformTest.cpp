@@ -1,5 +1,6 @@
 #include "engine/InputScript.h"
 #include "engine/LaunchOptions.h"
+#include "engine/ScriptPlayer.h"
 #include "platform/AppDataPaths.h"
 #include "platform/KeyMap.h"
 #include "platform/Letterbox.h"
@@ -113,11 +114,27 @@ TEST(InputScript, ParsesEveryCommand) {
     EXPECT_EQ(commands[12].kind, ScriptCommand::QUIT);
 }
 
+TEST(ScriptPlayer, StepZeroGoesBackToTheFixedStep) {
+    std::vector<ScriptCommand> commands;
+    std::string error;
+    ASSERT_TRUE(InputScript::parse("step 100\nwait 300\nstep 0\nwait 40\n", commands, error)) << error;
+    ScriptPlayer player(commands);
+    std::string shot;
+    const Letterbox window{};
+    player.play(0, window, 1, shot);
+    EXPECT_EQ(player.stepMs(), 100);
+    player.play(200, window, 1, shot);
+    EXPECT_EQ(player.stepMs(), 100) << "still inside the wait";
+    player.play(300, window, 1, shot);
+    EXPECT_EQ(player.stepMs(), 0);
+    EXPECT_FALSE(player.finished());
+}
+
 TEST(InputScript, NamesTheLineOfAMistake) {
     const std::pair<const char*, const char*> cases[] = {
         {"wait\n", "1: "},           {"wait -5\n", "1: "},       {"move 10\n", "1: "},
         {"click 1 2 sideways\n", "1: "}, {"key NoSuchKey\n", "1: "}, {"quit\njump 3\n", "2: "},
-        {"type\n", "1: "},           {"screenshot\n", "1: "},  {"step 0\n", "1: "},
+        {"type\n", "1: "},           {"screenshot\n", "1: "},  {"step -1\n", "1: "},
         {"frames 1\nstep 60001\n", "2: "},
     };
     for (const auto& [text, prefix] : cases) {
