@@ -123,14 +123,14 @@ std::vector<std::vector<int>> findRounds(int mechanic, const std::vector<int>& t
 }
 
 std::string roundsScript(const std::vector<std::vector<int>>& rounds, const std::vector<int>& targets,
-                         const ScenePixels& pixels) {
+                         const ScenePixels& pixels, ScenePixels::Mirror mirror) {
     std::string script;
     for (const auto& round : rounds) {
         script += "step 20\n";
         for (int id : round) {
             // Away from the other targets: one being picked up is drawn on top and takes the click.
-            auto point = pixels.clearPixel(id, targets);
-            if (!point) point = pixels.clearPixel(id);
+            auto point = pixels.clearPixel(id, targets, mirror);
+            if (!point) point = pixels.clearPixel(id, {}, mirror);
             if (!point) return "";
             // Clicks in following frames are not all taken: a player's are further apart.
             script += click(*point) + "wait 300\n";
