@@ -16,6 +16,7 @@
 #include <chrono>
 #include <cstdio>
 #include <map>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -29,10 +30,11 @@ constexpr int POINTS_PER_FIND = 100;
 constexpr const char* SEED = "7";
 
 // The distraction flips its scene after 30 s of play and its fade-in; in
-// half-second frames that is about 35 s after the tutorial. The fades take
-// no clicks, so the finds can start once the scene has flipped, and they are
+// half-second frames that is about 35 s after the tutorial, and its fade-out
+// is over about 5 s later. The finds come after that (a fade taken off the
+// screen in a frame makes it ignore the next frame's input), and they are
 // over long before the next flip.
-const std::string PAST_THE_FLIP = "step 500\nwait 38000\n";
+const std::string PAST_THE_FLIP = "step 500\nwait 42000\n";
 
 std::vector<SceneEntry> walkedEntries() {
     std::vector<SceneEntry> entries;
@@ -203,13 +205,19 @@ void SceneWalk::walkFocus() {
 
 }  // namespace
 
+// A failing case names its scene.
+static void PrintTo(const SceneEntry& entry, std::ostream* out) {
+    *out << entry.folder << " mechanic " << entry.mechanics;
+}
+
 TEST_P(SceneWalk, PlaysToItsEnd) {
     const SceneEntry& entry = GetParam();
     // The game plays the pack's catalogue: the same entry at the same place.
     std::vector<SceneEntry> pack;
     const std::string path = std::string(SEEKWISE_BUILD_DIR) + "/" + SceneCatalogueFile::PATH;
     ASSERT_TRUE(SceneCatalogueFile::parse(readFile(path), path, pack));
-    const auto at = std::find_if(pack.begin(), pack.end(), [&entry](const SceneEntry& e) { return e.folder == entry.folder; });
+    const auto at =
+        std::find_if(pack.begin(), pack.end(), [&entry](const SceneEntry& e) { return e.folder == entry.folder; });
     ASSERT_NE(at, pack.end()) << entry.folder;
     ASSERT_EQ(at->mechanics, entry.mechanics);
     if (entry.mechanics == FOCUS)

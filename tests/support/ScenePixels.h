@@ -49,7 +49,8 @@ public:
     // With others: none of those is opaque around it either (found items
     // are drawn on top while they are picked up). With a mirror: where that
     // pixel shows in the mirrored scene, itself away from the panels.
-    std::optional<Point> clearPixel(int id, const std::vector<int>& others = {}, Mirror mirror = Mirror{false, false}) const;
+    std::optional<Point> clearPixel(int id, const std::vector<int>& others = {},
+                                    Mirror mirror = Mirror{false, false}) const;
     // A pixel inside the item's box where it is fully transparent and whatever
     // takes the click there is none of the given items.
     std::optional<Point> transparentPixel(int id, const std::vector<int>& avoid) const;
