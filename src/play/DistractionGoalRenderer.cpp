@@ -5,6 +5,7 @@
 #include "gui/Animation2D.h"
 #include "gui/AnimationPlayer.h"
 #include "media/Sound.h"
+#include "platform/Log.h"
 #include "scene/CollectableItem.h"
 #include "scene/Scene.h"
 #include "scene/SceneryItem.h"
@@ -114,6 +115,7 @@ void DistractionGoalRenderer::flip() {
     mirrorX_ = x;
     mirrorY_ = y;
     mirrorScene();
+    Log::diag() << "event: flip mirror-x=" << (mirrorX_ ? 1 : 0) << " mirror-y=" << (mirrorY_ ? 1 : 0);
     fades_->reset(FADE_IN);
     fades_->detach(FADE_IN, context().screen);
     phase_ = Phase::FADING_OUT;

@@ -123,7 +123,7 @@ const ScenePixels::Item* ScenePixels::topAt(int sx, int sy) const {
     return nullptr;
 }
 
-std::optional<ScenePixels::Point> ScenePixels::clearPixel(int id, const std::vector<int>& others) const {
+std::optional<ScenePixels::Point> ScenePixels::clearPixel(int id, const std::vector<int>& others, Mirror mirror) const {
     auto at = std::find_if(items_.begin(), items_.end(), [id](const Item& i) { return i.id == id; });
     if (at == items_.end()) return std::nullopt;
     const Item& target = *at;
@@ -135,7 +135,8 @@ std::optional<ScenePixels::Point> ScenePixels::clearPixel(int id, const std::vec
     for (int py = 0; py < target.height; ++py) {
         for (int px = 0; px < target.width; ++px) {
             const int sx = target.x + px, sy = target.y + py;
-            if (!inPlayArea(sx, sy) || target.alphaAt(sx, sy) < 230) continue;
+            const Point shown = mirror.of(Point{sx, sy});
+            if (!inPlayArea(sx, sy) || !inPlayArea(shown.x, shown.y) || target.alphaAt(sx, sy) < 230) continue;
             bool covered = false;
             for (auto above = at + 1; above != items_.end() && !covered; ++above) covered = above->alphaAt(sx, sy) > 20;
             if (covered) continue;
@@ -151,7 +152,7 @@ std::optional<ScenePixels::Point> ScenePixels::clearPixel(int id, const std::vec
             const long ddx = 2 * px - target.width, ddy = 2 * py - target.height;
             if (ddx * ddx + ddy * ddy < bestDistance) {
                 bestDistance = ddx * ddx + ddy * ddy;
-                best = Point{sx, sy};
+                best = shown;
             }
         }
     }

@@ -22,6 +22,13 @@ public:
     struct Point {
         int x = 0, y = 0;
     };
+    // The distraction panel's flip: the scene drawn mirrored about the
+    // screen's centre on either axis (its animated objects stay as they are,
+    // and never take a click).
+    struct Mirror {
+        bool x, y;
+        Point of(Point p) const { return {x ? 1024 - p.x : p.x, y ? 768 - p.y : p.y}; }
+    };
 
     // A picture file as RGBA rows; empty when it does not load.
     struct Picture {
@@ -40,8 +47,10 @@ public:
     // A pixel where the item is opaque and nothing drawn after it covers it,
     // away from the scene's panels and plates; the one nearest its middle.
     // With others: none of those is opaque around it either (found items
-    // are drawn on top while they are picked up).
-    std::optional<Point> clearPixel(int id, const std::vector<int>& others = {}) const;
+    // are drawn on top while they are picked up). With a mirror: where that
+    // pixel shows in the mirrored scene, itself away from the panels.
+    std::optional<Point> clearPixel(int id, const std::vector<int>& others = {},
+                                    Mirror mirror = Mirror{false, false}) const;
     // A pixel inside the item's box where it is fully transparent and whatever
     // takes the click there is none of the given items.
     std::optional<Point> transparentPixel(int id, const std::vector<int>& avoid) const;

@@ -123,20 +123,25 @@ std::vector<std::vector<int>> findRounds(int mechanic, const std::vector<int>& t
 }
 
 std::string roundsScript(const std::vector<std::vector<int>>& rounds, const std::vector<int>& targets,
-                         const ScenePixels& pixels) {
+                         const ScenePixels& pixels, ScenePixels::Mirror mirror) {
     std::string script;
     for (const auto& round : rounds) {
-        script += "step 20\n";
+        // Nothing moves fast between clicks: a few long frames do.
+        script += "step 100\n";
         for (int id : round) {
             // Away from the other targets: one being picked up is drawn on top and takes the click.
-            auto point = pixels.clearPixel(id, targets);
-            if (!point) point = pixels.clearPixel(id);
+            auto point = pixels.clearPixel(id, targets, mirror);
+            if (!point) point = pixels.clearPixel(id, {}, mirror);
             if (!point) return "";
-            // Clicks in following frames are not all taken: a player's are further apart.
+            // A find takes the previous find's effect off the screen, and the
+            // screen then ignores the rest of that frame's input: each click
+            // needs a frame of its own. A player's are further apart anyway.
             script += click(*point) + "wait 300\n";
         }
-        // The pick-up effect, the row's delay and the panel closing up.
-        script += "step 250\nwait 2500\n";
+        // The pick-up effect, the row's delay and the panel closing up. An
+        // action sequence moves on at most one step a frame, so in long
+        // frames these take longer than their own times add up to.
+        script += "step 250\nwait 3500\n";
     }
     return script;
 }
@@ -144,8 +149,9 @@ std::string roundsScript(const std::vector<std::vector<int>>& rounds, const std:
 std::string startScript(int mechanic) {
     std::string script = "step 100\nwait 2600\nclick " + std::to_string(DOCTOR_OK_X) + " " + std::to_string(DOCTOR_OK_Y) +
                          "\nwait 1500\n";
-    // The countdown, then the first pair for two seconds.
-    if (mechanic == MEMORY) script += "wait 5600\n";
+    // The countdown, then the first pair for two seconds: its items can be
+    // found once the showing is over.
+    if (mechanic == MEMORY) script += "wait 6400\n";
     return script;
 }
 

@@ -30,9 +30,10 @@ int multiPartGroups(const ScenePixels& pixels);
 // root goal's children (the silhouette columns split those children).
 std::vector<std::vector<int>> findRounds(int mechanic, const std::vector<int>& targets, int groups);
 // Script lines clicking each round's items where they show, then waiting for
-// them to leave; empty when an item has no pixel to click.
+// them to leave; empty when an item has no pixel to click. With a mirror:
+// where the items show in the flipped scene.
 std::string roundsScript(const std::vector<std::vector<int>>& rounds, const std::vector<int>& targets,
-                         const ScenePixels& pixels);
+                         const ScenePixels& pixels, ScenePixels::Mirror mirror = ScenePixels::Mirror{false, false});
 // Past the scene's fade and the tutorial, up to the moment play starts
 // (after the memory panel's countdown and first showing).
 std::string startScript(int mechanic);
