@@ -105,8 +105,8 @@ protected:
     // A doctor's dialog (a story page) that has just been asked for.
     static std::string doctorOk() { return "step 100\n" + closeTutorial(); }
 
-    // Entry k's scene from its first frame to its results closed; the
-    // segment's play (tutorial closed to the last find) added to scenePlay.
+    // Entry k's scene from its first frame to its results closed; the waits
+    // of its finding (its clock runs through them) added to scenePlay.
     std::string scene(std::size_t k, const std::vector<int>& targets, int& scenePlay) const {
         const Entry& entry = ENTRIES[k];
         const ScenePixels pixels(std::string(SEEKWISE_BUILD_DIR) + "/content/scenes/" + entry.folder);
@@ -133,6 +133,7 @@ protected:
                 script = turns ? rhythmAnswers(*turns) : rhythmScript([](int, int) { return 0; });
                 break;
         }
+        // Its clock runs through most of it: from the tutorial closed to the finished message.
         minigamePlay += waitedMs(script);
         return script + "step 50\n" + finishMessage(shot("finished-" + std::to_string(k + 1) + ".bmp")) + "wait 1500\n";
     }
