@@ -95,6 +95,7 @@ void ScriptPlayer::push(const ScriptCommand& command) {
         }
         case ScriptCommand::WAIT:
         case ScriptCommand::FRAMES:
+        case ScriptCommand::STEP:
         case ScriptCommand::SCREENSHOT: break;
     }
 }

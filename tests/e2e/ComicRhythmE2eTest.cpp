@@ -16,10 +16,7 @@
 
 namespace {
 
-constexpr const char* START = "512 477";
 constexpr const char* SEED = "9";
-// The pads' centres, pad 0 to 3.
-const char* const PADS[] = {"374 660", "439 549", "584 548", "651 660"};
 
 using namespace minigame_run;
 
@@ -37,29 +34,6 @@ std::vector<int> numbers(const std::string& text, char separator) {
 
 // ---- rhythm notes ----
 
-// Each turn: wait until the rhythm has played, then click the pads;
-// answer(turn, beat) picks the pad, -1 leaves the turn to its timer. From the
-// start on a frame is 400 ms, for few frames: the rhythm then takes 3 frames
-// and 10 a beat from the click that started it (a step of an action sequence
-// begins a frame after the one before ends); two frames more to be sure.
-template <class Answer>
-std::string rhythmScript(Answer answer) {
-    std::string script = closeTutorial() + "click " + START + "\nstep 400\n";
-    const int beats[] = {2, 2, 3, 3, 4, 4, 5, 5, 6, 6};
-    for (int turn = 0; turn < 10; ++turn) {
-        script += "wait " + std::to_string(400 * (3 + 10 * beats[turn] + 2)) + "\n";
-        bool answered = false;
-        for (int beat = 0; beat < beats[turn]; ++beat) {
-            const int pad = answer(turn, beat);
-            if (pad < 0) continue;
-            script += "click " + std::string(PADS[pad]) + "\nwait 400\n";
-            answered = true;
-        }
-        if (!answered) script += "wait 10400\n";
-    }
-    return script + "step 50\n";
-}
-
 TEST_F(ComicRhythmE2e, RhythmNotesScoresTenForEachBeatPlayedBackInTime) {
     // Pad 0 for every beat, and the last turn left to its timer.
     const RunResult low = play("2", rhythmScript([](int turn, int) { return turn == 9 ? -1 : 0; }) +
@@ -70,14 +44,12 @@ TEST_F(ComicRhythmE2e, RhythmNotesScoresTenForEachBeatPlayedBackInTime) {
     EXPECT_EQ(starts[0].at("type"), "2");
     const auto turns = gameEvents(low.out, "turn");
     ASSERT_EQ(turns.size(), 10u) << low.out;
-    std::vector<std::vector<int>> rhythms;
     int zeros = 0;
-    const std::size_t lengths[] = {2, 2, 3, 3, 4, 4, 5, 5, 6, 6};
     for (std::size_t i = 0; i < turns.size(); ++i) {
         EXPECT_EQ(turns[i].at("n"), std::to_string(i + 1));
-        rhythms.push_back(numbers(turns[i].at("pads"), ','));
-        ASSERT_EQ(rhythms.back().size(), lengths[i]) << "rhythms grow from two beats to six";
-        for (int pad : rhythms.back()) {
+        const std::vector<int> rhythm = numbers(turns[i].at("pads"), ',');
+        ASSERT_EQ(rhythm.size(), static_cast<std::size_t>(RHYTHM_BEATS[i])) << "rhythms grow from two beats to six";
+        for (int pad : rhythm) {
             EXPECT_TRUE(pad >= 0 && pad < 4);
             if (i < 9) zeros += pad == 0;
         }
@@ -85,9 +57,7 @@ TEST_F(ComicRhythmE2e, RhythmNotesScoresTenForEachBeatPlayedBackInTime) {
     EXPECT_EQ(gameEventScore(low), 10 * zeros) << "pad 0 is right exactly where the rhythm has it; the last turn timed out";
     EXPECT_NE(low.out.find("event: screen name=MainMenu"), std::string::npos) << "after the minigame the main menu";
 
-    const RunResult best = play("2", rhythmScript([&](int turn, int beat) {
-                                    return rhythms[static_cast<std::size_t>(turn)][static_cast<std::size_t>(beat)];
-                                }) + finishMessage(shot("rhythm-high.bmp")) + leave());
+    const RunResult best = play("2", rhythmAnswers(turns) + finishMessage(shot("rhythm-high.bmp")) + leave());
     ASSERT_EQ(best.exitCode, 0) << best.err;
     EXPECT_EQ(gameEvents(best.out, "turn"), turns) << "the same seed plays the same rhythms whatever is answered";
     EXPECT_EQ(gameEventScore(best), 400);

@@ -13,17 +13,10 @@
 
 namespace {
 
-using Turns = std::vector<std::map<std::string, std::string>>;
-
 using namespace minigame_run;
-
-// Short steps while the dialog opens and its button fades in, fifth-of-a-second ones for the play after it.
-std::string closeTutorialThenLongSteps() { return "step 100\n" + closeTutorial(1000) + "step 200\n"; }
 
 class MemoryGamesE2e : public MinigameRunFixture {
 protected:
-    // Long steps: nothing here needs a short window for its clicks (both games wait for them), and
-    // every frame drawn costs time.
     MemoryGamesE2e() : MinigameRunFixture("7", 20) {}
     void SetUp() override { seedPlayer(); }
     static std::string finish(const std::string& shotPath) {
@@ -32,60 +25,18 @@ protected:
     }
 };
 
-std::string clickAt(const std::string& colonPoint) {
-    std::string point = colonPoint;
-    point[point.find(':')] = ' ';
-    return "click " + point + "\n";
-}
-
 // ---- memory matrix ----
-
-// Every tile centre, column by column.
-std::vector<std::string> allTiles() {
-    std::vector<std::string> centres;
-    for (int column = 0; column < 5; ++column)
-        for (int row = 0; row < 5; ++row)
-            centres.push_back(std::to_string(382 + 65 * column) + ":" + std::to_string(251 + 65 * row));
-    return centres;
-}
-
-// A turn opens its tiles 1000 ms after the last one ended, shows them, closes
-// them and takes clicks some 1200 ms later; each step of it takes a frame more.
-constexpr const char* MATRIX_TURN_WAIT = "wait 6000\n";
-
-// Each turn clicks the grid in order: targets score until the first wrong tile
-// ends the turn, the rest count nothing. Needs no knowledge of the turns.
-std::string matrixSweep(int turns = 10) {
-    std::string script = closeTutorialThenLongSteps();
-    for (int turn = 0; turn < turns; ++turn) {
-        script += MATRIX_TURN_WAIT;
-        for (const std::string& tile : allTiles()) script += clickAt(tile);
-    }
-    return script;
-}
 
 // What the sweep scores in a turn: the lit tiles it reaches before its first unlit one.
 int sweepScore(const std::map<std::string, std::string>& turn) {
     const std::vector<std::string> lit = split(turn.at("at"));
     const std::set<std::string> litSet(lit.begin(), lit.end());
     int score = 0;
-    for (const std::string& tile : allTiles()) {
+    for (const std::string& tile : matrixTiles()) {
         if (!litSet.count(tile)) break;
         score += 10;
     }
     return score;
-}
-
-// The lit tiles, the first of them twice: an open tile is neither points nor a mistake.
-std::string matrixAnswers(const Turns& turns) {
-    std::string script = closeTutorialThenLongSteps();
-    for (const auto& turn : turns) {
-        script += MATRIX_TURN_WAIT;
-        const std::vector<std::string> lit = split(turn.at("at"));
-        script += clickAt(lit.front());
-        for (const std::string& tile : lit) script += "wait 100\n" + clickAt(tile);
-    }
-    return script;
 }
 
 TEST_F(MemoryGamesE2e, MemoryMatrixScoresTenForEveryLitTileClickedAndNothingAfterAWrongOne) {
@@ -136,45 +87,6 @@ TEST_F(MemoryGamesE2e, MemoryMatrixWithoutItsTileAnimationsStillPlaysEveryTurn) 
 }
 
 // ---- note sequence ----
-
-// Key k's click area begins at x = 241 + 54 k; low on the key, below the black keys.
-std::string keyClick(int key) { return "click " + std::to_string(268 + 54 * key) + " 740\n"; }
-
-constexpr const char* START = "click 253 567\n";
-constexpr const char* REPEAT = "click 770 567\n";
-
-// A melody of n notes takes a second to start and a second a note, each of
-// its five steps a note a frame more, and the turn before it ends with the
-// feedback of its last key: wait for all of it, the game waits for the player.
-std::string melodyWait(std::size_t notes) { return "wait " + std::to_string(3000 + 2600 * notes) + "\n"; }
-
-const std::vector<std::size_t> MELODY_LENGTHS = {2, 2, 3, 3, 4, 4, 5, 5, 6, 6};
-
-// Repeat pressed before anything plays, then every turn key 0 as often as the melody has notes.
-std::string noteSweep() {
-    std::string script = closeTutorialThenLongSteps() + REPEAT + "wait 3000\n" + keyClick(0) + "wait 100\n" + START;
-    for (std::size_t notes : MELODY_LENGTHS) {
-        script += melodyWait(notes);
-        for (std::size_t i = 0; i < notes; ++i) script += keyClick(0) + "wait 100\n";
-    }
-    return script;
-}
-
-// The melody each turn, after its first note, a repeat, and the whole melody
-// pressed while the repeat plays.
-std::string noteAnswers(const Turns& turns) {
-    std::string script = closeTutorialThenLongSteps() + "wait 1000\n" + START;
-    for (const auto& turn : turns) {
-        std::vector<int> keys;
-        for (const std::string& key : split(turn.at("keys"))) keys.push_back(std::stoi(key));
-        script += melodyWait(keys.size());
-        script += keyClick(keys.front()) + "wait 100\n" + REPEAT + "wait 1400\n";
-        for (int key : keys) script += keyClick(key) + "wait 100\n";
-        script += melodyWait(keys.size());
-        for (int key : keys) script += keyClick(key) + "wait 100\n";
-    }
-    return script;
-}
 
 TEST_F(MemoryGamesE2e, NoteSequenceScoresEachNoteOnceHoweverOftenTheMelodyIsRepeated) {
     // Blind: key 0 for every note.

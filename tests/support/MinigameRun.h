@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -46,6 +48,35 @@ std::string sumGridPathScript(const std::string& path);
 
 // Triangle orientation: the arrows' centres by answer (0 up, 1 left, 2 down, 3 right).
 extern const char* const TRIANGLE_ARROWS[4];
+
+// A game's "event: turn" lines, in order.
+using Turns = std::vector<std::map<std::string, std::string>>;
+
+// The scripts below play a whole game from its tutorial on: they close the
+// tutorial, play every turn and stop before the finished message.
+
+// Memory matrix. Every tile centre ("x:y"), column by column.
+std::vector<std::string> matrixTiles();
+// Each turn clicks the whole grid in order: it needs no knowledge of the turns.
+std::string matrixSweep(int turns = 10);
+// The lit tiles of each turn, the first of them twice.
+std::string matrixAnswers(const Turns& turns);
+
+// Note sequence. The melody lengths of its ten turns.
+extern const std::vector<std::size_t> MELODY_LENGTHS;
+// Repeat pressed before anything plays, then key 0 for every note.
+std::string noteSweep();
+// Each melody after its first note, a repeat, and the whole melody pressed
+// while the repeat plays.
+std::string noteAnswers(const Turns& turns);
+
+// Rhythm notes: the beats of its ten turns.
+extern const int RHYTHM_BEATS[10];
+// answer(turn, beat) picks the pad, -1 leaves the beat out (a turn without
+// any is left to its timer). Ends in short steps.
+std::string rhythmScript(const std::function<int(int turn, int beat)>& answer);
+// The pads of each turn's "pads", as played.
+std::string rhythmAnswers(const Turns& turns);
 
 }  // namespace minigame_run
 
