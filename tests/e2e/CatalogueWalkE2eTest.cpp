@@ -17,7 +17,6 @@
 #include <cstdio>
 #include <map>
 #include <ostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -48,15 +47,6 @@ std::string clickAt(int x, int y) { return "click " + std::to_string(x) + " " + 
 
 // The results screen, then the quit question in the short steps it needs.
 std::string resultsThenQuit() { return "step 50\nwait 1500\n" + quitAndConfirm(); }
-
-// The comma-separated values of an "event: statistics" line.
-std::vector<std::string> valuesOf(const std::map<std::string, std::string>& event) {
-    std::vector<std::string> values;
-    std::stringstream list(event.at("values"));
-    std::string value;
-    while (std::getline(list, value, ',')) values.push_back(value);
-    return values;
-}
 
 class SceneWalk : public ::testing::TestWithParam<SceneEntry> {
 protected:
@@ -141,7 +131,7 @@ void SceneWalk::walkItems() {
     ASSERT_EQ(results.size(), 1u) << "the results screen\n" << walked.out;
     EXPECT_EQ(results[0].at("kind"), "1");
     // Time, clicks, accuracy, hints, found, clicks per item, scene score, total score.
-    const std::vector<std::string> shown = valuesOf(results[0]);
+    const std::vector<std::string> shown = eventValues(results[0]);
     ASSERT_GE(shown.size(), 7u) << results[0].at("values");
     const std::string n = std::to_string(ids.size());
     EXPECT_EQ(shown[1], n);
@@ -197,7 +187,7 @@ void SceneWalk::walkFocus() {
     ASSERT_EQ(results.size(), 1u) << "the focus results\n" << walked.out;
     EXPECT_EQ(results[0].at("kind"), "2");
     // Time, each turn's accuracy, the average, the clicks.
-    const std::vector<std::string> values = valuesOf(results[0]);
+    const std::vector<std::string> values = eventValues(results[0]);
     ASSERT_EQ(values.size(), static_cast<std::size_t>(FOCUS_TURNS) + 3) << results[0].at("values");
     for (int t = 1; t <= FOCUS_TURNS + 1; ++t) EXPECT_EQ(values[static_cast<std::size_t>(t)], "100_%") << t;
     EXPECT_EQ(values[FOCUS_TURNS + 2], std::to_string(FOCUS_TURNS)) << "one click a turn";

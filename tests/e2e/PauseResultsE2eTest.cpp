@@ -22,15 +22,6 @@ namespace {
 
 constexpr const char* DOCTOR_OK = "532 726";
 
-// The comma-separated values of an "event: pause" or "event: statistics" line.
-std::vector<std::string> valuesOf(const std::map<std::string, std::string>& event) {
-    std::vector<std::string> values;
-    std::stringstream list(event.at("values"));
-    std::string value;
-    while (std::getline(list, value, ',')) values.push_back(value);
-    return values;
-}
-
 // "12_seconds" -> 12.
 int secondsOf(const std::string& value) { return std::atoi(value.c_str()); }
 
@@ -109,7 +100,7 @@ TEST_F(PauseResultsE2e, PausedLeftContinuedAndFinishedOnItsResults) {
     const auto pauses = gameEvents(left.out, "pause");
     ASSERT_EQ(pauses.size(), 2u) << "Escape and the Menu button\n" << left.out;
     // Time, clicks, accuracy, hints, found, clicks per item.
-    const std::vector<std::string> before = valuesOf(pauses[0]), after = valuesOf(pauses[1]);
+    const std::vector<std::string> before = eventValues(pauses[0]), after = eventValues(pauses[1]);
     ASSERT_EQ(before.size(), 6u) << pauses[0].at("values");
     EXPECT_EQ(before[1], "2");
     EXPECT_EQ(before[2], "0_%");
@@ -174,7 +165,7 @@ TEST_F(PauseResultsE2e, PausedLeftContinuedAndFinishedOnItsResults) {
     ASSERT_EQ(results.size(), 1u) << finished.out;
     EXPECT_EQ(results[0].at("kind"), "1");
     // Time, clicks, accuracy, hints, found, clicks per item, scene score, total score.
-    const std::vector<std::string> shown = valuesOf(results[0]);
+    const std::vector<std::string> shown = eventValues(results[0]);
     ASSERT_EQ(shown.size(), 8u) << results[0].at("values");
     const int clicks = static_cast<int>(hits.size()) + 2;
     EXPECT_EQ(shown[1], std::to_string(clicks)) << "the finds and the two misses before the pause";

@@ -20,6 +20,7 @@
 #include "PanelGlFixture.h"
 #include "support/GlTestWindow.h"
 #include "support/SlotPictures.h"
+#include "support/StandardScene.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -33,16 +34,6 @@ namespace {
 
 constexpr int PANEL_X = SilhuetteItemsGoalRenderer::X;
 constexpr int PANEL_Y = SilhuetteItemsGoalRenderer::Y;
-
-class PackScene : public Scene {
-public:
-    void onKey(int, int) override {}
-    void initialise(ResourceManager*) override {}
-    void onScreenClosed(int) override {}
-    void onShown() override {}
-    void registerObjectClasses() override { registerStandardClasses(); }
-    std::int32_t classKeyFor(std::int32_t type, std::int32_t typeId) const override { return gameClassKey(type, typeId); }
-};
 
 using slot_pictures::count;
 using slot_pictures::differing;
@@ -89,7 +80,7 @@ protected:
     }
 
     std::unique_ptr<AngelFont> numbers;
-    PackScene scene;
+    StandardScene scene;
     std::vector<int> targets;
     GoalPanelContext context;
 };

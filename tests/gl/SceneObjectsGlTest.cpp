@@ -14,22 +14,13 @@
 #include "scene/SceneObjectDrawer.h"
 #include "support/GeneratedPack.h"
 #include "support/GlTestWindow.h"
+#include "support/StandardScene.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
 namespace {
-
-class KitchenScene : public Scene {
-public:
-    void onKey(int, int) override {}
-    void initialise(ResourceManager*) override {}
-    void onScreenClosed(int) override {}
-    void onShown() override {}
-    void registerObjectClasses() override { registerStandardClasses(); }
-    std::int32_t classKeyFor(std::int32_t type, std::int32_t typeId) const override { return gameClassKey(type, typeId); }
-};
 
 // A grey picture read straight from its file, apart from the game's textures.
 class Grey {
@@ -69,7 +60,7 @@ protected:
     }
     GlTestWindow window;
     GeneratedPack pack;
-    KitchenScene scene;
+    StandardScene scene;
 };
 
 TEST_F(SceneObjectsGlTest, ATargetIsHitOnItsDrawnPixelsOnlyNotOnTheFringeOrTheBox) {
@@ -159,7 +150,7 @@ public:
 };
 
 // A kitchen shown on a screen, with the animation player a game scene has.
-class ShownKitchen : public KitchenScene {
+class ShownKitchen : public StandardScene {
 public:
     ShownKitchen() : player(nullptr) {}
     AnimationPlayer* animationPlayer() override { return &player; }

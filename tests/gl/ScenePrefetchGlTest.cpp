@@ -11,6 +11,7 @@
 #include "support/GeneratedPack.h"
 #include "support/GlTestWindow.h"
 #include "support/PackCopy.h"
+#include "support/StandardScene.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -19,16 +20,6 @@
 #include <vector>
 
 namespace {
-
-class PlainScene : public Scene {
-public:
-    void onKey(int, int) override {}
-    void initialise(ResourceManager*) override {}
-    void onScreenClosed(int) override {}
-    void onShown() override {}
-    void registerObjectClasses() override { registerStandardClasses(); }
-    std::int32_t classKeyFor(std::int32_t type, std::int32_t typeId) const override { return gameClassKey(type, typeId); }
-};
 
 std::vector<unsigned char> bytesOf(const Texture* texture) {
     std::vector<unsigned char> bytes;
@@ -52,7 +43,7 @@ struct Loaded {
 Loaded loadWith(int workers, const std::string& folder) {
     PicturePrefetch::setWorkers(workers);
     Loaded loaded;
-    PlainScene scene;
+    StandardScene scene;
     testing::internal::CaptureStderr();
     loaded.ok = scene.load(folder, "Scene.xml");
     loaded.lines = testing::internal::GetCapturedStderr();

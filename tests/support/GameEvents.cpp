@@ -26,3 +26,13 @@ int gameEventScore(const RunResult& run) {
     EXPECT_EQ(ends.size(), 1u) << run.out;
     return ends.empty() ? -1 : std::stoi(ends[0].at("score"));
 }
+
+std::vector<std::string> eventValues(const std::map<std::string, std::string>& event) {
+    std::vector<std::string> values;
+    const auto at = event.find("values");
+    if (at == event.end()) return values;
+    std::stringstream list(at->second);
+    std::string value;
+    while (std::getline(list, value, ',')) values.push_back(value);
+    return values;
+}
