@@ -2,10 +2,13 @@
 
 #include "engine/GameState.h"
 #include "engine/SaveGame.h"
+#include "media/Graphics.h"
 #include "media/LabelManager.h"
 #include "media/ResourceManager.h"
 #include "media/SoundSystem.h"
 #include "platform/TickSource.h"
+
+#include <algorithm>
 
 namespace {
 GameApp* currentApp = nullptr;
@@ -161,7 +164,31 @@ int GameApp::updateFrame() {
     return ms;
 }
 
+// States under one that painted the whole layout cannot show: the frame starts
+// at the topmost state that covered the last one. Should that state not cover
+// this time, the frame is drawn again from the bottom.
 void GameApp::drawStates(Graphics* graphics) {
     StackLock lock(*this);
-    for (auto& state : states_) state->draw(graphics);
+    auto first = std::find_if(states_.begin(), states_.end(),
+                              [this](const auto& state) { return state.get() == coveringState_; });
+    if (first == states_.end()) first = states_.begin();
+    if (!drawStatesFrom(first, graphics) && first != states_.begin()) {
+        graphics->clear();
+        drawStatesFrom(states_.begin(), graphics);
+    }
+}
+
+// Whether the first state drawn covered the layout.
+bool GameApp::drawStatesFrom(std::vector<std::unique_ptr<GameState>>::iterator first, Graphics* graphics) {
+    coveringState_ = nullptr;
+    graphics->takeLayoutCovered();
+    bool firstCovered = false;
+    for (auto state = first; state != states_.end(); ++state) {
+        (*state)->draw(graphics);
+        if (graphics->takeLayoutCovered()) {
+            coveringState_ = state->get();
+            if (state == first) firstCovered = true;
+        }
+    }
+    return firstCovered;
 }

@@ -103,7 +103,7 @@ protected:
     virtual void onFrameTime(int& /*ms*/) {}
     // Updates every active state, bottom first.
     void updateStates(int ms);
-    // Draws every state, bottom first, active or paused.
+    // Draws every state that can show, bottom first, active or paused.
     void drawStates(Graphics* graphics);
 
     std::unique_ptr<SaveGame> saveStore_;
@@ -129,9 +129,12 @@ private:
         std::unique_ptr<GameState> push;  // null: a pop
     };
     void applyStackRequests();
+    bool drawStatesFrom(std::vector<std::unique_ptr<GameState>>::iterator first, Graphics* graphics);
     void push(std::unique_ptr<GameState> state);
     void pop();
 
     std::vector<StackRequest> stackRequests_;
+    // The topmost state that covered the layout in the last frame; compared, never followed.
+    const GameState* coveringState_ = nullptr;
     int stackLocks_ = 0;
 };

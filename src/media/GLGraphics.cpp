@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <SDL_opengl.h>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -32,6 +33,8 @@ void GLGraphics::initialize(int width, int height, int depthRange) {
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_COLOR_MATERIAL);
     glLoadIdentity();
+    matrices_.assign(1, Affine{});
+    scissorOn_ = stencilOn_ = false;
 }
 
 void GLGraphics::setViewport(const Letterbox& box) {
@@ -39,7 +42,11 @@ void GLGraphics::setViewport(const Letterbox& box) {
     glViewport(box_.x, box_.windowHeight - box_.y - box_.height, box_.width, box_.height);
 }
 
-void GLGraphics::beginFrame() { glLoadIdentity(); }
+// Widgets call it too: it loads the identity into the current matrix only.
+void GLGraphics::beginFrame() {
+    glLoadIdentity();
+    matrices_.back() = Affine{};
+}
 
 // Clears the whole window, bars included, whatever scissor a screen left on.
 void GLGraphics::clear() {
@@ -56,6 +63,11 @@ void GLGraphics::endFrame() {
 void GLGraphics::fillRect(int x, int y, int w, int h, Color color) {
     glDisable(GL_TEXTURE_2D);
     setColor(color);
+    if (color.a == 255) {
+        const float x1 = static_cast<float>(x), y1 = static_cast<float>(y);
+        const float x2 = x1 + static_cast<float>(w), y2 = y1 + static_cast<float>(h);
+        noteCover({{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}});
+    }
     const float z = static_cast<float>(depth_);
     glBegin(GL_QUADS);
     glVertex3f(x, y, z);
@@ -83,6 +95,39 @@ void GLGraphics::drawTexturedQuad(Texture* texture, const Rect& source, Color co
         glVertex3f(corners[i].x, corners[i].y, z);
     }
     glEnd();
+    if (color.a == 255 && texture->isOpaque() && source.x1 >= 0 && source.y1 >= 0 &&
+        source.x2 <= texture->imageWidth() && source.y2 <= texture->imageHeight())
+        noteCover(corners);
+}
+
+// Only a plain rectangle counts: its corners on the layout's axes, in order
+// round it, and nothing (scissor, stencil) that could leave pixels out.
+void GLGraphics::noteCover(const PointF (&corners)[4]) {
+    const Affine& m = matrices_.back();
+    if (covered_ || scissorOn_ || stencilOn_ || !m.known) return;
+    PointF p[4];
+    for (int i = 0; i < 4; ++i) p[i] = m.apply(corners[i]);
+    float minX = p[0].x, maxX = p[0].x, minY = p[0].y, maxY = p[0].y;
+    for (const PointF& q : p) {
+        minX = std::min(minX, q.x);
+        maxX = std::max(maxX, q.x);
+        minY = std::min(minY, q.y);
+        maxY = std::max(maxY, q.y);
+    }
+    if (minX > 0 || minY > 0 || maxX < static_cast<float>(width_) || maxY < static_cast<float>(height_)) return;
+    for (int i = 0; i < 4; ++i) {
+        const PointF& q = p[i];
+        const PointF& next = p[(i + 1) % 4];
+        if ((q.x != minX && q.x != maxX) || (q.y != minY && q.y != maxY)) return;
+        if ((q.x == next.x) == (q.y == next.y)) return;  // each side moves along exactly one axis
+    }
+    covered_ = true;
+}
+
+bool GLGraphics::takeLayoutCovered() {
+    const bool covered = covered_;
+    covered_ = false;
+    return covered;
 }
 
 // Corners computed here rather than through a matrix change per quad: a text
@@ -105,8 +150,15 @@ void GLGraphics::enableBlending(bool on) {
     if (on) glEnable(GL_BLEND);
 }
 
-void GLGraphics::pushMatrix() { glPushMatrix(); }
-void GLGraphics::popMatrix() { glPopMatrix(); }
+void GLGraphics::pushMatrix() {
+    glPushMatrix();
+    matrices_.push_back(matrices_.back());
+}
+
+void GLGraphics::popMatrix() {
+    glPopMatrix();
+    if (matrices_.size() > 1) matrices_.pop_back();
+}
 
 void GLGraphics::drawLine(PointF p1, PointF p2, float width, bool smooth, Color color) {
     glDisable(GL_TEXTURE_2D);
@@ -131,15 +183,45 @@ void GLGraphics::setScissor(int x, int y, int w, int h) {
 }
 
 void GLGraphics::enableScissor(bool on) {
+    scissorOn_ = on;
     if (on)
         glEnable(GL_SCISSOR_TEST);
     else
         glDisable(GL_SCISSOR_TEST);
 }
 
-void GLGraphics::translate(float x, float y) { glTranslatef(x, y, 0); }
-void GLGraphics::rotate(float angle, float ax, float ay, float az) { glRotatef(angle, ax, ay, az); }
-void GLGraphics::scale(float sx, float sy) { glScalef(sx, sy, 1); }
+void GLGraphics::translate(float x, float y) {
+    glTranslatef(x, y, 0);
+    Affine& m = matrices_.back();
+    m.tx += m.a * x + m.c * y;
+    m.ty += m.b * x + m.d * y;
+}
+
+void GLGraphics::rotate(float angle, float ax, float ay, float az) {
+    glRotatef(angle, ax, ay, az);
+    Affine& m = matrices_.back();
+    if (ax != 0 || ay != 0 || az == 0) {
+        m.known = false;
+        return;
+    }
+    const double radians = angle * (az > 0 ? 1.0 : -1.0) * 3.14159265358979323846 / 180.0;
+    const auto cosine = static_cast<float>(std::cos(radians));
+    const auto sine = static_cast<float>(std::sin(radians));
+    const Affine r = m;
+    m.a = r.a * cosine + r.c * sine;
+    m.b = r.b * cosine + r.d * sine;
+    m.c = r.c * cosine - r.a * sine;
+    m.d = r.d * cosine - r.b * sine;
+}
+
+void GLGraphics::scale(float sx, float sy) {
+    glScalef(sx, sy, 1);
+    Affine& m = matrices_.back();
+    m.a *= sx;
+    m.b *= sx;
+    m.c *= sy;
+    m.d *= sy;
+}
 
 void GLGraphics::fillTriangle(PointF p1, PointF p2, PointF p3, Color color) {
     glDisable(GL_TEXTURE_2D);
@@ -163,6 +245,7 @@ void GLGraphics::stencilOutlineShape(int x, int y, Texture* texture, int thickne
     glDisable(GL_DEPTH_TEST);
     glAlphaFunc(GL_GREATER, alphaRef);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    stencilOn_ = true;
     glStencilFunc(GL_ALWAYS, 1, 0xFF);
     glStencilOp(GL_INCR_WRAP, GL_INCR_WRAP, GL_INCR_WRAP);
     const int offsets[9][2] = {{-t, 0}, {t, 0}, {0, -t}, {0, t}, {-t, -t}, {t, t}, {t, -t}, {-t, t}, {0, 0}};
@@ -180,6 +263,7 @@ void GLGraphics::drawOutlineRegion(int x, int y, Texture* texture, Color color, 
     stencilOutlineShape(x, y, texture, thickness, alphaRef, w, h, source);
     fillRect(x - thickness, y - thickness, w + 2 * thickness, h + 2 * thickness, color);
     glDisable(GL_STENCIL_TEST);
+    stencilOn_ = false;
 }
 
 void GLGraphics::drawTexturedOutlineRegion(int x, int y, Texture* texture, Texture* outline, int thickness,
@@ -188,6 +272,7 @@ void GLGraphics::drawTexturedOutlineRegion(int x, int y, Texture* texture, Textu
     stencilOutlineShape(x, y, texture, thickness, alphaRef, w, h, source);
     drawImage(x - thickness, y - thickness, outline, Color::white());
     glDisable(GL_STENCIL_TEST);
+    stencilOn_ = false;
 }
 
 bool GLGraphics::readLayoutPixels(int& width, int& height, std::vector<unsigned char>& rgba) const {

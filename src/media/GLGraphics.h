@@ -44,12 +44,28 @@ public:
     // The layout area of the back buffer as top-down RGBA rows.
     bool readLayoutPixels(int& width, int& height, std::vector<unsigned char>& rgba) const;
 
+    bool takeLayoutCovered() override;
+
 private:
+    // The model-view matrix as GL holds it, kept here too so a draw can tell
+    // where its corners land: x' = a x + c y + tx, y' = b x + d y + ty.
+    struct Affine {
+        float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+        bool known = true;  // false after a rotation out of the layout's plane
+        PointF apply(PointF p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+    };
+
+    // Notes when an opaque quad fills the whole layout.
+    void noteCover(const PointF (&corners)[4]);
     void drawTexturedQuad(Texture* texture, const Rect& source, Color color, const PointF (&corners)[4]);
     void stencilOutlineShape(int x, int y, Texture* texture, int thickness, float alphaRef, int w, int h,
                              const Rect& source);
 
     SDL_Window* window_ = nullptr;
+    std::vector<Affine> matrices_{Affine{}};
+    bool covered_ = false;
+    bool scissorOn_ = false;
+    bool stencilOn_ = false;
     Letterbox box_;
     int width_ = 1024;
     int height_ = 768;

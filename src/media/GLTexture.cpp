@@ -26,6 +26,21 @@ std::string upperCase(std::string text) {
     return text;
 }
 
+// RGBA bytes, alpha last. Stops at the first pixel that is not opaque, so a
+// picture with transparent corners costs almost nothing.
+bool allAlphaFull(const SDL_Surface* surface, int width, int height) {
+    width = std::min(width, surface->w);
+    height = std::min(height, surface->h);
+    if (width <= 0 || height <= 0) return false;
+    const auto* pixels = static_cast<const unsigned char*>(surface->pixels);
+    for (int y = 0; y < height; ++y) {
+        const unsigned char* row = pixels + static_cast<std::ptrdiff_t>(y) * surface->pitch;
+        for (int x = 0; x < width; ++x)
+            if (row[4 * x + 3] != 255) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int GLTexture::textureCount() { return loadedTextureCount; }
@@ -149,6 +164,7 @@ void GLTexture::upload() {
     LoadStages::Timer timer(LoadStages::UPLOAD);
     if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, surface->w, surface->h, 0, GL_RGBA, GL_UNSIGNED_BYTE, surface->pixels);
+    opaque_ = allAlphaFull(surface, imageWidth_, imageHeight_);
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     name_ = name;

@@ -45,6 +45,11 @@ public:
     void setDepth(int depth) { depth_ = depth; }
     int depth() const { return depth_; }
 
+    // Whether anything drawn since the last call painted every pixel of the
+    // layout opaquely, so nothing drawn before it can show. The state stack
+    // uses it to leave out the states under a full-screen picture.
+    virtual bool takeLayoutCovered() { return false; }
+
 protected:
     int depth_ = 0;
 };

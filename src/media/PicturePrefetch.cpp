@@ -19,6 +19,19 @@ PicturePrefetch* current = nullptr;
 // too when it catches up with the workers.
 int workerCount = static_cast<int>(std::min(2u, std::max(1u, std::thread::hardware_concurrency())));
 
+// The padding repeats the last column and row, as if the texture ended with
+// the picture: a picture drawn larger than its pixels blends its edge with
+// itself, not with transparent padding (no fringe, and an opaque picture
+// stays opaque to its last row).
+void extendEdges(SDL_Surface* padded, int width, int height) {
+    if (width <= 0 || height <= 0) return;
+    auto row = [padded](int y) {
+        return static_cast<Uint32*>(padded->pixels) + static_cast<std::ptrdiff_t>(y) * padded->pitch / 4;
+    };
+    for (int y = 0; y < height; ++y) std::fill(row(y) + width, row(y) + padded->w, row(y)[width - 1]);
+    for (int y = height; y < padded->h; ++y) std::copy(row(height - 1), row(height - 1) + padded->w, row(y));
+}
+
 }  // namespace
 
 SDL_Surface* padToPowerOfTwo(SDL_Surface* picture) {
@@ -26,10 +39,10 @@ SDL_Surface* padToPowerOfTwo(SDL_Surface* picture) {
     SDL_Surface* padded = SDLSurfaceImage::createRgbaSurface(GLTexture::nextPowerOfTwo(picture->w),
                                                              GLTexture::nextPowerOfTwo(picture->h));
     if (!padded) return nullptr;
-    SDL_FillRect(padded, nullptr, 0);
     SDL_SetSurfaceBlendMode(picture, SDL_BLENDMODE_NONE);
     SDL_BlitSurface(picture, nullptr, padded, nullptr);
     SDL_SetSurfaceBlendMode(padded, SDL_BLENDMODE_BLEND);
+    extendEdges(padded, picture->w, picture->h);
     return padded;
 }
 

@@ -60,7 +60,8 @@ private:
 };
 
 // A copy of the picture in the top-left corner of a power-of-two RGBA
-// surface, alpha copied rather than blended; null when out of memory.
+// surface, alpha copied rather than blended, its last column and row repeated
+// into the padding; null when out of memory.
 SDL_Surface* padToPowerOfTwo(SDL_Surface* picture);
 
 // Decodes a batch of pictures on worker threads, in the order given, while

@@ -21,6 +21,8 @@ public:
     int textureWidth() const { return textureWidth_; }
     int textureHeight() const { return textureHeight_; }
     bool isLoaded() const { return loaded_; }
+    // Every pixel of the picture has full alpha.
+    bool isOpaque() const { return opaque_; }
 
     // The kept image, padded, with the picture in its top-left corner.
     SDLSurfaceImage* getImage() const {
@@ -37,6 +39,7 @@ protected:
 
     mutable std::unique_ptr<SDLSurfaceImage> image_;
     bool loaded_ = false;
+    bool opaque_ = false;
     int imageWidth_ = 0;
     int imageHeight_ = 0;
     int textureWidth_ = 0;
