@@ -114,11 +114,11 @@ TEST(LoopAction, InnerThatEndsInsideItsStartEndsTheLoop) {
         std::unique_ptr<Action> (*make)();
     };
     const std::vector<Case> inners = {
-        {"empty sequence", [] -> std::unique_ptr<Action> { return std::make_unique<ActionSequence>(); }},
-        {"empty parallel", [] -> std::unique_ptr<Action> { return std::make_unique<ParalelAction>(); }},
+        {"empty sequence", []() -> std::unique_ptr<Action> { return std::make_unique<ActionSequence>(); }},
+        {"empty parallel", []() -> std::unique_ptr<Action> { return std::make_unique<ParalelAction>(); }},
         {"endless loop of an empty parallel",
-         [] -> std::unique_ptr<Action> { return std::make_unique<LoopAction>(std::make_unique<ParalelAction>(), -1); }},
-        {"nothing", [] -> std::unique_ptr<Action> { return nullptr; }},
+         []() -> std::unique_ptr<Action> { return std::make_unique<LoopAction>(std::make_unique<ParalelAction>(), -1); }},
+        {"nothing", []() -> std::unique_ptr<Action> { return nullptr; }},
     };
     for (const Case& inner : inners) {
         for (int count : {-1, 3}) {

@@ -288,6 +288,7 @@ TEST_F(WidgetManagerTest, AWidgetRemovingItselfInACallbackIsNeverTouchedAgain) {
         EXPECT_EQ(widgets.getHovered(), nullptr) << onRelease;
         EXPECT_EQ(widgets.getDraggedOut(), nullptr) << onRelease;
         holder.update(16);
+        EXPECT_FALSE(holder.ownsWidget(widget)) << "removed itself: " << onRelease;
         send(mouse(MouseEvent::MOUSE_MOVE, 60, 60));
         send(mouse(MouseEvent::MOUSE_MOVE, 300, 300, MouseEvent::BUTTON_LEFT));
         send(mouse(MouseEvent::MOUSE_BUTTON_UP, 300, 300));
