@@ -6,7 +6,7 @@ SEEKWISE_PACKAGES=(
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libtinyxml2-dev libgl-dev
   libgtest-dev libfreetype-dev libcairo2-dev libvorbis-dev libpng-dev libjpeg-dev
   fonts-dejavu-core fonts-noto-color-emoji
-  xvfb xauth xdotool openbox
+  xvfb xauth xdotool openbox x11-utils
   # the install test and the Debian package: entry and metadata validators, man, dpkg-shlibdeps
   desktop-file-utils appstream man-db dpkg-dev
   # ./check --sanitize and the fuzz targets: clang with its sanitizer and libFuzzer runtimes

@@ -45,7 +45,14 @@ fi
 export DISPLAY=":$(head -n1 "$scratch/display")"
 openbox >/dev/null 2>&1 &
 wm=$!
-sleep 0.5
+# A window mapped before the window manager has taken the screen can be left
+# unmanaged: wait until it announces itself (on a busy machine that takes
+# seconds, not the half second it takes on a quiet one).
+for _ in $(seq 400); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+  kill -0 "$wm" 2>/dev/null || break
+  sleep 0.05
+done
 status=0
 "$@" || status=$?
 exit "$status"

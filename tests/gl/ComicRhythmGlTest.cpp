@@ -53,6 +53,7 @@ protected:
     // Without the tutorial, so play starts at once; quick play records nothing.
     template <class T>
     T* start(int variant = 0) {
+        builder.reset();  // it lets go of the catalogue it was given
         catalogue = std::make_unique<SceneCatalogue>(std::vector<SceneEntry>{catalogueEntry("A01", -1, T::TYPE)});
         builder = std::make_unique<ScreenBuilder>(app, catalogue.get());
         catalogue->setQuickPlay(true);
