@@ -180,8 +180,9 @@ TEST_F(CoreE2e, FullScreenScalesTheLayoutWithLetterboxing) {
 }
 
 TEST_F(CoreE2e, AltReturnTogglesFullScreenAndBack) {
-    const RunResult run = runSeekwise(args("wait 50\nkeydown LAlt\nkey Return\nkeyup LAlt\nwait 100\n"
-                                           "keydown LAlt\nkey Return\nkeyup LAlt\nwait 100\nclick 100 100\nwait 50\n"
+    // The window manager carries out each change in its own time: a busy machine needs the longer waits.
+    const RunResult run = runSeekwise(args("wait 50\nkeydown LAlt\nkey Return\nkeyup LAlt\nwait 1000\n"
+                                           "keydown LAlt\nkey Return\nkeyup LAlt\nwait 1000\nclick 100 100\nwait 50\n"
                                            "screenshot " + shot("toggled.bmp") + "\nwait 20\nquit\n",
                                            {"--verbose"}),
                                       env());
