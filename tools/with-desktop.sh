@@ -43,6 +43,10 @@ if [ ! -s "$scratch/display" ]; then
   exit 1
 fi
 export DISPLAY=":$(head -n1 "$scratch/display")"
+# No session bus here: without an address SDL's video start asks D-Bus to
+# launch one and can wait on it for ever. A bus that cannot be reached fails
+# at once, and SDL goes on without it.
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$scratch/no-session-bus"
 openbox >/dev/null 2>&1 &
 wm=$!
 # A window mapped before the window manager has taken the screen can be left
