@@ -2,7 +2,8 @@
 // the same textured quads, at the same sizes from textures of the same sizes,
 // with nothing of the game in between. Reads the quads from a file (one
 // "x y w h textureW textureH" per line, drawing order) and prints the frame
-// times of each run in milliseconds.
+// times of each run in milliseconds. --taller-than H leaves out the quads H
+// layout pixels high or less, to show what thin strips cost on their own.
 #include <SDL.h>
 #include <SDL_opengl.h>
 
@@ -49,7 +50,7 @@ std::vector<unsigned char> pattern(int w, int h, int seed) {
 }
 
 int usage() {
-    std::fprintf(stderr, "usage: barequads QUADFILE [--runs N] [--frames N] [--size WxH]\n");
+    std::fprintf(stderr, "usage: barequads QUADFILE [--runs N] [--frames N] [--size WxH] [--taller-than H]\n");
     return 2;
 }
 
@@ -60,11 +61,13 @@ int main(int argc, char** argv) {
     if (argc < 2) return usage();
     const std::string quadFile = argv[1];
     int runs = 5, frames = 100, windowW = 1024, windowH = 768;
+    float tallerThan = 0;
     for (int i = 2; i < argc; ++i) {
         const std::string arg = argv[i];
         if (i + 1 >= argc) return usage();
         if (arg == "--runs") runs = std::max(1, std::atoi(argv[++i]));
         else if (arg == "--frames") frames = std::max(1, std::atoi(argv[++i]));
+        else if (arg == "--taller-than") tallerThan = static_cast<float>(std::atof(argv[++i]));
         else if (arg == "--size") {
             if (std::sscanf(argv[++i], "%dx%d", &windowW, &windowH) != 2) return usage();
         } else return usage();
@@ -83,7 +86,7 @@ int main(int argc, char** argv) {
             q.sh = q.h;
             q.key = -static_cast<long>(quads.size()) - 1;
         }
-        quads.push_back(q);
+        if (q.h > tallerThan) quads.push_back(q);
     }
     if (quads.empty()) {
         std::fprintf(stderr, "error: %s: no quads\n", quadFile.c_str());
