@@ -1,81 +1,32 @@
 // The comic book and rhythm notes on the generated pack, driven frame by frame.
-#include "engine/FileSaveGame.h"
-#include "engine/InputEvents.h"
-#include "game/ScreenBuilder.h"
+#include "gl/MinigameGlFixture.h"
 #include "gui/HintButton.h"
-#include "gui/MessageDialogSimple.h"
-#include "gui/SimpleImageButton.h"
-#include "gui/WidgetManager.h"
 #include "minigames/ComicBookObject.h"
 #include "minigames/MgComicBook.h"
 #include "minigames/MgRhythmNotes.h"
-#include "progress/ProfileContainer.h"
-#include "progress/SceneCatalogue.h"
-#include "support/CatalogueEntries.h"
-#include "support/GeneratedPack.h"
-#include "support/GlTestWindow.h"
-#include "support/TestSupport.h"
-#include "unit/GuiTestScreen.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace {
 
-class Underneath : public ScreenBase {
-public:
-    Underneath() : ScreenBase("underneath") {}
-    void registerResources() override {}
-    void createContent() override {}
-};
-
-class ComicRhythmGlTest : public ::testing::Test {
+// Beats and glides are timed in 20 ms frames here.
+class ComicRhythmGlTest : public MinigameGlTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(window.ok());
-        GeneratedPack::loadBasics(app);
-        auto store = std::make_unique<FileSaveGame>(dir.path() + "/player.sav", &app);
-        store->addEntry(std::make_unique<ProfileContainer>(), ProfileContainer::KEY);
-        auto player = std::make_unique<Profile>();
-        player->setName("Ann");
-        ProfileContainer::in(store.get())->add(std::move(player));
-        ProfileContainer::in(store.get())->setCurrentIndex(0);
-        app.setSaveStore(std::move(store));
-        app.show(std::make_unique<Underneath>());
+        MinigameGlTest::SetUp();
         std::srand(7);
-    }
-    void TearDown() override {
-        while (app.stateCount() > 0) {
-            app.popState();
-            app.frame(0);
-        }
     }
     // Without the tutorial, so play starts at once; quick play records nothing.
     template <class T>
     T* start(int variant = 0) {
-        builder.reset();  // it lets go of the catalogue it was given
-        catalogue = std::make_unique<SceneCatalogue>(std::vector<SceneEntry>{catalogueEntry("A01", -1, T::TYPE)});
-        builder = std::make_unique<ScreenBuilder>(app, catalogue.get());
-        catalogue->setQuickPlay(true);
-        T* shown = app.show(std::make_unique<T>(MinigameSetup{*catalogue, false, variant}));
-        frames(12);
-        return shown;
+        return startAlone<T>(false, true, variant);
     }
-    void frames(int count, int ms = 20) {
-        for (int i = 0; i < count; ++i) app.frame(ms);
-    }
+    void frames(int count, int ms = 20) { MinigameGlTest::frames(count, ms); }
     template <class Condition>
     bool framesUntil(Condition done, int limit = 2000) {
-        for (int i = 0; i < limit && !done(); ++i) app.frame(20);
-        return done();
+        return MinigameGlTest::framesUntil(done, limit);
     }
-
-    GlTestWindow window;
-    TempDir dir;
-    GeneratedPack pack;
-    TestApp app;
-    std::unique_ptr<SceneCatalogue> catalogue;
-    std::unique_ptr<ScreenBuilder> builder;
 };
 
 // ---- comic book ----

@@ -76,12 +76,12 @@ protected:
         return shown;
     }
     template <class T>
-    T* startAlone(bool hints, bool quickPlay = true) {
+    T* startAlone(bool hints, bool quickPlay = true, int variant = 0) {
         builder.reset();
         catalogue = std::make_unique<SceneCatalogue>(std::vector<SceneEntry>{catalogueEntry("A01", -1, T::TYPE)});
         builder = std::make_unique<ScreenBuilder>(app, catalogue.get());
         catalogue->setQuickPlay(quickPlay);
-        T* shown = app.show(std::make_unique<T>(MinigameSetup{*catalogue, hints, 0}));
+        T* shown = app.show(std::make_unique<T>(MinigameSetup{*catalogue, hints, variant}));
         frames(12);
         return shown;
     }
