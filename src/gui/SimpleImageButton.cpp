@@ -13,7 +13,7 @@ SimpleImageButton::SimpleImageButton(SimpleButtonListener* listener, int x, int 
     : SimpleTextButton(listener, nullptr, "", buttonId), appearDelayMs_(appearDelayMs), currentImage_(normal),
       normalImage_(normal), hoverImage_(hover), icon_(icon) {
     setRect(WidgetRect{x, y, 0, width, height});
-    startAppearing(appearDelayMs);
+    startAppearing();
 }
 
 SimpleImageButton::SimpleImageButton(SimpleButtonListener* listener, int x, int y, int width, int height,
@@ -24,20 +24,20 @@ SimpleImageButton::SimpleImageButton(SimpleButtonListener* listener, int x, int 
     setRect(WidgetRect{x, y, 0, width, height});
     const Color clear(0, 0, 0, 0);
     setBackgroundColours(clear, clear, clear);
-    startAppearing(appearDelayMs);
+    startAppearing();
 }
 
 SimpleImageButton::~SimpleImageButton() = default;
 
-void SimpleImageButton::startAppearing(int appearDelayMs) {
-    if (appearDelayMs < 1) {
+void SimpleImageButton::startAppearing() {
+    if (appearDelayMs_ < 1) {
         appearAlpha_ = 255;
         return;
     }
     appearAlpha_ = 0;
     setEnabled(false);
     auto sequence = std::make_unique<ActionSequence>();
-    sequence->add(std::make_unique<ActionDelay>(Duration(appearDelayMs)));
+    sequence->add(std::make_unique<ActionDelay>(Duration(appearDelayMs_)));
     sequence->add(std::make_unique<RelIncrementator<int>>(Duration(APPEAR_FADE_MS), &appearAlpha_, 255));
     appearAction_ = std::move(sequence);
     appearAction_->start(this, 0);

@@ -52,7 +52,7 @@ protected:
     void setGreyedWhenDisabled(bool greyed) { greyedWhenDisabled_ = greyed; }
 
 private:
-    void startAppearing(int appearDelayMs);
+    void startAppearing();
 
     int appearAlpha_ = 255;
     int hoverAlpha_ = 0;
