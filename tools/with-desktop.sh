@@ -57,6 +57,24 @@ for _ in $(seq 400); do
   kill -0 "$wm" 2>/dev/null || break
   sleep 0.05
 done
+# Announced is not yet ready: a window asked for in the manager's first
+# moments can be dropped, never mapped, and SDL waits for ever for its window
+# to appear. Show a probe window until one is mapped.
+for _ in 1 2 3 4 5; do
+  xmessage -name seekwise-desktop-probe -timeout 30 ready >/dev/null 2>&1 &
+  probe=$!
+  mapped=""
+  for _ in $(seq 50); do
+    if xdotool search --onlyvisible --classname seekwise-desktop-probe >/dev/null 2>&1; then
+      mapped=1
+      break
+    fi
+    sleep 0.1
+  done
+  kill "$probe" 2>/dev/null
+  wait "$probe" 2>/dev/null || true
+  [ -n "$mapped" ] && break
+done
 status=0
 "$@" || status=$?
 exit "$status"
