@@ -28,16 +28,24 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 143' TERM INT
 
+# Tries a check every 50 ms until it holds, the process PID has ended or
+# SECONDS have passed: wait_for SECONDS PID CHECK...
+wait_for() {
+  local tries=$(($1 * 20)) pid=$2
+  shift 2
+  for _ in $(seq "$tries"); do
+    "$@" && return 0
+    kill -0 "$pid" 2>/dev/null || return 1
+    sleep 0.05
+  done
+  return 1
+}
+
 # The server picks a free display itself and writes its number once it
 # accepts connections: no race between servers starting at the same time.
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" 2>"$scratch/log" &
 server=$!
-for _ in $(seq 200); do
-  [ -s "$scratch/display" ] && break
-  kill -0 "$server" 2>/dev/null || break
-  sleep 0.05
-done
-if [ ! -s "$scratch/display" ]; then
+if ! wait_for 10 "$server" test -s "$scratch/display"; then
   echo "with-desktop: the X server did not start:" >&2
   cat "$scratch/log" >&2
   exit 1
@@ -52,25 +60,17 @@ wm=$!
 # A window mapped before the window manager has taken the screen can be left
 # unmanaged: wait until it announces itself (on a busy machine that takes
 # seconds, not the half second it takes on a quiet one).
-for _ in $(seq 400); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
-  kill -0 "$wm" 2>/dev/null || break
-  sleep 0.05
-done
+announced() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
+wait_for 20 "$wm" announced || true
 # Announced is not yet ready: a window asked for in the manager's first
 # moments can be dropped, never mapped, and SDL waits for ever for its window
 # to appear. Show a probe window until one is mapped.
+probe_mapped() { xdotool search --onlyvisible --classname seekwise-desktop-probe >/dev/null 2>&1; }
 for _ in 1 2 3 4 5; do
   xmessage -name seekwise-desktop-probe -timeout 30 ready >/dev/null 2>&1 &
   probe=$!
   mapped=""
-  for _ in $(seq 50); do
-    if xdotool search --onlyvisible --classname seekwise-desktop-probe >/dev/null 2>&1; then
-      mapped=1
-      break
-    fi
-    sleep 0.1
-  done
+  wait_for 5 "$probe" probe_mapped && mapped=1
   kill "$probe" 2>/dev/null
   wait "$probe" 2>/dev/null || true
   [ -n "$mapped" ] && break

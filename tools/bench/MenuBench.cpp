@@ -312,16 +312,16 @@ int main(int argc, char** argv) {
         add({"frame main menu " + size + " (" + std::to_string(quadCount.empty() ? 0 : static_cast<int>(quadCount.front())) +
                  " quads)",
              bench::stats(figure(game, "frame_ms_" + std::to_string(s))), bench::stats(figure(limit, "frame_ms")), "ms"});
-        // The grass is drawn in one-pixel strips, which a software renderer shades
-        // in blocks of four rows: this shows what they cost the bare program.
-        if (s == 0 && !bare.empty()) {
-            auto thick = bench::runProgram(bench::bareCommand(bare, quads, runs, frames, w, h) + " --taller-than 2");
-            const auto all = figure(limit, "quads"), kept = figure(thick, "quads");
-            const int thin = all.empty() || kept.empty() ? 0 : static_cast<int>(all.front() - kept.front());
-            add({"  bare program, all quads / without its " + std::to_string(thin) + " strips", bench::stats(figure(limit, "frame_ms")),
-                 bench::stats(figure(thick, "frame_ms")), "ms"});
-        }
         if (s == 0) {
+            // The grass is drawn in one-pixel strips, which a software renderer shades
+            // in blocks of four rows: this shows what they cost the bare program.
+            if (!bare.empty()) {
+                auto thick = bench::runProgram(bench::bareCommand(bare, quads, runs, frames, w, h) + " --taller-than 2");
+                const auto all = figure(limit, "quads"), kept = figure(thick, "quads");
+                const int thin = all.empty() || kept.empty() ? 0 : static_cast<int>(all.front() - kept.front());
+                add({"  bare program, all quads / without its " + std::to_string(thin) + " strips",
+                     bench::stats(figure(limit, "frame_ms")), bench::stats(figure(thick, "frame_ms")), "ms"});
+            }
             add({"resident main menu (all / textures)", bench::stats(figure(game, "resident_mb")),
                  bench::stats(figure(game, "texture_mb")), "MB"});
             add({"bare program resident (same quads)", bench::stats(figure(limit, "resident_mb")),
