@@ -43,7 +43,7 @@ wait_for() {
 
 # The server picks a free display itself and writes its number once it
 # accepts connections: no race between servers starting at the same time.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" 2>"$scratch/log" &
+Xvfb -displayfd 3 -screen 0 "${SEEKWISE_DESKTOP_SIZE:-1280x1024}x24" -nolisten tcp 3>"$scratch/display" 2>"$scratch/log" &
 server=$!
 if ! wait_for 10 "$server" test -s "$scratch/display"; then
   echo "with-desktop: the X server did not start:" >&2

@@ -10,6 +10,9 @@ constexpr const char* FULL_SCREEN = "FULL_SCREEN";
 constexpr const char* HINTS = "HINTS";
 constexpr const char* PLAY_TIME = "PLAY_TIME";
 
+// Records of the extension entry (ExtensionEntry), by their tags.
+constexpr const char* WINDOW_PLACE_RECORD = "WIND";
+
 constexpr int MAX_VOLUME = 128;
 // A volume as read from the store: a damaged or foreign value stays in 0..128.
 constexpr int clampedVolume(int stored) { return std::clamp(stored, 0, MAX_VOLUME); }

@@ -9,6 +9,7 @@
 #include "media/Texture.h"
 #include "platform/AppDataPaths.h"
 #include "platform/ContentResolver.h"
+#include "platform/ExitSignals.h"
 #include "platform/KeyMap.h"
 #include "platform/Log.h"
 #include "platform/TickSource.h"
@@ -18,6 +19,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_mixer.h>
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -70,6 +72,9 @@ bool SDLGameApp::initVideo(int width, int height, int bitDepth, bool fullScreen)
     fullScreen_ = fullScreen;
     screenWidth_ = width;
     screenHeight_ = height;
+    // SDL would turn a terminate signal into a close request, which asks first.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    ExitSignals::install();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
         Log::error(std::string("cannot start video: ") + SDL_GetError());
         return false;
@@ -94,7 +99,7 @@ bool SDLGameApp::initVideo(int width, int height, int bitDepth, bool fullScreen)
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     std::string problem;
-    if (!openWindow(width, height, flags, problem)) {
+    if (!openWindow(WindowPlacing::first(width, height, usableArea(0), rememberedPlace_), flags, problem)) {
         // Every screen is laid out for 1024 x 768: a size the desktop refuses
         // falls back to it.
         if (width == LAYOUT_WIDTH && height == LAYOUT_HEIGHT) {
@@ -105,7 +110,7 @@ bool SDLGameApp::initVideo(int width, int height, int bitDepth, bool fullScreen)
                      std::to_string(height) + " cannot be opened (" + problem + "); 1024x768 is used");
         width = screenWidth_ = LAYOUT_WIDTH;
         height = screenHeight_ = LAYOUT_HEIGHT;
-        if (!openWindow(width, height, flags, problem)) {
+        if (!openWindow(WindowPlacing::first(width, height, usableArea(0), std::nullopt), flags, problem)) {
             Log::error(problem);
             return false;
         }
@@ -118,8 +123,9 @@ bool SDLGameApp::initVideo(int width, int height, int bitDepth, bool fullScreen)
     return true;
 }
 
-bool SDLGameApp::openWindow(int width, int height, unsigned flags, std::string& problem) {
-    window_ = SDL_CreateWindow(caption_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+bool SDLGameApp::openWindow(const WindowPlace& place, unsigned flags, std::string& problem) {
+    window_ = SDL_CreateWindow(caption_.c_str(), place.x, place.y, place.width, place.height, flags);
+    openedTicks_ = SDL_GetTicks();
     if (!window_) {
         problem = std::string("cannot open the window: ") + SDL_GetError();
         return false;
@@ -134,6 +140,52 @@ bool SDLGameApp::openWindow(int width, int height, unsigned flags, std::string& 
     setWindowIcon();
     if (const unsigned long id = nativeWindowId(window_)) Log::diag() << "Window id: " << id;
     return true;
+}
+
+WindowPlace SDLGameApp::usableArea(int display) const {
+    SDL_Rect area{};
+    if (SDL_GetDisplayUsableBounds(display, &area) != 0) return {};
+    return {area.x, area.y, area.w, area.h};
+}
+
+WindowPlace SDLGameApp::currentPlace() const {
+    WindowPlace place;
+    if (!window_) return place;
+    SDL_GetWindowPosition(window_, &place.x, &place.y);
+    SDL_GetWindowSize(window_, &place.width, &place.height);
+    return place;
+}
+
+// A window manager reports its frame a moment after the window maps; a
+// desktop without frames never does, and the place settles all the same.
+void SDLGameApp::settleWindow() {
+    if (windowSettled_ || !window_) return;
+    constexpr unsigned SETTLE_MS = 1500;
+    const bool settling = SDL_GetTicks() - openedTicks_ < SETTLE_MS;
+    if (!frameFitted_ && !fullScreen_) {
+        WindowBorders borders;
+        if (SDL_GetWindowBordersSize(window_, &borders.top, &borders.left, &borders.bottom, &borders.right) == 0 &&
+            borders.top > 0) {
+            frameFitted_ = true;
+            const WindowPlace usable = usableArea(std::max(0, SDL_GetWindowDisplayIndex(window_)));
+            if (const auto fitted = WindowPlacing::fitFramed(currentPlace(), borders, usable)) {
+                SDL_SetWindowSize(window_, fitted->width, fitted->height);
+                SDL_SetWindowPosition(window_, fitted->x, fitted->y);
+                Log::diag() << "Window fitted to the desktop: " << fitted->width << "x" << fitted->height << " at "
+                            << fitted->x << "," << fitted->y;
+            }
+        }
+    }
+    if (settling) return;
+    windowSettled_ = true;
+    if (!fullScreen_) settledPlace_ = currentPlace();
+}
+
+std::optional<WindowPlace> SDLGameApp::placeChosenByPlayer() const {
+    if (!window_ || fullScreen_ || !windowSettled_) return std::nullopt;
+    const WindowPlace now = currentPlace();
+    if (settledPlace_ && *settledPlace_ == now) return std::nullopt;
+    return now;
 }
 
 void SDLGameApp::updateViewport() {
@@ -208,6 +260,10 @@ void SDLGameApp::run() {
         if (script_ && windowActive())
             script_->play(clock_.now(), mouseBox_, SDL_GetWindowID(window_), pendingScreenshot_);
         pollEvents();
+        if (ExitSignals::received()) {
+            Log::diag() << "Signal " << ExitSignals::received() << ": saving and quitting";
+            break;
+        }
         if (!windowActive()) {
             // A quit asked for while minimised (closing from the task bar, a
             // signal) ends the run too.
@@ -216,6 +272,7 @@ void SDLGameApp::run() {
             SDL_Delay(20);  // minimised: poll only, without spinning
             continue;
         }
+        settleWindow();
         if (auto* manual = dynamic_cast<ManualTickSource*>(ticks_.get()))
             manual->advance(static_cast<unsigned>(script_ && script_->stepMs() > 0 ? script_->stepMs() : options_.fixedStepMs));
         else

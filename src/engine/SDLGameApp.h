@@ -3,8 +3,10 @@
 #include "engine/GameApp.h"
 #include "engine/LaunchOptions.h"
 #include "platform/Letterbox.h"
+#include "platform/WindowPlace.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,6 +46,11 @@ public:
     // Opens the window (and audio, which may fail without stopping the game).
     // False, with an error line, when there is no window.
     bool initVideo(int width, int height, int bitDepth, bool fullScreen);
+    // Where the window stood when the player last left it; used by initVideo
+    // while it still lies on the desktop.
+    void setRememberedPlace(const std::optional<WindowPlace>& place) { rememberedPlace_ = place; }
+    // The window's place when the player moved or resized it this run.
+    std::optional<WindowPlace> placeChosenByPlayer() const;
     void setFullScreen(bool on);
     bool isFullScreen() const { return fullScreen_; }
     // True while the desktop's focus change, not the player, switches full screen.
@@ -79,7 +86,12 @@ private:
     void handleMouse(const SDL_Event& event);
     void updateViewport();
     // Window and OpenGL context at this size; false with the reason.
-    bool openWindow(int width, int height, unsigned flags, std::string& problem);
+    bool openWindow(const WindowPlace& place, unsigned flags, std::string& problem);
+    // Once the window manager has framed the window: the frame brought inside
+    // the desktop, then the place the game gave the window noted.
+    void settleWindow();
+    WindowPlace currentPlace() const;
+    WindowPlace usableArea(int display) const;
     static constexpr int LAYOUT_WIDTH = 1024;
     static constexpr int LAYOUT_HEIGHT = 768;
     void showSystemPointer(bool shown);
@@ -107,6 +119,12 @@ private:
     std::string pendingScreenshot_;
 
     std::unique_ptr<ScriptPlayer> script_;
+
+    std::optional<WindowPlace> rememberedPlace_;
+    unsigned openedTicks_ = 0;
+    bool frameFitted_ = false;
+    bool windowSettled_ = false;
+    std::optional<WindowPlace> settledPlace_;
 
     unsigned rateTicks_ = 0;
     int rateFrames_ = 0;

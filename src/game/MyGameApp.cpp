@@ -1,6 +1,7 @@
 #include "game/MyGameApp.h"
 
 #include "engine/EngineConfig.h"
+#include "engine/ExtensionEntry.h"
 #include "engine/FileSaveGame.h"
 #include "engine/GameState.h"
 #include "engine/GenericEntry.h"
@@ -81,6 +82,7 @@ void MyGameApp::addSettingEntries(SaveGame& store) {
     store.addEntry(std::make_unique<GenericEntry<char>>(1), Settings::HINTS);
     store.addEntry(std::make_unique<GenericEntry<int>>(0), Settings::PLAY_TIME);
     store.addEntry(std::make_unique<ProfileContainer>(), ProfileContainer::KEY);
+    store.addEntry(std::make_unique<ExtensionEntry>(), ExtensionEntry::KEY);
 }
 
 ProfileContainer* MyGameApp::profiles() const { return ProfileContainer::in(saveStore()); }
@@ -117,6 +119,8 @@ bool MyGameApp::init() {
         return false;
     }
     startupPictures_ = std::make_unique<PicturePrefetch>(startupPictures());
+    if (const ExtensionEntry* extension = ExtensionEntry::in(saveStore()))
+        if (const auto bytes = extension->record(Settings::WINDOW_PLACE_RECORD)) setRememberedPlace(WindowPlacing::fromBytes(*bytes));
     if (!initVideo(config.width(), config.height(), config.bitDepth(), false)) return false;
     const auto seed = options().seed ? *options().seed : static_cast<unsigned>(std::time(nullptr));
     std::srand(seed);
@@ -180,6 +184,9 @@ void MyGameApp::onExit() {
     // The scene left unfinished comes back on the next start; stored once.
     if (currentGameScene_) currentGameScene_->storeSceneState();
     currentGameScene_ = nullptr;
+    if (const auto place = placeChosenByPlayer())
+        if (ExtensionEntry* extension = ExtensionEntry::in(saveStore()))
+            extension->setRecord(Settings::WINDOW_PLACE_RECORD, WindowPlacing::toBytes(*place));
     // Saved in every mode: settings, play time and profile edits are never lost.
     if (saveStore()) saveStore()->save();
 }

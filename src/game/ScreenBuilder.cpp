@@ -155,7 +155,9 @@ std::unique_ptr<GameState> ScreenBuilder::createStandaloneScene(const LaunchOpti
 // Over the main menu, as quick play leaves it: no profile needed, nothing
 // recorded, and the main menu once it ends.
 void ScreenBuilder::showMinigameAlone(int type, int variant) {
-    openMainMenu();
+    auto menu = std::make_unique<MainMenu>(*this);
+    menu->askForFirstPlayerLater();
+    show(std::move(menu));
     if (!catalogue_) return;
     catalogue_->setQuickPlay(true);
     if (!openMinigame(type, variant)) {

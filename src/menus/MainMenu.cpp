@@ -172,14 +172,22 @@ void MainMenu::resume(GameApp* app) {
     showProfile();
     playMusic();
     ScreenBase::resume(app);
+    if (firstPlayerDeferred_) {
+        firstPlayerDeferred_ = false;
+        askForFirstPlayer();
+    }
 }
 
 void MainMenu::drawBackground(Graphics* g) { g->fillRect(0, 0, LAYOUT_WIDTH, LAYOUT_HEIGHT, Color::white()); }
 
 void MainMenu::onUpdate(int ms) { Log::diag() << 1000.0 / ms; }
 
-// The first run has no profile at all: a player must be named before anything else.
 void MainMenu::onShown() {
+    if (!firstPlayerDeferred_) askForFirstPlayer();
+}
+
+// The first run has no profile at all: a player must be named before anything else.
+void MainMenu::askForFirstPlayer() {
     if (profiles(app()).count() == 0) navigator_.openProfileMenu(true);
 }
 

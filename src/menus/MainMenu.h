@@ -47,6 +47,9 @@ public:
     void drawBackground(Graphics* g) override;
     void onUpdate(int ms) override;
     void onShown() override;
+    // Under a brain game a launch option opens: the first run's name entry
+    // waits until the menu shows again.
+    void askForFirstPlayerLater() { firstPlayerDeferred_ = true; }
     // The command codes of the training menu and of the quick-play button:
     // starts what the catalogue says comes next, if anything.
     void onHidden(int action) override;
@@ -57,6 +60,7 @@ public:
     SimpleImageButton* button(int id) const { return buttons_[static_cast<std::size_t>(id)]; }
 
 private:
+    void askForFirstPlayer();
     // The welcome line and the branches for the current profile; cleared
     // when there is none.
     void showProfile();
@@ -69,4 +73,5 @@ private:
     std::unique_ptr<AnimationPlayer> player_;
     std::array<std::vector<BranchPoint>, BRANCH_COUNT> branchPoints_;
     std::array<std::vector<Texture*>, BRANCH_COUNT> branchImages_;
+    bool firstPlayerDeferred_ = false;
 };

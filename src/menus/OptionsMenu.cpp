@@ -77,9 +77,8 @@ void OptionsMenu::buildControls() {
         made->setSounds(Res::SFX_SUB_MENU_CLICK, Res::SFX_SUB_MENU_HOVER);
         return made;
     };
-    const auto box = [&](int id, int dy, const GenericEntry<char>* entry) {
-        auto made = std::make_unique<CustomCheckBox>(this, id, Res::OPTGUI_CHECKBOX_OFF, Res::OPTGUI_CHECKBOX_ON,
-                                                     entry && entry->getValue() != 0);
+    const auto box = [&](int id, int dy, bool checked) {
+        auto made = std::make_unique<CustomCheckBox>(this, id, Res::OPTGUI_CHECKBOX_OFF, Res::OPTGUI_CHECKBOX_ON, checked);
         made->setBounds(at.x + 240, at.y + dy, 22, 22);
         made->setClickSound(Res::SFX_CHECKBOX);
         return made;
@@ -105,8 +104,10 @@ void OptionsMenu::buildControls() {
     menu_->addControl(std::make_unique<ImageWidget>(hintsLabel, at.x + 230 - widthOf(hintsLabel), at.y + 258));
     credits_ = menu_->addControl(button(CREDITS_ID, 105, 306, Res::OPTGUI_CREDITS_NORMAL, Res::OPTGUI_CREDITS_OVER));
     ok_ = menu_->addControl(button(OK_ID, 87, 353, Res::OPTGUI_BTN_OK_NORMAL, Res::OPTGUI_BTN_OK_OVER));
-    fullScreen_ = menu_->addControl(box(FULL_SCREEN_ID, 201, fullScreenSetting_));
-    hints_ = menu_->addControl(box(HINTS_ID, 250, hintsSetting_));
+    // The window as it is: a launch option may hold it against the stored choice.
+    fullScreenPicked_ = windowFullScreen();
+    fullScreen_ = menu_->addControl(box(FULL_SCREEN_ID, 201, fullScreenPicked_));
+    hints_ = menu_->addControl(box(HINTS_ID, 250, !hintsSetting_ || hintsSetting_->getValue() != 0));
     sound_ = menu_->addControl(slider(SOUND_ID, 93, soundVolume_));
     music_ = menu_->addControl(slider(MUSIC_ID, 156, musicVolume_));
 }
@@ -124,8 +125,13 @@ void OptionsMenu::onSliderChanged(int sliderId, float value) {
 }
 
 void OptionsMenu::onCheckBoxChanged(int checkBoxId, bool checked) {
-    GenericEntry<char>* entry = checkBoxId == FULL_SCREEN_ID ? fullScreenSetting_ : checkBoxId == HINTS_ID ? hintsSetting_ : nullptr;
-    if (entry) entry->setValue(checked ? 1 : 0);
+    if (checkBoxId == FULL_SCREEN_ID) fullScreenPicked_ = checked;
+    else if (checkBoxId == HINTS_ID && hintsSetting_) hintsSetting_->setValue(checked ? 1 : 0);
+}
+
+bool OptionsMenu::windowFullScreen() const {
+    const auto* window = dynamic_cast<const SDLGameApp*>(&game_);
+    return window ? window->isFullScreen() : fullScreenSetting_ && fullScreenSetting_->getValue() != 0;
 }
 
 void OptionsMenu::onButtonEvent(int buttonId, int event) {
@@ -135,15 +141,19 @@ void OptionsMenu::onButtonEvent(int buttonId, int event) {
 }
 
 void OptionsMenu::onGlobalEvent(int type, int /*argument*/) {
-    if (type == GlobalEventManager::VIDEO_MODE_CHANGED && fullScreen_ && fullScreenSetting_)
-        fullScreen_->setChecked(fullScreenSetting_->getValue() != 0);
+    if (type != GlobalEventManager::VIDEO_MODE_CHANGED || !fullScreen_) return;
+    fullScreenPicked_ = windowFullScreen();
+    fullScreen_->setChecked(fullScreenPicked_);
 }
 
 void OptionsMenu::onHidden(int /*action*/) {
-    const bool fullScreen = fullScreenSetting_ && fullScreenSetting_->getValue() != 0;
     const bool hints = !hintsSetting_ || hintsSetting_->getValue() != 0;
     game_.popState();
-    if (auto* window = dynamic_cast<SDLGameApp*>(&game_)) window->setFullScreen(fullScreen);
+    // Only a change of the box changes the mode, and with it the stored choice.
+    if (fullScreenPicked_ != windowFullScreen()) {
+        if (fullScreenSetting_) fullScreenSetting_->setValue(fullScreenPicked_ ? 1 : 0);
+        if (auto* window = dynamic_cast<SDLGameApp*>(&game_)) window->setFullScreen(fullScreenPicked_);
+    }
     game_.setHintsEnabled(hints);
     // What the player chose survives a crash from here on.
     if (game_.saveStore()) game_.saveStore()->save();

@@ -56,6 +56,7 @@ public:
     void onGlobalEvent(int type, int argument) override;
 
     bool controlsShown() const;
+    bool windowFullScreen() const;
     CustomSlider* slider(int id) const { return id == SOUND_ID ? sound_ : music_; }
     CustomCheckBox* checkBox(int id) const { return id == HINTS_ID ? hints_ : fullScreen_; }
     SimpleImageButton* button(int id) const { return id == OK_ID ? ok_ : credits_; }
@@ -74,6 +75,8 @@ private:
     SimpleImageButton* credits_ = nullptr;
     SimpleImageButton* ok_ = nullptr;
     CustomCheckBox* fullScreen_ = nullptr;
+    // What the full-screen box shows: the window's mode until the player changes it.
+    bool fullScreenPicked_ = false;
     CustomCheckBox* hints_ = nullptr;
     CustomSlider* sound_ = nullptr;
     CustomSlider* music_ = nullptr;

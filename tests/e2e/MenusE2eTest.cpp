@@ -137,6 +137,25 @@ TEST_F(MenusE2e, FullScreenLeavesOnlyWhenOkIsPressed) {
     EXPECT_EQ(readSave(saved()).fullScreen, 0);
 }
 
+// A launch option holds for the run: the box shows the window as it is, and
+// OK after a change of volume alone leaves the mode and the stored choice.
+TEST_F(MenusE2e, WindowedFromTheCommandLineStaysAWindowWhenOkChangesOnlyAVolume) {
+    PlayerRecord ann;
+    ann.gameStarted = 1;
+    seed(saveWith(ann, 1, 1, 100, 100));
+    const std::string script = std::string(AFTER_LOGO) + clickOptions() + "click " + musicTrack(6 + 128) +
+                               "\nwait 100\nclick " + optionsOk() + "\nwait 1200\nscreenshot " + shot("after.bmp") +
+                               "\nwait 100\n" + quitAndConfirm();
+    const RunResult run = play(script, {"--windowed"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const Bitmap after = loadBitmap(shot("after.bmp"));
+    ASSERT_TRUE(after.ok());
+    EXPECT_EQ(after.width, 1024) << "still a window";
+    const SavedSettings s = readSave(saved());
+    EXPECT_EQ(s.music, 64) << "the volume was taken";
+    EXPECT_EQ(s.fullScreen, 1) << "the stored choice is untouched";
+}
+
 TEST_F(MenusE2e, AFreshPlayersTrainingAsksTheModeAndRelaxStartsTheFirstSceneWithoutAClock) {
     seed(saveWith(PlayerRecord{}));
     const std::string relax = layout.relax();

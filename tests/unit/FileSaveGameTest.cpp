@@ -1,5 +1,7 @@
+#include "engine/ExtensionEntry.h"
 #include "engine/FileSaveGame.h"
 #include "engine/GenericEntry.h"
+#include "engine/PlayerSettings.h"
 #include "game/MyGameApp.h"
 #include "support/TestSupport.h"
 
@@ -251,6 +253,71 @@ TEST_F(FileSaveGameTest, AMissingFileIsNotSetAside) {
     EXPECT_FALSE(store->load());
     EXPECT_EQ(store->lastSetAside(), "");
     EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+// The extension entry: files from before read as complete, records this
+// version does not know travel through unchanged, and a record whose length
+// does not fit the file is damage like any other.
+std::string record(const std::string& tag, const std::string& data) {
+    const auto n = static_cast<unsigned>(data.size());
+    return tag + bytes({static_cast<int>(n & 0xFF), static_cast<int>((n >> 8) & 0xFF), static_cast<int>((n >> 16) & 0xFF),
+                        static_cast<int>(n >> 24)}) +
+           data;
+}
+
+const std::string END = record("END_", "");
+// A whole file as the game wrote it before the extension.
+const std::string BEFORE = DEFAULTS;
+
+class SaveExtension : public ::testing::Test {
+protected:
+    SaveExtension() : store(dir.path() + "/player.sav", &app) { MyGameApp::addSettingEntries(store); }
+    ExtensionEntry& extension() { return *ExtensionEntry::in(&store); }
+    std::string saved() {
+        store.save();
+        return readFile(store.path());
+    }
+
+    TempDir dir;
+    IdentifiedApp app;
+    FileSaveGame store;
+};
+
+TEST_F(SaveExtension, AFileFromBeforeIsCompleteAndIsWrittenBackByteForByte) {
+    ASSERT_TRUE(store.loadBytes(BEFORE));
+    EXPECT_FALSE(extension().record(Settings::WINDOW_PLACE_RECORD));
+    EXPECT_EQ(saved(), BEFORE);
+}
+
+TEST_F(SaveExtension, RecordsItDoesNotKnowAreKeptUnchanged) {
+    const std::string file = BEFORE + record("LANG", "de") + record("ZZZZ", bytes({0, 1, 2, 0xff})) + END;
+    ASSERT_TRUE(store.loadBytes(file));
+    EXPECT_EQ(extension().record("LANG"), "de");
+    EXPECT_EQ(saved(), file);
+    // A known record changed in place, the others where they were.
+    extension().setRecord("LANG", "fr");
+    EXPECT_EQ(saved(), BEFORE + record("LANG", "fr") + record("ZZZZ", bytes({0, 1, 2, 0xff})) + END);
+}
+
+TEST_F(SaveExtension, DamagedRecordListsAreRefusedAndNothingChanges) {
+    const struct {
+        const char* name;
+        std::string tail;
+    } cases[] = {
+        {"a length past the end", record("WIND", "") .substr(0, 4) + bytes({0xff, 0xff, 0xff, 0x7f})},
+        {"no end record", record("WIND", std::string(16, '\0'))},
+        {"an end record with a length", record("END_", "x")},
+        {"a tag that is not letters", record(std::string("W\0ND", 4), "") + END},
+        {"the same tag twice", record("LANG", "de") + record("LANG", "fr") + END},
+        {"bytes after the end record", END + "x"},
+        {"a cut-off tag", "WI"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(store.loadBytes(BEFORE + record("KEEP", "1") + END));
+        EXPECT_FALSE(store.loadBytes(BEFORE + c.tail));
+        EXPECT_EQ(extension().record("KEEP"), "1") << "the values from before the load stay";
+    }
 }
 
 }  // namespace
