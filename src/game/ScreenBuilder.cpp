@@ -27,6 +27,7 @@
 #include "progress/Profile.h"
 #include "progress/ProfileContainer.h"
 #include "progress/SceneCatalogue.h"
+#include "progress/SceneMechanics.h"
 #include "scene/SceneRenderer.h"
 
 ScreenBuilder::ScreenBuilder(GameApp& app, SceneCatalogue* catalogue) : app_(app), catalogue_(catalogue) {
@@ -133,7 +134,7 @@ std::unique_ptr<GameState> ScreenBuilder::createScene(int mechanic, int index, c
 // An author's or a test's scene: the clock of its catalogue place, nobody's progress.
 std::unique_ptr<GameState> ScreenBuilder::createStandaloneScene(const LaunchOptions& options) {
     int index = -1;
-    int mechanic = SceneCatalogue::STACKED_LIST;
+    int mechanic = Mechanic::STACKED_LIST;
     if (catalogue_) {
         for (int i = 0; i < catalogue_->count(); ++i) {
             const SceneEntry& entry = catalogue_->entries()[static_cast<std::size_t>(i)];

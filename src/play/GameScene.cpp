@@ -1,6 +1,7 @@
 #include "play/GameScene.h"
 
 #include "engine/GameApp.h"
+#include "engine/InputEvents.h"
 #include "engine/SaveGame.h"
 #include "gui/AnimationPlayer.h"
 #include "gui/HintButton.h"
@@ -18,6 +19,7 @@
 #include "media/Sound.h"
 #include "media/SoundManager.h"
 #include "media/Texture.h"
+#include "platform/KeyMap.h"
 #include "platform/Log.h"
 #include "play/GoalPanelContext.h"
 #include "play/GoalPanels.h"
@@ -30,6 +32,8 @@
 #include "progress/Navigator.h"
 #include "progress/Profile.h"
 #include "progress/SceneCatalogue.h"
+#include "progress/SceneMechanics.h"
+#include "progress/SceneStory.h"
 #include "scene/ClassKeys.h"
 #include "scene/CollectableItem.h"
 #include "scene/CollectedItemDrawer.h"
@@ -41,14 +45,8 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <set>
 
 namespace {
-
-constexpr int ESCAPE = 27;
-constexpr int KEY_RELEASED = 1;
-constexpr int PIECE = 13;
-constexpr int SPECIAL = 69;
 
 void play(ResourceHandle<Sound>& sound) {
     if (sound.isSet()) sound->playSound();
@@ -60,38 +58,34 @@ std::string eventWord(std::string text) {
     return text.empty() ? "-" : text;
 }
 
-// The last n readings lie less than windowMs apart.
-bool lastWithin(const std::vector<int>& readings, std::size_t n, int windowMs) {
-    if (n == 0 || readings.size() < n) return false;
-    const auto newest = static_cast<unsigned>(readings.back());
-    const auto oldest = static_cast<unsigned>(readings[readings.size() - n]);
-    return newest - oldest < static_cast<unsigned>(windowMs);
-}
-
-
 }  // namespace
 
 GameScene::GameScene(int mechanic, int catalogueIndex, GameSceneSetup setup)
-    : mechanic_(mechanic), catalogueIndex_(catalogueIndex), setup_(setup) {
+    : mechanic_(mechanic), catalogueIndex_(catalogueIndex), setup_(setup),
+      timeFight_(setup.catalogue && setup.catalogue->isTimeFight()),
+      quickPlay_(setup.catalogue && setup.catalogue->isQuickPlay()),
+      rules_(SceneRules::Setup{mechanic, timeFight_, quickPlay_, false}),
+      progress_(SceneProgress::Setup{setup.profile, setup.catalogue, setup.store, setup.standalone, quickPlay_, timeFight_,
+                                     mechanic == Mechanic::FOCUS}) {
     if (setup_.current) *setup_.current = this;
     clickAnimations_ = std::make_unique<AnimationPlayer>(nullptr);
     clickAnimations_->load(MISS_ANIMATION, MISS_ANIMATION_FILE);
     clickAnimations_->load(HIT_ANIMATION, HIT_ANIMATION_FILE);
     musicTable_ = std::make_unique<SoundManager>();
     musicTable_->loadDefinitions(MUSIC_DEFINITIONS);
-    if (setup_.catalogue) {
-        timeFight_ = setup_.catalogue->isTimeFight();
-        quickPlay_ = setup_.catalogue->isQuickPlay();
-    }
     // Nobody to play for: normal rules, without a countdown of a profile.
     if (!setup_.profile && !setup_.standalone) setup_.mode = 0;
+    rules_ = SceneRules(SceneRules::Setup{mechanic, timeFight_, quickPlay_, playMode() == Profile::MODE_NORMAL});
 }
 
 GameScene::~GameScene() {
-    missTimes_.clear();
-    hitTimes_.clear();
     clickAnimations_.reset();
     if (setup_.current && *setup_.current == this) *setup_.current = nullptr;
+}
+
+int GameScene::playMode() const {
+    if (setup_.standalone) return setup_.mode;
+    return setup_.profile ? setup_.profile->mode() : setup_.mode;
 }
 
 void GameScene::setSceneFile(const std::string& folder, const std::string& fileName) {
@@ -121,39 +115,31 @@ void GameScene::registerObjectClasses() { registerStandardClasses(); }
 
 std::int32_t GameScene::classKeyFor(std::int32_t type, std::int32_t typeId) const { return gameClassKey(type, typeId); }
 
-bool GameScene::keepsProgress() const { return setup_.profile && !quickPlay_ && !timeFight_ && !setup_.standalone; }
-
 void GameScene::afterLoad() {
-    Profile* profile = setup_.profile;
-    if (keepsProgress() && profile->sceneState().inProgress && rebuildGoals()) return;
+    if (const SceneState* saved = progress_.unfinished(); saved && rebuildGoals(*saved)) return;
     buildNewGoals();
-    if (!keepsProgress()) return;
-    profile->sceneState().specialItemEnabled = 0;
-    profile->sceneState().inProgress = true;
-    // Relax mode keeps "no limit" in the profile: the catalogue's limit is for timed play.
-    if (profile->mode() != Profile::MODE_RELAX)
-        profile->setTimeLimit(SceneCatalogue::timeLimitFor(setup_.catalogue ? setup_.catalogue->currentIndex() : 0));
+}
+
+void GameScene::setItemsToFind(int count) {
+    rules_.setItemsToFind(count);
+    progress_.record().itemsToFind = count;
 }
 
 void GameScene::buildNewGoals() {
     const std::vector<MultiPartPiece> pieces = TargetChooser::pieces(objects().objects());
-    const std::vector<int> chosen = TargetChooser::draw(objects().objects(), mechanic_ == FOCUS ? 1 : TARGETS);
+    const std::vector<int> chosen =
+        TargetChooser::draw(objects().objects(), mechanic_ == Mechanic::FOCUS ? 1 : SceneNumbers::TARGETS);
     const GoalPlan plan = GoalPlan::forTargets(chosen, pieces);
-    itemsToFind_ = plan.targetCount();
-    statistics_.itemsToFind = itemsToFind_;
-    if (keepsProgress()) {
-        SceneState& state = setup_.profile->sceneState();
-        state.reset();
-        state.timerValue = 0;
-        for (const GoalPlan::PickUp& single : plan.singles()) state.items.push_back({single.itemId, 0});
-        for (const MultiPartPiece& piece : pieces) state.items.push_back({piece.itemId, 0});
-    }
+    setItemsToFind(plan.targetCount());
+    std::vector<int> kept;
+    for (const GoalPlan::PickUp& single : plan.singles()) kept.push_back(single.itemId);
+    for (const MultiPartPiece& piece : pieces) kept.push_back(piece.itemId);
+    progress_.startAfresh(kept);
     goals().addGoal(plan.buildTree(
         [this](int id) { return dynamic_cast<CollectableItem*>(objects().findById(id)); }, this));
 }
 
-bool GameScene::rebuildGoals() {
-    const SceneState& state = setup_.profile->sceneState();
+bool GameScene::rebuildGoals(const SceneState& state) {
     std::vector<int> singles;
     const std::vector<MultiPartPiece> pieces = TargetChooser::pieces(objects().objects());
     bool usable = false;
@@ -162,15 +148,19 @@ bool GameScene::rebuildGoals() {
         // Ids of another scene, or of things that cannot be found, are left out.
         if (!object || !dynamic_cast<CollectableItem*>(object) || !GoalIds::itemIdFits(saved.itemId)) continue;
         usable = true;
-        if (object->attributes().typeId != PIECE && object->attributes().typeId != SPECIAL) singles.push_back(saved.itemId);
+        const int kind = object->attributes().typeId;
+        if (kind != ItemKind::PIECE && kind != ItemKind::SPECIAL) singles.push_back(saved.itemId);
     }
     if (!usable) return false;
     const GoalPlan plan = GoalPlan::forSaved(singles, pieces);
-    itemsToFind_ = plan.targetCount();
-    statistics_.itemsToFind = itemsToFind_;
+    setItemsToFind(plan.targetCount());
     goals().addGoal(plan.buildTree(
         [this](int id) { return dynamic_cast<CollectableItem*>(objects().findById(id)); }, this));
-    for (const SceneState::Item& saved : state.items) {
+    rules_.restore(state.score, state.misses, state.hintsUsed);
+    restoredElapsed_ = std::max(0, state.timerValue);
+    // Found items are found again, counted but not scored.
+    const std::vector<SceneState::Item> items = state.items;
+    for (const SceneState::Item& saved : items) {
         if (saved.found != 1) continue;
         SceneObject* object = objects().findById(saved.itemId);
         if (!object || !dynamic_cast<CollectableItem*>(object)) continue;
@@ -179,10 +169,6 @@ bool GameScene::rebuildGoals() {
         object->onMouseDown(0, 0, 1);
         restoring_ = false;
     }
-    misses_ = state.misses;
-    hintsUsed_ = state.hintsUsed;
-    score_ = state.score;
-    restoredElapsed_ = std::max(0, state.timerValue);
     return true;
 }
 
@@ -239,9 +225,9 @@ void GameScene::start() {
     sceneGui_ = owner->add(std::make_unique<SceneGUI>(Res::GAMEGUI_LIST_BG, timer_));
     sceneGui_->setTimeUpListener(this);
     sceneGui_->setElapsed(restoredElapsed_);
-    const int mode = setup_.profile && !setup_.standalone ? setup_.profile->mode() : setup_.mode;
+    const int mode = playMode();
     int limit = setup_.standalone ? setup_.timeLimit : (setup_.profile ? setup_.profile->timeLimit() : SceneGUI::NO_LIMIT);
-    if (timeFight_) limit = SceneCatalogue::TIME_FIGHT_LIMIT_MS;
+    if (timeFight_) limit = SceneNumbers::TIME_FIGHT_LIMIT_MS;
     sceneGui_->setTimeLimit(limit);
     if (mode == Profile::MODE_NORMAL || timeFight_) sceneGui_->showClock();
     // Without a player there is no countdown to keep (quick play after the profile was deleted).
@@ -256,9 +242,9 @@ void GameScene::start() {
     context.hintShowing = [this] { return hintRenderer_ && hintRenderer_->isActive(); };
     // The memory panel's countdown holds the clock; it runs from its end, unless play stopped meanwhile.
     context.startClock = [this] {
-        if (sceneGui_ && playing_ && !ended_) sceneGui_->setRunning(true);
+        if (sceneGui_ && playing_ && !hasEnded()) sceneGui_->setRunning(true);
     };
-    context.statistics = &statistics_;
+    context.statistics = &progress_.record();
     context.relax = mode == Profile::MODE_RELAX;
     context.elapsedMs = restoredElapsed_;
     context.look = GoalPanelLook::fromResources();
@@ -267,10 +253,7 @@ void GameScene::start() {
         goalPanel_->bringToFront();
     }
     // What the scene asks for is what can be found: a list leaves multi-part items out.
-    if (goalPanel_ && mechanic_ != FOCUS) {
-        itemsToFind_ = static_cast<int>(askedGoals().size());
-        statistics_.itemsToFind = itemsToFind_;
-    }
+    if (goalPanel_ && mechanic_ != Mechanic::FOCUS) setItemsToFind(static_cast<int>(askedGoals().size()));
     // Without a panel nothing would ask for the targets: they all can be found, and the scene ends with the last.
     if (!goalPanel_)
         for (int id : targetIds())
@@ -280,7 +263,7 @@ void GameScene::start() {
                                                           Res::GAMEGUI_BTN_HINT_OVER, Res::GAMEGUI_BTN_HINT_CLOSED,
                                                           BUTTON_HINT));
     hintButton_->setGlow(Res::GAMEGUI_BTN_HINT_OVER);
-    hintButton_->setRechargeTime(HINT_RECHARGE_MS);
+    hintButton_->setRechargeTime(SceneNumbers::HINT_RECHARGE_MS);
     hintButton_->setReadySound(Res::SFX_HINT_ENABLED);
     hintButton_->setSounds(Res::SFX_SUB_MENU_CLICK, Res::SFX_SUB_MENU_HOVER);
     auto* menu = owner->add(std::make_unique<SimpleImageButton>(this, 938, 469, 153, 28, Res::GAMEGUI_BTN_MENU_NORMAL,
@@ -290,7 +273,7 @@ void GameScene::start() {
                                                                 Res::GAMEGUI_BTN_HELP_OVER, nullptr, BUTTON_HELP, 0));
     help->setSounds(Res::SFX_SUB_MENU_CLICK, Res::SFX_SUB_MENU_HOVER);
     scoreWidget_ = owner->add(std::make_unique<ScoreWidget>(Res::GAMEGUI_BG_SCORE.get(), Res::FONT_NUMBERS_SMALL.get()));
-    scoreWidget_->setScore(score_);
+    scoreWidget_->setScore(score());
     hintRenderer_ = owner->add(std::make_unique<HintRenderer>(Res::GAMEGUI_CROSS_STRIP));
     hintRenderer_->setBounds(0, 0, 1024, 768);
 
@@ -301,16 +284,9 @@ void GameScene::start() {
     }
     printTargets();
 
-    if (keepsProgress()) {
-        const int p = setup_.catalogue ? setup_.catalogue->currentIndex() : -1;
-        const char* story = nullptr;
-        int id = 0;
-        if (p == 0 && restoredElapsed_ == 0) story = "STORY_01", id = 108;
-        else if (p == 4) story = "STORY_06", id = 113;
-        else if (p == 6) story = "STORY_05", id = 112;
-        else if (p == 11) story = "STORY_04", id = 111;
-        if (story) {
-            showDoctorDialog(story, id);
+    if (progress_.keepsUnfinished() && setup_.catalogue) {
+        if (const StoryPage* page = SceneStory::before(setup_.catalogue->currentIndex(), restoredElapsed_ == 0)) {
+            showDoctorDialog(page->labelKey, page->dialogId);
             return;
         }
     }
@@ -322,34 +298,13 @@ void GameScene::start() {
 }
 
 void GameScene::startPlaying() {
-    if (ended_) return;
+    if (hasEnded()) return;
     resumePlay();
 }
 
-std::string GameScene::tutorialKey() const {
-    std::string key;
-    switch (mechanic_) {
-    case 2: key = "TUTORIAL_SILHOUETTES"; break;
-    case 3: key = "TUTORIAL_STACKEDLIST"; break;
-    case 4: key = "TUTORIAL_MISSING_LETTER"; break;
-    case 5: key = "TUTORIAL_MEMORY"; break;
-    case 6: key = "TUTORIAL_DISTRACTION"; break;
-    case 7: {
-        const bool relax = setup_.standalone ? setup_.mode == Profile::MODE_RELAX
-                                             : setup_.profile && setup_.profile->mode() == Profile::MODE_RELAX;
-        key = relax || quickPlay_ ? "TUTORIAL_SPEED_MATCHING" : "TUTORIAL_STACKEDLIST";
-        break;
-    }
-    case 8: key = "TUTORIAL_FOCUS"; break;
-    case 9: key = "TUTORIAL_NEWSPAPERS"; break;
-    default: return "";
-    }
-    return timeFight_ ? key + "_TIMEFIGHT" : key;
-}
-
 void GameScene::showTutorial() {
-    const std::string key = tutorialKey();
-    showDoctorDialog(key, DIALOG_TUTORIAL);
+    const bool listVariant = playMode() != Profile::MODE_RELAX && !quickPlay_;
+    showDoctorDialog(SceneStory::tutorialKey(mechanic_, listVariant, timeFight_), DIALOG_TUTORIAL);
 }
 
 void GameScene::showMessageDialog(const std::string& labelKey, int id) {
@@ -375,32 +330,19 @@ void GameScene::showDoctorDialog(const std::string& labelKey, int id) {
 
 void GameScene::onDialogClosed(int dialogId, int /*result*/) {
     if (openDialogs_ > 0) --openDialogs_;
+    if (const StoryPage* page = SceneStory::byDialog(dialogId)) {
+        if (page->when == StoryPage::When::AFTER_RESULTS) closeScreen(CLOSE_TO_NEXT);
+        else if (setup_.hintsEnabled) showTutorial();
+        else startPlaying();
+        return;
+    }
     switch (dialogId) {
     case DIALOG_TUTORIAL:
     case DIALOG_TOO_MANY_CLICKS: startPlaying(); break;
-    case DIALOG_TIME_EXPIRED:
-        if (timeFight_ && setup_.catalogue) setup_.catalogue->advanceTimeFight();
-        if (keepsProgress()) {
-            if (setup_.catalogue) setup_.catalogue->markPhaseDone();
-            // The next scene must not rebuild its targets from this one's ids.
-            setup_.profile->sceneState().reset();
-        }
-        updateStatistics(true);
-        pausePlay();
-        showStatistics();
-        break;
+    // The time-out was counted when it came: only its results are left.
+    case DIALOG_TIME_EXPIRED: showStatistics(); break;
     case DIALOG_TIME_FIGHT_UNLOCKED: showDoctorDialog("DIALOG_DOCTOR_TIME_FIGHT_MODE", DIALOG_TIME_FIGHT_EXPLAINED); break;
-    case DIALOG_TIME_FIGHT_EXPLAINED:
-    case 109:
-    case 110:
-    case 114: closeScreen(CLOSE_TO_NEXT); break;
-    case 108:
-    case 111:
-    case 112:
-    case 113:
-        if (setup_.hintsEnabled) showTutorial();
-        else startPlaying();
-        break;
+    case DIALOG_TIME_FIGHT_EXPLAINED: closeScreen(CLOSE_TO_NEXT); break;
     default: break;
     }
 }
@@ -414,11 +356,11 @@ void GameScene::pausePlay() {
 
 void GameScene::resumePlay() {
     // A dialog still open holds play; its closing resumes it.
-    if (ended_ || openDialogs_ > 0 || !hintButton_ || !sceneGui_) return;
+    if (hasEnded() || openDialogs_ > 0 || !hintButton_ || !sceneGui_) return;
     const bool wasStepping = hintButton_->isStepping();
     const bool recharging = hintButton_->isRecharging();
     sceneGui_->setRunning(!goalPanel_ || !goalPanel_->holdsClock());
-    if (mechanic_ != FOCUS && !timeFight_) {
+    if (rules_.hintsRecharge()) {
         if (!wasStepping) hintButton_->setStepping(true);
         // A fresh recharge at the start and after every pause.
         if (!recharging) hintButton_->discharge();
@@ -443,49 +385,42 @@ int GameScene::clockNow() const { return sceneGui_ ? sceneGui_->elapsed() : 0; }
 
 void GameScene::recordClick(bool hit, int x, int y) {
     if (hit) {
-        ++hits_;
         // Found items of a saved scene are counted, not scored.
-        if (restoring_) return;
-        score_ += HIT_POINTS;
-        if (mechanic_ == FOCUS) showClickAnimation(HIT_ANIMATION, HIT_ANIMATION_FILE, x, y);
-        if (timeFight_) {
-            hitTimes_.push_back(clockNow());
-            if (lastWithin(hitTimes_, 2, 2000)) adjustTime(x, y, "+");
+        if (restoring_) {
+            rules_.countRestoredHit();
+            return;
         }
+        const SceneRules::Outcome outcome = rules_.hit(clockNow());
+        if (mechanic_ == Mechanic::FOCUS) showClickAnimation(HIT_ANIMATION, HIT_ANIMATION_FILE, x, y);
+        if (outcome.timeChangeMs != 0) changeTime(x, y, outcome.timeChangeMs);
         switch (std::rand() % 3) {
         case 0: play(Res::SFX_ITEM_FOUND_01); break;
         case 1: play(Res::SFX_ITEM_FOUND_02); break;
         default: play(Res::SFX_ITEM_FOUND_03); break;
         }
-        if (justFound_)
+        if (justFound_) {
+            // Found from this click on: a quit during the pick-up effect keeps it found and scored.
+            progress_.itemFound(justFound_->id(), score());
             Log::diag() << "event: hit id=" << justFound_->id() << " name=" << eventWord(justFound_->attributes().name)
-                        << " score=" << score_;
+                        << " score=" << score();
+        }
         justFound_ = nullptr;
     } else {
-        if (ended_ || restoring_) return;
-        ++misses_;
-        hitTimes_.clear();
-        missTimes_.push_back(clockNow());
-        if (!timeFight_ && score_ >= MISS_POINTS) {
-            score_ -= MISS_POINTS;
-            if (timer_) timer_->showMessage(x, y, "t");
-        }
-        adjustTime(x, y, "-");
+        if (hasEnded() || restoring_) return;
+        const SceneRules::Outcome outcome = rules_.miss(clockNow(), sceneGui_ && sceneGui_->hasCountdown());
+        if (outcome.pointsTaken && timer_) timer_->showMessage(x, y, "t");
+        if (timeFight_ && outcome.timeChangeMs != 0) changeTime(x, y, outcome.timeChangeMs);
         showClickAnimation(MISS_ANIMATION, MISS_ANIMATION_FILE, x - 100, y - 100);
         play(Res::SFX_ITEM_MISS);
-        Log::diag() << "event: miss x=" << x << " y=" << y << " score=" << score_;
-        if (quickPlay_) return;
-        const int mode = setup_.standalone ? setup_.mode : (setup_.profile ? setup_.profile->mode() : 0);
-        // Only a countdown can lose the ten seconds.
-        if (lastWithin(missTimes_, RAPID_MISSES, RAPID_WINDOW_MS) && mode == Profile::MODE_NORMAL && !timeFight_ &&
-            sceneGui_ && sceneGui_->hasCountdown()) {
+        Log::diag() << "event: miss x=" << x << " y=" << y << " score=" << score();
+        if (outcome.rapidClicks && sceneGui_) {
             pausePlay();
             showDoctorDialog("DIALOG_TOO_MUCH_CLICKS", DIALOG_TOO_MANY_CLICKS);
-            sceneGui_->changeTimeLimit(-RAPID_PENALTY_MS);
+            sceneGui_->changeTimeLimit(outcome.timeChangeMs);
             Log::diag() << "event: time-limit ms=" << sceneGui_->timeLimit();
         }
     }
-    if (scoreWidget_) scoreWidget_->setScore(score_);
+    if (scoreWidget_) scoreWidget_->setScore(score());
 }
 
 void GameScene::showClickAnimation(int id, const char* file, int x, int y) {
@@ -496,10 +431,11 @@ void GameScene::showClickAnimation(int id, const char* file, int x, int y) {
     clickAnimations_->show(id, 400, x, y, screen());
 }
 
-void GameScene::adjustTime(int x, int y, const std::string& kind) {
-    if (!timeFight_ || x == 0 || y == 0 || !sceneGui_) return;
-    if (timer_) timer_->showMessage(x, y, kind);
-    sceneGui_->changeTimeLimit(kind == "-" ? -3000 : 5000);
+// Time fight's clock, with the change shown where the click was.
+void GameScene::changeTime(int x, int y, int ms) {
+    if (x == 0 || y == 0 || !sceneGui_) return;
+    if (timer_) timer_->showMessage(x, y, ms < 0 ? "-" : "+");
+    sceneGui_->changeTimeLimit(ms);
 }
 
 void GameScene::useHintFromButton() {
@@ -508,11 +444,11 @@ void GameScene::useHintFromButton() {
         play(Res::SFX_HINT_DISABLED);
         return;
     }
-    if (mechanic_ == FOCUS || !goalPanel_) return;
+    if (mechanic_ == Mechanic::FOCUS || !goalPanel_) return;
     // The memory panel shows its pair again.
     if (goalPanel_->ownHint()) {
         play(std::rand() % 2 == 0 ? Res::SFX_HINT_USED_01 : Res::SFX_HINT_USED_02);
-        ++hintsUsed_;
+        rules_.hintUsed();
         hintButton_->discharge();
         return;
     }
@@ -535,25 +471,15 @@ void GameScene::useHint(PickUpTarget* target) {
                          item->mirrorX(), item->mirrorY()};
     hintRenderer_->showHint(centre.x, centre.y, &shown);
     play(std::rand() % 2 == 0 ? Res::SFX_HINT_USED_01 : Res::SFX_HINT_USED_02);
-    ++hintsUsed_;
+    rules_.hintUsed();
     if (hintButton_) hintButton_->discharge();
     Log::diag() << "event: hint id=" << item->id();
 }
 
 void GameScene::onGoalCompleted(int goalId) {
     if (goalId == GoalIds::SCENE_FINISHED || (goalId == GoalIds::ROOT && !goalPanel_)) {
-        if (ended_) return;
-        finished_ = true;
-        endScene("finished");
-        if (keepsProgress() && setup_.catalogue) {
-            setup_.catalogue->markPhaseDone();
-            setup_.catalogue->restorePhase(setup_.catalogue->phase() + 1);
-            setup_.profile->sceneState().reset();
-        } else if (timeFight_ && setup_.catalogue) {
-            setup_.catalogue->advanceTimeFight();
-        }
-        updateStatistics(true);
-        pausePlay();
+        if (hasEnded()) return;
+        endScene(true);
         showStatistics();
         play(Res::SFX_END_SCENE);
         return;
@@ -566,6 +492,7 @@ void GameScene::onGoalCompleted(int goalId) {
         object->setEnabled(false);
         justFound_ = object;
         if (restoring_) {
+            progress_.itemFound(object->id(), score());
             object->onPickUpFinished(false);
             return;
         }
@@ -598,60 +525,27 @@ bool GameScene::everyTargetClicked() const {
 
 void GameScene::onTimeUp() {
     // The last finds' effects may still run: the scene ends as found.
-    if (ended_ || everyTargetClicked()) return;
-    endScene("timeout");
-    pausePlay();
+    if (hasEnded() || everyTargetClicked()) return;
+    endScene(false);
     showMessageDialog("DIALOG_TIME_EXPIRED", DIALOG_TIME_EXPIRED);
 }
 
-void GameScene::endScene(const char* result) {
-    ended_ = true;
+void GameScene::endScene(bool finished) {
+    if (!rules_.end(finished)) return;
     playing_ = false;
     // Nothing of an ended scene is kept as unfinished.
     if (setup_.current && *setup_.current == this) *setup_.current = nullptr;
-    Log::diag() << "event: scene-end result=" << result << " score=" << score_;
+    Log::diag() << "event: scene-end result=" << (finished ? "finished" : "timeout") << " score=" << score();
+    progress_.ended(finished);
+    updateStatistics(true);
+    pausePlay();
 }
 
-void GameScene::updateStatistics(bool finished) {
-    const int t = sceneGui_ ? sceneGui_->elapsed() : restoredElapsed_;
-    statistics_.sceneTime = t;
-    if (mechanic_ != FOCUS) {
-        int found = 0;
-        for (SceneObject* object : objects().objects())
-            if (auto* item = dynamic_cast<CollectableItem*>(object)) found += item->hitCount();
-        statistics_.hits = found;
-        statistics_.misses = misses_;
-        // What the scene asked for: a small scene reads "15/15".
-        statistics_.itemsToFind = itemsToFind_;
-        statistics_.objectsFound = found;
-        statistics_.sceneScore = score_;
-        statistics_.hintsUsed = hintsUsed_;
-    }
-    if (!finished || statisticsCounted_ || !setup_.profile || quickPlay_ || setup_.standalone) return;
-    statisticsCounted_ = true;
-    if (!timeFight_) {
-        Statistics& total = setup_.profile->statistics();
-        total.playTime += t;
-        total.hits += statistics_.hits;
-        total.misses += statistics_.misses;
-        total.objectsFound += statistics_.objectsFound;
-        total.hintsUsed += statistics_.hintsUsed;
-        total.score += statistics_.sceneScore;
-        total.sceneTime = 0;
-        total.sceneScore = 0;
-        statistics_.score = total.score;
-    } else {
-        Statistics& fight = setup_.profile->timeFightStatistics();
-        fight.playTime = t;
-        fight.hits = statistics_.hits;
-        fight.misses = statistics_.misses;
-        fight.objectsFound = statistics_.objectsFound;
-        fight.hintsUsed = statistics_.hintsUsed;
-        fight.sceneTime = t;
-        fight.score += statistics_.sceneScore;
-        fight.sceneScore = score_;
-        fight.itemsToFind = TARGETS;
-    }
+void GameScene::updateStatistics(bool ended) {
+    int found = 0;
+    for (SceneObject* object : objects().objects())
+        if (auto* item = dynamic_cast<CollectableItem*>(object)) found += item->hitCount();
+    progress_.count(rules_.tally(sceneGui_ ? sceneGui_->elapsed() : restoredElapsed_, found), ended);
 }
 
 void GameScene::showStatistics() {
@@ -660,24 +554,22 @@ void GameScene::showStatistics() {
         afterStatistics();
         return;
     }
-    if (timeFight_ && setup_.profile)
-        setup_.navigator->showResults(setup_.profile->timeFightStatistics(), Navigator::SCENE_RESULTS, this);
-    else
-        setup_.navigator->showResults(statistics_, mechanic_ == FOCUS ? Navigator::FOCUS_RESULTS : Navigator::SCENE_RESULTS,
-                                      this);
+    const int kind = mechanic_ == Mechanic::FOCUS && !timeFight_ ? Navigator::FOCUS_RESULTS : Navigator::SCENE_RESULTS;
+    setup_.navigator->showResults(progress_.results(), kind, this);
 }
 
 void GameScene::afterStatistics() {
+    // Any scene a player played may earn time fight, quick play's too.
     Profile* profile = setup_.profile;
-    if (profile && !quickPlay_ && !setup_.standalone && profile->unlockTimeFightIfEarned()) {
+    if (profile && !setup_.standalone && profile->unlockTimeFightIfEarned()) {
         showMessageDialog("DIALOG_TIME_FIGHT_ENABLED", DIALOG_TIME_FIGHT_UNLOCKED);
         return;
     }
-    if (keepsProgress() && setup_.catalogue) {
-        const int p = setup_.catalogue->currentIndex();
-        if (p == 0) return showDoctorDialog("STORY_02", 109);
-        if (p == 1) return showDoctorDialog("STORY_03", 110);
-        if (p == 9) return showDoctorDialog("STORY_07", 114);
+    if (progress_.keepsUnfinished() && setup_.catalogue) {
+        if (const StoryPage* page = SceneStory::afterResults(setup_.catalogue->currentIndex())) {
+            showDoctorDialog(page->labelKey, page->dialogId);
+            return;
+        }
     }
     closeScreen(CLOSE_TO_NEXT);
 }
@@ -702,25 +594,34 @@ void GameScene::onScreenClosed(int code) {
     if (alone && setup_.navigator) setup_.navigator->openMainMenu();
 }
 
-void GameScene::onKey(int type, int key) {
-    if (key != ESCAPE || type != KEY_RELEASED || !playing_ || openDialogs_ > 0) return;
+void GameScene::openPause() {
+    // The pause menu never opens over a dialog.
+    if (!playing_ || openDialogs_ > 0) return;
     pausePlay();
     updateStatistics(false);
-    if (setup_.navigator) setup_.navigator->openPause(*this, &statistics_);
+    // The focus mechanic's pause shows its time alone.
+    const int kind = mechanic_ == Mechanic::FOCUS ? Navigator::FOCUS_RESULTS : Navigator::SCENE_RESULTS;
+    if (setup_.navigator) setup_.navigator->openPause(*this, &progress_.record(), kind);
+}
+
+void GameScene::onKey(int type, int key) {
+    if (key != KeyMap::KEY_ESCAPE || type != KeyEvent::KEY_RELEASED) return;
+    openPause();
 }
 
 void GameScene::onButtonEvent(int buttonId, int event) {
-    if (event != BTN_EVENT_UP || ended_) return;
+    if (event != BTN_EVENT_UP || hasEnded()) return;
     switch (buttonId) {
     case BUTTON_HINT:
         if (goalPanel_) useHintFromButton();
         break;
     case BUTTON_MENU:
-        // The pause menu never opens over a dialog.
         if (openDialogs_ > 0) break;
         pausePlay();
         updateStatistics(false);
-        if (setup_.navigator) setup_.navigator->openPause(*this, &statistics_);
+        if (setup_.navigator)
+            setup_.navigator->openPause(*this, &progress_.record(),
+                                        mechanic_ == Mechanic::FOCUS ? Navigator::FOCUS_RESULTS : Navigator::SCENE_RESULTS);
         break;
     case BUTTON_HELP:
         if (openDialogs_ > 0) break;
@@ -732,19 +633,11 @@ void GameScene::onButtonEvent(int buttonId, int event) {
 }
 
 void GameScene::storeSceneState() {
-    if (!keepsProgress() || ended_) return;
-    SceneState& state = setup_.profile->sceneState();
-    state.specialItemEnabled = 0;
+    if (hasEnded()) return;
+    bool special = false;
     for (SceneObject* object : objects().objects())
-        if (object->attributes().typeId == SPECIAL && object->isEnabled()) state.specialItemEnabled = 1;
-    state.score = score_;
-    state.hintsUsed = hintsUsed_;
-    state.misses = misses_;
-    state.timerValue = sceneGui_ ? sceneGui_->elapsed() : restoredElapsed_;
-    for (SceneState::Item& item : state.items) {
-        const SceneObject* object = objects().findById(item.itemId);
-        item.found = object && object->pickedUp() ? 1 : 0;
-    }
+        if (object->attributes().typeId == ItemKind::SPECIAL && object->isEnabled()) special = true;
+    progress_.storeUnfinished(score(), hintsUsed(), misses(), sceneGui_ ? sceneGui_->elapsed() : restoredElapsed_, special);
 }
 
 void GameScene::onDetach() {
@@ -754,8 +647,7 @@ void GameScene::onDetach() {
         clickAnimations_->reset(MISS_ANIMATION);
         clickAnimations_->detach(MISS_ANIMATION, screen());
     }
-    if (!keepsProgress() || !setup_.current || *setup_.current != this) return;
-    if (setup_.catalogue) setup_.profile->storeCatalogueState(*setup_.catalogue);
+    if (!progress_.keepsUnfinished() || !setup_.current || *setup_.current != this) return;
     storeSceneState();
-    if (setup_.store) setup_.store->save();
+    progress_.saveLeft();
 }

@@ -2,9 +2,10 @@
 
 #include "gui/MessageDialogSimpleListener.h"
 #include "gui/SimpleButtonListener.h"
+#include "play/SceneProgress.h"
+#include "play/SceneRules.h"
 #include "play/TimeUpListener.h"
 #include "progress/PlayedScene.h"
-#include "progress/Statistics.h"
 #include "scene/Scene.h"
 
 #include <cstdint>
@@ -24,6 +25,7 @@ class Profile;
 class SaveGame;
 class SceneCatalogue;
 class SceneGUI;
+class SceneState;
 class ScoreWidget;
 class SoundManager;
 class TimerWidget;
@@ -45,9 +47,10 @@ struct GameSceneSetup {
     class GameScene** current = nullptr;
 };
 
-// The rules of one hidden-object scene: its targets, clicks, hints, clock,
-// dialogs, the unfinished state a player can come back to, and the hand-over
-// to the results and to what the catalogue starts next.
+// The game scene's screen: it loads the scene, wires its rules
+// (SceneRules), the profile's progress (SceneProgress) and the doctor's story
+// (SceneStory) to the panels, the clock, the buttons and the dialogs, and
+// hands over to the results and to what the catalogue starts next.
 class GameScene : public Scene, public PlayedScene, public SimpleButtonListener, public MessageDialogSimpleListener,
                   public TimeUpListener {
 public:
@@ -57,28 +60,16 @@ public:
     static constexpr const char* MISS_ANIMATION_FILE = "content/GUI/InGame/Clicks/SceneMiss.xml";
     static constexpr const char* MUSIC_DEFINITIONS = "content//scenes//SceneMusicDefinitions.xml";
 
-    static constexpr int DIALOG_TUTORIAL = 100;
-    static constexpr int DIALOG_TIME_EXPIRED = 102;
-    static constexpr int DIALOG_TIME_FIGHT_UNLOCKED = 103;
-    static constexpr int DIALOG_TIME_FIGHT_EXPLAINED = 104;
-    static constexpr int DIALOG_TOO_MANY_CLICKS = 106;
-    static constexpr int CLOSE_TO_MENU = 1000;
-    static constexpr int CLOSE_TO_NEXT = 1001;
-    static constexpr int BUTTON_HINT = 0;
-    static constexpr int BUTTON_MENU = 1;
-    static constexpr int BUTTON_HELP = 3;
-
-    static constexpr int FOCUS = 8;
-    static constexpr int MEMORY = 5;
-    static constexpr int DISTRACTION = 6;
-    static constexpr int TARGETS = 20;
-    static constexpr int HIT_POINTS = 100;
-    static constexpr int MISS_POINTS = 10;
-    static constexpr int RAPID_MISSES = 4;
-    static constexpr int RAPID_WINDOW_MS = 1000;
-    static constexpr int RAPID_PENALTY_MS = 10000;
-    static constexpr int HINT_RECHARGE_MS = 60000;
-    static constexpr int PANEL_X = 888, PANEL_Y = 305, PANEL_WIDTH = 145, PANEL_HEIGHT = 170;
+    // The scene's own dialogs; the story pages take their ids from SceneStory.
+    enum Dialog : int {
+        DIALOG_TUTORIAL = 100,
+        DIALOG_TIME_EXPIRED = 102,
+        DIALOG_TIME_FIGHT_UNLOCKED = 103,
+        DIALOG_TIME_FIGHT_EXPLAINED = 104,
+        DIALOG_TOO_MANY_CLICKS = 106,
+    };
+    enum Close : int { CLOSE_TO_MENU = 1000, CLOSE_TO_NEXT = 1001 };
+    enum Button : int { BUTTON_HINT = 0, BUTTON_MENU = 1, BUTTON_HELP = 3 };
 
     GameScene(int mechanic, int catalogueIndex, GameSceneSetup setup);
     ~GameScene() override;
@@ -113,21 +104,22 @@ public:
     // The unfinished scene into the player's scene state.
     void storeSceneState();
 
-    int score() const { return score_; }
-    int hintsUsed() const { return hintsUsed_; }
-    int misses() const { return misses_; }
-    int hits() const { return hits_; }
-    int itemsToFind() const { return itemsToFind_; }
+    const SceneRules& rules() const { return rules_; }
+    int score() const { return rules_.score(); }
+    int hintsUsed() const { return rules_.hintsUsed(); }
+    int misses() const { return rules_.misses(); }
+    int hits() const { return rules_.hits(); }
+    int itemsToFind() const { return rules_.itemsToFind(); }
     int mechanic() const { return mechanic_; }
     int restoredElapsed() const { return restoredElapsed_; }
     bool timeFight() const { return timeFight_; }
     bool quickPlay() const { return quickPlay_; }
     bool isPlaying() const { return playing_; }
-    bool isFinished() const { return finished_; }
+    bool isFinished() const { return rules_.isFinished(); }
     // Finished or timed out: nothing more counts.
-    bool hasEnded() const { return ended_; }
+    bool hasEnded() const { return rules_.hasEnded(); }
     bool dialogOpen() const { return openDialogs_ > 0; }
-    const Statistics& statistics() const { return statistics_; }
+    const Statistics& statistics() const { return progress_.record(); }
     GoalRenderer* goalPanel() const { return goalPanel_; }
     HintRenderer* hintRenderer() const { return hintRenderer_; }
     HintButton* hintButton() const { return hintButton_; }
@@ -142,32 +134,34 @@ private:
     std::vector<ItemPickUpGoal*> askedGoals() const;
     void buildNewGoals();
     // False when no saved id names an item of this scene.
-    bool rebuildGoals();
+    bool rebuildGoals(const SceneState& state);
+    void setItemsToFind(int count);
     void showMessageDialog(const std::string& labelKey, int id);
     void showDoctorDialog(const std::string& labelKey, int id);
     void showTutorial();
-    std::string tutorialKey() const;
     std::string label(const std::string& key) const;
-    void adjustTime(int x, int y, const std::string& kind);
+    void changeTime(int x, int y, int ms);
     void showClickAnimation(int id, const char* file, int x, int y);
-    void updateStatistics(bool finished);
+    void updateStatistics(bool ended);
     void showStatistics();
-    void endScene(const char* result);
+    // The scene's end, the moment it comes: the profile and totals know at once.
+    void endScene(bool finished);
+    void openPause();
     bool everyTargetClicked() const;
-    bool keepsProgress() const;
     int clockNow() const;
+    int playMode() const;
     void startPlaying();
     void closeScreen(int action);
     void printTargets() const;
 
-    int score_ = 0;
-    int hintsUsed_ = 0;
-    int misses_ = 0;
-    int restoredElapsed_ = 0;
-    int hits_ = 0;
-    int itemsToFind_ = 0;
     int mechanic_;
     int catalogueIndex_;
+    GameSceneSetup setup_;
+    bool timeFight_ = false;
+    bool quickPlay_ = false;
+    SceneRules rules_;
+    SceneProgress progress_;
+    int restoredElapsed_ = 0;
     HintRenderer* hintRenderer_ = nullptr;
     GoalRenderer* goalPanel_ = nullptr;
     std::unique_ptr<SoundManager> musicTable_;
@@ -175,25 +169,16 @@ private:
     ResourceManager* resources_ = nullptr;
     SceneGUI* sceneGui_ = nullptr;
     TimerWidget* timer_ = nullptr;
-    Statistics statistics_;
     HintButton* hintButton_ = nullptr;
     bool restoring_ = false;
     ScoreWidget* scoreWidget_ = nullptr;
     SceneObject* lastCollected_ = nullptr;
-    std::vector<int> missTimes_;
-    std::vector<int> hitTimes_;
-    bool timeFight_ = false;
-    bool quickPlay_ = false;
     bool playing_ = false;
-    bool finished_ = false;
-    bool ended_ = false;
-    bool statisticsCounted_ = false;
     bool closing_ = false;
     // Scene dialogs on the screen: play never runs under one.
     int openDialogs_ = 0;
     // The item whose found goal completed last, for the hit's report.
     SceneObject* justFound_ = nullptr;
-    GameSceneSetup setup_;
     std::string sceneFolder_;
     std::string sceneFile_;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/GameState.h"
 #include "progress/MinigameFactory.h"
+#include "progress/SceneMechanics.h"
 #include "progress/SceneCatalogueFile.h"
 #include "progress/SceneFactory.h"
 
@@ -106,7 +107,7 @@ std::unique_ptr<GameState> SceneCatalogue::createScene(int index) {
     // Time fight leaves the normal position alone: it is saved with the profile.
     if (!quickPlay_ && !timeFight_) phase_ = PHASE_SCENE;
     int mechanic = entry->mechanics;
-    if (timeFight_) mechanic = std::rand() % 2 == 0 ? STACKED_LIST : SILHOUETTES;
+    if (timeFight_) mechanic = std::rand() % 2 == 0 ? Mechanic::STACKED_LIST : Mechanic::SILHOUETTES;
     if (!sceneFactory_) return nullptr;
     return sceneFactory_->createScene(mechanic, index, "content/scenes/" + entry->folder + "/", "Scene.xml");
 }

@@ -23,10 +23,6 @@ public:
     static constexpr int PHASE_COMPLETE = 3;
     static constexpr int MINIGAME_TYPES = 8;
     static constexpr int COMIC_BOOK = 7;
-    static constexpr int TIME_FIGHT_LIMIT_MS = 60000;
-    // Time fight's two search mechanics: stacked item list and silhouettes.
-    static constexpr int STACKED_LIST = 3;
-    static constexpr int SILHOUETTES = 2;
     static constexpr const char* TIME_FIGHT_EXCLUDED = "A02";
 
     explicit SceneCatalogue(std::vector<SceneEntry> entries = {});

@@ -5,12 +5,13 @@
 
 void SceneRecord::update(const SceneTally& tally, bool finished, Way way, Profile* profile) {
     record_.sceneTime = tally.elapsedMs;
+    // The score is the scene's whatever fills the counts: it reaches the totals.
+    record_.sceneScore = tally.score;
     if (!fillsItself_) {
         record_.hits = tally.found;
         record_.misses = tally.misses;
         record_.itemsToFind = tally.itemsToFind;
         record_.objectsFound = tally.found;
-        record_.sceneScore = tally.score;
         record_.hintsUsed = tally.hintsUsed;
     }
     if (!finished || counted_ || !profile || way == Way::QUICK_PLAY) return;

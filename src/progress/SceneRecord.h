@@ -1,13 +1,12 @@
 #pragma once
 
+#include "progress/SceneMechanics.h"
 #include "progress/Statistics.h"
 
 class Profile;
 
 // What one scene counted by the time it ended, or was paused.
 struct SceneTally {
-    static constexpr int ITEMS_TO_FIND = 20;
-
     int elapsedMs = 0;
     // Items found by clicking.
     int found = 0;
@@ -15,7 +14,7 @@ struct SceneTally {
     int score = 0;
     int hintsUsed = 0;
     // What the scene asked for: 20, or fewer when the scene has fewer items.
-    int itemsToFind = ITEMS_TO_FIND;
+    int itemsToFind = SceneNumbers::TARGETS;
 };
 
 // The statistics of one scene and how they reach the profile: the record is
@@ -27,7 +26,7 @@ public:
     enum class Way { NORMAL, QUICK_PLAY, TIME_FIGHT };
 
     // fillsItself: the focus mechanic, whose panel fills the counts of the
-    // record; only the scene time is taken from the tally then.
+    // record; only the scene time and score are taken from the tally then.
     explicit SceneRecord(bool fillsItself = false) : fillsItself_(fillsItself) {}
 
     // finished: the scene is over (all found, or time up). No profile: the

@@ -38,7 +38,10 @@ struct FakeNavigator : Navigator {
         lastItemsToFind = statistics.itemsToFind;
         lastKind = kind;
     }
-    void openPause(PlayedScene&, const Statistics*, int) override { ++pauses; }
+    void openPause(PlayedScene&, const Statistics*, int kind) override {
+        ++pauses;
+        lastPauseKind = kind;
+    }
     bool startNextStep() override {
         ++nextSteps;
         return false;
@@ -47,7 +50,7 @@ struct FakeNavigator : Navigator {
     bool openMinigame(int, int) override { return false; }
     void openMainMenu() override { ++mainMenus; }
     void askToQuit() override {}
-    int results = 0, pauses = 0, nextSteps = 0, mainMenus = 0, lastItemsToFind = -1, lastKind = -1;
+    int results = 0, pauses = 0, nextSteps = 0, mainMenus = 0, lastItemsToFind = -1, lastKind = -1, lastPauseKind = -1;
 };
 
 class GameSceneGlTest : public ::testing::Test {
@@ -357,6 +360,109 @@ TEST_F(GameSceneGlTest, QuickPlayWithoutAPlayerHasNoCountdown) {
     findAll(scene);
     EXPECT_TRUE(scene->isFinished());
     catalogue.setQuickPlay(false);
+}
+
+// Time fight's results read what its panel asked for ("18/18"), not twenty.
+TEST_F(GameSceneGlTest, TimeFightResultsCountWhatThePanelAskedFor) {
+    Profile profile;
+    catalogue.setTimeFight(true);
+    GameScene* scene = start(setup(&profile));
+    ASSERT_TRUE(scene->timeFight());
+    const int asked = static_cast<int>(scene->targetIds().size());
+    ASSERT_LT(asked, 20) << "A01 has multi-part items the list leaves out";
+    findAll(scene);
+    ASSERT_TRUE(scene->isFinished());
+    EXPECT_EQ(navigator.lastItemsToFind, asked);
+    EXPECT_EQ(profile.timeFightStatistics().itemsToFind, asked);
+    catalogue.setTimeFight(false);
+}
+
+// The focus mechanic's pause shows the time alone, from Escape and from the Menu button.
+TEST_F(GameSceneGlTest, TheFocusPauseShowsItsTimeAlone) {
+    for (const int mechanic : {8, 3}) {
+        navigator = FakeNavigator{};
+        GameScene* scene = start(standalone(Profile::MODE_NORMAL, 360000), mechanic == 8 ? "C02" : "A01", mechanic);
+        ASSERT_TRUE(scene->isPlaying());
+        const int expected = mechanic == 8 ? Navigator::FOCUS_RESULTS : Navigator::SCENE_RESULTS;
+        releaseEscape();
+        EXPECT_EQ(navigator.lastPauseKind, expected) << "Escape, mechanic " << mechanic;
+        navigator.lastPauseKind = -1;
+        scene->onButtonEvent(GameScene::BUTTON_MENU, SimpleButtonListener::BTN_EVENT_UP);
+        EXPECT_EQ(navigator.lastPauseKind, expected) << "Menu button, mechanic " << mechanic;
+        app.popState();
+        app.frame(20);
+    }
+}
+
+// Any scene's results may unlock time fight, quick play's too.
+TEST_F(GameSceneGlTest, AQuickPlaySceneCanUnlockTimeFight) {
+    Profile profile;
+    profile.statistics().playTime = 2400000;
+    catalogue.setQuickPlay(true);
+    GameScene* scene = start(setup(&profile));
+    findAll(scene);
+    ASSERT_TRUE(scene->isFinished());
+    scene->afterStatistics();
+    EXPECT_TRUE(profile.timeFightUnlocked());
+    EXPECT_NE(openDialog(scene, GameScene::DIALOG_TIME_FIGHT_UNLOCKED), nullptr) << "the player is told";
+    catalogue.setQuickPlay(false);
+}
+
+// A find counts from its click: the game left during the pick-up effect
+// keeps the item found (and its hundred points), and the scene taken up
+// again cannot score it twice.
+TEST_F(GameSceneGlTest, AnItemCountsAsFoundFromItsClick) {
+    Profile profile;
+    catalogue.setCurrentIndex(2);
+    catalogue.restorePhase(SceneCatalogue::PHASE_SCENE);
+    GameScene* scene = start(setup(&profile));
+    SceneObject* found = nullptr;
+    for (int id : scene->targetIds())
+        if (SceneObject* item = scene->objects().findById(id); item && item->isEnabled() && !found) found = item;
+    ASSERT_NE(found, nullptr);
+    const int id = found->id();
+    found->onMouseDown(found->x() + 1, found->y() + 1, 1);
+    ASSERT_EQ(scene->score(), 100);
+    // Left at once, as a quit does: no frame lets the effect end.
+    scene->storeSceneState();
+    app.popState();
+    app.frame(20);
+    const SceneState& state = profile.sceneState();
+    ASSERT_TRUE(state.inProgress);
+    EXPECT_EQ(state.score, 100);
+    const auto saved = std::find_if(state.items.begin(), state.items.end(), [id](const SceneState::Item& i) { return i.itemId == id; });
+    ASSERT_NE(saved, state.items.end());
+    EXPECT_EQ(saved->found, 1);
+
+    GameScene* again = start(setup(&profile));
+    EXPECT_EQ(again->score(), 100);
+    EXPECT_EQ(again->hits(), 1);
+    SceneObject* item = again->objects().findById(id);
+    ASSERT_NE(item, nullptr);
+    EXPECT_FALSE(item->isEnabled()) << "nothing left to find there";
+}
+
+// A time-out is counted when the clock runs out, not when its message
+// closes: a quit under the message keeps it.
+TEST_F(GameSceneGlTest, ATimeOutCountsTheMomentItHappens) {
+    Profile profile;
+    catalogue.setCurrentIndex(2);
+    catalogue.restorePhase(SceneCatalogue::PHASE_SCENE);
+    GameScene* scene = start(setup(&profile));
+    scene->recordClick(false, 100, 700);
+    ASSERT_TRUE(profile.sceneState().inProgress);
+    scene->onTimeUp();
+    ASSERT_NE(openDialog(scene, GameScene::DIALOG_TIME_EXPIRED), nullptr);
+    EXPECT_FALSE(profile.sceneState().inProgress) << "nothing unfinished to take up";
+    EXPECT_TRUE(catalogue.entries()[2].sceneDone);
+    EXPECT_EQ(profile.statistics().misses, 1) << "the scene's figures are in the totals";
+    // The window closed under the message.
+    scene->storeSceneState();
+    app.popState();
+    app.frame(20);
+    EXPECT_FALSE(profile.sceneState().inProgress);
+    EXPECT_EQ(profile.statistics().misses, 1);
+    EXPECT_EQ(navigator.results, 0) << "the results never showed";
 }
 
 }  // namespace

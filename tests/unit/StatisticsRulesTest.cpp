@@ -214,6 +214,19 @@ TEST(SceneRecord, TheFocusPanelFillsItsOwnCountsAndFewerItemsCountAsAsked) {
     EXPECT_EQ(small.record().itemsToFind, 15);
 }
 
+// The focus panel fills the counts, but the score is the scene's like any other.
+TEST(SceneRecord, AFocusScenesScoreReachesTheTotals) {
+    Profile profile;
+    profile.statistics().score = 500;
+    SceneRecord focus(true);
+    focus.record().hits = 9;
+    focus.update(tally(30000, 0, 0, 900, 0), true, SceneRecord::Way::NORMAL, &profile);
+    EXPECT_EQ(focus.record().sceneScore, 900);
+    EXPECT_EQ(profile.statistics().score, 1400);
+    EXPECT_EQ(focus.record().score, 1400) << "the results' total line";
+    EXPECT_EQ(profile.statistics().hits, 9) << "the panel's counts";
+}
+
 TEST(SceneRecord, PlayTimeStopsAtTheLargestIntInsteadOfWrapping) {
     Profile profile;
     profile.statistics().playTime = INT_MAX - 10;
