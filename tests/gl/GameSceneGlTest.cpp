@@ -375,6 +375,8 @@ TEST_F(GameSceneGlTest, TimeFightResultsCountWhatThePanelAskedFor) {
     EXPECT_EQ(navigator.lastItemsToFind, asked);
     EXPECT_EQ(profile.timeFightStatistics().itemsToFind, asked);
     catalogue.setTimeFight(false);
+    app.popState();
+    app.frame(20);
 }
 
 // The focus mechanic's pause shows the time alone, from Escape and from the Menu button.
@@ -406,6 +408,8 @@ TEST_F(GameSceneGlTest, AQuickPlaySceneCanUnlockTimeFight) {
     EXPECT_TRUE(profile.timeFightUnlocked());
     EXPECT_NE(openDialog(scene, GameScene::DIALOG_TIME_FIGHT_UNLOCKED), nullptr) << "the player is told";
     catalogue.setQuickPlay(false);
+    app.popState();
+    app.frame(20);
 }
 
 // A find counts from its click: the game left during the pick-up effect
@@ -440,6 +444,9 @@ TEST_F(GameSceneGlTest, AnItemCountsAsFoundFromItsClick) {
     SceneObject* item = again->objects().findById(id);
     ASSERT_NE(item, nullptr);
     EXPECT_FALSE(item->isEnabled()) << "nothing left to find there";
+    // Gone before the player it writes to.
+    app.popState();
+    app.frame(20);
 }
 
 // A time-out is counted when the clock runs out, not when its message
