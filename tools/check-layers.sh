@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Fails when a file of src/ includes a folder its layer may not reach: a higher
-# folder, or a sibling (play/, minigames/ and menus/ never include each other).
+# folder, or a sibling (play/, minigames/, menus/ and gallery/ never include
+# each other).
 # The layers and what each reaches come from src/layers.txt, the table the
 # build links by. An include that compiles is not enough: every folder sees the
 # headers of all the others.
