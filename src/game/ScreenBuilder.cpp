@@ -75,11 +75,12 @@ void ScreenBuilder::openPause(PlayedScene& scene, const Statistics* running, int
     if (!pauseOpen_) show(std::make_unique<PauseMenu>(scene, running, kind == FOCUS_RESULTS, pauseOpen_));
 }
 
-bool ScreenBuilder::startNextStep() {
+bool ScreenBuilder::startNextStep(bool replaceTop) {
     if (!catalogue_) return false;
     // Each of these clears its own mode when it has nothing to show.
     std::unique_ptr<GameState> next = catalogue_->isQuickPlay() ? catalogue_->nextQuickPlay() : catalogue_->next();
     if (!next) return false;
+    if (replaceTop) app_.popState();
     show(std::move(next));
     return true;
 }
@@ -167,7 +168,7 @@ void ScreenBuilder::showMinigameAlone(int type, int variant) {
 std::unique_ptr<GameState> ScreenBuilder::createMinigame(int type, int variant) {
     if (!catalogue_) return nullptr;
     auto* game = dynamic_cast<MyGameApp*>(&app_);
-    const MinigameSetup setup{*catalogue_, game ? game->hintsEnabled() : true, variant};
+    const MinigameSetup setup{*catalogue_, game ? game->hintsEnabled() : true, variant, this};
     switch (type) {
         case MgShapeMatch::TYPE: return std::make_unique<MgShapeMatch>(setup);
         case MgDoubleFocus::TYPE: return std::make_unique<MgDoubleFocus>(setup);

@@ -32,7 +32,7 @@ public:
 
     void showResults(const Statistics& statistics, int kind, PlayedScene* scene) override;
     void openPause(PlayedScene& scene, const Statistics* running, int kind = SCENE_RESULTS) override;
-    bool startNextStep() override;
+    bool startNextStep(bool replaceTop = false) override;
     void openProfileMenu(bool firstRun) override;
     bool openMinigame(int type, int variant) override;
     void openMainMenu() override;

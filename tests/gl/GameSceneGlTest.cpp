@@ -39,7 +39,7 @@ struct FakeNavigator : Navigator {
         lastKind = kind;
     }
     void openPause(PlayedScene&, const Statistics*, int) override { ++pauses; }
-    bool startNextStep() override {
+    bool startNextStep(bool) override {
         ++nextSteps;
         return false;
     }

@@ -23,7 +23,7 @@ namespace {
 struct RecordingNavigator : Navigator {
     void showResults(const Statistics&, int, PlayedScene*) override { opened.push_back("results"); }
     void openPause(PlayedScene&, const Statistics*, int) override { opened.push_back("pause"); }
-    bool startNextStep() override {
+    bool startNextStep(bool) override {
         opened.push_back("next");
         return false;
     }
