@@ -88,6 +88,7 @@ while IFS= read -r -d '' file; do
   number=0
   while IFS= read -r text || [ -n "$text" ]; do
     number=$((number + 1))
+    [[ $text == *include* ]] || continue
     if [[ $text =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*\"([^\"]+)\" ]]; then
       included=${BASH_REMATCH[1]}
       quoted=1
