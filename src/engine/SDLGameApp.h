@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/EngineConfig.h"
 #include "engine/GameApp.h"
 #include "engine/LaunchOptions.h"
 #include "platform/Letterbox.h"
@@ -62,6 +63,9 @@ public:
     bool isAudioOpen() const { return audioOpen_; }
     int frameCount() const { return frames_; }
     const LaunchOptions& options() const { return options_; }
+    // What "content/config/config.xml" says; the defaults until the game reads it.
+    EngineConfig& config() { return config_; }
+    const EngineConfig& config() const { return config_; }
 
     // The name F8 would use next: ScrShot<n>.bmp in the save folder's ScreenShots.
     std::string nextScreenshotPath() const;
@@ -88,6 +92,7 @@ private:
     void reportFrameRate();
 
     LaunchOptions options_;
+    EngineConfig config_;
     std::string caption_ = "LarkspurGameEngine app";
     bool fullScreen_ = false;
     std::unique_ptr<GLGraphics> graphics_;

@@ -4,7 +4,7 @@
 #include "engine/GenericEntry.h"
 #include "engine/GlobalEventManager.h"
 #include "engine/PlayerSettings.h"
-#include "engine/SDLGameApp.h"
+#include "engine/FullScreenControl.h"
 #include "engine/SaveGame.h"
 #include "gui/CustomCheckBox.h"
 #include "gui/CustomSlider.h"
@@ -35,7 +35,7 @@ OptionsMenu::OptionsMenu(GameApp& app)
       musicVolume_(setting<int>(app, Settings::MUSIC_VOLUME)),
       fullScreenSetting_(setting<char>(app, Settings::FULL_SCREEN)), hintsSetting_(setting<char>(app, Settings::HINTS)),
       menu_(std::make_unique<OverlayMenu>(*this, [this] { buildControls(); }, this)),
-      events_(dynamic_cast<GlobalEventManager*>(&app)) {
+      window_(app.fullScreenControl()), events_(window_ ? &window_->videoModeEvents() : nullptr) {
     if (!events_) return;
     listenerId_ = events_->registerListener(this);
     events_->subscribe(listenerId_, GlobalEventManager::VIDEO_MODE_CHANGED);
@@ -143,7 +143,7 @@ void OptionsMenu::onHidden(int /*action*/) {
     const bool fullScreen = fullScreenSetting_ && fullScreenSetting_->getValue() != 0;
     const bool hints = !hintsSetting_ || hintsSetting_->getValue() != 0;
     game_.popState();
-    if (auto* window = dynamic_cast<SDLGameApp*>(&game_)) window->setFullScreen(fullScreen);
+    if (window_) window_->setFullScreen(fullScreen);
     game_.setHintsEnabled(hints);
     // What the player chose survives a crash from here on.
     if (game_.saveStore()) game_.saveStore()->save();

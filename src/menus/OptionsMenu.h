@@ -14,6 +14,7 @@ template <typename T>
 class GenericEntry;
 class CustomCheckBox;
 class CustomSlider;
+class FullScreenControl;
 class GlobalEventManager;
 class OverlayMenu;
 class SimpleImageButton;
@@ -77,6 +78,7 @@ private:
     CustomCheckBox* hints_ = nullptr;
     CustomSlider* sound_ = nullptr;
     CustomSlider* music_ = nullptr;
+    FullScreenControl* window_ = nullptr;
     GlobalEventManager* events_ = nullptr;
     int listenerId_ = -1;
 };
