@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Fails when a file of src/ includes a folder its layer may not reach: a higher
-# folder, or a sibling (play/, minigames/ and menus/ never include each other).
+# folder, or a sibling (play/, minigames/, menus/ and gallery/ never include
+# each other).
 # The layers and what each reaches come from src/layers.txt, the table the
 # build links by. An include that compiles is not enough: every folder sees the
 # headers of all the others.
@@ -87,10 +88,19 @@ while IFS= read -r -d '' file; do
   number=0
   while IFS= read -r text || [ -n "$text" ]; do
     number=$((number + 1))
-    [[ $text =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*\"([^\"]+)\" ]] || continue
-    included=${BASH_REMATCH[1]}
-    # As the compiler looks: beside the including file first, then from src/.
-    if [[ $file == */* && -e "${file%/*}/$included" ]]; then
+    [[ $text == *include* ]] || continue
+    if [[ $text =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*\"([^\"]+)\" ]]; then
+      included=${BASH_REMATCH[1]}
+      quoted=1
+    elif [[ $text =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*\<([^\>]+)\> ]]; then
+      # src/ is on the include path, so <gui/Widget.h> reaches the folder too.
+      included=${BASH_REMATCH[1]}
+      quoted=0
+    else
+      continue
+    fi
+    # As the compiler looks: beside the including file first (quoted only), then from src/.
+    if [[ $quoted == 1 && $file == */* && -e "${file%/*}/$included" ]]; then
       normalize "${file%/*}/$included"
     else
       normalize "$included"

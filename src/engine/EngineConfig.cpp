@@ -11,8 +11,6 @@
 
 namespace {
 
-std::unique_ptr<EngineConfig> config;
-
 std::string text(const tinyxml2::XMLElement* element, const char* name, const std::string& path) {
     const char* value = element->Attribute(name);
     if (!value) {
@@ -32,13 +30,6 @@ int number(const tinyxml2::XMLElement* element, const char* name, int fallback, 
 }
 
 }  // namespace
-
-EngineConfig& EngineConfig::instance() {
-    if (!config) config = std::make_unique<EngineConfig>();
-    return *config;
-}
-
-void EngineConfig::destroy() { config.reset(); }
 
 bool EngineConfig::load(const std::string& path) {
     tinyxml2::XMLDocument document;

@@ -24,9 +24,6 @@ struct CursorEntry {
 // window, caption, save location, labels file, logo screens and cursors.
 class EngineConfig {
 public:
-    static EngineConfig& instance();
-    static void destroy();
-
     // Reads the file; one error line and nothing set when it cannot be read.
     bool load(const std::string& path);
     // The same from the XML text itself; `name` is used in messages.

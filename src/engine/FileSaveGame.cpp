@@ -1,6 +1,6 @@
 #include "engine/FileSaveGame.h"
 
-#include "engine/GameApp.h"
+#include "engine/GameIdentity.h"
 #include "engine/SaveGameEntry.h"
 #include "platform/AppDataPaths.h"
 #include "platform/Log.h"
@@ -45,7 +45,7 @@ bool writeDurably(const std::string& path, const std::string& bytes) {
 
 }  // namespace
 
-FileSaveGame::FileSaveGame(std::string path, GameApp* identifierSource)
+FileSaveGame::FileSaveGame(std::string path, GameIdentity* identifierSource)
     : path_(std::move(path)), identifierSource_(identifierSource) {}
 
 void FileSaveGame::writeBytes(const void* data, int count) {

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <string>
 
-class GameApp;
+class GameIdentity;
 
 // The settings store in one binary file: a 4-byte identifier length, the
 // identifier, then every entry's bytes in key order.
@@ -24,7 +24,7 @@ public:
     static constexpr int MAX_SET_ASIDE = 99;
 
     // The identifier comes from source->getGameIdentifier(); no source, no header.
-    FileSaveGame(std::string path, GameApp* identifierSource);
+    FileSaveGame(std::string path, GameIdentity* identifierSource);
 
     void save() override;
     bool load() override;
@@ -52,7 +52,7 @@ private:
     std::string temporaryPath() const { return path_ + ".tmp"; }
 
     std::string path_;
-    GameApp* identifierSource_;
+    GameIdentity* identifierSource_;
     Mode mode_ = Mode::IDLE;
     std::string buffer_;
     std::size_t readPos_ = 0;

@@ -10,16 +10,9 @@
 
 #include <algorithm>
 
-namespace {
-GameApp* currentApp = nullptr;
-}
-
-GameApp* GameApp::instance() { return currentApp; }
-
 GameApp::GameApp(std::unique_ptr<TickSource> ticks) : ticks_(std::move(ticks)), clock_(ticks_.get()) {
     labels_ = std::make_unique<LabelManager>();
     clock_.reset();
-    currentApp = this;
     resources_ = std::make_unique<ResourceManager>();
 }
 
@@ -29,7 +22,6 @@ GameApp::~GameApp() {
     sharedResourceManagers_.clear();
     resources_.reset();
     labels_.reset();
-    if (currentApp == this) currentApp = nullptr;
 }
 
 class GameApp::StackLock {

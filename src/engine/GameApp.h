@@ -1,12 +1,14 @@
 #pragma once
 
 #include "engine/AppClock.h"
+#include "engine/GameIdentity.h"
 
 #include <memory>
 #include <vector>
 
 struct KeyEvent;
 struct MouseEvent;
+class FullScreenControl;
 class GameState;
 class Graphics;
 class LabelManager;
@@ -21,18 +23,13 @@ struct Point {
 
 // The platform-neutral core of the application: the state stack, the clock, the
 // global managers and the quit flags. One exists per process.
-class GameApp {
+class GameApp : public GameIdentity {
 public:
     explicit GameApp(std::unique_ptr<TickSource> ticks);
-    virtual ~GameApp();
+    ~GameApp() override;
 
     GameApp(const GameApp&) = delete;
     GameApp& operator=(const GameApp&) = delete;
-
-    // The one application of the process, for the top of the program only:
-    // screens reach theirs through ScreenBase::app(), and time arrives
-    // through update(ms).
-    static GameApp* instance();
 
     virtual bool init() = 0;
     virtual unsigned char translateUnicode(int unicode) = 0;
@@ -41,7 +38,7 @@ public:
     virtual void setMousePosition(Point position) = 0;
     virtual bool confirmQuit() { return true; }
     virtual void onExit() {}
-    virtual const char* getGameIdentifier() { return "UNIMPLEMENTED"; }
+    const char* getGameIdentifier() override { return "UNIMPLEMENTED"; }
     virtual void saveScreenshot(const char* /*path*/) {}
 
     // Every screen change starts here: the state registers its resources now
@@ -68,6 +65,8 @@ public:
     TickSource* tickSource() const { return ticks_.get(); }
     // Whether the scenes offer hints: the player's setting, applied when the
     // options menu closes.
+    // The window's full screen; null where there is no window to switch.
+    virtual FullScreenControl* fullScreenControl() { return nullptr; }
     bool hintsEnabled() const { return hintsEnabled_; }
     void setHintsEnabled(bool on) { hintsEnabled_ = on; }
     int screenWidth() const { return screenWidth_; }

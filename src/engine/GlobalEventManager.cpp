@@ -4,17 +4,9 @@
 
 #include <vector>
 
-namespace {
-GlobalEventManager* current = nullptr;
-}  // namespace
+GlobalEventManager::GlobalEventManager() = default;
 
-GlobalEventManager::GlobalEventManager() { current = this; }
-
-GlobalEventManager::~GlobalEventManager() {
-    if (current == this) current = nullptr;
-}
-
-GlobalEventManager* GlobalEventManager::instance() { return current; }
+GlobalEventManager::~GlobalEventManager() = default;
 
 int GlobalEventManager::registerListener(GlobalEventListener* listener) {
     if (!listener) return -1;

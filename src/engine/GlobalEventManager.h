@@ -16,9 +16,6 @@ public:
     GlobalEventManager(const GlobalEventManager&) = delete;
     GlobalEventManager& operator=(const GlobalEventManager&) = delete;
 
-    // The running game's manager; null when there is none.
-    static GlobalEventManager* instance();
-
     // -1 and nothing stored for a null listener; the first id is 0. Not owned.
     int registerListener(GlobalEventListener* listener);
     void unregisterListener(int id);

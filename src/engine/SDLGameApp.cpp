@@ -106,7 +106,7 @@ bool SDLGameApp::initVideo(int width, int height, int bitDepth, bool fullScreen)
             Log::error(problem);
             return false;
         }
-        Log::warning(EngineConfig::instance().source() + ": screen size " + std::to_string(width) + "x" +
+        Log::warning(config_.source() + ": screen size " + std::to_string(width) + "x" +
                      std::to_string(height) + " cannot be opened (" + problem + "); 1024x768 is used");
         width = screenWidth_ = LAYOUT_WIDTH;
         height = screenHeight_ = LAYOUT_HEIGHT;
@@ -443,7 +443,7 @@ void SDLGameApp::handleMouse(const SDL_Event& event) {
 
 std::string SDLGameApp::nextScreenshotPath() const {
     const std::string folder =
-        AppDataPaths::root() + "/" + EngineConfig::instance().saveFolder() + "/ScreenShots/";
+        AppDataPaths::root() + "/" + config_.saveFolder() + "/ScreenShots/";
     AppDataPaths::makeDirectories(folder);
     for (int n = 1; n < 9999; ++n) {
         std::string name = folder + "ScrShot" + std::to_string(n) + ".bmp";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/EngineConfig.h"
 #include "engine/GameApp.h"
 #include "engine/LaunchOptions.h"
 #include "platform/Letterbox.h"
@@ -53,6 +54,8 @@ public:
     std::optional<WindowPlace> placeChosenByPlayer() const;
     void setFullScreen(bool on);
     bool isFullScreen() const { return fullScreen_; }
+    // Out of full screen only until the focus comes back.
+    bool fullScreenLeftForFocus() const { return restoreFullScreenOnFocus_; }
     // True while the desktop's focus change, not the player, switches full screen.
     bool isFocusSwitch() const { return focusSwitch_; }
     // Whether the desktop's own pointer shows (over the letterbox bars, where
@@ -69,6 +72,9 @@ public:
     bool isAudioOpen() const { return audioOpen_; }
     int frameCount() const { return frames_; }
     const LaunchOptions& options() const { return options_; }
+    // What "content/config/config.xml" says; the defaults until the game reads it.
+    EngineConfig& config() { return config_; }
+    const EngineConfig& config() const { return config_; }
 
     // The name F8 would use next: ScrShot<n>.bmp in the save folder's ScreenShots.
     std::string nextScreenshotPath() const;
@@ -100,6 +106,7 @@ private:
     void reportFrameRate();
 
     LaunchOptions options_;
+    EngineConfig config_;
     std::string caption_ = "LarkspurGameEngine app";
     bool fullScreen_ = false;
     std::unique_ptr<GLGraphics> graphics_;

@@ -23,6 +23,7 @@
 #include "progress/ProfileContainer.h"
 #include "progress/ProgressFlow.h"
 #include "progress/SceneCatalogue.h"
+#include "progress/SceneCatalogueFile.h"
 
 #include <cstdlib>
 #include <ctime>
@@ -32,29 +33,27 @@ constexpr const char* CONFIG_FILE = "content/config/config.xml";
 }  // namespace
 
 MyGameApp::MyGameApp(const LaunchOptions& options) : SDLGameApp(options) {
-    EngineConfig& config = EngineConfig::instance();
+    EngineConfig& config = this->config();
     config.load(CONFIG_FILE);
     if (!config.labelsFile().empty()) labelManager()->loadLabels(config.labelsFile());
     if (!config.windowCaption().empty()) setCaption(config.windowCaption());
     createSaveStore();
     // The game cannot go on without its catalogue, whose reader has named the
     // file and the fault; the gallery and the input test screen need none.
-    SceneCatalogue* catalogue = nullptr;
     if (playsGame()) {
-        catalogue = &SceneCatalogue::instance();
-        if (catalogue->loadFailed())
+        catalogue_ = std::make_unique<SceneCatalogue>();
+        if (!catalogue_->load(SceneCatalogueFile::PATH))
             exitWithError();
         else if (ProfileContainer* players = profiles(); players && players->currentProfile())
-            ProgressFlow(*players, *catalogue).restoreCurrent();
+            ProgressFlow(*players, *catalogue_).restoreCurrent();
     }
-    screens_ = std::make_unique<ScreenBuilder>(*this, catalogue);
+    screens_ = std::make_unique<ScreenBuilder>(*this, catalogue_.get(), &currentGameScene_);
     KeyboardHook::installKeyboardHook();
 }
 
 void MyGameApp::createSaveStore() {
-    const EngineConfig& config = EngineConfig::instance();
-    std::string folder = config.saveFolder();
-    std::string name = config.saveFileName();
+    std::string folder = config().saveFolder();
+    std::string name = config().saveFileName();
     // Without a usable place the settings still need a home, and it is
     // always below the player's data folder.
     std::string problem;
@@ -91,7 +90,6 @@ MyGameApp::~MyGameApp() {
     KeyboardHook::uninstallKeyboardHook();
     exitAllStates();
     screens_.reset();
-    EngineConfig::destroy();
 }
 
 int MyGameApp::intSetting(const char* key) const {
@@ -109,7 +107,6 @@ void MyGameApp::setCharSetting(const char* key, char value) {
 }
 
 bool MyGameApp::init() {
-    const EngineConfig& config = EngineConfig::instance();
     const bool storedFullScreen = charSetting(Settings::FULL_SCREEN) != 0;
     setHintsEnabled(charSetting(Settings::HINTS) != 0);
     playTimeMs_ = intSetting(Settings::PLAY_TIME);
@@ -121,7 +118,7 @@ bool MyGameApp::init() {
     startupPictures_ = std::make_unique<PicturePrefetch>(startupPictures());
     if (const ExtensionEntry* extension = ExtensionEntry::in(saveStore()))
         if (const auto bytes = extension->record(Settings::WINDOW_PLACE_RECORD)) setRememberedPlace(WindowPlacing::fromBytes(*bytes));
-    if (!initVideo(config.width(), config.height(), config.bitDepth(), false)) return false;
+    if (!initVideo(config().width(), config().height(), config().bitDepth(), false)) return false;
     const auto seed = options().seed ? *options().seed : static_cast<unsigned>(std::time(nullptr));
     std::srand(seed);
     if (soundSystem()) {
@@ -130,12 +127,12 @@ bool MyGameApp::init() {
     }
     // Needs the GL context for textures and the mixer for sounds.
     resourceManager()->registerGroup(ResourceGroupId::GLOBAL);
-    EngineConfig::instance().setMouseCursor(this, 0);
+    config().setMouseCursor(this, 0);
     // --windowed and --fullscreen hold for this run only: the stored choice stays.
     applyingLaunchMode_ = true;
     setFullScreen(options().fullScreen.value_or(storedFullScreen));
     applyingLaunchMode_ = false;
-    screens_->showFirstScreen(options());
+    screens_->showFirstScreen(options(), config().logoScreens());
     return true;
 }
 
@@ -179,8 +176,8 @@ void MyGameApp::askToQuit() {
 void MyGameApp::onExit() {
     if (auto* entry = saveStore() ? saveStore()->entryAs<GenericEntry<int>>(Settings::PLAY_TIME) : nullptr)
         entry->setValue(playTimeMs_);
-    if (ProfileContainer* players = profiles(); playsGame() && players && players->currentProfile())
-        ProgressFlow(*players, SceneCatalogue::instance()).storeCurrent();
+    if (ProfileContainer* players = profiles(); catalogue_ && players && players->currentProfile())
+        ProgressFlow(*players, *catalogue_).storeCurrent();
     // The scene left unfinished comes back on the next start; stored once.
     if (currentGameScene_) currentGameScene_->storeSceneState();
     currentGameScene_ = nullptr;

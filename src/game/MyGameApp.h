@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/FullScreenControl.h"
 #include "engine/GlobalEventManager.h"
 #include "engine/PlayerSettings.h"
 #include "engine/SDLGameApp.h"
@@ -13,13 +14,14 @@
 
 class GameScene;
 class ProfileContainer;
+class SceneCatalogue;
 class ScreenBuilder;
 
 // The game's application: reads the configuration and labels, opens the
 // window from the stored settings, shows the first screen the launch options
 // ask for, keeps the play time, mutes the sound while the window has no focus
 // and saves at exit.
-class MyGameApp : public SDLGameApp, public GlobalEventManager {
+class MyGameApp : public SDLGameApp, public GlobalEventManager, public FullScreenControl {
 public:
     explicit MyGameApp(const LaunchOptions& options);
     ~MyGameApp() override;
@@ -39,6 +41,10 @@ public:
     void onFullScreenRegained() override;
     void onFullScreenLeft() override;
     void setWindowIcon() override;
+    FullScreenControl* fullScreenControl() override { return this; }
+    void setFullScreen(bool on) override { SDLGameApp::setFullScreen(on); }
+    bool isFullScreenMode() const override { return isFullScreen() || fullScreenLeftForFocus(); }
+    GlobalEventManager& videoModeEvents() override { return *this; }
 
     // The quit question, unless one is up already.
     void askToQuit();
@@ -46,11 +52,12 @@ public:
 
     int playTimeMs() const { return playTimeMs_; }
     // The hidden-object scene being played and not yet ended; its unfinished
-    // state is stored at exit. The scene keeps the slot itself.
-    GameScene** currentGameSceneSlot() { return &currentGameScene_; }
+    // state is stored at exit. The scene keeps the slot the screen builder hands it.
     GameScene* currentGameScene() const { return currentGameScene_; }
     // The "PROFILES" entry of the settings store.
     ProfileContainer* profiles() const;
+    // The game's catalogue; null for the gallery and the input test screen.
+    SceneCatalogue* catalogue() const { return catalogue_.get(); }
     // Builds every screen; screens reach it as their Navigator.
     ScreenBuilder& screens() { return *screens_; }
 
@@ -67,6 +74,9 @@ private:
     char charSetting(const char* key) const;
     void setCharSetting(const char* key, char value);
 
+    // The game's catalogue, read at start; none for the gallery and the input
+    // test screen. Outlives the screen builder, which is its factory.
+    std::unique_ptr<SceneCatalogue> catalogue_;
     std::unique_ptr<ScreenBuilder> screens_;
     // The launch option's full screen is not the player's choice to keep.
     bool applyingLaunchMode_ = false;

@@ -6,10 +6,9 @@
 #include "engine/GameApp.h"
 #include "engine/GameState.h"
 #include "engine/LaunchOptions.h"
+#include "gallery/GalleryScreen.h"
 #include "game/LogoSeqManager.h"
-#include "game/MyGameApp.h"
 #include "game/SandboxState.h"
-#include "menus/GalleryScreen.h"
 #include "menus/MainMenu.h"
 #include "menus/PauseMenu.h"
 #include "menus/PlayerProfilesMenu.h"
@@ -30,7 +29,8 @@
 #include "progress/SceneMechanics.h"
 #include "scene/SceneRenderer.h"
 
-ScreenBuilder::ScreenBuilder(GameApp& app, SceneCatalogue* catalogue) : app_(app), catalogue_(catalogue) {
+ScreenBuilder::ScreenBuilder(GameApp& app, SceneCatalogue* catalogue, GameScene** currentScene)
+    : app_(app), catalogue_(catalogue), currentScene_(currentScene) {
     if (!catalogue_) return;
     catalogue_->setSceneFactory(this);
     catalogue_->setMinigameFactory(this);
@@ -46,7 +46,7 @@ void ScreenBuilder::show(std::unique_ptr<GameState> screen) {
     if (screen) app_.showScreen(std::move(screen));
 }
 
-void ScreenBuilder::showFirstScreen(const LaunchOptions& options) {
+void ScreenBuilder::showFirstScreen(const LaunchOptions& options, const std::vector<LogoScreenEntry>& logos) {
     if (options.gallery) {
         show(std::make_unique<GalleryScreen>());
         return;
@@ -63,9 +63,8 @@ void ScreenBuilder::showFirstScreen(const LaunchOptions& options) {
         show(createStandaloneScene(options));
         return;
     }
-    const std::vector<LogoScreenEntry>& logos = EngineConfig::instance().logoScreens();
     if (logos.empty()) openMainMenu();
-    else show(std::make_unique<LogoSeqManager>(logos, [this] { return std::make_unique<MainMenu>(*this); }));
+    else show(std::make_unique<LogoSeqManager>(logos, [this] { return std::make_unique<MainMenu>(*this, catalogue_); }));
 }
 
 void ScreenBuilder::showResults(const Statistics& statistics, int kind, PlayedScene* scene) {
@@ -76,22 +75,23 @@ void ScreenBuilder::openPause(PlayedScene& scene, const Statistics* running, int
     if (!pauseOpen_) show(std::make_unique<PauseMenu>(scene, running, kind == FOCUS_RESULTS, pauseOpen_));
 }
 
-bool ScreenBuilder::startNextStep() {
+bool ScreenBuilder::startNextStep(bool replaceTop) {
     if (!catalogue_) return false;
     // Each of these clears its own mode when it has nothing to show.
     std::unique_ptr<GameState> next = catalogue_->isQuickPlay() ? catalogue_->nextQuickPlay() : catalogue_->next();
     if (!next) return false;
+    if (replaceTop) app_.popState();
     show(std::move(next));
     return true;
 }
 
 void ScreenBuilder::openProfileMenu(bool firstRun) {
     ProfileContainer* profiles = ProfileContainer::in(app_.saveStore());
-    if (!profiles) {
-        Log::diag() << "ScreenBuilder: no profiles without a settings store";
+    if (!profiles || !catalogue_) {
+        Log::diag() << "ScreenBuilder: no profiles without a settings store and a catalogue";
         return;
     }
-    show(std::make_unique<PlayerProfilesMenu>(firstRun, *profiles, catalogue_ ? *catalogue_ : SceneCatalogue::instance()));
+    show(std::make_unique<PlayerProfilesMenu>(firstRun, *profiles, *catalogue_));
 }
 
 bool ScreenBuilder::openMinigame(int type, int variant) {
@@ -101,7 +101,7 @@ bool ScreenBuilder::openMinigame(int type, int variant) {
     return true;
 }
 
-void ScreenBuilder::openMainMenu() { show(std::make_unique<MainMenu>(*this)); }
+void ScreenBuilder::openMainMenu() { show(std::make_unique<MainMenu>(*this, catalogue_)); }
 
 // The same way as closing the window: the application asks first where it should.
 void ScreenBuilder::askToQuit() { app_.requestExit(false); }
@@ -112,10 +112,8 @@ GameSceneSetup ScreenBuilder::sceneSetup() {
     setup.catalogue = catalogue_;
     setup.store = app_.saveStore();
     if (ProfileContainer* profiles = ProfileContainer::in(app_.saveStore())) setup.profile = profiles->currentProfile();
-    if (auto* game = dynamic_cast<MyGameApp*>(&app_)) {
-        setup.hintsEnabled = game->hintsEnabled();
-        setup.current = game->currentGameSceneSlot();
-    }
+    setup.hintsEnabled = app_.hintsEnabled();
+    setup.current = currentScene_;
     return setup;
 }
 
@@ -156,7 +154,7 @@ std::unique_ptr<GameState> ScreenBuilder::createStandaloneScene(const LaunchOpti
 // Over the main menu, as quick play leaves it: no profile needed, nothing
 // recorded, and the main menu once it ends.
 void ScreenBuilder::showMinigameAlone(int type, int variant) {
-    auto menu = std::make_unique<MainMenu>(*this);
+    auto menu = std::make_unique<MainMenu>(*this, catalogue_);
     menu->askForFirstPlayerLater();
     show(std::move(menu));
     if (!catalogue_) return;
@@ -169,8 +167,7 @@ void ScreenBuilder::showMinigameAlone(int type, int variant) {
 
 std::unique_ptr<GameState> ScreenBuilder::createMinigame(int type, int variant) {
     if (!catalogue_) return nullptr;
-    auto* game = dynamic_cast<MyGameApp*>(&app_);
-    const MinigameSetup setup{*catalogue_, game ? game->hintsEnabled() : true, variant};
+    const MinigameSetup setup{*catalogue_, app_.hintsEnabled(), variant, this};
     switch (type) {
         case MgShapeMatch::TYPE: return std::make_unique<MgShapeMatch>(setup);
         case MgDoubleFocus::TYPE: return std::make_unique<MgDoubleFocus>(setup);

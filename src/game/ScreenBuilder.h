@@ -6,12 +6,15 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class GameApp;
+class GameScene;
 class GameState;
 class SceneCatalogue;
 struct GameSceneSetup;
 struct LaunchOptions;
+struct LogoScreenEntry;
 
 // The one place that names the concrete screens together: every screen that
 // opens another asks this through Navigator, and the catalogue builds scenes
@@ -21,18 +24,20 @@ class ScreenBuilder : public Navigator, public SceneFactory, public MinigameFact
 public:
     // Becomes the catalogue's scene and minigame factory while it lives; no
     // catalogue (the gallery, the input test screen): nothing comes next.
-    ScreenBuilder(GameApp& app, SceneCatalogue* catalogue);
+    // currentScene is the application's slot for the scene being played
+    // (stored at exit); null keeps none.
+    ScreenBuilder(GameApp& app, SceneCatalogue* catalogue, GameScene** currentScene = nullptr);
     ~ScreenBuilder() override;
     ScreenBuilder(const ScreenBuilder&) = delete;
     ScreenBuilder& operator=(const ScreenBuilder&) = delete;
 
     // The screen the launch options ask for: the gallery, the input test
     // screen, or the game.
-    void showFirstScreen(const LaunchOptions& options);
+    void showFirstScreen(const LaunchOptions& options, const std::vector<LogoScreenEntry>& logos);
 
     void showResults(const Statistics& statistics, int kind, PlayedScene* scene) override;
     void openPause(PlayedScene& scene, const Statistics* running, int kind = SCENE_RESULTS) override;
-    bool startNextStep() override;
+    bool startNextStep(bool replaceTop = false) override;
     void openProfileMenu(bool firstRun) override;
     bool openMinigame(int type, int variant) override;
     void openMainMenu() override;
@@ -53,5 +58,6 @@ private:
 
     GameApp& app_;
     SceneCatalogue* catalogue_;
+    GameScene** currentScene_ = nullptr;
     bool pauseOpen_ = false;
 };

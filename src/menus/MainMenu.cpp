@@ -37,17 +37,13 @@ struct GrassPlace {
     float factorA, factorB;
 };
 
-ProfileContainer& profiles(const GameApp* app) {
-    // Without a settings store (a test's bare screen) nobody is playing.
-    static ProfileContainer nobody;
-    ProfileContainer* container = app ? ProfileContainer::in(app->saveStore()) : nullptr;
-    return container ? *container : nobody;
-}
+// Null without a settings store (a test's bare screen): nobody is playing.
+ProfileContainer* profiles(const GameApp* app) { return app ? ProfileContainer::in(app->saveStore()) : nullptr; }
 
 }  // namespace
 
-MainMenu::MainMenu(Navigator& navigator)
-    : ScreenBase("MainMenu"), navigator_(navigator), player_(std::make_unique<AnimationPlayer>(nullptr)) {
+MainMenu::MainMenu(Navigator& navigator, SceneCatalogue* catalogue)
+    : ScreenBase("MainMenu"), navigator_(navigator), catalogue_(catalogue), player_(std::make_unique<AnimationPlayer>(nullptr)) {
     playMusic();
 }
 
@@ -151,7 +147,8 @@ void MainMenu::createContent() {
 }
 
 void MainMenu::showProfile() {
-    const Profile* profile = profiles(app()).currentProfile();
+    const ProfileContainer* players = profiles(app());
+    const Profile* profile = players ? players->currentProfile() : nullptr;
     if (welcomeLabel_) {
         const std::string welcome = app() ? app()->labelManager()->getLabel("WELCOME") : "WELCOME";
         welcomeLabel_->setText(profile ? welcome + ",\n" + profile->name() : "");
@@ -188,11 +185,14 @@ void MainMenu::onShown() {
 
 // The first run has no profile at all: a player must be named before anything else.
 void MainMenu::askForFirstPlayer() {
-    if (profiles(app()).count() == 0) navigator_.openProfileMenu(true);
+    const ProfileContainer* players = profiles(app());
+    if (!players || players->count() == 0) navigator_.openProfileMenu(true);
 }
 
 void MainMenu::onHidden(int action) {
-    std::unique_ptr<GameState> screen = ProgressFlow(profiles(app()), SceneCatalogue::instance()).start(action);
+    ProfileContainer* players = profiles(app());
+    if (!players || !catalogue_) return;
+    std::unique_ptr<GameState> screen = ProgressFlow(*players, *catalogue_).start(action);
     if (screen && app()) app()->showScreen(std::move(screen));
 }
 
@@ -201,7 +201,8 @@ void MainMenu::onButtonEvent(int buttonId, int event) {
     switch (buttonId) {
         case BUTTON_TRAINING:
             // Training plays as someone: with nobody chosen, choose first.
-            if (!profiles(app()).currentProfile()) navigator_.openProfileMenu(false);
+            if (const ProfileContainer* players = profiles(app()); !players || !players->currentProfile())
+                navigator_.openProfileMenu(false);
             else if (app()) app()->showScreen(std::make_unique<TrainingMenu>(*this));
             break;
         case BUTTON_QUICK_PLAY: onHidden(ProgressFlow::QUICK_PLAY); break;

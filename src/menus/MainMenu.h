@@ -10,6 +10,7 @@
 
 class AnimationPlayer;
 class Navigator;
+class SceneCatalogue;
 class SimpleImageButton;
 class TextLabel;
 class Texture;
@@ -37,8 +38,9 @@ public:
         "content/GUI/Menus/Main/Red.xml", "content/GUI/Menus/Main/Green.xml", "content/GUI/Menus/Main/Blue.xml",
         "content/GUI/Menus/Main/Purple.xml"};
 
-    // The screens it opens are reached through navigator, which must outlive it.
-    explicit MainMenu(Navigator& navigator);
+    // The screens it opens are reached through navigator, and the games it
+    // starts come from catalogue (null: none); both must outlive it.
+    MainMenu(Navigator& navigator, SceneCatalogue* catalogue);
     ~MainMenu() override;
 
     void registerResources() override;
@@ -67,6 +69,7 @@ private:
     void playMusic();
 
     Navigator& navigator_;
+    SceneCatalogue* catalogue_;
     TextLabel* welcomeLabel_ = nullptr;
     std::array<SimpleImageButton*, BUTTON_COUNT> buttons_{};
     std::array<BranchWidget*, BRANCH_COUNT> branches_{};

@@ -4,7 +4,7 @@
 #include "engine/GenericEntry.h"
 #include "engine/GlobalEventManager.h"
 #include "engine/PlayerSettings.h"
-#include "engine/SDLGameApp.h"
+#include "engine/FullScreenControl.h"
 #include "engine/SaveGame.h"
 #include "gui/CustomCheckBox.h"
 #include "gui/CustomSlider.h"
@@ -35,7 +35,7 @@ OptionsMenu::OptionsMenu(GameApp& app)
       musicVolume_(setting<int>(app, Settings::MUSIC_VOLUME)),
       fullScreenSetting_(setting<char>(app, Settings::FULL_SCREEN)), hintsSetting_(setting<char>(app, Settings::HINTS)),
       menu_(std::make_unique<OverlayMenu>(*this, [this] { buildControls(); }, this)),
-      events_(dynamic_cast<GlobalEventManager*>(&app)) {
+      window_(app.fullScreenControl()), events_(window_ ? &window_->videoModeEvents() : nullptr) {
     if (!events_) return;
     listenerId_ = events_->registerListener(this);
     events_->subscribe(listenerId_, GlobalEventManager::VIDEO_MODE_CHANGED);
@@ -130,8 +130,7 @@ void OptionsMenu::onCheckBoxChanged(int checkBoxId, bool checked) {
 }
 
 bool OptionsMenu::windowFullScreen() const {
-    const auto* window = dynamic_cast<const SDLGameApp*>(&game_);
-    return window ? window->isFullScreen() : fullScreenSetting_ && fullScreenSetting_->getValue() != 0;
+    return window_ ? window_->isFullScreenMode() : fullScreenSetting_ && fullScreenSetting_->getValue() != 0;
 }
 
 void OptionsMenu::onButtonEvent(int buttonId, int event) {
@@ -152,7 +151,7 @@ void OptionsMenu::onHidden(int /*action*/) {
     // Only a change of the box changes the mode, and with it the stored choice.
     if (fullScreenPicked_ != windowFullScreen()) {
         if (fullScreenSetting_) fullScreenSetting_->setValue(fullScreenPicked_ ? 1 : 0);
-        if (auto* window = dynamic_cast<SDLGameApp*>(&game_)) window->setFullScreen(fullScreenPicked_);
+        if (window_) window_->setFullScreen(fullScreenPicked_);
     }
     game_.setHintsEnabled(hints);
     // What the player chose survives a crash from here on.

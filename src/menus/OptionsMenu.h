@@ -14,6 +14,7 @@ template <typename T>
 class GenericEntry;
 class CustomCheckBox;
 class CustomSlider;
+class FullScreenControl;
 class GlobalEventManager;
 class OverlayMenu;
 class SimpleImageButton;
@@ -21,9 +22,10 @@ class SimpleImageButton;
 // Sound and music volume, full screen, hints, and the way to the credits,
 // over whatever screen opened it. The volumes apply while the knob moves;
 // full screen and hints apply when OK closes the menu. The full-screen box
-// always shows the stored choice, which is what OK applies: it follows
-// Alt+Return while the menu is open, and a focus loss that drops out of full
-// screen for a while leaves it alone.
+// shows the window as it is (a launch option may hold it against the stored
+// choice): it follows Alt+Return while the menu is open, a focus loss that
+// drops out of full screen for a while leaves it alone, and only a change of
+// the box changes the mode and the stored choice.
 class OptionsMenu : public ScreenBase,
                     public SimpleButtonListener,
                     public CheckBoxListener,
@@ -80,6 +82,7 @@ private:
     CustomCheckBox* hints_ = nullptr;
     CustomSlider* sound_ = nullptr;
     CustomSlider* music_ = nullptr;
+    FullScreenControl* window_ = nullptr;
     GlobalEventManager* events_ = nullptr;
     int listenerId_ = -1;
 };

@@ -23,6 +23,7 @@
 #include "media/Texture.h"
 #include "platform/Log.h"
 #include "platform/Saturating.h"
+#include "progress/Navigator.h"
 #include "progress/Profile.h"
 #include "progress/ProfileContainer.h"
 #include "progress/SceneCatalogue.h"
@@ -270,15 +271,12 @@ void MiniGameBase::onHidden(int action) {
         if (app()) app()->popState();
         return;
     }
-    std::unique_ptr<GameState> next = steps.next();
-    if (!next) {
-        gameFinished();
+    // The navigator decides what comes next, as it does after a scene.
+    if (setup_.navigator && setup_.navigator->startNextStep(true)) {
+        leaving_ = true;
         return;
     }
-    leaving_ = true;
-    if (!app()) return;
-    app()->popState();
-    app()->showScreen(std::move(next));
+    gameFinished();
 }
 
 void MiniGameBase::gameFinished() {

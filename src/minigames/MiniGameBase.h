@@ -14,6 +14,7 @@
 
 class Action;
 class Music;
+class Navigator;
 class Profile;
 class SceneCatalogue;
 class SimpleImageButton;
@@ -25,6 +26,8 @@ struct MinigameSetup {
     bool hintsEnabled = true;
     // The comic book's story; 0 for the others.
     int variant = 0;
+    // Opens what comes after the game; null: nothing does.
+    Navigator* navigator = nullptr;
 };
 
 // The frame every minigame shares: help and skip buttons, a theme, the play

@@ -24,8 +24,10 @@ public:
     virtual void openPause(PlayedScene& scene, const Statistics* running, int kind = SCENE_RESULTS) = 0;
     // Shows what the catalogue says comes next in the way being played (normal,
     // time fight, quick play). False when nothing comes: the modes are then
-    // cleared and the caller goes back to the main menu.
-    virtual bool startNextStep() = 0;
+    // cleared and the caller goes back to the main menu. With replaceTop the
+    // next step takes the place of the screen on top, which stays when nothing
+    // comes.
+    virtual bool startNextStep(bool replaceTop = false) = 0;
     // Over the current screen; firstRun is the form that insists on a profile.
     virtual void openProfileMenu(bool firstRun) = 0;
     // One minigame by type (0..7); variant is the comic book's story, 0 for

@@ -12,15 +12,6 @@
 
 SceneCatalogue::SceneCatalogue(std::vector<SceneEntry> entries) : entries_(std::move(entries)) {}
 
-SceneCatalogue& SceneCatalogue::instance() {
-    static SceneCatalogue catalogue = [] {
-        SceneCatalogue loaded;
-        loaded.load(SceneCatalogueFile::PATH);
-        return loaded;
-    }();
-    return catalogue;
-}
-
 bool SceneCatalogue::load(const std::string& path) {
     std::vector<SceneEntry> entries;
     loadFailed_ = !SceneCatalogueFile::read(path, entries);

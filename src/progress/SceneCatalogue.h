@@ -27,8 +27,6 @@ public:
 
     explicit SceneCatalogue(std::vector<SceneEntry> entries = {});
 
-    // The game's catalogue, read from SceneCatalogueFile::PATH on first use.
-    static SceneCatalogue& instance();
     // Replaces the entries with the file's and resets every position. False
     // after one error line; the catalogue is then empty.
     bool load(const std::string& path);

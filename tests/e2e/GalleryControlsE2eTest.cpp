@@ -1,4 +1,4 @@
-#include "menus/GalleryControlsPanel.h"
+#include "gallery/GalleryControlsPanel.h"
 #include "support/E2e.h"
 #include "support/TestSupport.h"
 

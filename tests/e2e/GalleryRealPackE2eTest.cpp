@@ -1,4 +1,4 @@
-#include "menus/GalleryWidgetsPage.h"
+#include "gallery/GalleryWidgetsPage.h"
 #include "support/E2e.h"
 #include "support/TestSupport.h"
 

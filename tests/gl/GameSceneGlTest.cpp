@@ -42,7 +42,7 @@ struct FakeNavigator : Navigator {
         ++pauses;
         lastPauseKind = kind;
     }
-    bool startNextStep() override {
+    bool startNextStep(bool) override {
         ++nextSteps;
         return false;
     }

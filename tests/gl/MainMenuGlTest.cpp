@@ -10,6 +10,7 @@
 #include "progress/Navigator.h"
 #include "progress/ProfileContainer.h"
 #include "progress/SceneCatalogue.h"
+#include "progress/SceneCatalogueFile.h"
 #include "support/GeneratedPack.h"
 #include "support/GlTestWindow.h"
 #include "unit/GuiTestScreen.h"
@@ -23,7 +24,7 @@ namespace {
 struct RecordingNavigator : Navigator {
     void showResults(const Statistics&, int, PlayedScene*) override { opened.push_back("results"); }
     void openPause(PlayedScene&, const Statistics*, int) override { opened.push_back("pause"); }
-    bool startNextStep() override {
+    bool startNextStep(bool) override {
         opened.push_back("next");
         return false;
     }
@@ -52,6 +53,7 @@ protected:
         auto store = std::make_unique<FileSaveGame>(saves.path() + "/test.sav", nullptr);
         MyGameApp::addSettingEntries(*store);
         app.setSaveStore(std::move(store));
+        catalogue.load(SceneCatalogueFile::PATH);
     }
     ProfileContainer& profiles() { return *ProfileContainer::in(app.saveStore()); }
     Profile& addProfile(const std::string& name, int memory = 0) {
@@ -64,7 +66,7 @@ protected:
         return added;
     }
     MainMenu* showMenu() {
-        return app.show(std::make_unique<MainMenu>(navigator));
+        return app.show(std::make_unique<MainMenu>(navigator, &catalogue));
     }
     // A screen pushed over the menu and popped again: the menu resumes.
     void visitAnotherScreen() {
@@ -78,6 +80,7 @@ protected:
     GeneratedPack pack;
     TestApp app;
     RecordingNavigator navigator;
+    SceneCatalogue catalogue;
     std::vector<std::string>& opened = navigator.opened;
 };
 
@@ -163,7 +166,6 @@ TEST_F(MainMenuGl, StartsWithNothingToStartLeaveTheMenuAndNoModeBehind) {
     addProfile("Ann").setTimeFightUnlocked(true);
     MainMenu* menu = showMenu();
     app.frame(20);
-    SceneCatalogue& catalogue = SceneCatalogue::instance();
     for (const int command : {1, 55, 56, 57}) {
         SCOPED_TRACE(command);
         if (command == 1) click(app, 300, 750);

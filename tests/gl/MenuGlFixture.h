@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/FileSaveGame.h"
+#include "engine/FullScreenControl.h"
 #include "engine/GlobalEventManager.h"
 #include "game/MyGameApp.h"
 #include "gui/ScreenBase.h"
@@ -31,9 +32,15 @@ struct RecordingSound : SoundSystem {
 };
 
 // The windowless application with what the game's own adds for menus: its
-// event manager (full-screen news) and a sound system that records.
-class MenuTestApp : public TestApp, public GlobalEventManager {
+// event manager (full-screen news), with no window to switch, and a sound
+// system that records.
+class MenuTestApp : public TestApp, public GlobalEventManager, public FullScreenControl {
 public:
+    FullScreenControl* fullScreenControl() override { return this; }
+    void setFullScreen(bool on) override { fullScreen = on; }
+    bool isFullScreenMode() const override { return fullScreen; }
+    bool fullScreen = true;
+    GlobalEventManager& videoModeEvents() override { return *this; }
     MenuTestApp() {
         auto recorder = std::make_unique<RecordingSound>();
         sound = recorder.get();

@@ -96,29 +96,44 @@ TEST_F(OptionsMenuGl, FullScreenAndHintsWaitForOk) {
     EXPECT_EQ(app.topState(), under);
 }
 
-// The box shows what OK will apply: the stored choice, whatever the window
-// does for a while.
-TEST_F(OptionsMenuGl, TheFullScreenBoxFollowsTheStoredChoiceNotTheWindow) {
+// The box shows the window as it is; only a change of the box changes the
+// mode and the stored choice, on OK.
+TEST_F(OptionsMenuGl, TheFullScreenBoxShowsTheWindowAndOnlyItsChangeSwitches) {
     openOptions();
     CustomCheckBox* box = options->checkBox(OptionsMenu::FULL_SCREEN_ID);
     ASSERT_TRUE(box->isChecked());
-    // A focus loss drops out of full screen without touching the choice.
+    // A focus loss reports no change of mode: the box stays.
     app.broadcast(GlobalEventManager::VIDEO_MODE_CHANGED, 0);
     EXPECT_TRUE(box->isChecked());
-    // Alt+Return is the player's own switch: the choice changes, and the box with it.
-    charSetting(Settings::FULL_SCREEN).setValue(0);
+    // Alt+Return switches the window: the box follows it.
+    app.fullScreen = false;
     app.broadcast(GlobalEventManager::VIDEO_MODE_CHANGED, 0);
     EXPECT_FALSE(box->isChecked());
-    charSetting(Settings::FULL_SCREEN).setValue(1);
+    app.fullScreen = true;
     app.broadcast(GlobalEventManager::VIDEO_MODE_CHANGED, 0);
     EXPECT_TRUE(box->isChecked());
 
     clickOn(box);
-    EXPECT_EQ(charSetting(Settings::FULL_SCREEN).getValue(), 0);
+    EXPECT_TRUE(app.fullScreen) << "not before OK";
+    EXPECT_EQ(charSetting(Settings::FULL_SCREEN).getValue(), 1);
     clickOn(options->button(OptionsMenu::OK_ID));
     ASSERT_TRUE(optionsGone());
+    EXPECT_FALSE(app.fullScreen);
+    EXPECT_EQ(charSetting(Settings::FULL_SCREEN).getValue(), 0);
     // Gone from the listeners with the menu.
     app.broadcast(GlobalEventManager::VIDEO_MODE_CHANGED, 0);
+}
+
+// A window held by --windowed over a stored full screen: OK without a change
+// of the box leaves both as they are.
+TEST_F(OptionsMenuGl, AWindowHeldByALaunchOptionStaysWhenOkChangesNothingElse) {
+    app.fullScreen = false;
+    openOptions();
+    EXPECT_FALSE(options->checkBox(OptionsMenu::FULL_SCREEN_ID)->isChecked()) << "the window as it is";
+    clickOn(options->button(OptionsMenu::OK_ID));
+    ASSERT_TRUE(optionsGone());
+    EXPECT_FALSE(app.fullScreen);
+    EXPECT_EQ(charSetting(Settings::FULL_SCREEN).getValue(), 1) << "the stored choice untouched";
 }
 
 TEST_F(OptionsMenuGl, TheCreditsPlayToTheirEndWhateverIsPressedThenTheOptionsTakeClicksAgain) {

@@ -307,7 +307,6 @@ TEST(Duration, CountsOnlyWhatItIsAdvancedBySinceItsStart) {
 }
 
 TEST(Duration, ReadsZeroWithoutAnApplication) {
-    ASSERT_EQ(GameApp::instance(), nullptr);
     Duration d(50);
     d.start();
     EXPECT_EQ(d.elapsed(), 0);

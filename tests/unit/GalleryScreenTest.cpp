@@ -1,6 +1,6 @@
 #include "gui/WidgetManager.h"
-#include "menus/GalleryScreen.h"
-#include "menus/GalleryWidgetsPage.h"
+#include "gallery/GalleryScreen.h"
+#include "gallery/GalleryWidgetsPage.h"
 #include "platform/ContentResolver.h"
 #include "support/TestSupport.h"
 #include "unit/GuiTestScreen.h"

@@ -176,7 +176,6 @@ TEST(GameApp, RequestExitSetsTheFlags) {
     EXPECT_FALSE(app.isQuitRequested());
     app.requestExit(false);
     EXPECT_TRUE(app.isQuitRequested());
-    EXPECT_EQ(GameApp::instance(), &app);
 }
 
 }  // namespace

@@ -35,7 +35,6 @@ TEST(GlobalEventManager, IdsStartAtZeroAndANullListenerGetsNone) {
     EXPECT_EQ(events.registerListener(&b), 1);
     events.unregisterListener(0);
     EXPECT_EQ(events.registerListener(&a), 2) << "ids are never given out twice";
-    EXPECT_EQ(GlobalEventManager::instance(), &events);
 }
 
 TEST(GlobalEventManager, BroadcastReachesSubscribersOfTheTypeInIdOrder) {

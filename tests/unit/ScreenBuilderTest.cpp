@@ -93,6 +93,21 @@ TEST(ScreenBuilder, NothingToShowLeavesTheStackAndClearsTheMode) {
     }
 }
 
+// A brain game asks for what comes next in its own place: it goes only when
+// something comes, and stays (for its game-finished message) when nothing does.
+TEST(ScreenBuilder, ANextStepInPlaceOfTheTopReplacesItOnlyWhenOneComes) {
+    for (const bool comes : {true, false}) {
+        SCOPED_TRACE(comes ? "a step comes" : "nothing comes");
+        Fixture f;
+        if (!comes) f.screens.refuse = {"scene"};
+        f.app.pushState(std::make_unique<NamedScreen>("under"));
+        f.app.pushState(std::make_unique<NamedScreen>("asking"));
+        EXPECT_EQ(f.builder.startNextStep(true), comes);
+        EXPECT_EQ(topName(f.app), comes ? "scene 2 0 content/scenes/A01/Scene.xml" : "asking");
+        EXPECT_EQ(f.app.stateCount(), 2u);
+    }
+}
+
 TEST(ScreenBuilder, AMinigameTypeBeyondTheEightShowsNothing) {
     TestApp app;
     SceneCatalogue catalogue({catalogueEntry("A01", 2, 1)});

@@ -136,8 +136,8 @@ int prepare(const std::string& data) {
     Log::setSilent(true);
     BenchApp app(gameOptions(data));
     ProfileContainer* profiles = app.profiles();
-    if (!profiles) return 1;
-    if (!profiles->currentProfile()) ProgressFlow(*profiles, SceneCatalogue::instance()).createProfile("Bench");
+    if (!profiles || !app.catalogue()) return 1;
+    if (!profiles->currentProfile()) ProgressFlow(*profiles, *app.catalogue()).createProfile("Bench");
     app.saveStore()->save();
     return 0;
 }

@@ -1,4 +1,4 @@
-#include "menus/GalleryControlsPanel.h"
+#include "gallery/GalleryControlsPanel.h"
 
 #include "engine/GameApp.h"
 #include "engine/InputEvents.h"
@@ -10,8 +10,8 @@
 #include "media/Font.h"
 #include "media/Graphics.h"
 #include "media/ResourceManager.h"
-#include "menus/GalleryScreen.h"
-#include "menus/GalleryWidgetsPage.h"
+#include "gallery/GalleryScreen.h"
+#include "gallery/GalleryWidgetsPage.h"
 #include "platform/KeyMap.h"
 
 #include <cstdio>

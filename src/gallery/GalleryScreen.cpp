@@ -1,4 +1,4 @@
-#include "menus/GalleryScreen.h"
+#include "gallery/GalleryScreen.h"
 
 #include "engine/GameApp.h"
 #include "engine/InputEvents.h"
@@ -11,9 +11,9 @@
 #include "media/ResourceManager.h"
 #include "media/ResourceTables.h"
 #include "media/SDLSoundSystem.h"
-#include "menus/GalleryOverlayScreen.h"
-#include "menus/GalleryTile.h"
-#include "menus/GalleryWidgetsPage.h"
+#include "gallery/GalleryOverlayScreen.h"
+#include "gallery/GalleryTile.h"
+#include "gallery/GalleryWidgetsPage.h"
 #include "platform/ContentResolver.h"
 #include "platform/KeyMap.h"
 

@@ -1,4 +1,4 @@
-#include "menus/GalleryTile.h"
+#include "gallery/GalleryTile.h"
 
 #include "media/Font.h"
 #include "media/Graphics.h"

@@ -1,4 +1,4 @@
-#include "menus/GalleryWidgetsPage.h"
+#include "gallery/GalleryWidgetsPage.h"
 
 #include "anim/AnimationElement2D.h"
 #include "anim/KeyFrame.h"
@@ -15,8 +15,8 @@
 #include "media/GLTexture.h"
 #include "media/Graphics.h"
 #include "media/ResourceManager.h"
-#include "menus/GalleryControlsPanel.h"
-#include "menus/GalleryScreen.h"
+#include "gallery/GalleryControlsPanel.h"
+#include "gallery/GalleryScreen.h"
 #include "platform/ContentResolver.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "menus/GalleryOverlayScreen.h"
+#include "gallery/GalleryOverlayScreen.h"
 
 #include "engine/GameApp.h"
 #include "engine/InputEvents.h"
