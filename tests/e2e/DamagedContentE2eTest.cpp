@@ -62,6 +62,8 @@ Damage firstItem(const std::string& attribute, const std::string& value) {
 // The settings before the profiles (24 bytes), the profile count and current
 // one (8) and one profile's fixed part (83).
 constexpr std::size_t SETTINGS_AND_PROFILE = 24 + 8 + 83;
+// Where the play time lies among the settings: a run that gets going adds to it.
+constexpr std::size_t PLAY_TIME = 20;
 
 struct DamagedFile {
     const char* kind;
@@ -183,10 +185,13 @@ TEST_P(DamagedContent, TheGameGoesOnAndNamesTheFile) {
     for (const auto& entry : std::filesystem::directory_iterator(root.path() + "/home"))
         beside.push_back(entry.path().filename().string());
     EXPECT_EQ(beside, std::vector<std::string>{"data"}) << c.kind;
-    // Settings, play time, the profile and its place as they were.
+    // Settings, the profile and its place as they were; only the play time grew.
     const std::string kept = readFile(save);
     ASSERT_EQ(kept.size(), seeded.bytes.size()) << c.kind << "\n" << run.err;
-    EXPECT_EQ(kept.substr(0, SETTINGS_AND_PROFILE), seeded.bytes.substr(0, SETTINGS_AND_PROFILE)) << c.kind;
+    EXPECT_EQ(kept.substr(0, PLAY_TIME), seeded.bytes.substr(0, PLAY_TIME)) << c.kind;
+    EXPECT_EQ(kept.substr(PLAY_TIME + 4, SETTINGS_AND_PROFILE - PLAY_TIME - 4),
+              seeded.bytes.substr(PLAY_TIME + 4, SETTINGS_AND_PROFILE - PLAY_TIME - 4))
+        << c.kind;
     EXPECT_EQ(kept.substr(kept.size() - 4), seeded.bytes.substr(seeded.bytes.size() - 4)) << c.kind;
     EXPECT_FALSE(std::filesystem::exists(save + ".bad")) << c.kind;
     // A value the game replaces is named once.

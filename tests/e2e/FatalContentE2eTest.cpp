@@ -27,6 +27,13 @@ int errorLines(const std::string& err) {
     return count;
 }
 
+// Lines of the game's own; the sound library prints "error: " inside lines of its own.
+int lineStartingErrors(const std::string& err) {
+    int count = err.rfind("error: ", 0) == 0 ? 1 : 0;
+    for (std::size_t at = err.find("\nerror: "); at != std::string::npos; at = err.find("\nerror: ", at + 1)) ++count;
+    return count;
+}
+
 }  // namespace
 
 TEST(FatalContentE2e, ABrokenCatalogueEndsTheGameWithStatusOneAndKeepsTheSave) {
@@ -52,7 +59,10 @@ TEST(FatalContentE2e, ABrokenCatalogueEndsTheGameWithStatusOneAndKeepsTheSave) {
          },
          "error: content/config/scenes.xml: no enabled entry with a scene or a minigame; nothing to play"},
         {"a document type",
-         [](const std::string& file) { replacePackFile(file, "<!DOCTYPE Game>\n" + readFile(file)); },
+         [](const std::string& file) {
+             std::string text = readFile(file);
+             replacePackFile(file, text.replace(text.find("<Game>"), 6, "<!DOCTYPE Game>\n<Game>"));
+         },
          "error: content/config/scenes.xml: has a document type declaration; refused"},
     };
     for (const auto& c : cases) {
@@ -134,10 +144,14 @@ TEST(FatalContentE2e, ASceneWithNothingToFindIsNotPlayedAndKeepsTheSave) {
     EXPECT_EQ(run.exitCode, 1) << run.err;
     EXPECT_NE(run.err.find("error: content/scenes/A01/Scene.xml: no item to find; nothing to play"), std::string::npos)
         << run.err;
-    EXPECT_EQ(errorLines(run.err), 1) << run.err;
+    EXPECT_EQ(lineStartingErrors(run.err), 1) << run.err;
     const std::string kept = readFile(save);
     ASSERT_EQ(kept.size(), seeded.bytes.size());
-    EXPECT_EQ(kept.substr(0, SETTINGS_AND_PROFILE), seeded.bytes.substr(0, SETTINGS_AND_PROFILE));
+    // Settings, the profile and its place as they were; only the play time grew.
+    constexpr std::size_t PLAY_TIME = 20;
+    EXPECT_EQ(kept.substr(0, PLAY_TIME), seeded.bytes.substr(0, PLAY_TIME));
+    EXPECT_EQ(kept.substr(PLAY_TIME + 4, SETTINGS_AND_PROFILE - PLAY_TIME - 4),
+              seeded.bytes.substr(PLAY_TIME + 4, SETTINGS_AND_PROFILE - PLAY_TIME - 4));
     EXPECT_EQ(kept.substr(kept.size() - 4), seeded.bytes.substr(seeded.bytes.size() - 4)) << "sound volume";
     EXPECT_FALSE(fs::exists(save + ".bad"));
 }

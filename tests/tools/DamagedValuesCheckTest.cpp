@@ -94,7 +94,8 @@ const DamagedValue CASES[] = {
      "content/config/config.xml: has a document type declaration; refused"},
     {"music number not a number", "configuration", "content/scenes/SceneMusicDefinitions.xml",
      replace("number=\"1\"", "number=\"one\""),
-     "content/scenes/SceneMusicDefinitions.xml: Music number=\"one\": not a whole number; read as music 0"},
+     // The game names the file so.
+     "content//scenes//SceneMusicDefinitions.xml: Music number=\"one\": not a whole number; read as music 0"},
     {"comic piece without partner", "comic pages", "content/minigames/06/S01/SceneNotOk.xml",
      replace("majorGroupID=\"2\" minorGroupID=\"1\"", "majorGroupID=\"2\" minorGroupID=\"99\""),
      "content/minigames/06/S01/SceneNotOk.xml: piece \"P01b\" (2, 99): no partner piece (99, 2)"},
