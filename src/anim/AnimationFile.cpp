@@ -1,5 +1,6 @@
 #include "anim/AnimationFile.h"
 
+#include "platform/ContentWarnings.h"
 #include "platform/ContentXml.h"
 #include "platform/Log.h"
 
@@ -20,7 +21,7 @@ public:
         if (count_ == 0) return;
         std::string line = path + ": " + first_;
         if (count_ > 1) line += " (and " + std::to_string(count_ - 1) + " more problems)";
-        Log::warning(line);
+        ContentWarnings::note(path, line.substr(path.size() + 2));
     }
 
 private:

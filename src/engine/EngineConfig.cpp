@@ -2,6 +2,7 @@
 
 #include "engine/SDLGameApp.h"
 #include "media/GLTexture.h"
+#include "platform/ContentWarnings.h"
 #include "platform/ContentResolver.h"
 #include "platform/ContentXml.h"
 #include "platform/Log.h"
@@ -14,7 +15,7 @@ namespace {
 std::string text(const tinyxml2::XMLElement* element, const char* name, const std::string& path) {
     const char* value = element->Attribute(name);
     if (!value) {
-        Log::warning(path + ": <" + element->Name() + "> has no \"" + name + "\" attribute");
+        ContentWarnings::note(path, std::string("<") + element->Name() + "> has no \"" + name + "\" attribute");
         return "";
     }
     return value;
@@ -23,7 +24,7 @@ std::string text(const tinyxml2::XMLElement* element, const char* name, const st
 int number(const tinyxml2::XMLElement* element, const char* name, int fallback, const std::string& path) {
     int value = fallback;
     if (element->QueryIntAttribute(name, &value) != tinyxml2::XML_SUCCESS) {
-        Log::warning(path + ": <" + element->Name() + "> has no whole number \"" + name + "\"");
+        ContentWarnings::note(path, std::string("<") + element->Name() + "> has no whole number \"" + name + "\"");
         return fallback;
     }
     return value;
@@ -58,12 +59,24 @@ bool EngineConfig::read(const tinyxml2::XMLElement& root, const std::string& pat
             width_ = width;
             height_ = height;
         } else {
-            Log::warning(path + ": screen size " + std::to_string(width) + "x" + std::to_string(height) +
+            ContentWarnings::note(path, "screen size " + std::to_string(width) + "x" + std::to_string(height) +
                          " is not usable; " + std::to_string(width_) + "x" + std::to_string(height_) + " is used");
         }
-        bitDepth_ = number(resolution, "bitDepth", bitDepth_, path);
+        const int depth = number(resolution, "bitDepth", bitDepth_, path);
+        if (depth == 16 || depth == 24 || depth == 32)
+            bitDepth_ = depth;
+        else
+            ContentWarnings::warn(path, "ScreenResolution", "bitDepth", std::to_string(depth),
+                                  "not 16, 24 or 32; " + std::to_string(bitDepth_) + " is used");
     }
-    if (auto* caption = application->FirstChildElement("WindowCaption")) windowCaption_ = text(caption, "name", path);
+    if (auto* caption = application->FirstChildElement("WindowCaption")) {
+        windowCaption_ = text(caption, "name", path);
+        if (windowCaption_.size() > MAX_CAPTION_BYTES) {
+            ContentWarnings::warn(path, "WindowCaption", "name", windowCaption_,
+                                  "longer than " + std::to_string(MAX_CAPTION_BYTES) + " bytes; cut there");
+            windowCaption_.resize(MAX_CAPTION_BYTES);
+        }
+    }
     if (auto* save = root.FirstChildElement("Savegame")) {
         saveFolder_ = text(save, "folder", path);
         saveFileName_ = text(save, "filename", path);
@@ -75,7 +88,7 @@ bool EngineConfig::read(const tinyxml2::XMLElement& root, const std::string& pat
     if (auto* logos = root.FirstChildElement("LogoScreens")) {
         for (auto* screen = logos->FirstChildElement("Screen"); screen; screen = screen->NextSiblingElement("Screen")) {
             if (logoScreens_.size() >= MAX_LIST_ENTRIES) {
-                Log::warning(path + ": more than " + std::to_string(MAX_LIST_ENTRIES) +
+                ContentWarnings::note(path, "more than " + std::to_string(MAX_LIST_ENTRIES) +
                              " logo screens; the rest are ignored");
                 break;
             }
@@ -89,7 +102,7 @@ bool EngineConfig::read(const tinyxml2::XMLElement& root, const std::string& pat
              cursor = cursor->NextSiblingElement("Cursor"))
         {
             if (cursors_.size() >= MAX_LIST_ENTRIES) {
-                Log::warning(path + ": more than " + std::to_string(MAX_LIST_ENTRIES) + " cursors; the rest are ignored");
+                ContentWarnings::note(path, "more than " + std::to_string(MAX_LIST_ENTRIES) + " cursors; the rest are ignored");
                 break;
             }
             cursors_.push_back({number(cursor, "id", 0, path), text(cursor, "imageFile", path)});

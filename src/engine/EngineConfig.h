@@ -34,6 +34,8 @@ public:
 
     // Larger screens than this cannot be opened on any desktop.
     static constexpr int MAX_SCREEN_SIDE = 16384;
+    // A window title, not a paragraph.
+    static constexpr std::size_t MAX_CAPTION_BYTES = 200;
     // Logo screens and cursors: a handful each.
     static constexpr std::size_t MAX_LIST_ENTRIES = 100;
 

@@ -1,5 +1,6 @@
 #include "media/FontData.h"
 
+#include "platform/ContentWarnings.h"
 #include "platform/ContentXml.h"
 #include "platform/Log.h"
 
@@ -64,7 +65,7 @@ bool FontData::read(const tinyxml2::XMLElement& fontElement, const std::string& 
                 return false;
             }
             const char* file = page->Attribute("file");
-            if (!file) Log::warning(name + ": <page> without a \"file\" attribute");
+            if (!file) ContentWarnings::note(name, "<page> without a \"file\" attribute");
             pageFiles_.emplace_back(file ? file : "");
         }
     }
@@ -94,7 +95,7 @@ bool FontData::read(const tinyxml2::XMLElement& fontElement, const std::string& 
         }
     }
     if (clamped > 0)
-        Log::warning(name + ": " + std::to_string(clamped) + " glyph measure(s) beyond " +
+        ContentWarnings::note(name, std::to_string(clamped) + " glyph measure(s) beyond " +
                      std::to_string(MAX_GLYPH_METRIC) + " pixels; clamped");
     if (const auto* kernings = font->FirstChildElement("kernings")) {
         for (const auto* k = kernings->FirstChildElement("kerning"); k; k = k->NextSiblingElement("kerning")) {

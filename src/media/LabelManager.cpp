@@ -1,5 +1,7 @@
 #include "media/LabelManager.h"
 
+#include "media/LabelKeys.h"
+#include "platform/ContentWarnings.h"
 #include "platform/ContentXml.h"
 #include "platform/Log.h"
 
@@ -9,7 +11,11 @@ bool LabelManager::loadLabels(const std::string& path) {
     labels_.clear();
     tinyxml2::XMLDocument document;
     const tinyxml2::XMLElement* strings = ContentXml::load(path, document, "Strings", "labels file");
-    return strings && read(*strings, path);
+    if (!strings || !read(*strings, path)) return false;
+    for (const char* key : labelKeys())
+        if (!hasLabel(key))
+            ContentWarnings::warn(path, "Label", key, "", "missing; the game shows \"" + getLabel(key) + "\"");
+    return true;
 }
 
 bool LabelManager::parseLabels(const std::string& xml, const std::string& name) {
@@ -43,10 +49,10 @@ bool LabelManager::read(const tinyxml2::XMLElement& root, const std::string& nam
         setLabel(attribute->Name(), attribute->Value());
     }
     if (bare > 0)
-        Log::warning(name + ": " + std::to_string(bare) + " label element(s) without attributes, first on line " +
+        ContentWarnings::note(name, std::to_string(bare) + " label element(s) without attributes, first on line " +
                      std::to_string(bareLine) + "; skipped");
     if (tooLong > 0)
-        Log::warning(name + ": " + std::to_string(tooLong) + " label(s) longer than " +
+        ContentWarnings::note(name, std::to_string(tooLong) + " label(s) longer than " +
                      std::to_string(MAX_LABEL_BYTES) + " bytes, first \"" + longKey + "\"; skipped");
     return true;
 }

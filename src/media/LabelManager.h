@@ -17,7 +17,8 @@ public:
     static constexpr std::size_t MAX_LABELS = 20000;
 
     // Replaces the table with the labels of a "Strings" file; a file that
-    // cannot be read leaves the table empty.
+    // cannot be read leaves the table empty. Every key the game asks for and
+    // the file lacks is warned about.
     bool loadLabels(const std::string& path);
     // The same from the XML text itself; `name` is used in error lines.
     bool parseLabels(const std::string& xml, const std::string& name);

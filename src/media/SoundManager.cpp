@@ -1,5 +1,7 @@
 #include "media/SoundManager.h"
 
+#include "platform/ContentNumbers.h"
+#include "platform/ContentWarnings.h"
 #include "platform/ContentXml.h"
 #include "platform/Log.h"
 
@@ -30,6 +32,11 @@ void SoundManager::read(const tinyxml2::XMLElement& root, const std::string& nam
         const tinyxml2::XMLAttribute* last = attribute;
         while (last->Next()) last = last->Next();
         const int number = std::atoi(attribute->Value());
+        if (double strict = 0; !ContentNumbers::parse(attribute->Value(), true, strict))
+            ContentWarnings::warn(name, entry->Name(), attribute->Name(), attribute->Value(),
+                                  "not a whole number; read as music " + std::to_string(number));
+        if (!*last->Value())
+            ContentWarnings::warn(name, entry->Name(), last->Name(), "", "names no music; that number plays silence");
         if (music_.size() >= MAX_ENTRIES && !music_.count(number)) {
             Log::error(name + ": more than " + std::to_string(MAX_ENTRIES) + " music numbers; the rest are ignored");
             return;
@@ -40,5 +47,5 @@ void SoundManager::read(const tinyxml2::XMLElement& root, const std::string& nam
 
 std::string SoundManager::lookup(int number) const {
     const auto found = music_.find(number);
-    return found == music_.end() ? "ERROR" : found->second;
+    return found == music_.end() ? NO_MUSIC : found->second;
 }

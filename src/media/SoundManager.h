@@ -14,12 +14,14 @@ class SoundManager {
 public:
     // A scene names one of a handful of themes.
     static constexpr std::size_t MAX_ENTRIES = 1000;
+    // What lookup gives for a number without entry.
+    static constexpr const char* NO_MUSIC = "ERROR";
 
     // A file that cannot be read leaves every lookup at "ERROR".
     void loadDefinitions(const std::string& path);
     // The same from the XML text itself; `name` is used in error lines.
     void parseDefinitions(const std::string& xml, const std::string& name);
-    // The identifier, or "ERROR" for a number without entry.
+    // The identifier, or NO_MUSIC for a number without entry.
     std::string lookup(int number) const;
 
 private:

@@ -1,6 +1,7 @@
 #include "minigames/ComicPage.h"
 
 #include "platform/ContentResolver.h"
+#include "platform/ContentWarnings.h"
 #include "scene/SceneFile.h"
 
 #include <algorithm>
@@ -40,13 +41,41 @@ bool fill(const SceneFileContents& contents, const std::string& folder, ComicPag
     return true;
 }
 
+bool pickable(const ItemAttributes& piece) { return piece.majorGroupID > 0 && piece.minorGroupID > 0; }
+
+bool hasPartner(const ComicPage& page, const ItemAttributes& piece) {
+    return std::any_of(page.pieces.begin(), page.pieces.end(), [&](const ItemAttributes& other) {
+        return &other != &piece && pickable(other) && other.majorGroupID == piece.minorGroupID &&
+               other.minorGroupID == piece.majorGroupID;
+    });
+}
+
+void warnUnpaired(const std::string& path, const ComicPage& page) {
+    for (std::size_t i = 0; i < page.pieces.size(); ++i) {
+        const ItemAttributes& piece = page.pieces[i];
+        if (!pickable(piece) || hasPartner(page, piece)) continue;
+        ContentWarnings::warn(path, "Item " + std::to_string(i), "minorGroupID", std::to_string(piece.minorGroupID),
+                              "no piece has the partner groups (" + std::to_string(piece.minorGroupID) + ", " +
+                                  std::to_string(piece.majorGroupID) + "); this piece pairs with none");
+    }
+}
+
 }  // namespace
+
+int ComicPage::pairCount() const {
+    int halves = 0;
+    for (const ItemAttributes& piece : pieces)
+        if (pickable(piece) && piece.majorGroupID < piece.minorGroupID && hasPartner(*this, piece)) ++halves;
+    return halves;
+}
 
 bool ComicPage::read(const std::string& folder, const std::string& fileName, ComicPage& page, std::string& problem) {
     page = ComicPage();
     SceneFileContents contents;
     if (!SceneFile::read(folder + fileName, contents, problem)) return false;
-    return fill(contents, folder, page, problem);
+    if (!fill(contents, folder, page, problem)) return false;
+    warnUnpaired(folder + fileName, page);
+    return true;
 }
 
 bool ComicPage::parse(std::string_view xml, const std::string& folder, ComicPage& page, std::string& problem) {

@@ -20,10 +20,14 @@ struct ComicPage {
 
     // Reads folder + fileName through the content resolver. False when the
     // file is missing, does not parse or cannot be a page; `problem` then
-    // says why (without the path).
+    // says why (without the path). A piece without partner is warned about.
     static bool read(const std::string& folder, const std::string& fileName, ComicPage& page, std::string& problem);
     // The same for a document in memory.
     static bool parse(std::string_view xml, const std::string& folder, ComicPage& page, std::string& problem);
+
+    // Pairs of pieces the page holds: pickable pieces (both group ids above
+    // zero) whose partner, the ids swapped, is on the page too.
+    int pairCount() const;
 
     // The record of the finished page for a piece with these group ids; an
     // empty record (at 0, 0) when there is none.

@@ -9,6 +9,7 @@
 #include "media/ResourceManager.h"
 #include "media/Sound.h"
 #include "minigames/ComicBookObject.h"
+#include "platform/ContentWarnings.h"
 #include "platform/Log.h"
 
 #include <cstdio>
@@ -23,6 +24,17 @@ MgComicBook::MgComicBook(const MinigameSetup& setup)
         problem_ = folder_ + FINISHED_PAGE + ": " + problem;
     else if (!ComicPage::read(folder_, SCATTERED_PAGE, startLayout_, problem))
         problem_ = folder_ + SCATTERED_PAGE + ": " + problem;
+    if (!problem_.empty()) return;
+    // The game ends when every pair is found: it can only count those the page holds.
+    const int pairs = startLayout_.pairCount();
+    if (pairs == 0) {
+        problem_ = folder_ + SCATTERED_PAGE + ": no pair of pieces; nothing to play";
+    } else if (pairs < pairsTotal_) {
+        ContentWarnings::warn(folder_ + SCATTERED_PAGE, "Scene", "", "",
+                              std::to_string(pairs) + " pair(s) of pieces, the game counts " +
+                                  std::to_string(pairsTotal_) + "; it ends after " + std::to_string(pairs));
+        pairsTotal_ = pairs;
+    }
 }
 
 MgComicBook::~MgComicBook() = default;

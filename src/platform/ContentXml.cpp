@@ -1,8 +1,8 @@
 #include "platform/ContentXml.h"
 
 #include "platform/ContentResolver.h"
+#include "platform/ContentWarnings.h"
 #include "platform/FileBytes.h"
-#include "platform/Log.h"
 
 #include <tinyxml2.h>
 
@@ -16,6 +16,7 @@ std::string parseError(const tinyxml2::XMLDocument& document) {
 }
 
 std::string rootProblem(const tinyxml2::XMLDocument& document, const char* root) {
+    if (std::string refused = ContentXml::refusal(document); !refused.empty()) return refused;
     if (document.FirstChildElement(root)) return "";
     return root ? std::string("no <") + root + "> root element" : "no root element";
 }
@@ -23,13 +24,31 @@ std::string rootProblem(const tinyxml2::XMLDocument& document, const char* root)
 const tinyxml2::XMLElement* reported(const std::string& path, const std::string& problem,
                                      const tinyxml2::XMLDocument& document, const char* root) {
     if (!problem.empty()) {
-        Log::error(path + ": " + problem);
+        ContentWarnings::refuse(path, problem);
         return nullptr;
     }
     return document.FirstChildElement(root);
 }
 
 }  // namespace
+
+std::string ContentXml::refusal(const tinyxml2::XMLDocument& document) {
+    // A declaration belongs before the root, but tinyxml2 keeps one anywhere.
+    std::vector<const tinyxml2::XMLNode*> pending{document.FirstChild()};
+    while (!pending.empty()) {
+        const tinyxml2::XMLNode* node = pending.back();
+        pending.pop_back();
+        if (!node) continue;
+        pending.push_back(node->NextSibling());
+        pending.push_back(node->FirstChild());
+        const tinyxml2::XMLUnknown* unknown = node->ToUnknown();
+        if (!unknown || !unknown->Value()) continue;
+        const std::string text = unknown->Value();
+        if (text.rfind("DOCTYPE", 0) == 0 || text.rfind("ENTITY", 0) == 0)
+            return "has a document type declaration; refused (content files declare no entities)";
+    }
+    return "";
+}
 
 std::string ContentXml::readText(const std::string& diskPath, std::string& text) {
     text.clear();

@@ -27,6 +27,11 @@ public:
     static const tinyxml2::XMLElement* parse(const std::string& text, const std::string& path,
                                              tinyxml2::XMLDocument& document, const char* root);
 
+    // Why a document that parsed is still refused (a document type
+    // declaration: tinyxml2 never expands its entities, and no content file
+    // needs one); empty when it is not.
+    static std::string refusal(const tinyxml2::XMLDocument& document);
+
     // Reads the text of a file found on disk, at most MAX_FILE_BYTES: empty
     // when read, else the problem in words.
     static std::string readText(const std::string& diskPath, std::string& text);

@@ -19,6 +19,7 @@
 #include "media/Sound.h"
 #include "media/SoundManager.h"
 #include "media/Texture.h"
+#include "platform/ContentWarnings.h"
 #include "platform/KeyMap.h"
 #include "platform/Log.h"
 #include "play/GoalPanelContext.h"
@@ -32,6 +33,7 @@
 #include "progress/Navigator.h"
 #include "progress/Profile.h"
 #include "progress/SceneCatalogue.h"
+#include "progress/SceneCatalogueFile.h"
 #include "progress/SceneMechanics.h"
 #include "progress/SceneStory.h"
 #include "scene/ClassKeys.h"
@@ -105,10 +107,14 @@ void GameScene::initialise(ResourceManager* resources) {
     }
     if (entry && entry->music != -1 && app && app->resourceManager()) {
         const std::string id = musicTable_->lookup(entry->music);
-        if (Music* music = app->resourceManager()->getMusic(id)) music->playMusic(-1);
+        if (id == SoundManager::NO_MUSIC)
+            ContentWarnings::warn(SceneCatalogueFile::PATH, "Scene " + std::to_string(entry->number), "music",
+                                  std::to_string(entry->music), "no track has this number; the scene plays in silence");
+        else if (Music* music = app->resourceManager()->getMusic(id))
+            music->playMusic(-1);
     }
     play(Res::SFX_START_SCENE);
-    if (!load(sceneFolder_, sceneFile_) && app) app->exitWithError();
+    if ((!load(sceneFolder_, sceneFile_) || nothingToFind_) && app) app->exitWithError();
 }
 
 void GameScene::registerObjectClasses() { registerStandardClasses(); }
@@ -116,6 +122,21 @@ void GameScene::registerObjectClasses() { registerStandardClasses(); }
 std::int32_t GameScene::classKeyFor(std::int32_t type, std::int32_t typeId) const { return gameClassKey(type, typeId); }
 
 void GameScene::afterLoad() {
+    // Checked before the profile's scene state is touched: a scene that cannot be played leaves the save as it was.
+    const std::vector<SceneObject*>& all = objects().objects();
+    const int findable = static_cast<int>(
+        std::count_if(all.begin(), all.end(), [](const SceneObject* o) { return TargetChooser::eligible(*o); }));
+    const int wanted = mechanic_ == Mechanic::FOCUS ? 1 : SceneNumbers::TARGETS;
+    const std::string path = sceneFolder_ + sceneFile_;
+    if (findable == 0 && TargetChooser::pieces(all).empty()) {
+        ContentWarnings::refuse(path, "no item to find; nothing to play");
+        nothingToFind_ = true;
+        return;
+    }
+    if (findable < wanted)
+        ContentWarnings::warn(path, "Scene", "", "",
+                              std::to_string(findable) + " item(s) to find, the search asks for " +
+                                  std::to_string(wanted) + "; it asks for those");
     if (const SceneState* saved = progress_.unfinished(); saved && rebuildGoals(*saved)) return;
     buildNewGoals();
 }

@@ -175,6 +175,8 @@ private:
     SceneObject* lastCollected_ = nullptr;
     bool playing_ = false;
     bool closing_ = false;
+    // The scene holds nothing to find: it is not played.
+    bool nothingToFind_ = false;
     // Scene dialogs on the screen: play never runs under one.
     int openDialogs_ = 0;
     // The item whose found goal completed last, for the hit's report.

@@ -1,11 +1,15 @@
 #include "progress/SceneCatalogueFile.h"
 
+#include "platform/ContentNumbers.h"
+#include "platform/ContentWarnings.h"
 #include "platform/ContentXml.h"
 #include "platform/Log.h"
 #include "platform/TextNumbers.h"
 #include "platform/XmlEscape.h"
 
 #include <tinyxml2.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -14,9 +18,45 @@ std::string attribute(const tinyxml2::XMLElement* element, const char* name) {
     return value ? value : "";
 }
 
-// Empty text means the part is absent.
-std::int32_t optionalNumber(const std::string& text) {
-    return text.empty() ? -1 : SceneCatalogueFile::leadingNumber(text);
+const NumberRule ENTRY_NUMBERS[] = {
+    {"mechanics", SceneCatalogueFile::FIRST_MECHANIC, SceneCatalogueFile::LAST_MECHANIC, -1, true},
+    {"minigame", 0, SceneCatalogueFile::MINIGAMES - 1, -1, true},
+    {"music", 0, 1000, -1, true},
+};
+
+// An absent part stays absent (-1). Text that is no number reads from its
+// leading digits, as it always has, after a warning; a part the game does not
+// have is left out after one, so no entry waits for what can never be played.
+std::int32_t checkedPart(const std::string& path, const std::string& element, const char* name,
+                         const std::string& text) {
+    if (text.empty()) return -1;
+    const NumberRule& rule = *ContentNumbers::find(ENTRY_NUMBERS, name);
+    double strict = 0;
+    const bool number = ContentNumbers::parse(text, true, strict);
+    const std::int32_t value = SceneCatalogueFile::leadingNumber(text);
+    if (value >= rule.min && value <= rule.max) {
+        if (!number)
+            ContentWarnings::warn(path, element, name, text,
+                                  "not a whole number; " + std::to_string(value) + " is used");
+        return value;
+    }
+    const std::string part = std::string(name) == "mechanics" ? "search mechanic"
+                             : std::string(name) == "minigame" ? "minigame"
+                                                               : "music number";
+    ContentWarnings::warn(path, element, name, text,
+                          "no " + part + " the game has (" + ContentNumbers::text(rule.min) + " to " +
+                              ContentNumbers::text(rule.max) + "); the entry goes without it");
+    return -1;
+}
+
+void checkEntry(const std::string& path, SceneEntry& entry, std::size_t index) {
+    const std::string element = "Scene " + std::to_string(index + 1);
+    if (entry.name.size() > SceneCatalogueFile::MAX_NAME_BYTES) {
+        ContentWarnings::warn(path, element, "name", entry.name,
+                              "longer than " + std::to_string(SceneCatalogueFile::MAX_NAME_BYTES) +
+                                  " bytes; cut there");
+        entry.name.resize(SceneCatalogueFile::MAX_NAME_BYTES);
+    }
 }
 
 bool fromRoot(const tinyxml2::XMLElement* root, const std::string& path, std::vector<SceneEntry>& entries,
@@ -35,13 +75,15 @@ bool fromRoot(const tinyxml2::XMLElement* root, const std::string& path, std::ve
                 if (!scene->Attribute(name))
                     lacking->push_back("entry " + std::to_string(entries.size() + 1) + " lacks its \"" + name +
                                        "\" attribute");
+        const std::string element = "Scene " + std::to_string(entries.size() + 1);
         entry.number = SceneCatalogueFile::leadingNumber(attribute(scene, "number"));
         entry.name = attribute(scene, "name");
         entry.folder = attribute(scene, "folder");
-        entry.mechanics = optionalNumber(attribute(scene, "mechanics"));
-        entry.minigame = optionalNumber(attribute(scene, "minigame"));
-        entry.music = optionalNumber(attribute(scene, "music"));
+        entry.mechanics = checkedPart(path, element, "mechanics", attribute(scene, "mechanics"));
+        entry.minigame = checkedPart(path, element, "minigame", attribute(scene, "minigame"));
+        entry.music = checkedPart(path, element, "music", attribute(scene, "music"));
         entry.enabled = attribute(scene, "enabled") != "false";
+        checkEntry(path, entry, entries.size());
         entry.resetFlags();
         entries.push_back(std::move(entry));
     }
@@ -63,7 +105,27 @@ bool SceneCatalogueFile::read(const std::string& path, std::vector<SceneEntry>& 
                               std::vector<std::string>* lacking) {
     entries.clear();
     tinyxml2::XMLDocument document;
-    return fromRoot(ContentXml::load(path, document, "Game", "scene catalogue"), path, entries, lacking);
+    if (!fromRoot(ContentXml::load(path, document, "Game", "scene catalogue"), path, entries, lacking)) return false;
+    // The game would look for the scene in content/scenes/ itself.
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        SceneEntry& entry = entries[i];
+        if (!entry.hasScene() || !entry.folder.empty()) continue;
+        ContentWarnings::warn(path, "Scene " + std::to_string(i + 1), "folder", "",
+                              "no scene folder; the entry goes without its scene");
+        entry.mechanics = -1;
+        entry.resetFlags();
+    }
+    // Entries that all wait for nothing leave nothing to play; an empty <Game/> is a catalogue on purpose (tests,
+    // the gallery's packs).
+    const auto playable = [](const SceneEntry& entry) {
+        return entry.enabled && (entry.hasScene() || entry.hasMinigame());
+    };
+    if (!entries.empty() && std::none_of(entries.begin(), entries.end(), playable)) {
+        ContentWarnings::refuse(path, "no enabled entry with a scene or a minigame; nothing to play");
+        entries.clear();
+        return false;
+    }
+    return true;
 }
 
 std::string SceneCatalogueFile::write(const std::vector<SceneEntry>& entries) {

@@ -14,12 +14,21 @@ public:
     // A catalogue longer than this is not one a player could finish.
     static constexpr std::size_t MAX_ENTRIES = 1000;
 
+    // Search mechanics and minigame types the game has.
+    static constexpr int FIRST_MECHANIC = 2;
+    static constexpr int LAST_MECHANIC = 9;
+    static constexpr int MINIGAMES = 8;
+    // A scene's name is a short title in menus.
+    static constexpr std::size_t MAX_NAME_BYTES = 200;
+
     // Every attribute a Scene element carries.
     static constexpr const char* ATTRIBUTES[] = {"number", "name", "folder", "mechanics", "minigame", "music", "enabled"};
 
     // Reads a content path through the content resolver. False, after one
-    // error line, when the file is missing, does not parse or has no Game
-    // root; entries is then empty. With `lacking`, one line is added there
+    // error line, when the file is missing, does not parse, has no Game root
+    // or entries none of which is enabled and has a part to play; entries is
+    // then empty. An entry with a scene but no folder goes without the scene. A part the game
+    // does not have (mechanic, minigame, folder) is left out after a warning. With `lacking`, one line is added there
     // for every attribute an entry does not carry.
     static bool read(const std::string& path, std::vector<SceneEntry>& entries,
                      std::vector<std::string>* lacking = nullptr);

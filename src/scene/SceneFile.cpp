@@ -1,7 +1,10 @@
 #include "scene/SceneFile.h"
 
+#include "platform/ContentNumbers.h"
+#include "platform/ContentWarnings.h"
 #include "platform/ContentXml.h"
 #include "platform/XmlEscape.h"
+#include "scene/ClassKeys.h"
 
 #include <charconv>
 #include <cmath>
@@ -37,7 +40,60 @@ bool SceneFileItem::has(std::string_view attribute) const {
 
 namespace {
 
-void readItems(const tinyxml2::XMLDocument& document, SceneFileContents& contents) {
+// What any sensible scene keeps to: places around the 1024 x 768 layout,
+// colour components, group ids and frame counts far from the ends of an int.
+const NumberRule ITEM_NUMBERS[] = {
+    {"x", -1024, 2048, 0, false},        {"y", -768, 1536, 0, false},
+    {"angle", -360, 360, 0, false},      {"layer", -10000, 10000, 0, true},
+    {"majorGroupID", -1, 10000, 0, true}, {"minorGroupID", -1, 100000, 0, true},
+    {"R", 0, 255, 255, true},            {"G", 0, 255, 255, true},
+    {"B", 0, 255, 255, true},            {"A", 0, 255, 255, true},
+    {"type", -1, 100, 0, true},          {"typeId", -1, 1000, 0, true},
+};
+
+void replaceText(SceneFileItem& item, const std::string& attribute, const std::string& text) {
+    bool found = false;
+    for (auto& [name, value] : item.attributes)
+        if (name == attribute) value = text, found = true;
+    if (!found) item.attributes.emplace_back(attribute, text);
+    item.record.set(attribute, text);
+}
+
+void checkItem(const std::string& path, std::size_t index, SceneFileItem& item) {
+    const std::string element = "Item " + std::to_string(index);
+    for (auto& [name, value] : item.attributes) {
+        const NumberRule* rule = ContentNumbers::find(ITEM_NUMBERS, name);
+        if (!rule) continue;
+        double number = 0;
+        if (ContentNumbers::parse(value, rule->whole, number) && number >= rule->min && number <= rule->max) continue;
+        const std::string safe = ContentNumbers::text(ContentNumbers::checked(path, element, *rule, value));
+        value = safe;
+        item.record.set(name, safe);
+    }
+    for (const char* text : {"name", "infoTip"}) {
+        const std::string value = item.text(text);
+        if (value.size() <= SceneFile::MAX_TEXT_BYTES) continue;
+        ContentWarnings::warn(path, element, text, value,
+                              "longer than " + std::to_string(SceneFile::MAX_TEXT_BYTES) + " bytes; cut there");
+        replaceText(item, text, value.substr(0, SceneFile::MAX_TEXT_BYTES));
+    }
+    const std::int32_t key = gameClassKey(item.record.type, item.record.typeId);
+    if (key == ClassKey::ANIMATION_PLAYER) {
+        if (item.record.infoTip.empty())
+            ContentWarnings::warn(path, element, "infoTip", "", "names no animation; nothing is played");
+        return;
+    }
+    if (item.record.image.empty())
+        ContentWarnings::warn(path, element, "image", "", "no picture; the item is neither drawn nor asked for");
+    const bool target = key == ClassKey::COLLECTABLE && item.record.typeId != ItemKind::PIECE &&
+                        item.record.typeId != ItemKind::SPECIAL;
+    if (target && item.record.name.empty()) {
+        ContentWarnings::warn(path, element, "name", "", "no name; the item is never asked for");
+        replaceText(item, "typeId", std::to_string(ItemKind::SPECIAL));
+    }
+}
+
+void readItems(const tinyxml2::XMLDocument& document, SceneFileContents& contents, const std::string& path) {
     const tinyxml2::XMLElement* scene = document.FirstChildElement("Scene");
     contents.hasScene = scene != nullptr;
     if (!scene) return;
@@ -48,6 +104,7 @@ void readItems(const tinyxml2::XMLDocument& document, SceneFileContents& content
             item.attributes.emplace_back(a->Name(), a->Value());
             item.record.set(a->Name(), a->Value());
         }
+        if (!path.empty()) checkItem(path, contents.items.size(), item);
         contents.items.push_back(std::move(item));
     }
 }
@@ -61,7 +118,11 @@ bool SceneFile::parse(std::string_view xml, SceneFileContents& contents, std::st
         problem = documentProblem(document);
         return false;
     }
-    readItems(document, contents);
+    if (std::string refused = ContentXml::refusal(document); !refused.empty()) {
+        problem = refused;
+        return false;
+    }
+    readItems(document, contents, "");
     return true;
 }
 
@@ -70,7 +131,7 @@ bool SceneFile::read(const std::string& path, SceneFileContents& contents, std::
     tinyxml2::XMLDocument document;
     problem = ContentXml::readProblem(path, document);
     if (!problem.empty()) return false;
-    readItems(document, contents);
+    readItems(document, contents, path);
     return true;
 }
 

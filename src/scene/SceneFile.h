@@ -34,9 +34,13 @@ public:
     // Goal ids are item ids plus 1000 and plus 2000, with 1999 and 3000 up
     // taken: more items than this would make two goals share an id.
     static constexpr int MAX_ITEMS = 500;
+    // An item's name is a short word in the goal panel; its infoTip a key or a path.
+    static constexpr std::size_t MAX_TEXT_BYTES = 200;
 
     // Reads a content path through the content resolver. False when the file
-    // is missing or does not parse; `problem` then says why (without the path).
+    // is missing, does not parse or is refused; `problem` then says why
+    // (without the path). A value beyond what any sensible scene holds is
+    // replaced by a safe one after a warning naming item, attribute and value.
     static bool read(const std::string& path, SceneFileContents& contents, std::string& problem);
     // The same for a document in memory.
     static bool parse(std::string_view xml, SceneFileContents& contents, std::string& problem);

@@ -1,7 +1,10 @@
 // The real game on copies of the generated pack with one file damaged the way
 // a content author or a careless copy damages it: no crash, no hang, the
-// fallback, and one line on standard error naming the file.
+// fallback, one line on standard error naming the file (and, for a value the
+// game replaces, the element, the attribute and the value), and the player's
+// save as it was.
 #include "support/E2e.h"
+#include "support/SaveFileBytes.h"
 #include "support/TestSupport.h"
 
 #include <cctype>
@@ -51,12 +54,24 @@ std::string hugeJpeg(std::string jpeg) {
 
 std::string firstHalf(std::string bytes) { return bytes.substr(0, bytes.size() / 2); }
 
+// The first item's attribute takes `value`; its old value moves to an attribute no loader reads.
+Damage firstItem(const std::string& attribute, const std::string& value) {
+    return replace(" " + attribute + "=\"", " " + attribute + "=\"" + value + "\" old" + attribute + "=\"");
+}
+
+// The settings before the profiles (24 bytes), the profile count and current
+// one (8) and one profile's fixed part (83).
+constexpr std::size_t SETTINGS_AND_PROFILE = 24 + 8 + 83;
+// Where the play time lies among the settings: a run that gets going adds to it.
+constexpr std::size_t PLAY_TIME = 20;
+
 struct DamagedFile {
     const char* kind;
     const char* file;  // on disk, below the pack
     Damage damage;
     bool gallery;         // loaded by the gallery's widgets page, not at start
     const char* message;  // expected on standard error
+    const char* scene = nullptr;  // played straight away: the file is read when it starts
 };
 
 const DamagedFile CASES[] = {
@@ -103,6 +118,29 @@ const DamagedFile CASES[] = {
     {"save file name with a folder in it", "content/config/config.xml",
      replace("filename=\"settings.sav\"", "filename=\"../../settings.sav\""), false,
      "warning: content/config/config.xml: save file name \"../../settings.sav\" is not a plain file name"},
+    {"scene position that is no number", "content/scenes/A01/Scene.xml", firstItem("x", "abc"), false,
+     "warning: content/scenes/A01/Scene.xml: Item 0 x=\"abc\": not a number; 0 is used", "A01"},
+    {"scene group id at the end of an int", "content/scenes/A01/Scene.xml", firstItem("minorGroupID", "2147483647"),
+     false,
+     "warning: content/scenes/A01/Scene.xml: Item 0 minorGroupID=\"2147483647\": outside -1 to 100000; 100000 is "
+     "used",
+     "A01"},
+    {"scene item without a picture", "content/scenes/A01/Scene.xml", replace(" image=\"", " oldimage=\""), false,
+     "warning: content/scenes/A01/Scene.xml: Item 0 image=\"\": no picture; the item is neither drawn nor asked for",
+     "A01"},
+    {"catalogue mechanic the game does not have", "content/config/scenes.xml",
+     replace("mechanics=\"3\"", "mechanics=\"12\""), false,
+     "warning: content/config/scenes.xml: Scene 1 mechanics=\"12\": no search mechanic the game has (2 to 9); the "
+     "entry goes without it"},
+    {"label key the game asks for", "content/config/labels_en.xml", replace("<Label WELCOME=\"Welcome\"/>", ""),
+     false,
+     "warning: content/config/labels_en.xml: Label WELCOME=\"\": missing; the game shows \"error::not found "
+     "WELCOME\""},
+    {"labels with a document type", "content/config/labels_en.xml",
+     replace("<Strings>", "<!DOCTYPE Strings [<!ENTITY w \"Welcome\">]>\n<Strings>"), false,
+     "error: content/config/labels_en.xml: has a document type declaration; refused"},
+    {"configuration bit depth", "content/config/config.xml", replace("bitDepth=\"32\"", "bitDepth=\"-1\""), false,
+     "warning: content/config/config.xml: ScreenResolution bitDepth=\"-1\": not 16, 24 or 32; 32 is used"},
 };
 
 class DamagedContent : public ::testing::TestWithParam<DamagedFile> {};
@@ -122,8 +160,17 @@ TEST_P(DamagedContent, TheGameGoesOnAndNamesTheFile) {
     std::filesystem::remove(target);
     root.write(std::string("pack/") + c.file, damaged);
 
+    // A player's own settings, play time, and a profile with a place in the catalogue.
+    SaveFileWriter seeded;
+    seeded.i32(10).raw("LSTD_BW001").u8(0).u8(0).i32(33).i32(123456);
+    seeded.i32(1).i32(0).fixedPart("Ann", 3, 2).sceneState(2, 0);
+    seeded.i32(77);
+    const std::string save = root.write("home/data/Seekwise/settings.sav", seeded.bytes);
+
     std::vector<std::string> args = {"--data", data, "--windowed", "--fixed-step", "20"};
-    if (c.gallery) {
+    if (c.scene) {
+        args.insert(args.end(), {"--scene", c.scene, "--frames", "10"});
+    } else if (c.gallery) {
         // The widgets page loads the animations.
         const std::string script = root.write("open-widgets.txt", "wait 100\nkey 6\nwait 400\nquit\n");
         args.insert(args.end(), {"--gallery", "--script", script});
@@ -138,7 +185,20 @@ TEST_P(DamagedContent, TheGameGoesOnAndNamesTheFile) {
     for (const auto& entry : std::filesystem::directory_iterator(root.path() + "/home"))
         beside.push_back(entry.path().filename().string());
     EXPECT_EQ(beside, std::vector<std::string>{"data"}) << c.kind;
-    EXPECT_TRUE(std::filesystem::exists(appData + "/Seekwise/settings.sav")) << c.kind << "\n" << run.err;
+    // Settings, the profile and its place as they were; only the play time grew.
+    const std::string kept = readFile(save);
+    ASSERT_EQ(kept.size(), seeded.bytes.size()) << c.kind << "\n" << run.err;
+    EXPECT_EQ(kept.substr(0, PLAY_TIME), seeded.bytes.substr(0, PLAY_TIME)) << c.kind;
+    EXPECT_EQ(kept.substr(PLAY_TIME + 4, SETTINGS_AND_PROFILE - PLAY_TIME - 4),
+              seeded.bytes.substr(PLAY_TIME + 4, SETTINGS_AND_PROFILE - PLAY_TIME - 4))
+        << c.kind;
+    EXPECT_EQ(kept.substr(kept.size() - 4), seeded.bytes.substr(seeded.bytes.size() - 4)) << c.kind;
+    EXPECT_FALSE(std::filesystem::exists(save + ".bad")) << c.kind;
+    // A value the game replaces is named once.
+    if (std::string(c.message).find("=\"") != std::string::npos) {
+        const std::size_t first = run.err.find(c.message);
+        EXPECT_EQ(run.err.find(c.message, first + 1), std::string::npos) << c.kind << "\n" << run.err;
+    }
 }
 
 std::string caseName(const ::testing::TestParamInfo<DamagedFile>& info) {

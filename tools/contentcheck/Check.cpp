@@ -1,6 +1,7 @@
 #include "Check.h"
 
 #include "platform/ContentResolver.h"
+#include "platform/ContentWarnings.h"
 #include "platform/ContentXml.h"
 #include "scene/SceneFile.h"
 
@@ -11,7 +12,11 @@
 CheckContext::CheckContext(std::string base, std::string namedListsFolder)
     : base_(std::move(base)), named_(std::move(namedListsFolder)) {
     contentResolver().setBaseFolder(base_);
+    // What the game's loaders warn about is a problem of the pack.
+    ContentWarnings::setListener([this](const std::string& file, const std::string& what) { problem(file, what); });
 }
+
+CheckContext::~CheckContext() { ContentWarnings::setListener(nullptr); }
 
 std::string CheckContext::find(const std::string& contentPath) const {
     auto resolved = contentResolver().resolve(contentPath);

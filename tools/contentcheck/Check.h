@@ -13,6 +13,9 @@ struct SceneFileContents;
 class CheckContext {
 public:
     CheckContext(std::string base, std::string namedListsFolder);
+    ~CheckContext();
+    CheckContext(const CheckContext&) = delete;
+    CheckContext& operator=(const CheckContext&) = delete;
 
     const std::string& base() const { return base_; }
     const std::string& namedListsFolder() const { return named_; }

@@ -6,6 +6,7 @@
 #include "media/LabelKeys.h"
 #include "media/LabelManager.h"
 #include "media/ResourceTables.h"
+#include "media/SoundManager.h"
 #include "progress/SceneCatalogueFile.h"
 
 #include <tinyxml2.h>
@@ -116,6 +117,8 @@ void checkMusic(CheckContext& context) {
                                              "\", which is no music resource");
     }
     if (table.empty()) context.problem(MUSIC_TABLE, "maps no music number (the first child must be an entry)");
+    // The game's own reader warns about numbers it cannot read.
+    SoundManager().loadDefinitions(MUSIC_TABLE);
 
     // Every music number the scene catalogue uses needs an entry.
     // The scene checks report a catalogue that is missing or does not parse.
