@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Layout.h"
+
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -61,8 +63,8 @@ private:
     bool read(const tinyxml2::XMLElement& root, const std::string& path);
 
     std::string source_ = "content/config/config.xml";
-    int width_ = 1024;
-    int height_ = 768;
+    int width_ = Layout::WIDTH;
+    int height_ = Layout::HEIGHT;
     int bitDepth_ = 32;
     std::string windowCaption_;
     std::string saveFolder_;

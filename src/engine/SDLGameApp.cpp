@@ -11,6 +11,7 @@
 #include "platform/ContentResolver.h"
 #include "platform/ExitSignals.h"
 #include "platform/KeyMap.h"
+#include "platform/Layout.h"
 #include "platform/Log.h"
 #include "platform/TickSource.h"
 #include "platform/Utf8.h"
@@ -102,14 +103,14 @@ bool SDLGameApp::initVideo(int width, int height, int bitDepth, bool fullScreen)
     if (!openWindow(WindowPlacing::first(width, height, usableArea(0), rememberedPlace_), flags, problem)) {
         // Every screen is laid out for 1024 x 768: a size the desktop refuses
         // falls back to it.
-        if (width == LAYOUT_WIDTH && height == LAYOUT_HEIGHT) {
+        if (width == Layout::WIDTH && height == Layout::HEIGHT) {
             Log::error(problem);
             return false;
         }
         Log::warning(config_.source() + ": screen size " + std::to_string(width) + "x" +
                      std::to_string(height) + " cannot be opened (" + problem + "); 1024x768 is used");
-        width = screenWidth_ = LAYOUT_WIDTH;
-        height = screenHeight_ = LAYOUT_HEIGHT;
+        width = screenWidth_ = Layout::WIDTH;
+        height = screenHeight_ = Layout::HEIGHT;
         if (!openWindow(WindowPlacing::first(width, height, usableArea(0), std::nullopt), flags, problem)) {
             Log::error(problem);
             return false;

@@ -98,8 +98,6 @@ private:
     void settleWindow();
     WindowPlace currentPlace() const;
     WindowPlace usableArea(int display) const;
-    static constexpr int LAYOUT_WIDTH = 1024;
-    static constexpr int LAYOUT_HEIGHT = 768;
     void showSystemPointer(bool shown);
     void switchFullScreenForFocus(bool on);
     bool windowActive() const;

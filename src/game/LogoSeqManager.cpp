@@ -20,7 +20,7 @@ void LogoSeqManager::showNextLogo() {
     while (++logoIndex_ < static_cast<int>(entries_.size()))
         if (playLogo()) return;
     // Closing before the screen is on the stack would be undone by its entry.
-    if (app()) startClosing(0, true);
+    if (app()) startClosing(CLOSED_ACTION, true);
     else closeWhenShown_ = true;
 }
 
@@ -41,7 +41,7 @@ bool LogoSeqManager::playLogo() {
 }
 
 void LogoSeqManager::onShown() {
-    if (closeWhenShown_) startClosing(0, true);
+    if (closeWhenShown_) startClosing(CLOSED_ACTION, true);
 }
 
 void LogoSeqManager::onAnimationFinished(int animationId) {

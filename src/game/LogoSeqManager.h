@@ -16,6 +16,7 @@ struct LogoScreenEntry;
 class LogoSeqManager : public ScreenBase, public AnimationPlayerListener {
 public:
     static constexpr const char* INTRO_SOUND_PATH = "content/legals/larkspur/scene.xml";
+    static constexpr int CLOSED_ACTION = 0;
 
     // Builds the screen that follows the last logo.
     using NextScreen = std::function<std::unique_ptr<GameState>()>;

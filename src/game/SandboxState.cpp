@@ -3,6 +3,7 @@
 #include "engine/GameApp.h"
 #include "media/Graphics.h"
 #include "platform/KeyMap.h"
+#include "platform/Layout.h"
 #include "platform/Log.h"
 
 void SandboxState::onKeyEvent(KeyEvent* event) {
@@ -25,10 +26,10 @@ void SandboxState::drawBackground(Graphics* g) {
     // A calm vertical gradient in bands.
     for (int band = 0; band < 16; ++band) {
         const auto shade = static_cast<std::uint8_t>(30 + band * 4);
-        g->fillRect(0, band * 48, 1024, 48, Color(shade / 2, shade, static_cast<std::uint8_t>(shade + 30)));
+        g->fillRect(0, band * 48, Layout::WIDTH, 48, Color(shade / 2, shade, static_cast<std::uint8_t>(shade + 30)));
     }
     // A bar that grows with time, so frames differ visibly.
-    g->fillRect(0, 760, (elapsedMs_ / 10) % 1024, 8, Color(240, 200, 80));
+    g->fillRect(0, 760, (elapsedMs_ / 10) % Layout::WIDTH, 8, Color(240, 200, 80));
     // Keys pressed, as a row of pips.
     for (int i = 0; i < keysPressed_ && i < 60; ++i) g->fillRect(8 + i * 16, 8, 12, 12, Color(120, 220, 140));
     for (const Mark& mark : marks_) {

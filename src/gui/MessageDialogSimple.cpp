@@ -9,15 +9,11 @@
 #include "media/Font.h"
 #include "media/Graphics.h"
 #include "media/Texture.h"
-
-namespace {
-constexpr int LAYOUT_WIDTH = 1024;
-constexpr int LAYOUT_HEIGHT = 768;
-}  // namespace
+#include "platform/Layout.h"
 
 MessageDialogSimple::MessageDialogSimple(const DialogParams& params, MessageDialogSimpleListener* listener,
                                          int dialogId)
-    : Widget(WidgetRect{0, 0, 0, LAYOUT_WIDTH, LAYOUT_HEIGHT}), params_(params),
+    : Widget(WidgetRect{0, 0, 0, Layout::WIDTH, Layout::HEIGHT}), params_(params),
       player_(std::make_unique<AnimationPlayer>(this)), listener_(listener), dialogId_(dialogId) {
     if (!params_.openAnimation.empty()) player_->load(OPEN_ANIMATION_ID, params_.openAnimation);
     if (!params_.closeAnimation.empty()) player_->load(CLOSE_ANIMATION_ID, params_.closeAnimation);
@@ -26,18 +22,18 @@ MessageDialogSimple::MessageDialogSimple(const DialogParams& params, MessageDial
 MessageDialogSimple::~MessageDialogSimple() = default;
 
 int MessageDialogSimple::autoOkX(int x, int bw) {
-    return static_cast<int>((LAYOUT_WIDTH - x) * 0.5 + 45 + (x - bw) * 0.5);
+    return static_cast<int>((Layout::WIDTH - x) * 0.5 + 45 + (x - bw) * 0.5);
 }
 
 int MessageDialogSimple::autoYesX(int x, int bw) {
-    return static_cast<int>((LAYOUT_WIDTH - x) * 0.5 + 45 + (x - bw) * 0.5 - bw * 0.5 - 40);
+    return static_cast<int>((Layout::WIDTH - x) * 0.5 + 45 + (x - bw) * 0.5 - bw * 0.5 - 40);
 }
 
 int MessageDialogSimple::autoNoX(int x, int bw) {
-    return static_cast<int>((LAYOUT_WIDTH - x) * 0.5 + 45 + (x - bw) * 0.5 + bw * 0.5);
+    return static_cast<int>((Layout::WIDTH - x) * 0.5 + 45 + (x - bw) * 0.5 + bw * 0.5);
 }
 
-int MessageDialogSimple::autoButtonY(int y) { return static_cast<int>((LAYOUT_HEIGHT - y) * 0.5 + y - 40); }
+int MessageDialogSimple::autoButtonY(int y) { return static_cast<int>((Layout::HEIGHT - y) * 0.5 + y - 40); }
 
 int MessageDialogSimple::buttonWidth() const {
     Texture* reference = params_.buttonNormal ? params_.buttonNormal : params_.yesNormal;

@@ -7,6 +7,7 @@
 #include "gui/WidgetManager.h"
 #include "media/Graphics.h"
 #include "media/ResourceManager.h"
+#include "platform/Layout.h"
 #include "platform/Log.h"
 
 #include <algorithm>
@@ -148,9 +149,9 @@ void ScreenBase::setOutTransition(std::unique_ptr<Transition> transition) {
     if (outTransition_) outTransition_->setArea(layoutWidth(), layoutHeight());
 }
 
-int ScreenBase::layoutWidth() const { return app_ && app_->screenWidth() > 0 ? app_->screenWidth() : 1024; }
+int ScreenBase::layoutWidth() const { return app_ && app_->screenWidth() > 0 ? app_->screenWidth() : Layout::WIDTH; }
 
-int ScreenBase::layoutHeight() const { return app_ && app_->screenHeight() > 0 ? app_->screenHeight() : 768; }
+int ScreenBase::layoutHeight() const { return app_ && app_->screenHeight() > 0 ? app_->screenHeight() : Layout::HEIGHT; }
 
 Widget* ScreenBase::addWidget(std::unique_ptr<Widget> widget) {
     if (!widget) return nullptr;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Layout.h"
+
 class Graphics;
 class TransitionListener;
 
@@ -30,6 +32,6 @@ protected:
     bool running_ = false;
     TransitionListener* listener_ = nullptr;
     int id_ = 0;
-    int areaWidth_ = 1024;
-    int areaHeight_ = 768;
+    int areaWidth_ = Layout::WIDTH;
+    int areaHeight_ = Layout::HEIGHT;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "media/Graphics.h"
+#include "platform/Layout.h"
 #include "platform/Letterbox.h"
 
 #include <vector>
@@ -67,6 +68,6 @@ private:
     bool scissorOn_ = false;
     bool stencilOn_ = false;
     Letterbox box_;
-    int width_ = 1024;
-    int height_ = 768;
+    int width_ = Layout::WIDTH;
+    int height_ = Layout::HEIGHT;
 };

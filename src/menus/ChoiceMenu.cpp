@@ -17,11 +17,7 @@ ChoiceMenu::ChoiceMenu(ResourceGroupId group)
 
 ChoiceMenu::~ChoiceMenu() = default;
 
-WidgetRect ChoiceMenu::panel() {
-    const Texture* background = Res::DIALOG_MAIN_BG;
-    const int w = background ? background->imageWidth() : 0, h = background ? background->imageHeight() : 0;
-    return WidgetRect{static_cast<int>((1024 - w) * 0.5), static_cast<int>((768 - h) * 0.5 - 75), 0, w, h};
-}
+WidgetRect ChoiceMenu::panel() { return OverlayMenu::centredPanel(Res::DIALOG_MAIN_BG, OverlayMenu::ANIMATION_RAISE); }
 
 void ChoiceMenu::registerResources() {
     resourceManager()->registerGroup(group_);
@@ -30,14 +26,11 @@ void ChoiceMenu::registerResources() {
 }
 
 void ChoiceMenu::createContent() {
-    const WidgetRect at = panel();
-    menu_->open(at.x - 21, at.y + 5);
+    menu_->openOver(panel());
 }
 
 void ChoiceMenu::drawBackground(Graphics* g) {
-    if (!veil_) return;
-    g->enableBlending(true);
-    g->fillRect(0, 0, 1024, 768, Color(0, 0, 0, OverlayMenu::VEIL_ALPHA));
+    if (veil_) OverlayMenu::drawVeil(g);
 }
 
 void ChoiceMenu::onUpdate(int /*ms*/) { menu_->update(); }
@@ -95,7 +88,7 @@ void ChoiceMenu::dropMarker() {
 
 void ChoiceMenu::closeWithAnimation() {
     dropMarker();
-    menu_->close(1);
+    menu_->close(CLOSED_ANIMATED);
 }
 
 void ChoiceMenu::closeAtOnce(int action) {

@@ -21,6 +21,9 @@ class ChoiceMenu : public ScreenBase, public SimpleButtonListener, public Animat
 public:
     static constexpr int OK_ID = 0;
     static constexpr int CANCEL_ID = 1;
+    // How the menu closed: at once, or after the closing animation. The
+    // entries' button ids run from 2; these stay clear of them.
+    enum CloseAction : int { CLOSED_AT_ONCE = 10, CLOSED_ANIMATED = 11 };
     static constexpr int MARKER_ANIMATION = 2;
     static constexpr const char* OPEN_PATH = "content/GUI/Menus/GameMode/Anims/Start.xml";
     static constexpr const char* CLOSE_PATH = "content/GUI/Menus/GameMode/Anims/Close.xml";
@@ -58,7 +61,7 @@ protected:
     // start, with the button lying above it.
     void select(int dx, int dy, SimpleImageButton* button);
     // Controls and marker off; the closing animation's end starts the exit
-    // with action 1.
+    // with CLOSED_ANIMATED.
     void closeWithAnimation();
     // The same without the closing animation, with the given action.
     void closeAtOnce(int action);

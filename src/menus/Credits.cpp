@@ -33,9 +33,9 @@ void Credits::finish() {
     rollPending_ = false;
     player_->reset(ROLL_ANIMATION);
     player_->detach(ROLL_ANIMATION, this);
-    startClosing(0, true);
+    startClosing(CLOSED_ACTION, true);
 }
 
 void Credits::onHidden(int action) {
-    if (action == 0 && origin_ == FROM_OPTIONS && app()) app()->popState();
+    if (action == CLOSED_ACTION && origin_ == FROM_OPTIONS && app()) app()->popState();
 }

@@ -13,7 +13,9 @@ class AnimationPlayer;
 // closes. A roll that cannot be loaded closes at once.
 class Credits : public ScreenBase, public SimpleButtonListener, public AnimationPlayerListener {
 public:
+    // Where it was opened from.
     static constexpr int FROM_OPTIONS = 1;
+    static constexpr int CLOSED_ACTION = 0;
     static constexpr int ROLL_ANIMATION = 0;
     static constexpr const char* ROLL_PATH = "content//GUI//Credits//CreditsStart.xml";
 

@@ -19,6 +19,7 @@
 #include "menus/OptionsMenu.h"
 #include "menus/StatisticsMenu.h"
 #include "menus/TrainingMenu.h"
+#include "platform/Layout.h"
 #include "platform/Log.h"
 #include "progress/Navigator.h"
 #include "progress/ProfileContainer.h"
@@ -27,8 +28,6 @@
 
 namespace {
 
-constexpr int LAYOUT_WIDTH = 1024;
-constexpr int LAYOUT_HEIGHT = 768;
 const auto& ANIMATIONS = MainMenu::ANIMATION_FILES;
 
 struct GrassPlace {
@@ -113,7 +112,7 @@ void MainMenu::createContent() {
     addWidget(std::move(swaying));
 
     Texture* bar = Res::MENUGUI_MAIN_MENUBAR;
-    addWidget(std::make_unique<ImageWidget>(bar, 0, LAYOUT_HEIGHT - (bar ? bar->imageHeight() : 0)));
+    addWidget(std::make_unique<ImageWidget>(bar, 0, Layout::HEIGHT - (bar ? bar->imageHeight() : 0)));
 
     const struct {
         Texture* icon;
@@ -125,7 +124,7 @@ void MainMenu::createContent() {
         {Res::MENUGUI_LABEL_STATISTICS, 410, 738, 204, 30, false},
         {Res::MENUGUI_LABEL_OPTIONS, 615, 738, 204, 30, false},
         {Res::MENUGUI_LABEL_EXIT, 820, 738, 204, 30, false},
-        {nullptr, LAYOUT_WIDTH - (Res::MENUGUI_BTN_PP_NORMAL ? Res::MENUGUI_BTN_PP_NORMAL->imageWidth() : 0), 20, 200, 40,
+        {nullptr, Layout::WIDTH - (Res::MENUGUI_BTN_PP_NORMAL ? Res::MENUGUI_BTN_PP_NORMAL->imageWidth() : 0), 20, 200, 40,
          true},
     };
     for (int id = 0; id < BUTTON_COUNT; ++id) {
@@ -175,7 +174,7 @@ void MainMenu::resume(GameApp* app) {
     }
 }
 
-void MainMenu::drawBackground(Graphics* g) { g->fillRect(0, 0, LAYOUT_WIDTH, LAYOUT_HEIGHT, Color::white()); }
+void MainMenu::drawBackground(Graphics* g) { g->fillRect(0, 0, Layout::WIDTH, Layout::HEIGHT, Color::white()); }
 
 void MainMenu::onUpdate(int ms) { Log::diag() << 1000.0 / ms; }
 

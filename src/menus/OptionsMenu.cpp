@@ -26,7 +26,6 @@ GenericEntry<T>* setting(const GameApp& app, const char* key) {
 }
 
 int widthOf(const Texture* t) { return t ? t->imageWidth() : 0; }
-int heightOf(const Texture* t) { return t ? t->imageHeight() : 0; }
 
 }  // namespace
 
@@ -45,11 +44,7 @@ OptionsMenu::~OptionsMenu() {
     if (events_) events_->unregisterListener(listenerId_);
 }
 
-WidgetRect OptionsMenu::panel() {
-    const Texture* background = Res::DIALOG_MAIN_BG;
-    const int w = widthOf(background), h = heightOf(background);
-    return WidgetRect{static_cast<int>((1024 - w) * 0.5), static_cast<int>((768 - h) * 0.5 - 32), 0, w, h};
-}
+WidgetRect OptionsMenu::panel() { return OverlayMenu::centredPanel(Res::DIALOG_MAIN_BG); }
 
 void OptionsMenu::registerResources() {
     resourceManager()->registerGroup(ResourceGroupId::OPTIONS);
@@ -57,13 +52,11 @@ void OptionsMenu::registerResources() {
 }
 
 void OptionsMenu::createContent() {
-    const WidgetRect at = panel();
-    menu_->open(at.x - 21, static_cast<int>((768 - at.height) * 0.5 - 75) + 5);
+    menu_->openOver(panel());
 }
 
 void OptionsMenu::drawBackground(Graphics* g) {
-    g->enableBlending(true);
-    g->fillRect(0, 0, 1024, 768, Color(0, 0, 0, OverlayMenu::VEIL_ALPHA));
+    OverlayMenu::drawVeil(g);
 }
 
 void OptionsMenu::onUpdate(int /*ms*/) { menu_->update(); }
@@ -136,7 +129,7 @@ bool OptionsMenu::windowFullScreen() const {
 void OptionsMenu::onButtonEvent(int buttonId, int event) {
     if (event != BTN_EVENT_UP) return;
     if (buttonId == CREDITS_ID) game_.showScreen(std::make_unique<Credits>(Credits::FROM_OPTIONS));
-    else if (buttonId == OK_ID) menu_->close(OK_ID);
+    else if (buttonId == OK_ID) menu_->close(CLOSED_ACTION);
 }
 
 void OptionsMenu::onGlobalEvent(int type, int /*argument*/) {

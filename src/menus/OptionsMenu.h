@@ -35,6 +35,7 @@ class OptionsMenu : public ScreenBase,
 public:
     static constexpr int CREDITS_ID = 0;
     static constexpr int OK_ID = 1;
+    static constexpr int CLOSED_ACTION = 2;
     static constexpr int FULL_SCREEN_ID = 0;
     static constexpr int HINTS_ID = 1;
     static constexpr int SOUND_ID = 1;

@@ -6,13 +6,28 @@
 #include "gui/SimpleImageButton.h"
 #include "gui/Widget.h"
 #include "gui/WidgetManager.h"
+#include "media/Color.h"
+#include "media/Graphics.h"
 #include "media/Texture.h"
+#include "platform/Layout.h"
 
 OverlayMenu::OverlayMenu(ScreenBase& screen, std::function<void()> onOpened, AnimationPlayerListener* others)
     : screen_(screen), onOpened_(std::move(onOpened)), others_(others),
       player_(std::make_unique<AnimationPlayer>(this)) {}
 
 OverlayMenu::~OverlayMenu() = default;
+
+WidgetRect OverlayMenu::centredPanel(const Texture* picture, int raise) {
+    const int w = picture ? picture->imageWidth() : 0, h = picture ? picture->imageHeight() : 0;
+    return WidgetRect{static_cast<int>((Layout::WIDTH - w) * 0.5), centredTop(h, raise), 0, w, h};
+}
+
+int OverlayMenu::centredTop(int height, int raise) { return static_cast<int>((Layout::HEIGHT - height) * 0.5 - raise); }
+
+void OverlayMenu::drawVeil(Graphics* g, int alpha) {
+    g->enableBlending(true);
+    g->fillRect(0, 0, Layout::WIDTH, Layout::HEIGHT, Color(0, 0, 0, static_cast<std::uint8_t>(alpha)));
+}
 
 void OverlayMenu::load(const std::string& openPath, const std::string& closePath) {
     player_->load(OPEN_ANIMATION, openPath);
@@ -29,6 +44,10 @@ void OverlayMenu::open(int x, int y) {
     x_ = x;
     y_ = y;
     if (!showsAndEnds(OPEN_ANIMATION)) openPending_ = true;
+}
+
+void OverlayMenu::openOver(const WidgetRect& panel) {
+    open(panel.x - 21, centredTop(panel.height, ANIMATION_RAISE) + 5);
 }
 
 void OverlayMenu::opened() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "anim/AnimationPlayerListener.h"
+#include "media/WidgetRect.h"
 
 #include <functional>
 #include <memory>
@@ -8,6 +9,7 @@
 #include <vector>
 
 class AnimationPlayer;
+class Graphics;
 class ScreenBase;
 class SimpleButtonListener;
 class SimpleImageButton;
@@ -30,6 +32,17 @@ public:
     static constexpr const char* CLOSE_PATH = "content/dialogs/CustomDialog/CustomDialogClose.xml";
     // The dimming veil of the screen below.
     static constexpr int VEIL_ALPHA = 128;
+    // How far above the layout's middle the menus' panels sit, and the top
+    // their opening and closing animations are drawn for.
+    static constexpr int PANEL_RAISE = 32;
+    static constexpr int ANIMATION_RAISE = 75;
+
+    // A panel picture centred across the layout, `raise` above its middle.
+    static WidgetRect centredPanel(const Texture* picture, int raise = PANEL_RAISE);
+    // The top of a centred panel this high, `raise` above the middle.
+    static int centredTop(int height, int raise);
+    // The veil over the whole layout, on the screen below the menu.
+    static void drawVeil(Graphics* g, int alpha = VEIL_ALPHA);
 
     // onOpened builds the controls; it runs once.
     OverlayMenu(ScreenBase& screen, std::function<void()> onOpened, AnimationPlayerListener* others = nullptr);
@@ -43,6 +56,9 @@ public:
     // From createContent: plays the opening animation at (x, y), where the
     // closing one will play too.
     void open(int x, int y);
+    // Opens where the dialog animations frame a centred panel: 21 left of it,
+    // 5 below the animations' top.
+    void openOver(const WidgetRect& panel);
     // Takes the controls off the screen and plays the closing animation; its
     // end calls the screen's startClosing(action). Only the first call counts.
     void close(int action);

@@ -17,7 +17,6 @@
 
 namespace {
 int widthOf(const Texture* t) { return t ? t->imageWidth() : 0; }
-int heightOf(const Texture* t) { return t ? t->imageHeight() : 0; }
 }  // namespace
 
 PauseMenu::PauseMenu(PlayedScene& scene, const Statistics* running, bool focus, bool& pauseOpen)
@@ -28,11 +27,7 @@ PauseMenu::PauseMenu(PlayedScene& scene, const Statistics* running, bool focus, 
 
 PauseMenu::~PauseMenu() { pauseOpen_ = false; }
 
-WidgetRect PauseMenu::panel() {
-    const Texture* background = Res::DIALOG_MAIN_BG;
-    const int w = widthOf(background), h = heightOf(background);
-    return WidgetRect{static_cast<int>((1024 - w) * 0.5), static_cast<int>((768 - h) * 0.5 - 32), 0, w, h};
-}
+WidgetRect PauseMenu::panel() { return OverlayMenu::centredPanel(Res::DIALOG_MAIN_BG); }
 
 void PauseMenu::registerResources() {
     resourceManager()->registerGroup(ResourceGroupId::PAUSE);
@@ -40,14 +35,11 @@ void PauseMenu::registerResources() {
 }
 
 void PauseMenu::createContent() {
-    const WidgetRect at = panel();
-    menu_->open(at.x - 21, static_cast<int>((768 - at.height) * 0.5 - 75) + 5);
+    menu_->openOver(panel());
 }
 
 void PauseMenu::drawBackground(Graphics* g) {
-    if (!veil_) return;
-    g->enableBlending(true);
-    g->fillRect(0, 0, 1024, 768, Color(0, 0, 0, OverlayMenu::VEIL_ALPHA));
+    if (veil_) OverlayMenu::drawVeil(g);
 }
 
 void PauseMenu::drawForeground(Graphics* g) {
@@ -55,7 +47,7 @@ void PauseMenu::drawForeground(Graphics* g) {
     if (!font || (labelsText_.empty() && valuesText_.empty())) return;
     const WidgetRect at = panel();
     // The texts hang from the animation's top, not the panel's.
-    const int y = static_cast<int>((768 - at.height) * 0.5 - 75);
+    const int y = OverlayMenu::centredTop(at.height, OverlayMenu::ANIMATION_RAISE);
     font->drawTextInRect(g, WidgetRect{at.x + 20, y + 100, 0, at.width - 164, at.height - 194}, labelsText_,
                          Color::white(), Font::ALIGN_LEFT, Font::ALIGN_TOP, false);
     font->drawTextInRect(g, WidgetRect{at.x + 170, y + 100, 0, at.width - 174, at.height - 194}, valuesText_,

@@ -18,11 +18,9 @@ struct Statistics;
 // closed. While it exists `pauseOpen` is set, so the scene opens no second one.
 class PauseMenu : public ScreenBase, public SimpleButtonListener, public AnimationPlayerListener {
 public:
-    static constexpr int RESUME_ID = 0;
-    static constexpr int OPTIONS_ID = 1;
-    static constexpr int MAIN_MENU_ID = 2;
-    static constexpr int RESUMED = 0;
-    static constexpr int LEFT = 1;
+    enum ButtonId : int { RESUME_ID = 0, OPTIONS_ID = 1, MAIN_MENU_ID = 2 };
+    // How the menu closed: back to the scene, or out of it to the main menu.
+    enum CloseAction : int { RESUMED = 3, LEFT = 4 };
 
     // running: the scene's figures (null: none); focus: the focus mechanic,
     // which shows only its time. scene and running must outlive the menu.

@@ -16,11 +16,7 @@
 PlayerNameEntry::PlayerNameEntry(std::string* target, bool cancelAllowed)
     : ScreenBase(""), target_(target), cancelAllowed_(cancelAllowed) {}
 
-WidgetRect PlayerNameEntry::panel() {
-    Texture* background = Res::PROFILEGUI_NAMEINPUT_BG;
-    const int w = background ? background->imageWidth() : 0, h = background ? background->imageHeight() : 0;
-    return WidgetRect{static_cast<int>((1024 - w) * 0.5), static_cast<int>((768 - h) * 0.5 - 32), 0, w, h};
-}
+WidgetRect PlayerNameEntry::panel() { return OverlayMenu::centredPanel(Res::PROFILEGUI_NAMEINPUT_BG); }
 
 void PlayerNameEntry::createContent() {
     const WidgetRect at = panel();
@@ -67,9 +63,9 @@ void PlayerNameEntry::onButtonEvent(int buttonId, int event) {
     if (event != BTN_EVENT_UP || transitionState() == STATE_LEAVING) return;
     if (buttonId == OK_ID) {
         if (target_) *target_ = getLastText();
-        startClosing(OK_ID, true);
+        startClosing(CONFIRMED, true);
     } else if (buttonId == CANCEL_ID) {
-        startClosing(CANCEL_ID, true);
+        startClosing(CANCELLED, true);
     }
 }
 

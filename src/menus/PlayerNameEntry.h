@@ -17,8 +17,8 @@ class PlayerNameEntry : public ScreenBase, public TextInputListener, public Simp
 public:
     static constexpr unsigned MAX_LENGTH = 15;
     static constexpr int INPUT_ID = 0;
-    static constexpr int OK_ID = 1;
-    static constexpr int CANCEL_ID = 2;
+    enum ButtonId : int { OK_ID = 1, CANCEL_ID = 2 };
+    enum CloseAction : int { CONFIRMED = 3, CANCELLED = 4 };
 
     // Without `cancelAllowed` the cancel button is disabled: the name must be given.
     PlayerNameEntry(std::string* target, bool cancelAllowed);

@@ -31,11 +31,7 @@ PlayerProfilesMenu::PlayerProfilesMenu(bool firstRun, ProfileContainer& profiles
 
 PlayerProfilesMenu::~PlayerProfilesMenu() = default;
 
-WidgetRect PlayerProfilesMenu::panel() {
-    Texture* background = Res::DIALOG_MAIN_BG;
-    const int w = widthOf(background), h = heightOf(background);
-    return WidgetRect{static_cast<int>((1024 - w) * 0.5), static_cast<int>((768 - h) * 0.5 - 32), 0, w, h};
-}
+WidgetRect PlayerProfilesMenu::panel() { return OverlayMenu::centredPanel(Res::DIALOG_MAIN_BG); }
 
 void PlayerProfilesMenu::registerResources() {
     resourceManager()->registerGroup(ResourceGroupId::PROFILE);
@@ -43,15 +39,13 @@ void PlayerProfilesMenu::registerResources() {
 }
 
 void PlayerProfilesMenu::createContent() {
-    const WidgetRect at = panel();
-    menu_->open(at.x - 21, static_cast<int>((768 - at.height) * 0.5 - 75) + 5);
+    menu_->openOver(panel());
 }
 
 void PlayerProfilesMenu::onUpdate(int /*ms*/) { menu_->update(); }
 
 void PlayerProfilesMenu::drawBackground(Graphics* g) {
-    g->enableBlending(true);
-    g->fillRect(0, 0, 1024, 768, Color(0, 0, 0, OverlayMenu::VEIL_ALPHA));
+    OverlayMenu::drawVeil(g);
 }
 
 void PlayerProfilesMenu::onAnimationFinished(int /*animationId*/) {}

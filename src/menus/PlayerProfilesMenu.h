@@ -28,19 +28,14 @@ class PlayerProfilesMenu : public ScreenBase,
                            public AnimationPlayerListener,
                            public MessageQuestionDialogListener {
 public:
-    static constexpr int CREATE_ID = 0;
-    static constexpr int RENAME_ID = 1;
-    static constexpr int DELETE_ID = 2;
-    static constexpr int EXIT_ID = 3;
-    static constexpr int ARROW_UP_ID = 4;
-    static constexpr int ARROW_DOWN_ID = 5;
-    static constexpr int LIST_ID = 0;
-    static constexpr int DELETE_QUESTION_ID = 0;
+    enum ButtonId : int { CREATE_ID = 0, RENAME_ID = 1, DELETE_ID = 2, EXIT_ID = 3, ARROW_UP_ID = 4, ARROW_DOWN_ID = 5 };
+    static constexpr int LIST_ID = 6;
+    static constexpr int DELETE_QUESTION_ID = 7;
+    static constexpr int CLOSED_ACTION = 8;
     // What the name entry was opened for.
     static constexpr int EDIT_NONE = 0;
     static constexpr int EDIT_CREATE = 1;
     static constexpr int EDIT_RENAME = 2;
-    static constexpr int CLOSED_ACTION = 3;
 
     PlayerProfilesMenu(bool firstRun, ProfileContainer& profiles, SceneCatalogue& catalogue);
     ~PlayerProfilesMenu() override;

@@ -5,6 +5,7 @@
 #include "media/Graphics.h"
 #include "media/LabelManager.h"
 #include "gui/StandardDialogs.h"
+#include "menus/OverlayMenu.h"
 
 QuitDialogScreen::QuitDialogScreen(GameApp& app, bool& dialogOpen)
     : ScreenBase(""), game_(app), dialogOpen_(dialogOpen) {
@@ -18,8 +19,7 @@ void QuitDialogScreen::createContent() {
 }
 
 void QuitDialogScreen::drawBackground(Graphics* g) {
-    g->enableBlending(true);
-    g->fillRect(0, 0, 1024, 768, Color(0, 0, 0, VEIL_ALPHA));
+    OverlayMenu::drawVeil(g, VEIL_ALPHA);
 }
 
 void QuitDialogScreen::onQuestionAnswered(int /*dialogId*/, int answer) {
@@ -28,7 +28,7 @@ void QuitDialogScreen::onQuestionAnswered(int /*dialogId*/, int answer) {
         game_.requestExit(true);
     } else if (answer == 0) {
         dialogOpen_ = false;
-        startClosing(0, true);
+        startClosing(CLOSED_ACTION, true);
     }
 }
 

@@ -11,6 +11,7 @@
 class QuitDialogScreen : public ScreenBase, public SimpleButtonListener, public MessageQuestionDialogListener {
 public:
     static constexpr int QUESTION_ID = -1;
+    static constexpr int CLOSED_ACTION = 0;
     // A darker veil than the menus'.
     static constexpr int VEIL_ALPHA = 170;
 

@@ -29,11 +29,7 @@ StatisticsMenu::StatisticsMenu(const Statistics* record, PlayedScene* scene, int
 
 StatisticsMenu::~StatisticsMenu() = default;
 
-WidgetRect StatisticsMenu::panel() {
-    const Texture* background = Res::STATS_BG;
-    const int w = background ? background->imageWidth() : 0, h = background ? background->imageHeight() : 0;
-    return WidgetRect{(1024 - w) / 2, (768 - h) / 2 - 75, 0, w, h};
-}
+WidgetRect StatisticsMenu::panel() { return OverlayMenu::centredPanel(Res::STATS_BG, OverlayMenu::ANIMATION_RAISE); }
 
 void StatisticsMenu::registerResources() {
     resourceManager()->registerGroup(ResourceGroupId::STATS);
@@ -46,8 +42,7 @@ void StatisticsMenu::createContent() {
 }
 
 void StatisticsMenu::drawBackground(Graphics* g) {
-    g->enableBlending(true);
-    g->fillRect(0, 0, 1024, 768, Color(0, 0, 0, OverlayMenu::VEIL_ALPHA));
+    OverlayMenu::drawVeil(g);
 }
 
 void StatisticsMenu::onUpdate(int /*ms*/) { menu_->update(); }
@@ -61,7 +56,7 @@ SimpleTextButton* StatisticsMenu::infoButton(int line) const {
 void StatisticsMenu::buildControls() {
     const WidgetRect at = panel();
     Texture* normal = Res::STATS_BTN_CONTINUE_NORMAL;
-    auto button = std::make_unique<SimpleImageButton>(this, at.x + 170, (768 - at.height) / 2 - 32 + 461,
+    auto button = std::make_unique<SimpleImageButton>(this, at.x + 170, OverlayMenu::centredTop(at.height, OverlayMenu::PANEL_RAISE) + 461,
                                                       normal ? normal->imageWidth() : 0,
                                                       normal ? normal->imageHeight() : 0, normal,
                                                       Res::STATS_BTN_CONTINUE_OVER, nullptr, CONTINUE_ID, 0);

@@ -30,7 +30,7 @@ public:
     // The info buttons are 1 to 9, in line order.
     static constexpr int INFO_COUNT = 9;
     static constexpr int EXPLANATION_ID = 666;
-    static constexpr int CLOSED_ACTION = 1;
+    static constexpr int CLOSED_ACTION = INFO_COUNT + 1;
     // Where the info buttons' texts end, and the top of each line.
     static constexpr int INFO_RIGHT = 522;
     static constexpr std::array<int, INFO_COUNT> INFO_Y = {213, 247, 281, 315, 349, 383, 417, 451, 485};

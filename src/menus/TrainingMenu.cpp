@@ -87,7 +87,7 @@ void TrainingMenu::onModeChosen(int mode) {
     }
     if (Profile* profile = currentProfile()) profile->setMode(mode);
     else selection_ = -1;
-    closeAtOnce(0);
+    closeAtOnce(CLOSED_AT_ONCE);
 }
 
 void TrainingMenu::onHidden(int action) {
@@ -95,7 +95,7 @@ void TrainingMenu::onHidden(int action) {
     ScreenBase& owner = owner_;
     const int chosen = selection_;
     if (app()) app()->popState();
-    if (action != 0 && action != 1) return;
+    if (action != CLOSED_AT_ONCE && action != CLOSED_ANIMATED) return;
     switch (chosen) {
     case NEW_GAME_ID: owner.onHidden(ProgressFlow::NEW_GAME); break;
     case CONTINUE_ID: owner.onHidden(ProgressFlow::CONTINUE); break;

@@ -13,14 +13,13 @@
 #include "media/ResourceManager.h"
 #include "media/Sound.h"
 #include "media/Texture.h"
+#include "platform/Layout.h"
 #include "platform/Log.h"
 
 #include <sstream>
 
 namespace {
 
-constexpr int LAYOUT_WIDTH = 1024;
-constexpr int LAYOUT_HEIGHT = 768;
 constexpr int FIRST_KEY_X = 241;
 // Decoration only: the keys past the seventh and the black keys take no clicks.
 constexpr int EXTRA_WHITE_KEYS_X[] = {619, 673, 727};
@@ -52,7 +51,7 @@ void MgNoteSequence::registerResources() {
 
 void MgNoteSequence::createContent() {
     MiniGameBase::createContent();
-    const int top = LAYOUT_HEIGHT - whiteKeyHeight();
+    const int top = Layout::HEIGHT - whiteKeyHeight();
     for (int key = 0; key < NoteSequenceRound::KEYS; ++key)
         keys_[static_cast<std::size_t>(key)] = WidgetRect{FIRST_KEY_X + KEY_WIDTH * key, top, 0, KEY_WIDTH, KEY_HEIGHT};
 
@@ -163,14 +162,14 @@ void MgNoteSequence::commitScore() { recordScore(&Statistics::memory, round_.sco
 void MgNoteSequence::drawBackground(Graphics* g) {
     g->drawImage(0, 0, Res::MG_NOTESEQUENCE_BG, Color::white());
     if (Texture* synth = Res::MG_NOTESEQUENCE_SYNTH_BG)
-        g->drawImage((LAYOUT_WIDTH - synth->imageWidth()) / 2, 770 - synth->imageHeight(), synth, Color::white());
+        g->drawImage((Layout::WIDTH - synth->imageWidth()) / 2, 770 - synth->imageHeight(), synth, Color::white());
     drawTurnCounter(g, round_.turn(), NoteSequenceRound::TURNS);
     for (int key = 0; key < NoteSequenceRound::KEYS; ++key) {
         const WidgetRect& area = keys_[static_cast<std::size_t>(key)];
         g->drawImage(area.x, area.y, Res::MG_NOTESEQUENCE_KEY_WHITE, key == litKey_ ? keyColour(key) : Color::white());
     }
     if (Texture* note = Res::MG_NOTESEQUENCE_NOTE)
-        g->drawImage((LAYOUT_WIDTH - note->imageWidth()) / 2, 196, note, keyColour(litKey_));
+        g->drawImage((Layout::WIDTH - note->imageWidth()) / 2, 196, note, keyColour(litKey_));
     drawScore(g, round_.score());
 }
 

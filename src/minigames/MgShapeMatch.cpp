@@ -11,6 +11,7 @@
 #include "media/ResourceHandles.h"
 #include "media/ResourceManager.h"
 #include "media/Sound.h"
+#include "platform/Layout.h"
 #include "platform/Log.h"
 
 #include <cstdio>
@@ -120,8 +121,8 @@ void MgShapeMatch::commitScore() { recordScore(&Statistics::speed, score()); }
 
 void MgShapeMatch::drawBackground(Graphics* g) {
     Texture* correct = Res::MG_IMG_CORRECT;
-    const int cx = (1024 - (correct ? correct->imageWidth() : 0)) / 2;
-    const int cy = (768 - (correct ? correct->imageHeight() : 0)) / 2;
+    const int cx = (Layout::WIDTH - (correct ? correct->imageWidth() : 0)) / 2;
+    const int cy = (Layout::HEIGHT - (correct ? correct->imageHeight() : 0)) / 2;
     g->enableScissor(false);
     g->drawImage(0, 0, Res::MG_SHAPEMATCH_BG, Color::white());
     if (AngelFont* font = Res::FONT_NUMBERS_BIG)

@@ -204,10 +204,6 @@ void MiniGameBase::onButtonEvent(int buttonId, int event) {
     if (event != BTN_EVENT_UP) return;
     switch (buttonId) {
         case BUTTON_START: onStartButton(); break;
-        case BUTTON_SKIP_CONFIRMED:
-            leaving_ = true;
-            startClosing(CLOSE_SKIPPED, true);
-            break;
         case BUTTON_HELP:
             if (busy()) break;
             clockRunning_ = false;

@@ -46,21 +46,28 @@ class MiniGameBase : public ScreenBase,
                      public MessageDialogSimpleListener,
                      public ActionListener {
 public:
-    // Dialog ids.
-    static constexpr int DIALOG_TUTORIAL = 0;
-    static constexpr int DIALOG_SKIP = 1;
-    static constexpr int DIALOG_FINISHED = -1;
-    static constexpr int DIALOG_GAME_FINISHED = 2;
-    // Close actions.
-    static constexpr int CLOSE_GAME_FINISHED = 2;
-    static constexpr int CLOSE_NEXT = 100;
-    static constexpr int CLOSE_NEXT_TOO = 1000;
-    static constexpr int CLOSE_SKIPPED = 1002;
-    // Button ids.
-    static constexpr int BUTTON_START = 1001;
-    static constexpr int BUTTON_SKIP_CONFIRMED = 1002;
-    static constexpr int BUTTON_HELP = 1003;
-    static constexpr int BUTTON_SKIP = 1004;
+    // What onDialogClosed and onQuestionAnswered are told. Any other dialog
+    // goes on to onHidden(id), so a minigame's own ids stay clear of the
+    // close actions.
+    enum DialogId : int {
+        DIALOG_FINISHED = -1,
+        DIALOG_TUTORIAL = 0,
+        DIALOG_SKIP = 1,
+        DIALOG_GAME_FINISHED = 2,
+    };
+    // What startClosing hands onHidden once the fade is over.
+    enum CloseAction : int {
+        CLOSE_NEXT = 100,
+        CLOSE_GAME_FINISHED = 101,
+        CLOSE_NEXT_TOO = 1000,
+        CLOSE_SKIPPED = 1002,
+    };
+    // The frame's buttons; a minigame's own buttons take ids below these.
+    enum ButtonId : int {
+        BUTTON_START = 1001,
+        BUTTON_HELP = 1003,
+        BUTTON_SKIP = 1004,
+    };
     // Action id of the flashes.
     static constexpr int ACTION_FEEDBACK = 100;
     static constexpr int FADE_MS = 500;

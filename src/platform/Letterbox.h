@@ -1,14 +1,16 @@
 #pragma once
 
-// Maps the fixed 1024 x 768 layout onto a window of any size: scaled to fit,
+#include "platform/Layout.h"
+
+// Maps the fixed layout onto a window of any size: scaled to fit,
 // centred, with bars on the sides that do not fit.
 struct Letterbox {
-    int layoutWidth = 1024;
-    int layoutHeight = 768;
-    int windowWidth = 1024;
-    int windowHeight = 768;
+    int layoutWidth = Layout::WIDTH;
+    int layoutHeight = Layout::HEIGHT;
+    int windowWidth = Layout::WIDTH;
+    int windowHeight = Layout::HEIGHT;
     // The layout's rectangle in window pixels.
-    int x = 0, y = 0, width = 1024, height = 768;
+    int x = 0, y = 0, width = Layout::WIDTH, height = Layout::HEIGHT;
 
     static Letterbox fit(int layoutWidth, int layoutHeight, int windowWidth, int windowHeight);
 

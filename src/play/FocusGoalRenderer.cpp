@@ -12,6 +12,7 @@
 #include "media/Rect.h"
 #include "media/Sound.h"
 #include "media/Texture.h"
+#include "platform/Layout.h"
 #include "platform/Log.h"
 #include "progress/Statistics.h"
 #include "scene/GoalIds.h"
@@ -21,17 +22,10 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace {
-
-constexpr int SCREEN_WIDTH = 1024;
-constexpr int SCREEN_HEIGHT = 768;
-
-}  // namespace
-
 std::vector<FocusGoalRenderer::Point> FocusGoalRenderer::drawTargets(int n, int markerWidth, int markerHeight) {
     // A marker as large as the screen leaves one place: 0.
-    const int rangeX = std::max(1, SCREEN_WIDTH - markerWidth);
-    const int rangeY = std::max(1, SCREEN_HEIGHT - markerHeight);
+    const int rangeX = std::max(1, Layout::WIDTH - markerWidth);
+    const int rangeY = std::max(1, Layout::HEIGHT - markerHeight);
     std::vector<Point> points;
     for (int i = 0; i < n; ++i) {
         Point p;
@@ -53,7 +47,7 @@ float FocusGoalRenderer::turnScore(float d, float r) {
 
 FocusGoalRenderer::FocusGoalRenderer(const GoalPanelContext& context)
     : GoalRenderer(context.goals, GoalIds::ROOT, context.gameScene), context_(context) {
-    setBounds(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
+    setBounds(0, 0, Layout::WIDTH, Layout::HEIGHT);
     if (Texture* marker = context.look.focusMarker; marker && marker->imageWidth() > 0 && marker->imageHeight() > 0) {
         markerWidth_ = marker->imageWidth();
         markerHeight_ = marker->imageHeight();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "anim/ActionListener.h"
+#include "platform/Layout.h"
 #include "play/ActionList.h"
 #include "play/GoalPanelContext.h"
 #include "play/GoalRenderer.h"
@@ -38,7 +39,7 @@ public:
     };
     // Where markers never go: the goal and hint area on the right, the top bar.
     static constexpr Area PANEL_AREA{835, 266, 198, 340};
-    static constexpr Area TOP_BAR{0, 0, 1024, 48};
+    static constexpr Area TOP_BAR{0, 0, Layout::WIDTH, 48};
 
     // The marker's top-left corners of n turns, drawn with rand for a marker
     // of the given size; a marker as large as the screen stays at 0.

@@ -6,14 +6,13 @@
 #include "anim/Setter.h"
 #include "media/GLTexture.h"
 #include "media/Graphics.h"
+#include "platform/Layout.h"
 
 namespace {
 constexpr int PULSE_ACTION = 0;
-constexpr int LAYOUT_WIDTH = 1024;
-constexpr int LAYOUT_HEIGHT = 768;
 }
 
-HintRenderer::HintRenderer(Texture* crossStrip) : Widget(WidgetRect{0, 0, 0, LAYOUT_WIDTH, LAYOUT_HEIGHT}), crossStrip_(crossStrip) {}
+HintRenderer::HintRenderer(Texture* crossStrip) : Widget(WidgetRect{0, 0, 0, Layout::WIDTH, Layout::HEIGHT}), crossStrip_(crossStrip) {}
 
 HintRenderer::~HintRenderer() = default;
 
@@ -23,8 +22,8 @@ int HintRenderer::spriteFrame() const { return sprite_ ? sprite_->getCurrentFram
 
 PointI HintRenderer::centreOf(int x, int y, int width, int height, bool mirrorX, bool mirrorY) {
     PointI centre{x + width / 2, y + height / 2};
-    if (mirrorX) centre.x = LAYOUT_WIDTH - width / 2 - x;
-    if (mirrorY) centre.y = LAYOUT_HEIGHT - height / 2 - y;
+    if (mirrorX) centre.x = Layout::WIDTH - width / 2 - x;
+    if (mirrorY) centre.y = Layout::HEIGHT - height / 2 - y;
     return centre;
 }
 

@@ -114,14 +114,13 @@ void MemoryItemsGoalRenderer::enableFirstTwo() {
 
 void MemoryItemsGoalRenderer::onGoalCompleted(int goalId) {
     if (!entries_.count(goalId)) return;
-    actions_.start(std::make_unique<ActionDelay>(Duration(REMOVE_DELAY_MS)), this, REMOVE_ACTION);
-    pendingRemovals_.push_back(goalId);
+    removals_.add(goalId, actions_, this);
 }
 
 void MemoryItemsGoalRenderer::onActionFinished(int id) {
-    if (id == REMOVE_ACTION && !pendingRemovals_.empty()) {
-        entries_.erase(pendingRemovals_.front());
-        pendingRemovals_.pop_front();
+    const std::optional<int> removed = id == REMOVE_ACTION ? removals_.takeFirst() : std::nullopt;
+    if (removed) {
+        entries_.erase(*removed);
         if (entries_.empty())
             finishScene();
         else if (entries_.size() % 2 == 0)

@@ -6,8 +6,8 @@
 #include "play/GoalPanelContext.h"
 #include "play/GoalRenderer.h"
 #include "play/ListEntry.h"
+#include "play/RemovalQueue.h"
 
-#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -74,7 +74,7 @@ private:
     int slotHeight_ = DEFAULT_SLOT_HEIGHT;
     ActionList actions_;
     std::map<int, ListEntry> entries_;
-    std::deque<int> pendingRemovals_;
+    RemovalQueue removals_{REMOVE_DELAY_MS, REMOVE_ACTION};
     std::unique_ptr<AnimationPlayer> countdown_;
     bool showItems_ = false;
     bool started_ = false;

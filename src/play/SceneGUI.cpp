@@ -3,21 +3,18 @@
 #include "media/Graphics.h"
 #include "media/SDLSurfaceImage.h"
 #include "media/Texture.h"
+#include "platform/Layout.h"
 #include "play/TimeUpListener.h"
 #include "play/TimerWidget.h"
 
 #include <algorithm>
-
-namespace {
-constexpr int LAYOUT_WIDTH = 1024;
-}
 
 SceneGUI::SceneGUI(Texture* background, TimerWidget* clock) : background_(background), clock_(clock) {
     // Its pixels serve every hit test: decoded now rather than at the first pointer move.
     if (background_) background_->getImage();
     const int width = background_ ? background_->imageWidth() : 0;
     const int height = background_ ? background_->imageHeight() : 0;
-    setBounds(LAYOUT_WIDTH - width, Y, width, height);
+    setBounds(Layout::WIDTH - width, Y, width, height);
 }
 
 void SceneGUI::setTimeLimit(int ms) { limit_ = ms < 0 ? NO_LIMIT : ms; }

@@ -66,8 +66,7 @@ void SilhuetteItemsGoalRenderer::updateEnabledItems() {
 
 void SilhuetteItemsGoalRenderer::onGoalCompleted(int goalId) {
     if (!left_.count(goalId) && !right_.count(goalId)) return;
-    actions_.start(std::make_unique<ActionDelay>(Duration(REMOVE_DELAY_MS)), this, REMOVE_ACTION);
-    pendingRemovals_.push_back(goalId);
+    removals_.add(goalId, actions_, this);
 }
 
 void SilhuetteItemsGoalRenderer::onActionFinished(int id) {
@@ -78,13 +77,12 @@ void SilhuetteItemsGoalRenderer::onActionFinished(int id) {
 }
 
 void SilhuetteItemsGoalRenderer::removeFirstPending() {
-    if (pendingRemovals_.empty()) return;
-    const int goalId = pendingRemovals_.front();
-    pendingRemovals_.pop_front();
-    const bool inLeft = left_.count(goalId) != 0;
+    const std::optional<int> goalId = removals_.takeFirst();
+    if (!goalId) return;
+    const bool inLeft = left_.count(*goalId) != 0;
     auto& column = inLeft ? left_ : right_;
     auto& other = inLeft ? right_ : left_;
-    auto found = column.find(goalId);
+    auto found = column.find(*goalId);
     if (found == column.end()) return;
     const int y = found->second.y;
     column.erase(found);

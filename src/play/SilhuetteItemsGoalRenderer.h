@@ -5,8 +5,8 @@
 #include "play/GoalPanelContext.h"
 #include "play/GoalRenderer.h"
 #include "play/ListEntry.h"
+#include "play/RemovalQueue.h"
 
-#include <deque>
 #include <map>
 
 class Texture;
@@ -69,5 +69,5 @@ private:
     ActionList actions_;
     std::map<int, ListEntry> left_;
     std::map<int, ListEntry> right_;
-    std::deque<int> pendingRemovals_;
+    RemovalQueue removals_{REMOVE_DELAY_MS, REMOVE_ACTION};
 };

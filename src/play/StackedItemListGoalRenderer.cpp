@@ -1,6 +1,5 @@
 #include "play/StackedItemListGoalRenderer.h"
 
-#include "anim/ActionDelay.h"
 #include "engine/InputEvents.h"
 #include "media/Color.h"
 #include "media/Font.h"
@@ -61,8 +60,7 @@ void StackedItemListGoalRenderer::updateEnabledItems() {
 
 void StackedItemListGoalRenderer::onGoalCompleted(int goalId) {
     if (!entries_.count(goalId)) return;
-    actions_.start(std::make_unique<ActionDelay>(Duration(REMOVE_DELAY_MS)), this, REMOVE_ACTION);
-    pendingRemovals_.push_back(goalId);
+    removals_.add(goalId, actions_, this);
 }
 
 void StackedItemListGoalRenderer::onActionFinished(int id) {
@@ -73,10 +71,9 @@ void StackedItemListGoalRenderer::onActionFinished(int id) {
 }
 
 void StackedItemListGoalRenderer::removeFirstPending() {
-    if (pendingRemovals_.empty()) return;
-    const int goalId = pendingRemovals_.front();
-    pendingRemovals_.pop_front();
-    auto found = entries_.find(goalId);
+    const std::optional<int> goalId = removals_.takeFirst();
+    if (!goalId) return;
+    auto found = entries_.find(*goalId);
     if (found == entries_.end()) return;
     const int y = found->second.y;
     entries_.erase(found);

@@ -5,6 +5,7 @@
 #include "play/GoalPanelContext.h"
 #include "play/GoalRenderer.h"
 #include "play/ListEntry.h"
+#include "play/RemovalQueue.h"
 
 #include <deque>
 #include <map>
@@ -56,7 +57,7 @@ public:
     // Actions still kept; finished ones are dropped.
     int keptActions() const { return actions_.size(); }
     // Rows waiting for their removal delay, in the order their goals completed.
-    const std::deque<int>& pendingRemovals() const { return pendingRemovals_; }
+    const std::deque<int>& pendingRemovals() const { return removals_.pending(); }
 
 protected:
     // Finishes the scene.
@@ -83,5 +84,5 @@ private:
     int rowHeight_ = DEFAULT_ROW_HEIGHT;
     ActionList actions_;
     std::map<int, ListEntry> entries_;
-    std::deque<int> pendingRemovals_;
+    RemovalQueue removals_{REMOVE_DELAY_MS, REMOVE_ACTION};
 };

@@ -1,6 +1,7 @@
 #include "scene/AnimationPlayerSceneObject.h"
 
 #include "gui/AnimationPlayer.h"
+#include "platform/Layout.h"
 #include "scene/AnimationPlayerSceneObjectDrawer.h"
 #include "scene/Scene.h"
 
@@ -17,7 +18,7 @@ void AnimationPlayerSceneObject::setDrawer(std::unique_ptr<SceneObjectDrawer> /*
     AnimationPlayer* player = scene()->animationPlayer();
     if (!player) return;
     if (!player->load(id(), attributes().infoTip)) return;
-    player->show(id(), 0, 1024, 768, scene()->screen());
+    player->show(id(), 0, Layout::WIDTH, Layout::HEIGHT, scene()->screen());
     player_ = player;
     animation_ = player->find(id());
     attachDrawer(std::make_unique<AnimationPlayerSceneObjectDrawer>());

@@ -2,6 +2,7 @@
 
 #include "gui/Animation2D.h"
 #include "media/Graphics.h"
+#include "platform/Layout.h"
 #include "scene/AnimationPlayerSceneObject.h"
 
 void AnimationPlayerSceneObjectDrawer::onAttached() {
@@ -11,6 +12,6 @@ void AnimationPlayerSceneObjectDrawer::onAttached() {
 void AnimationPlayerSceneObjectDrawer::draw(Graphics* g) {
     if (!animation_ || !object()) return;
     const ItemAttributes& a = object()->attributes();
-    g->translate(a.x - 1024, a.y - 768);
+    g->translate(a.x - Layout::WIDTH, a.y - Layout::HEIGHT);
     animation_->drawElements(g);
 }

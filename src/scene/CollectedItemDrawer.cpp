@@ -7,6 +7,7 @@
 #include "gui/Animation2D.h"
 #include "media/Graphics.h"
 #include "media/Texture.h"
+#include "platform/Layout.h"
 #include "scene/CollectableItem.h"
 
 #include <algorithm>
@@ -64,17 +65,17 @@ void CollectedItemDrawer::draw(Graphics* g) {
         silhouette = collectable->silhouette();
         if (collectable->mirrorX()) {
             fx = -1;
-            cx = 1024 - cx;
+            cx = Layout::WIDTH - cx;
         }
         if (collectable->mirrorY()) {
             fy = -1;
-            cy = 768 - cy;
+            cy = Layout::HEIGHT - cy;
         }
     }
     if (effect_ && showEffect_) {
-        // The effect was shown at (1024, 768): its origin lands 100 px left of and above the centre.
+        // The effect was shown at the layout's far corner: its origin lands 100 px left of and above the centre.
         g->pushMatrix();
-        g->translate(cx - 1124, cy - 868);
+        g->translate(cx - (Layout::WIDTH + 100), cy - (Layout::HEIGHT + 100));
         effect_->drawElements(g);
         g->popMatrix();
     }

@@ -2,6 +2,7 @@
 
 #include "media/Graphics.h"
 #include "media/Texture.h"
+#include "platform/Layout.h"
 #include "scene/SceneObject.h"
 
 void MirrorObjectDrawer::draw(Graphics* g) {
@@ -11,11 +12,11 @@ void MirrorObjectDrawer::draw(Graphics* g) {
     float fx = 1, fy = 1;
     if (mirrorX_) {
         fx = -1;
-        x = 1024 - x;
+        x = Layout::WIDTH - x;
     }
     if (mirrorY_) {
         fy = -1;
-        y = 768 - y;
+        y = Layout::HEIGHT - y;
     }
     Texture* image = o->image();
     g->translate(x, y);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "media/Color.h"
+#include "platform/Layout.h"
 #include "scene/ClassKeys.h"
 #include "scene/ItemAttributes.h"
 
@@ -22,8 +23,6 @@ public:
     // is where its coverage passes one half; the JPEG alpha companions leave a
     // faint fringe of light alpha around every item that must not catch clicks.
     static constexpr int HIT_ALPHA = 128;
-    static constexpr int SCENE_WIDTH = 1024;
-    static constexpr int SCENE_HEIGHT = 768;
 
     explicit SceneObject(std::int32_t type = ClassKey::PLAIN);
     virtual ~SceneObject();
@@ -92,7 +91,7 @@ protected:
     // screen column c at 1023 - c (row r at 767 - r), so a click tests
     // exactly the pixel it lands on.
     bool opaqueAtMirrored(int x, int y, bool mirrorX, bool mirrorY) const {
-        return opaqueAt(mirrorX ? SCENE_WIDTH - 1 - x : x, mirrorY ? SCENE_HEIGHT - 1 - y : y);
+        return opaqueAt(mirrorX ? Layout::WIDTH - 1 - x : x, mirrorY ? Layout::HEIGHT - 1 - y : y);
     }
     // Where a picture the object made goes: to the screen's resource manager
     // or into the object's own keeping. Returns the texture.

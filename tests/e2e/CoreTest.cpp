@@ -197,17 +197,6 @@ TEST_F(CoreE2e, AltReturnTogglesFullScreenAndBack) {
     EXPECT_NE(run.out.find("Full screen off", on), std::string::npos) << "the second switches back";
 }
 
-// The X window the game names with --verbose; empty if it never appears.
-std::string windowOf(RunningSeekwise& game) {
-    for (int tries = 0; tries < 100; ++tries) {
-        const std::string out = game.outputSoFar();
-        const std::size_t at = out.find("Window id: ");
-        if (at != std::string::npos) return out.substr(at + 11, out.find('\n', at) - at - 11);
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return "";
-}
-
 std::size_t countOf(const std::string& text, const std::string& part) {
     std::size_t count = 0;
     for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
@@ -217,7 +206,7 @@ std::size_t countOf(const std::string& text, const std::string& part) {
 // Real focus changes from the desktop: minimising a full-screen game leaves
 // full screen, bringing it back restores it; in a window nothing switches.
 TEST_F(CoreE2e, FocusLossLeavesFullScreenAndFocusRegainRestoresIt) {
-    if (runCommand("command -v xdotool >/dev/null") != 0) GTEST_SKIP() << "xdotool missing";
+    if (!xdotoolInstalled()) GTEST_SKIP() << "xdotool missing";
     for (const bool fullScreen : {true, false}) {
         const std::string shotPath = shot(fullScreen ? "focus-full.bmp" : "focus-window.bmp");
         const std::string scriptPath = data.write("focus.txt", "wait 3000\nscreenshot " + shotPath + "\nframes 1\nquit\n");
@@ -227,10 +216,7 @@ TEST_F(CoreE2e, FocusLossLeavesFullScreenAndFocusRegainRestoresIt) {
         ASSERT_TRUE(game.started());
         const std::string window = windowOf(game);
         ASSERT_FALSE(window.empty()) << "the game's window never appeared";
-        std::this_thread::sleep_for(std::chrono::milliseconds(700));
-        ASSERT_EQ(runCommand("xdotool windowminimize " + window), 0);
-        std::this_thread::sleep_for(std::chrono::milliseconds(700));
-        ASSERT_EQ(runCommand("xdotool windowactivate " + window + " 2>/dev/null"), 0);
+        ASSERT_TRUE(minimiseThenActivate(window));
         const RunResult run = game.wait();
         ASSERT_EQ(run.exitCode, 0) << run.err;
         EXPECT_GE(countOf(run.out, "Input focus lost"), 1u) << run.out;
@@ -252,7 +238,7 @@ TEST_F(CoreE2e, FocusLossLeavesFullScreenAndFocusRegainRestoresIt) {
 // window: a game quit while minimised (here by a signal) still ends, and keeps
 // full screen as the stored choice.
 TEST_F(CoreE2e, QuitWhileMinimisedAfterAFocusLossKeepsFullScreenStored) {
-    if (runCommand("command -v xdotool >/dev/null") != 0) GTEST_SKIP() << "xdotool missing";
+    if (!xdotoolInstalled()) GTEST_SKIP() << "xdotool missing";
     // Neither --windowed nor --fullscreen: the stored choice, full screen by default, holds.
     RunningSeekwise game({"--data", data.path(), "--sandbox", "--verbose"}, env());
     ASSERT_TRUE(game.started());
@@ -274,7 +260,7 @@ TEST_F(CoreE2e, QuitWhileMinimisedAfterAFocusLossKeepsFullScreenStored) {
 }
 
 TEST_F(CoreE2e, RealInputFromTheDesktopInAResizedWindow) {
-    if (runCommand("command -v xdotool >/dev/null") != 0) GTEST_SKIP() << "xdotool missing";
+    if (!xdotoolInstalled()) GTEST_SKIP() << "xdotool missing";
     // No fixed step: the game runs in real time while xdotool acts on its window.
     const std::string scriptPath = data.write("real.txt", "wait 5000\nscreenshot " + shot("real.bmp") + "\nwait 100\nquit\n");
     RunningSeekwise game({"--data", data.path(), "--sandbox", "--windowed", "--verbose", "--script", scriptPath}, env());

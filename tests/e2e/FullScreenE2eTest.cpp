@@ -1,10 +1,8 @@
 #include "support/E2e.h"
 #include "support/TestSupport.h"
 
-#include <chrono>
 #include <gtest/gtest.h>
 #include <string>
-#include <thread>
 
 namespace {
 
@@ -16,22 +14,11 @@ std::string settingsWithFullScreen(int fullScreen) {
     return bytes;
 }
 
-// The X window the game names with --verbose; empty if it never appears.
-std::string windowOf(RunningSeekwise& game) {
-    for (int tries = 0; tries < 100; ++tries) {
-        const std::string out = game.outputSoFar();
-        const std::size_t at = out.find("Window id: ");
-        if (at != std::string::npos) return out.substr(at + 11, out.find('\n', at) - at - 11);
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return "";
-}
-
 // Losing the focus drops out of full screen and regaining it restores it;
 // neither is the player's choice, and neither is a launch option: the stored
 // setting stays what the player chose.
 TEST(FullScreenE2e, FocusChangesNeverRewriteTheStoredChoice) {
-    if (runCommand("command -v xdotool >/dev/null") != 0) GTEST_SKIP() << "xdotool missing";
+    if (!xdotoolInstalled()) GTEST_SKIP() << "xdotool missing";
     const struct {
         const char* name;
         int stored;
@@ -50,10 +37,7 @@ TEST(FullScreenE2e, FocusChangesNeverRewriteTheStoredChoice) {
         ASSERT_TRUE(game.started());
         const std::string window = windowOf(game);
         ASSERT_FALSE(window.empty()) << "the game's window never appeared";
-        std::this_thread::sleep_for(std::chrono::milliseconds(700));
-        ASSERT_EQ(runCommand("xdotool windowminimize " + window), 0);
-        std::this_thread::sleep_for(std::chrono::milliseconds(700));
-        ASSERT_EQ(runCommand("xdotool windowactivate " + window + " 2>/dev/null"), 0);
+        ASSERT_TRUE(minimiseThenActivate(window));
         const RunResult run = game.wait();
         ASSERT_EQ(run.exitCode, 0) << run.err;
         const std::size_t off = run.out.find("Full screen off");

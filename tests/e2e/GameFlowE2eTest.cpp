@@ -4,6 +4,7 @@
 #include "support/SaveFileBytes.h"
 #include "support/SavedPlayer.h"
 #include "support/ScenePixels.h"
+#include "support/ScenePlay.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -22,24 +23,7 @@ namespace {
 constexpr const char* DOCTOR_OK = "532 726";
 constexpr const char* SEED = "7";
 
-struct Target {
-    int id = 0;
-    std::string name;
-};
-
-// The targets of the run's first "event: scene" line, in panel order.
-std::vector<Target> targetsOf(const RunResult& run) {
-    std::vector<Target> targets;
-    const auto scenes = gameEvents(run.out, "scene");
-    if (scenes.empty()) return targets;
-    std::stringstream list(scenes[0].at("targets"));
-    std::string entry;
-    while (std::getline(list, entry, ',')) {
-        const std::size_t colon = entry.find(':');
-        targets.push_back({std::stoi(entry.substr(0, colon)), entry.substr(colon + 1)});
-    }
-    return targets;
-}
+using scene_play::Target;
 
 class GameFlowE2e : public ::testing::Test {
 protected:
@@ -85,7 +69,7 @@ TEST_F(GameFlowE2e, AnUnfinishedSceneIsTakenUpWhereThePlayerLeftIt) {
     newPlayer();
     const RunResult probe = play(mainMenuUp() + newNormalGame() + leave());
     ASSERT_EQ(probe.exitCode, 0) << probe.err;
-    const std::vector<Target> targets = targetsOf(probe);
+    const std::vector<Target> targets = scene_play::targetsOf(probe.out);
     ASSERT_GE(targets.size(), 5u) << probe.out;
     std::vector<ScenePixels::Point> at;
     for (const Target& t : targets) {
@@ -122,7 +106,7 @@ TEST_F(GameFlowE2e, AnUnfinishedSceneIsTakenUpWhereThePlayerLeftIt) {
                               leave();
     const RunResult resumed = play(again);
     ASSERT_EQ(resumed.exitCode, 0) << resumed.err;
-    const std::vector<Target> resumedTargets = targetsOf(resumed);
+    const std::vector<Target> resumedTargets = scene_play::targetsOf(resumed.out);
     ASSERT_EQ(resumedTargets.size(), targets.size()) << resumed.out;
     for (std::size_t i = 0; i < targets.size(); ++i) EXPECT_EQ(resumedTargets[i].id, targets[i].id) << "target " << i;
     const auto resumedHits = gameEvents(resumed.out, "hit");

@@ -1,6 +1,7 @@
 #include "support/E2e.h"
 #include "support/PackCopy.h"
 #include "support/ScenePixels.h"
+#include "support/ScenePlay.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -22,23 +23,8 @@ namespace {
 // The OK button of the doctor's dialog (tutorial, too-many-clicks).
 constexpr const char* DOCTOR_OK = "click 532 726\n";
 
-struct Target {
-    int id = 0;
-    std::string name;
-};
-
-std::vector<Target> targetsOf(const std::string& out) {
-    std::vector<Target> targets;
-    std::smatch match;
-    if (!std::regex_search(out, match, std::regex("event: scene folder=\\S+ mechanic=\\d+ targets=(\\S+)"))) return targets;
-    std::stringstream list(match[1].str());
-    std::string entry;
-    while (std::getline(list, entry, ',')) {
-        const std::size_t colon = entry.find(':');
-        targets.push_back({std::stoi(entry.substr(0, colon)), entry.substr(colon + 1)});
-    }
-    return targets;
-}
+using scene_play::Target;
+using scene_play::targetsOf;
 
 std::vector<std::string> linesWith(const std::string& out, const std::string& start) {
     std::vector<std::string> lines;

@@ -18,6 +18,7 @@
 #include "support/CatalogueEntries.h"
 #include "support/GlTestWindow.h"
 #include "support/PackCopy.h"
+#include "support/RecordingNavigator.h"
 #include "support/TestSupport.h"
 #include "unit/GuiTestScreen.h"
 
@@ -31,27 +32,6 @@
 // The game scene's rules on the generated pack (A01 and a small scene made
 // here), shown by its screen in a windowless application.
 namespace {
-
-struct FakeNavigator : Navigator {
-    void showResults(const Statistics& statistics, int kind, PlayedScene*) override {
-        ++results;
-        lastItemsToFind = statistics.itemsToFind;
-        lastKind = kind;
-    }
-    void openPause(PlayedScene&, const Statistics*, int kind) override {
-        ++pauses;
-        lastPauseKind = kind;
-    }
-    bool startNextStep(bool) override {
-        ++nextSteps;
-        return false;
-    }
-    void openProfileMenu(bool) override {}
-    bool openMinigame(int, int) override { return false; }
-    void openMainMenu() override { ++mainMenus; }
-    void askToQuit() override {}
-    int results = 0, pauses = 0, nextSteps = 0, mainMenus = 0, lastItemsToFind = -1, lastKind = -1, lastPauseKind = -1;
-};
 
 class GameSceneGlTest : public ::testing::Test {
 protected:
@@ -148,7 +128,7 @@ protected:
     std::string previous;
     TestApp app;
     SceneCatalogue catalogue;
-    FakeNavigator navigator;
+    RecordingNavigator navigator;
     GameScene* current = nullptr;
 };
 
@@ -276,7 +256,7 @@ TEST_F(GameSceneGlTest, NobodyPlaysUnderTheHelpDialog) {
 // pause menu over it.
 TEST_F(GameSceneGlTest, PlayWaitsUntilNoDialogIsLeft) {
     for (const int dialog : {GameScene::DIALOG_TUTORIAL, GameScene::DIALOG_TOO_MANY_CLICKS}) {
-        navigator = FakeNavigator{};
+        navigator = RecordingNavigator{};
         GameScene* scene = start(standalone(Profile::MODE_NORMAL, 360000));
         ASSERT_TRUE(scene->isPlaying());
         if (dialog == GameScene::DIALOG_TUTORIAL) {
@@ -309,7 +289,7 @@ TEST_F(GameSceneGlTest, PlayWaitsUntilNoDialogIsLeft) {
 // The first of "all found" and "time up" ends the scene; the other is ignored.
 TEST_F(GameSceneGlTest, ASceneEndsOnce) {
     for (const bool timeFirst : {false, true}) {
-        navigator = FakeNavigator{};
+        navigator = RecordingNavigator{};
         GameScene* scene = start(standalone(Profile::MODE_NORMAL, 360000));
         if (timeFirst) scene->onTimeUp();
         else findAll(scene);
@@ -382,7 +362,7 @@ TEST_F(GameSceneGlTest, TimeFightResultsCountWhatThePanelAskedFor) {
 // The focus mechanic's pause shows the time alone, from Escape and from the Menu button.
 TEST_F(GameSceneGlTest, TheFocusPauseShowsItsTimeAlone) {
     for (const int mechanic : {8, 3}) {
-        navigator = FakeNavigator{};
+        navigator = RecordingNavigator{};
         GameScene* scene = start(standalone(Profile::MODE_NORMAL, 360000), mechanic == 8 ? "C02" : "A01", mechanic);
         ASSERT_TRUE(scene->isPlaying());
         const int expected = mechanic == 8 ? Navigator::FOCUS_RESULTS : Navigator::SCENE_RESULTS;

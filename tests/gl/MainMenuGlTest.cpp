@@ -13,35 +13,13 @@
 #include "progress/SceneCatalogueFile.h"
 #include "support/GeneratedPack.h"
 #include "support/GlTestWindow.h"
+#include "support/RecordingNavigator.h"
 #include "unit/GuiTestScreen.h"
 
 #include <functional>
 #include <gtest/gtest.h>
 
 namespace {
-
-// Writes down where the menu asks to go; opening the profile menu runs `onProfiles` when set.
-struct RecordingNavigator : Navigator {
-    void showResults(const Statistics&, int, PlayedScene*) override { opened.push_back("results"); }
-    void openPause(PlayedScene&, const Statistics*, int) override { opened.push_back("pause"); }
-    bool startNextStep(bool) override {
-        opened.push_back("next");
-        return false;
-    }
-    void openProfileMenu(bool firstRun) override {
-        opened.push_back(firstRun ? "profiles first run" : "profiles");
-        if (onProfiles) onProfiles();
-    }
-    bool openMinigame(int, int) override {
-        opened.push_back("minigame");
-        return false;
-    }
-    void openMainMenu() override { opened.push_back("main menu"); }
-    void askToQuit() override { opened.push_back("quit"); }
-
-    std::vector<std::string> opened;
-    std::function<void()> onProfiles;
-};
 
 // The main menu on the generated pack, with the links to the screens beside
 // it recorded instead of followed.

@@ -4,12 +4,14 @@
 
 #include <SDL.h>
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 extern char** environ;
@@ -117,4 +119,23 @@ Bitmap loadBitmap(const std::string& path) {
                     bitmap.rgba.data() + static_cast<std::size_t>(y) * rgba->w * 4);
     SDL_FreeSurface(rgba);
     return bitmap;
+}
+
+bool xdotoolInstalled() { return runCommand("command -v xdotool >/dev/null") == 0; }
+
+std::string windowOf(RunningSeekwise& game) {
+    for (int tries = 0; tries < 100; ++tries) {
+        const std::string out = game.outputSoFar();
+        const std::size_t at = out.find("Window id: ");
+        if (at != std::string::npos) return out.substr(at + 11, out.find('\n', at) - at - 11);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return "";
+}
+
+bool minimiseThenActivate(const std::string& window) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    if (runCommand("xdotool windowminimize " + window) != 0) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    return runCommand("xdotool windowactivate " + window + " 2>/dev/null") == 0;
 }

@@ -54,6 +54,14 @@ private:
 // Runs a shell command, returning its exit status.
 int runCommand(const std::string& command);
 
+// Real input from the desktop, for the tests that need the window manager.
+bool xdotoolInstalled();
+// The X window the game names with --verbose; empty if it never appears.
+std::string windowOf(RunningSeekwise& game);
+// Minimises the window and, a moment later, activates it again, each after
+// the window has had time to settle; false when xdotool refuses either.
+bool minimiseThenActivate(const std::string& window);
+
 // A BMP written by the game, as top-down RGBA.
 struct Bitmap {
     int width = 0;

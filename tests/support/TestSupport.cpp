@@ -2,10 +2,13 @@
 
 #include "platform/AppDataPaths.h"
 
+#include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <sys/wait.h>
 
 TestApp::TestApp() : GameApp(std::make_unique<ManualTickSource>(1000)) {}
 
@@ -41,4 +44,19 @@ std::string readFile(const std::string& path) {
     std::ostringstream bytes;
     bytes << in.rdbuf();
     return bytes.str();
+}
+
+CommandOutput runCaptured(const std::string& command) {
+    CommandOutput result;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return result;
+    std::array<char, 4096> buffer{};
+    while (std::fgets(buffer.data(), buffer.size(), pipe)) result.output += buffer.data();
+    const int status = pclose(pipe);
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+CommandOutput runContentCheck(const std::string& arguments) {
+    return runCaptured(std::string(SEEKWISE_BUILD_DIR) + "/tools/contentcheck " + arguments + " 2>&1");
 }

@@ -56,3 +56,13 @@ private:
 };
 
 std::string readFile(const std::string& path);
+
+// What a shell command printed on standard output, and its exit status (-1
+// when it did not exit normally).
+struct CommandOutput {
+    int status = -1;
+    std::string output;
+};
+CommandOutput runCaptured(const std::string& command);
+// The build's content checker with these arguments, both its streams captured.
+CommandOutput runContentCheck(const std::string& arguments);

@@ -5,12 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -56,15 +53,11 @@ struct Verdict {
 
 // The comic-page check alone on a pack that holds nothing else.
 Verdict checkComicPages(const std::string& base) {
-    const std::string command =
-        std::string(SEEKWISE_BUILD_DIR) + "/tools/contentcheck --only 'comic pages' --data '" + base + "' 2>&1";
+    const CommandOutput run = runContentCheck("--only 'comic pages' --data '" + base + "'");
     Verdict verdict;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return verdict;
-    std::array<char, 4096> buffer{};
-    while (fgets(buffer.data(), buffer.size(), pipe)) verdict.lines.push_back(buffer.data());
-    const int status = pclose(pipe);
-    verdict.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    verdict.status = run.status;
+    std::istringstream lines(run.output);
+    for (std::string line; std::getline(lines, line);) verdict.lines.push_back(line);
     return verdict;
 }
 

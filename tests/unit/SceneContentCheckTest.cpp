@@ -10,7 +10,6 @@
 #include <cstdio>
 #include <ostream>
 #include <string>
-#include <sys/wait.h>
 
 namespace {
 
@@ -26,22 +25,7 @@ std::string jpegHeader(int width, int height) {
     return bytes + "\xFF\xD9";
 }
 
-struct Outcome {
-    int status;
-    std::string output;
-};
-
-Outcome runCheck(const std::string& base) {
-    const std::string command = std::string(SEEKWISE_BUILD_DIR) + "/tools/contentcheck --data " + base + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    Outcome outcome{-1, ""};
-    if (!pipe) return outcome;
-    std::array<char, 4096> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe)) outcome.output += buffer.data();
-    const int status = pclose(pipe);
-    outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return outcome;
-}
+CommandOutput runCheck(const std::string& base) { return runContentCheck("--data " + base); }
 
 struct SceneCase {
     const char* label;
@@ -90,7 +74,7 @@ TEST_P(SceneContentCheck, ReportsTheSceneFault) {
     const SceneCase& scene = GetParam();
     TempDir dir;
     writeScene(dir, scene);
-    const Outcome outcome = runCheck(dir.path());
+    const CommandOutput outcome = runCheck(dir.path());
     ASSERT_NE(outcome.status, -1) << "contentcheck did not run";
     const std::string sceneFile = "content/scenes/T01/Scene.xml: ";
     if (*scene.expected) {

@@ -12,28 +12,11 @@
 #include <functional>
 #include <ostream>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
 namespace {
 
-struct Outcome {
-    int status;
-    std::string output;
-};
-
-Outcome runCheck(const std::string& base) {
-    const std::string command =
-        std::string(SEEKWISE_BUILD_DIR) + "/tools/contentcheck --data " + base + " --src " + base + "/src 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    Outcome outcome{-1, ""};
-    if (!pipe) return outcome;
-    std::array<char, 4096> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe)) outcome.output += buffer.data();
-    const int status = pclose(pipe);
-    outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return outcome;
-}
+CommandOutput runCheck(const std::string& base) { return runContentCheck("--data " + base + " --src " + base + "/src"); }
 
 // A picture of one colour, or of stripes `stripe` pixels apart (0: none);
 // BMP bytes under whatever name the scene gives it (the loader reads the content).
@@ -113,7 +96,7 @@ TEST_P(SceneMeasureCheck, NamesTheBrokenMeasure) {
     Fixture fixture;
     c.change(fixture);
     write(dir, fixture);
-    const Outcome outcome = runCheck(dir.path());
+    const CommandOutput outcome = runCheck(dir.path());
     ASSERT_NE(outcome.status, -1) << "contentcheck did not run";
     if (*c.expected) {
         EXPECT_EQ(outcome.status, 1) << outcome.output;
