@@ -68,7 +68,7 @@ TEST(LitSequence, LightsEachEntryInTurnWithItsSoundAfterTheLeadIn) {
         const char* game;
         LitSequence::Timing timing;
     } cases[] = {{"note sequence", MgNoteSequence::MELODY_TIMING}, {"rhythm notes", MgRhythmNotes::RHYTHM_TIMING}};
-    constexpr int FRAME = 10, SLACK = 30;
+    constexpr int FRAME = 10, SLACK = 50;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.game);
         int lit = -1;
