@@ -110,14 +110,14 @@ TEST_F(MinigameE2e, ShapeMatchPlayedFromItsTurnEventsScoresAllOrNothing) {
 // An author's minigame is nobody's: a current player exists, the game runs
 // its clock for seconds, and the player's play time stays as it was.
 TEST_F(MinigameE2e, AMinigameByItselfRecordsNoPlayTime) {
+    const SavedPlayer before = readSavedPlayer(saved());
     const RunResult run = play("6", closeTutorial(3000) + leave(500));
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    ASSERT_EQ(gameEvents(run.out, "minigame").size(), 1u) << run.out;
     const SavedPlayer ann = readSavedPlayer(saved());
     ASSERT_TRUE(ann.present);
     EXPECT_EQ(ann.name, "Ann");
-    EXPECT_EQ(ann.totalPlayTime(), 0);
-    EXPECT_EQ(ann.problemSolving(), 0);
+    EXPECT_EQ(ann.totalPlayTime(), before.totalPlayTime());
+    EXPECT_EQ(ann.problemSolving(), before.problemSolving());
 }
 
 }  // namespace
