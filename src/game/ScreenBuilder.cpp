@@ -159,15 +159,22 @@ void ScreenBuilder::showMinigameAlone(int type, int variant) {
     show(std::move(menu));
     if (!catalogue_) return;
     catalogue_->setQuickPlay(true);
-    if (!openMinigame(type, variant)) {
+    std::unique_ptr<GameState> screen = buildMinigame(type, variant, true);
+    if (screen) {
+        show(std::move(screen));
+    } else {
         catalogue_->setQuickPlay(false);
         Log::warning("--minigame " + std::to_string(type) + ": this minigame cannot be opened");
     }
 }
 
 std::unique_ptr<GameState> ScreenBuilder::createMinigame(int type, int variant) {
+    return buildMinigame(type, variant, false);
+}
+
+std::unique_ptr<GameState> ScreenBuilder::buildMinigame(int type, int variant, bool recordsNothing) {
     if (!catalogue_) return nullptr;
-    const MinigameSetup setup{*catalogue_, app_.hintsEnabled(), variant, this};
+    const MinigameSetup setup{*catalogue_, app_.hintsEnabled(), variant, this, recordsNothing};
     switch (type) {
         case MgShapeMatch::TYPE: return std::make_unique<MgShapeMatch>(setup);
         case MgDoubleFocus::TYPE: return std::make_unique<MgDoubleFocus>(setup);

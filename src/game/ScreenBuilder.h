@@ -50,6 +50,8 @@ public:
 private:
     void show(std::unique_ptr<GameState> screen);
     void showMinigameAlone(int type, int variant);
+    // recordsNothing: an author's or a test's minigame, nobody's statistics.
+    std::unique_ptr<GameState> buildMinigame(int type, int variant, bool recordsNothing);
     // What every scene is played with: this navigator, the catalogue, the current player.
     GameSceneSetup sceneSetup();
     std::unique_ptr<GameState> sceneScreen(int mechanic, int index, const std::string& folder, const std::string& file,

@@ -16,6 +16,21 @@ std::vector<std::string> TextLayout::splitText(const std::string& text, char sep
 
 std::string TextLayout::wrapText(const std::string& text, int maxWidth,
                                  const std::function<int(const std::string&)>& width) {
+    // Lines the text breaks itself are wrapped each on its own: measured
+    // together, a short last line would be pushed over by the ones above it.
+    if (text.find('\n') != std::string::npos) {
+        std::string result;
+        std::size_t start = 0;
+        while (true) {
+            const std::size_t at = text.find('\n', start);
+            result += wrapText(text.substr(start, at == std::string::npos ? std::string::npos : at - start), maxWidth,
+                               width);
+            if (at == std::string::npos) break;
+            result += '\n';
+            start = at + 1;
+        }
+        return result;
+    }
     const std::vector<std::string> words = splitText(text, ' ');
     if (words.size() <= 1) return text;
     std::string result;

@@ -13,7 +13,8 @@ public:
     static std::vector<std::string> splitText(const std::string& text, char separator);
     // Breaks at blanks so that each line fits maxWidth where it can, as
     // `width` measures a line; a word wider than maxWidth stays alone on its
-    // line. Lines are joined by line feeds.
+    // line. Each line the text already breaks is wrapped by itself; lines are
+    // joined by line feeds.
     static std::string wrapText(const std::string& text, int maxWidth,
                                 const std::function<int(const std::string&)>& width);
 };

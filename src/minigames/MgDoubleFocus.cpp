@@ -18,7 +18,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <utility>
 
 namespace {
@@ -60,22 +59,29 @@ void MgDoubleFocus::registerResources() {
     resourceManager()->registerGroup(ResourceGroupId::MG_DOUBLEFOCUS);
 }
 
+MgDoubleFocus::Deal MgDoubleFocus::deal(const RandomSource& random) {
+    Deal dealt;
+    std::vector<const char*> scenes(std::begin(SCENES), std::end(SCENES));
+    shuffleWithRandom(scenes, random);
+    dealt.sceneName = scenes.front();
+    while (dealt.targets.size() < TURNS) {
+        const int x = random() % 966;
+        const int y = random() % 566 + 84;
+        if (targetAllowed(x, y)) dealt.targets.push_back({x, y});
+    }
+    for (int i = 0; i < TURNS; ++i) dealt.digits.push_back(random() % 10);
+    return dealt;
+}
+
 void MgDoubleFocus::createContent() {
     MiniGameBase::createContent();
-    std::vector<const char*> scenes(std::begin(SCENES), std::end(SCENES));
-    for (std::size_t i = 1; i < scenes.size(); ++i)
-        std::swap(scenes[i], scenes[static_cast<std::size_t>(std::rand()) % (i + 1)]);
-    sceneName_ = scenes.front();
+    Deal dealt = deal(standardRandom());
+    sceneName_ = std::move(dealt.sceneName);
+    targets_ = std::move(dealt.targets);
+    digits_ = std::move(dealt.digits);
     auto picture = std::make_unique<GLTexture>("content/scenes/" + sceneName_ + "/scene.jpg", nullptr);
     scenePicture_ = picture.get();
     resourceManager()->addTexture(std::move(picture));
-
-    while (targets_.size() < TURNS) {
-        const int x = std::rand() % 966;
-        const int y = std::rand() % 566 + 84;
-        if (targetAllowed(x, y)) targets_.push_back({x, y});
-    }
-    for (int i = 0; i < TURNS; ++i) digits_.push_back(std::rand() % 10);
 
     for (const KeyPlace& key : KEYPAD) {
         auto button = std::make_unique<ImageTextButton>(this, Res::MG_DOUBLEFOCUS_FNT_CALCULATOR,
@@ -106,6 +112,9 @@ void MgDoubleFocus::nextTurn() {
         finished_ = true;
         keypadEnabled_ = false;
         inputLocked_ = true;
+        // Nothing left to click: no prompt, no crosshair over the finished message.
+        message_.clear();
+        moveCrosshair(OFF_SCREEN_X, OFF_SCREEN_Y);
         commitScore();
         return;
     }
@@ -129,14 +138,12 @@ void MgDoubleFocus::startPresentation() {
     startAction(std::move(sequence), ACTION_PRESENTATION);
 }
 
-void MgDoubleFocus::abandonPresentation() {
-    stopActions(ACTION_PRESENTATION);
-    stopActions(ACTION_HIDE_TARGET);
-    stopActions(ACTION_SHOW_DIGIT);
-    shownDigit_ = -1;
-    targetAlpha_ = 0;
-    inputLocked_ = true;
-    moveCrosshair(OFF_SCREEN_X, OFF_SCREEN_Y);
+void MgDoubleFocus::onTurnPaused() { moveCrosshair(OFF_SCREEN_X, OFF_SCREEN_Y); }
+
+void MgDoubleFocus::onTurnResumed() {
+    if (inputLocked_ || !app()) return;
+    const Point pointer = app()->getMousePosition();
+    moveCrosshair(pointer.x - 32, pointer.y - 32);
 }
 
 MgDoubleFocus::Target MgDoubleFocus::targetCentre() const {
@@ -175,7 +182,7 @@ void MgDoubleFocus::moveCrosshair(int x, int y) {
 }
 
 void MgDoubleFocus::onMouseMove(MouseEvent* event) {
-    if (inputLocked_) return;
+    if (inputLocked_ || busy()) return;
     if (KEYPAD_AREA.contains(event->x, event->y) || HELP_AREA.contains(event->x, event->y) ||
         SKIP_AREA.contains(event->x, event->y))
         moveCrosshair(OFF_SCREEN_X, OFF_SCREEN_Y);
@@ -184,7 +191,7 @@ void MgDoubleFocus::onMouseMove(MouseEvent* event) {
 }
 
 void MgDoubleFocus::onMouseDown(MouseEvent* event) {
-    if (inputLocked_ || !(event->buttons & MouseEvent::BUTTON_LEFT)) return;
+    if (inputLocked_ || busy() || !(event->buttons & MouseEvent::BUTTON_LEFT)) return;
     targetAlpha_ = 255;
     moveCrosshair(event->x - 32, event->y - 32);
     const Target centre = targetCentre();
@@ -204,16 +211,14 @@ void MgDoubleFocus::onMouseDown(MouseEvent* event) {
 }
 
 void MgDoubleFocus::onMouseUp(MouseEvent* event) {
-    if (inputLocked_ || !(event->buttons & MouseEvent::BUTTON_LEFT)) return;
+    if (inputLocked_ || busy() || !(event->buttons & MouseEvent::BUTTON_LEFT)) return;
     inputLocked_ = true;
     targetAlpha_ = 0;
     moveCrosshair(OFF_SCREEN_X, OFF_SCREEN_Y);
 }
 
 void MgDoubleFocus::onButtonEvent(int buttonId, int event) {
-    const bool helpOpens = buttonId == BUTTON_HELP && event == BTN_EVENT_UP && !busy();
     MiniGameBase::onButtonEvent(buttonId, event);
-    if (helpOpens) abandonPresentation();
     // The frame's own buttons are not digits.
     if (event != BTN_EVENT_UP || buttonId < 0 || buttonId > 9) return;
     if (!keypadEnabled_ || finished_ || busy()) return;
@@ -235,12 +240,8 @@ void MgDoubleFocus::onButtonEvent(int buttonId, int event) {
 
 void MgDoubleFocus::onDialogClosed(int dialogId, int result) {
     MiniGameBase::onDialogClosed(dialogId, result);
-    if (result != 1 || dialogId == DIALOG_FINISHED || dialogId == DIALOG_GAME_FINISHED) return;
-    if (turn_ < TURNS && !finished_) {
-        // A presentation still running would unlock the next turn early.
-        abandonPresentation();
-        nextTurn();
-    }
+    // Only the first tutorial starts play; the help reopened later resumes the turn it paused.
+    if (result == 1 && dialogId == DIALOG_TUTORIAL && turn_ == -1) nextTurn();
 }
 
 void MgDoubleFocus::commitScore() { recordScore(&Statistics::attention, score_); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "minigames/MiniGameBase.h"
+#include "minigames/MinigameRandom.h"
 
 #include <string>
 #include <vector>
@@ -29,6 +30,14 @@ public:
     struct Target {
         int x = 0, y = 0;
     };
+    // What a game will ask, drawn before it starts: the scene picture, then
+    // each turn's target corner, then each turn's digit.
+    struct Deal {
+        std::string sceneName;
+        std::vector<Target> targets;
+        std::vector<int> digits;
+    };
+    static Deal deal(const RandomSource& random);
 
     explicit MgDoubleFocus(const MinigameSetup& setup);
     ~MgDoubleFocus() override;
@@ -45,6 +54,8 @@ public:
     void onActionFinished(int id) override;
     void showTutorial() override;
     void commitScore() override;
+    void onTurnPaused() override;
+    void onTurnResumed() override;
     std::string scoreText() override { return pointsText(score_); }
 
     // Whether a target's top-left corner may be used: not in the keypad's
@@ -59,6 +70,8 @@ public:
     bool keypadEnabled() const { return keypadEnabled_; }
     bool finished() const { return finished_; }
     int shownDigit() const { return shownDigit_; }
+    // The prompt under the picture ("Where was the target?").
+    const std::string& message() const { return message_; }
     const std::vector<int>& digits() const { return digits_; }
     const std::vector<Target>& targets() const { return targets_; }
     const std::string& sceneName() const { return sceneName_; }
@@ -68,8 +81,6 @@ public:
 private:
     void nextTurn();
     void startPresentation();
-    // Help opened: whatever of the turn was still being shown stops here.
-    void abandonPresentation();
     void moveCrosshair(int x, int y);
     // The centre of this turn's target.
     Target targetCentre() const;

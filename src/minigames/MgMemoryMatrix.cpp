@@ -38,8 +38,8 @@ void MgMemoryMatrix::createContent() {
     board_.build(tile ? tile->imageWidth() : 64, tile ? tile->imageHeight() : 64);
     board_.prepare();
     reloadAnimations();
-    // Until the tutorial is closed nothing of the first turn runs.
-    if (!beginWithTutorial()) running_ = true;
+    // Under the tutorial the first turn's wait stands with the paused turn.
+    beginWithTutorial();
     nextTurn();
 }
 
@@ -48,8 +48,12 @@ void MgMemoryMatrix::showTutorial() {
                       DIALOG_TUTORIAL);
 }
 
-void MgMemoryMatrix::onUpdate(int ms) {
-    if (running_) MiniGameBase::onUpdate(ms);
+void MgMemoryMatrix::onTurnPaused() {
+    for (int id = 0; id < 2 * loadedCount_; ++id) player_->pause(id);
+}
+
+void MgMemoryMatrix::onTurnResumed() {
+    for (int id = 0; id < 2 * loadedCount_; ++id) player_->resume(id);
 }
 
 void MgMemoryMatrix::reloadAnimations() {
@@ -142,27 +146,9 @@ void MgMemoryMatrix::onMouseDown(MouseEvent* event) {
     for (std::size_t i = 0; i < click.opens.size(); ++i) showTile(before + static_cast<int>(i), click.opens[i]);
 }
 
-void MgMemoryMatrix::onButtonEvent(int buttonId, int event) {
-    const bool pauses = (buttonId == BUTTON_HELP || buttonId == BUTTON_SKIP) && event == BTN_EVENT_UP && !busy();
-    MiniGameBase::onButtonEvent(buttonId, event);
-    if (pauses) running_ = false;
-}
-
-void MgMemoryMatrix::onDialogClosed(int dialogId, int result) {
-    if (result == 1) running_ = true;
-    MiniGameBase::onDialogClosed(dialogId, result);
-}
-
-void MgMemoryMatrix::onQuestionAnswered(int dialogId, int answer) {
-    if (answer != -1) running_ = true;
-    MiniGameBase::onQuestionAnswered(dialogId, answer);
-}
-
 void MgMemoryMatrix::onHidden(int action) {
-    if (action == DIALOG_TUTORIAL) {
-        running_ = true;
-        return;
-    }
+    // The tutorial's turn goes on where it stood: nothing to start.
+    if (action == DIALOG_TUTORIAL) return;
     MiniGameBase::onHidden(action);
 }
 

@@ -26,13 +26,9 @@ public:
 
     void registerResources() override;
     void createContent() override;
-    void onUpdate(int ms) override;
     void drawBackground(Graphics* g) override;
     void drawForeground(Graphics* g) override;
     void onMouseDown(MouseEvent* event) override;
-    void onButtonEvent(int buttonId, int event) override;
-    void onDialogClosed(int dialogId, int result) override;
-    void onQuestionAnswered(int dialogId, int answer) override;
     void onHidden(int action) override;
     void onActionFinished(int id) override;
     void onAnimationFinished(int animationId) override;
@@ -43,8 +39,12 @@ public:
     const MatrixBoard& board() const { return board_; }
     int turn() const { return turn_; }
     int phase() const { return phase_; }
-    bool running() const { return running_; }
     AnimationPlayer* player() const { return player_.get(); }
+
+protected:
+    // Tiles halfway open or closed stand with the turn.
+    void onTurnPaused() override;
+    void onTurnResumed() override;
 
 private:
     void nextTurn();
@@ -56,7 +56,6 @@ private:
 
     std::unique_ptr<AnimationPlayer> player_;
     MatrixBoard board_;
-    bool running_ = false;
     int turn_ = 0;
     int opened_ = 0;
     int closed_ = 0;

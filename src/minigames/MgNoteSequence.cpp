@@ -1,10 +1,6 @@
 #include "minigames/MgNoteSequence.h"
 
-#include "anim/ActionDelay.h"
-#include "anim/ActionFunctor.h"
-#include "anim/ActionSequence.h"
-#include "anim/Setter.h"
-#include "anim/TriggerAction.h"
+#include "anim/Action.h"
 #include "engine/InputEvents.h"
 #include "gui/ImageWidget.h"
 #include "gui/SimpleImageButton.h"
@@ -104,20 +100,9 @@ void MgNoteSequence::nextTurn() {
 
 void MgNoteSequence::playMelody() {
     if (!round_.startMelody()) return;
-    auto melody = std::make_unique<ActionSequence>();
-    melody->add(std::make_unique<ActionDelay>(Duration(1000)));
-    for (int note : round_.melody()) {
-        melody->add(std::make_unique<ActionDelay>(Duration(500)));
-        melody->add(std::make_unique<Setter<int>>(&litKey_, note));
-        melody->add(std::make_unique<TriggerAction>(
-            std::make_unique<ActionFunctor<MgNoteSequence>>(this, &MgNoteSequence::playLitNote)));
-        melody->add(std::make_unique<ActionDelay>(Duration(500)));
-        melody->add(std::make_unique<Setter<int>>(&litKey_, -1));
-    }
-    startAction(std::move(melody), ACTION_MELODY);
+    startAction(LitSequence::build(round_.melody(), MELODY_TIMING, &litKey_, [this](int key) { playNote(key); }),
+                ACTION_MELODY);
 }
-
-void MgNoteSequence::playLitNote() { playNote(litKey_); }
 
 void MgNoteSequence::playNote(int key) {
     if (key < 0 || key >= NoteSequenceRound::KEYS) return;

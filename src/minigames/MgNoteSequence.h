@@ -2,6 +2,7 @@
 
 #include "media/Color.h"
 #include "media/WidgetRect.h"
+#include "minigames/LitSequence.h"
 #include "minigames/MiniGameBase.h"
 #include "minigames/NoteSequenceRound.h"
 
@@ -19,6 +20,7 @@ public:
     static constexpr int BUTTON_START_ID = 0;
     static constexpr int BUTTON_REPEAT_ID = 1;
     static constexpr int ACTION_MELODY = 0;
+    static constexpr LitSequence::Timing MELODY_TIMING{1000, 500};
     static constexpr int KEY_WIDTH = 54;
     static constexpr int KEY_HEIGHT = 160;
 
@@ -50,8 +52,6 @@ public:
 private:
     void nextTurn();
     void playMelody();
-    // The note of the lit key, as the melody's trigger steps ask.
-    void playLitNote();
     void playNote(int key);
 
     NoteSequenceRound round_;

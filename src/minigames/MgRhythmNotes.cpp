@@ -1,11 +1,7 @@
 #include "minigames/MgRhythmNotes.h"
 
-#include "anim/ActionDelay.h"
-#include "anim/ActionFunctor.h"
-#include "anim/ActionSequence.h"
 #include "anim/RelIncrementator.h"
-#include "anim/Setter.h"
-#include "anim/TriggerAction.h"
+#include "anim/Action.h"
 #include "engine/InputEvents.h"
 #include "gui/SimpleImageButton.h"
 #include "media/AngelFont.h"
@@ -92,7 +88,6 @@ void MgRhythmNotes::nextTurn() {
         commitScore();
         return;
     }
-    running_ = true;
     inputLocked_ = true;
     ++turn_;
     newSequence();
@@ -104,22 +99,13 @@ void MgRhythmNotes::nextTurn() {
 
 void MgRhythmNotes::playRhythm() {
     timeLeft_ = 100;
-    auto rhythm = std::make_unique<ActionSequence>();
-    rhythm->add(std::make_unique<ActionDelay>(Duration(800)));
-    for (int beat : sequence_) {
-        rhythm->add(std::make_unique<ActionDelay>(Duration(400)));
-        rhythm->add(std::make_unique<Setter<int>>(&litPad_, beat));
-        rhythm->add(std::make_unique<TriggerAction>(
-            std::make_unique<ActionFunctor<MgRhythmNotes>>(this, &MgRhythmNotes::soundLitPad)));
-        rhythm->add(std::make_unique<ActionDelay>(Duration(400)));
-        rhythm->add(std::make_unique<Setter<int>>(&litPad_, -1));
-    }
-    startAction(std::move(rhythm), ACTION_RHYTHM);
+    startAction(LitSequence::build(sequence_, RHYTHM_TIMING, &litPad_, [this](int pad) { soundPad(pad); }),
+                ACTION_RHYTHM);
 }
 
-void MgRhythmNotes::soundLitPad() {
-    if (litPad_ >= 0 && litPad_ < PADS)
-        if (Sound* sound = padSounds_[static_cast<std::size_t>(litPad_)]) sound->playSound();
+void MgRhythmNotes::soundPad(int pad) {
+    if (pad >= 0 && pad < PADS)
+        if (Sound* sound = padSounds_[static_cast<std::size_t>(pad)]) sound->playSound();
 }
 
 void MgRhythmNotes::startTimer() {
@@ -132,7 +118,6 @@ void MgRhythmNotes::onActionFinished(int id) {
     if (id == ACTION_RHYTHM) {
         answerPos_ = 0;
         inputLocked_ = false;
-        running_ = true;
         startTimer();
         Log::diag() << "event: answer n=" << turn_;
     } else if (id == ACTION_TIMER) {
@@ -143,13 +128,9 @@ void MgRhythmNotes::onActionFinished(int id) {
     }
 }
 
-void MgRhythmNotes::onUpdate(int ms) {
-    if (running_) MiniGameBase::onUpdate(ms);
-}
-
 void MgRhythmNotes::playPad(int pad) {
     litPad_ = pad;
-    if (Sound* sound = padSounds_[static_cast<std::size_t>(pad)]) sound->playSound();
+    soundPad(pad);
 }
 
 void MgRhythmNotes::onMouseDown(MouseEvent* event) {
@@ -174,23 +155,11 @@ void MgRhythmNotes::onMouseUp(MouseEvent* event) {
 }
 
 void MgRhythmNotes::onButtonEvent(int buttonId, int event) {
-    const bool pauses = event == BTN_EVENT_UP && (buttonId == BUTTON_HELP || buttonId == BUTTON_SKIP) && !busy();
     MiniGameBase::onButtonEvent(buttonId, event);
-    if (pauses) running_ = false;
     if (event != BTN_EVENT_UP || buttonId != BUTTON_START_ID || busy()) return;
     if (!startAvailable_) return;
     startAvailable_ = false;
     nextTurn();
-}
-
-void MgRhythmNotes::onDialogClosed(int dialogId, int result) {
-    MiniGameBase::onDialogClosed(dialogId, result);
-    if (result == 1) running_ = true;
-}
-
-void MgRhythmNotes::onQuestionAnswered(int dialogId, int answer) {
-    MiniGameBase::onQuestionAnswered(dialogId, answer);
-    if (answer != -1) running_ = true;
 }
 
 void MgRhythmNotes::commitScore() {

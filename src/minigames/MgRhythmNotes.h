@@ -2,6 +2,7 @@
 
 #include "media/Color.h"
 #include "media/WidgetRect.h"
+#include "minigames/LitSequence.h"
 #include "minigames/MiniGameBase.h"
 
 #include <array>
@@ -25,6 +26,7 @@ public:
     static constexpr int BUTTON_START_ID = 0;
     static constexpr int ACTION_RHYTHM = 0;
     static constexpr int ACTION_TIMER = 1;
+    static constexpr LitSequence::Timing RHYTHM_TIMING{800, 400};
 
     struct DrumPad {
         WidgetRect area;
@@ -42,14 +44,11 @@ public:
 
     void registerResources() override;
     void createContent() override;
-    void onUpdate(int ms) override;
     void drawBackground(Graphics* g) override;
     void drawForeground(Graphics* g) override;
     void onMouseDown(MouseEvent* event) override;
     void onMouseUp(MouseEvent* event) override;
     void onButtonEvent(int buttonId, int event) override;
-    void onDialogClosed(int dialogId, int result) override;
-    void onQuestionAnswered(int dialogId, int answer) override;
     void onActionFinished(int id) override;
     void showTutorial() override;
     void commitScore() override;
@@ -61,7 +60,6 @@ public:
     int answerPos() const { return answerPos_; }
     int litPad() const { return litPad_; }
     bool inputLocked() const { return inputLocked_; }
-    bool isRunning() const { return running_; }
     const std::vector<int>& sequence() const { return sequence_; }
     SimpleImageButton* startButton() const { return startButton_; }
 
@@ -70,8 +68,7 @@ private:
     void nextTurn();
     void playRhythm();
     void startTimer();
-    // The sound of the lit pad, from the rhythm as it plays.
-    void soundLitPad();
+    void soundPad(int pad);
     void playPad(int pad);
 
     int timeLeft_ = 100;
@@ -81,7 +78,6 @@ private:
     int litPad_ = -1;
     bool inputLocked_ = true;
     bool startAvailable_ = true;
-    bool running_ = false;
     bool committed_ = false;
     std::array<DrumPad, PADS> pads_{};
     std::vector<int> sequence_;

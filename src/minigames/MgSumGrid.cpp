@@ -26,6 +26,7 @@ constexpr CalculatorKey KEYS[] = {
 
 const Color DIGIT_COLOUR(80, 210, 255, 255);
 const Color REACHABLE_COLOUR(0, 255, 0, 255);
+const Color DIGIT_SHADOW(0, 0, 0, 200);
 
 }  // namespace
 
@@ -83,11 +84,10 @@ void MgSumGrid::onButtonEvent(int buttonId, int event) {
 void MgSumGrid::pressDigit(int digit) {
     // Home is home: a step off the goal would finish the game twice.
     if (reachedGoal_ || busy()) return;
-    const int to = board_.targetFor(digit);
+    const int to = board_.pressDigit(digit);
     if (to < 0) return;
-    board_.adjustScore(SumGridBoard::isGoodMove(board_.tile(board_.currentTile()), board_.tile(to)));
     if (Sound* sound = Res::SFX_MG_PIRATE_MOVES) sound->playSound();
-    reachedGoal_ = board_.movePirate(to);
+    reachedGoal_ = to == SumGridBoard::GOAL_TILE;
     ++moves_;
     if (reachedGoal_) {
         commitScore();
@@ -108,13 +108,6 @@ void MgSumGrid::commitScore() { recordScore(&Statistics::problemSolving, board_.
 void MgSumGrid::drawBackground(Graphics* g) {
     g->drawImage(0, 0, Res::MG_SUMGRID_BG, Color::white());
     g->drawImage(760, 278, Res::MG_SUMGRID_CALC_BG, Color::white());
-    if (AngelFont* font = Res::MG_SUMGRID_FNT_GRID) {
-        for (const SumGridTile& tile : board_.tiles()) {
-            if (tile.value < 0) continue;
-            font->drawText(g, tile.rect.x + 20, tile.rect.y + 8, std::to_string(tile.value),
-                           tile.reachable ? REACHABLE_COLOUR : DIGIT_COLOUR);
-        }
-    }
     const auto& rubble = board_.rubble();
     g->drawImage(board_.tile(rubble[0]).rect.x, board_.tile(rubble[0]).rect.y, Res::MG_SUMGRID_IMG_RUBBLE1,
                  Color::white());
@@ -126,6 +119,16 @@ void MgSumGrid::drawBackground(Graphics* g) {
         g->drawImage(where.x - 10, where.y - 54, Res::MG_SUMGRID_IMG_PIRATE, Color::white());
         if (AngelFont* display = Res::MG_SUMGRID_FNT_CALC_DISP)
             display->drawText(g, 778, 290, board_.displayText(), REACHABLE_COLOUR);
+    }
+    // Over the pirate, who stands tall into the tile above his: every digit
+    // stays readable, on a dark shadow where he is behind it.
+    if (AngelFont* font = Res::MG_SUMGRID_FNT_GRID) {
+        for (const SumGridTile& tile : board_.tiles()) {
+            if (tile.value < 0) continue;
+            const std::string digit = std::to_string(tile.value);
+            font->drawText(g, tile.rect.x + 22, tile.rect.y + 10, digit, DIGIT_SHADOW);
+            font->drawText(g, tile.rect.x + 20, tile.rect.y + 8, digit, tile.reachable ? REACHABLE_COLOUR : DIGIT_COLOUR);
+        }
     }
     drawNumber(g, board_.score(), 61, 48);
 }

@@ -1,5 +1,6 @@
 #include "minigames/MgTriangleOrientation.h"
 
+#include "anim/ActionDelay.h"
 #include "gui/SimpleImageButton.h"
 #include "media/GLTexture.h"
 #include "media/Graphics.h"
@@ -98,10 +99,20 @@ void MgTriangleOrientation::onButtonEvent(int buttonId, int event) {
     if (event == BTN_EVENT_DOWN) pressedPad_ = buttonId;
     if (event != BTN_EVENT_UP) return;
     pressedPad_ = -1;
-    if (busy() || !round_.acceptsAnswer()) return;
+    if (busy() || answersHeld_ || !round_.acceptsAnswer()) return;
     showFeedback(round_.answer(buttonId), true);
-    if (round_.moreTurns()) nextTurn();
-    else commitScore();
+    if (!round_.moreTurns()) {
+        commitScore();
+        return;
+    }
+    nextTurn();
+    answersHeld_ = true;
+    startAction(std::make_unique<ActionDelay>(Duration(ANSWER_HOLD_MS)), ACTION_ANSWER_HOLD);
+}
+
+void MgTriangleOrientation::onActionFinished(int id) {
+    MiniGameBase::onActionFinished(id);
+    if (id == ACTION_ANSWER_HOLD) answersHeld_ = false;
 }
 
 void MgTriangleOrientation::commitScore() { recordScore(&Statistics::attention, round_.score()); }

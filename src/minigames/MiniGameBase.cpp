@@ -43,6 +43,7 @@ MiniGameBase::~MiniGameBase() {
 }
 
 Profile* MiniGameBase::currentProfile() const {
+    if (setup_.recordsNothing) return nullptr;
     ProfileContainer* profiles = app() ? ProfileContainer::in(app()->saveStore()) : nullptr;
     return profiles ? profiles->currentProfile() : nullptr;
 }
@@ -54,7 +55,7 @@ std::string MiniGameBase::label(const char* key) const {
 bool MiniGameBase::busy() const { return leaving_ || transitionState() == STATE_LEAVING || frameDialogOpen(); }
 
 void MiniGameBase::onKeyEvent(KeyEvent* event) {
-    if (event->key == KEY_ESCAPE && event->type == KeyEvent::KEY_PRESSED) showSkipQuestion();
+    if (event->key == KEY_ESCAPE && event->type == KeyEvent::KEY_PRESSED) askToSkip();
 }
 
 void MiniGameBase::registerResources() { resourceManager()->registerGroup(ResourceGroupId::MG_COMMON); }
@@ -76,7 +77,7 @@ void MiniGameBase::createContent() {
 
 bool MiniGameBase::beginWithTutorial() {
     if (hintsEnabled()) {
-        showTutorial();
+        openHelp();
         return true;
     }
     // Without a dialog to close first, play and its clock start together.
@@ -91,6 +92,7 @@ void MiniGameBase::onUpdate(int ms) {
         if (Profile* profile = currentProfile(); profile && ms > 0)
             profile->statistics().playTime = addSaturating(profile->statistics().playTime, ms);
     }
+    if (turnPaused_) return;
     // By index: a listener may start further actions while one is advanced.
     for (std::size_t i = 0; i < actions_.size(); ++i) actions_[i]->advance(ms);
     std::erase_if(actions_, [](const std::unique_ptr<Action>& action) { return !action->isRunning(); });
@@ -164,6 +166,32 @@ void MiniGameBase::drawTurnCounter(Graphics* g, int turn, int turns) {
 
 void MiniGameBase::addFrameDialog(std::unique_ptr<Widget> dialog) { frameDialog_ = addWidget(std::move(dialog)); }
 
+void MiniGameBase::openHelp() {
+    if (busy()) return;
+    pauseTurn();
+    showTutorial();
+}
+
+void MiniGameBase::askToSkip() {
+    if (busy()) return;
+    pauseTurn();
+    showSkipQuestion();
+}
+
+void MiniGameBase::pauseTurn() {
+    clockRunning_ = false;
+    if (turnPaused_) return;
+    turnPaused_ = true;
+    onTurnPaused();
+}
+
+void MiniGameBase::resumeTurn() {
+    clockRunning_ = true;
+    if (!turnPaused_) return;
+    turnPaused_ = false;
+    onTurnResumed();
+}
+
 void MiniGameBase::showSkipQuestion() {
     // A second question over the first, or one over a closing screen, would
     // answer for a minigame that has already gone.
@@ -182,8 +210,10 @@ void MiniGameBase::showFinishedMessage() {
         label("MG_BASE_FINISHED_CAPTION"));
     params.openAnimation = "content/dialogs/HintDialog/Start.xml";
     params.closeAnimation = "content/dialogs/HintDialog/Close.xml";
+    // The box along the top, moved right so the score plaque stays in view.
+    params.x = FINISHED_OFFSET_X;
     params.messageRect = WidgetRect{278, 28, 0, 496, 124};
-    params.firstButtonX = 463;
+    params.firstButtonX = 463 + FINISHED_OFFSET_X;
     params.firstButtonY = 162;
     addFrameDialog(std::make_unique<MessageDialogSimple>(params, this, DIALOG_FINISHED));
 }
@@ -204,16 +234,8 @@ void MiniGameBase::onButtonEvent(int buttonId, int event) {
     if (event != BTN_EVENT_UP) return;
     switch (buttonId) {
         case BUTTON_START: onStartButton(); break;
-        case BUTTON_HELP:
-            if (busy()) break;
-            clockRunning_ = false;
-            showTutorial();
-            break;
-        case BUTTON_SKIP:
-            if (busy()) break;
-            clockRunning_ = false;
-            showSkipQuestion();
-            break;
+        case BUTTON_HELP: openHelp(); break;
+        case BUTTON_SKIP: askToSkip(); break;
         default: break;
     }
 }
@@ -235,20 +257,21 @@ void MiniGameBase::onDialogClosed(int dialogId, int result) {
         }
     } else {
         onHidden(dialogId);
-        clockRunning_ = true;
+        resumeTurn();
     }
 }
 
 void MiniGameBase::onQuestionAnswered(int, int answer) {
     frameDialog_ = nullptr;
     if (answer == -1) return;
-    if (catalogue().isFinalStep() && !catalogue().isQuickPlay()) {
-        onHidden(CLOSE_NEXT);
-    } else if (answer == 1) {
+    if (answer == 0) {
+        resumeTurn();
+    } else if (catalogue().isFinalStep() && !catalogue().isQuickPlay()) {
+        // Nothing comes after the last step: the game-finished message on this screen.
+        onHidden(CLOSE_SKIPPED);
+    } else {
         leaving_ = true;
         startClosing(CLOSE_SKIPPED, true);
-    } else if (answer == 0) {
-        clockRunning_ = true;
     }
 }
 

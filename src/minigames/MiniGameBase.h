@@ -28,6 +28,8 @@ struct MinigameSetup {
     int variant = 0;
     // Opens what comes after the game; null: nothing does.
     Navigator* navigator = nullptr;
+    // Played by itself for an author or a test: no profile sees its score or its time.
+    bool recordsNothing = false;
 };
 
 // The frame every minigame shares: help and skip buttons, a theme, the play
@@ -72,6 +74,8 @@ public:
     static constexpr int ACTION_FEEDBACK = 100;
     static constexpr int FADE_MS = 500;
     static constexpr int KEY_ESCAPE = 27;
+    // The finished message's box starts right of the score plaque (40..160 at the top left).
+    static constexpr int FINISHED_OFFSET_X = 56;
 
     // type is the catalogue's minigame number, printed when the game starts.
     MiniGameBase(std::string name, int type, const MinigameSetup& setup);
@@ -98,7 +102,8 @@ public:
     void onQuestionAnswered(int dialogId, int answer) override;
     void onActionFinished(int id) override;
 
-    // Time played with the clock running; the current profile's play time grows with it.
+    // Time played with the clock running; the current profile's play time
+    // grows with it (unless the game records nothing).
     int playedMs() const { return playedMs_; }
     bool clockRunning() const { return clockRunning_; }
     bool showsCorrect() const { return showCorrect_; }
@@ -106,6 +111,9 @@ public:
     int feedbackAlpha() const { return feedbackAlpha_; }
     // A frame dialog (tutorial, skip question, finished, game finished) is up.
     bool frameDialogOpen() const { return frameDialog_ != nullptr; }
+    // The help or the skip question is up: the game's own turn stands still
+    // (its actions, and whatever onTurnPaused stops) until it closes.
+    bool turnPaused() const { return turnPaused_; }
     SimpleImageButton* helpButton() const { return helpButton_; }
     SimpleImageButton* skipButton() const { return skipButton_; }
     int type() const { return type_; }
@@ -139,9 +147,19 @@ protected:
     Profile* currentProfile() const;
     // Leaving or a frame dialog up: no new frame dialog, no answers.
     bool busy() const;
+    // What a game runs beside its actions (animations, a crosshair) stops
+    // with the turn and goes on with it.
+    virtual void onTurnPaused() {}
+    virtual void onTurnResumed() {}
+    // The help or the skip question, whichever way it was asked for: the
+    // turn and the play clock stand while it is up.
+    void openHelp();
+    void askToSkip();
 
 private:
     void gameFinished();
+    void pauseTurn();
+    void resumeTurn();
     void addFrameDialog(std::unique_ptr<Widget> dialog);
 
     MinigameSetup setup_;
@@ -149,6 +167,7 @@ private:
     int playedMs_ = 0;
     int feedbackAlpha_ = 255;
     bool clockRunning_ = false;
+    bool turnPaused_ = false;
     bool showCorrect_ = false;
     bool showWrong_ = false;
     bool leaving_ = false;

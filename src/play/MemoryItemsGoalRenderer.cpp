@@ -52,12 +52,21 @@ void MemoryItemsGoalRenderer::setSceneActive(bool active) {
     if (context_.scene) context_.scene->objects().setActive(active);
 }
 
+void MemoryItemsGoalRenderer::pause() {
+    paused_ = true;
+    countdown_->pause(COUNTDOWN);
+}
+
 void MemoryItemsGoalRenderer::resume() {
-    if (!peeked_) startOrPeek();
+    paused_ = false;
+    countdown_->resume(COUNTDOWN);
+    // The countdown first; the first pair once it is over and nothing covers it.
+    if (!started_ || (countdownOver_ && !peeked_)) startOrPeek();
 }
 
 bool MemoryItemsGoalRenderer::ownHint() {
-    startOrPeek();
+    // The first pair is the countdown's to show.
+    if (countdownOver_ && !paused_) startOrPeek();
     return true;
 }
 
@@ -101,7 +110,7 @@ void MemoryItemsGoalRenderer::onAnimationFinished(int animationId) {
 
 void MemoryItemsGoalRenderer::countdownEnded() {
     countdownOver_ = true;
-    startOrPeek();
+    if (!paused_) startOrPeek();
     countdown_->reset(COUNTDOWN);
     countdown_->detach(COUNTDOWN, context_.screen);
     if (context_.startClock) context_.startClock();

@@ -54,6 +54,7 @@ public:
 
     PickUpTarget* itemForHint() override { return nullptr; }
     int remainingCount() const override { return static_cast<int>(entries_.size()); }
+    void pause() override;
     void resume() override;
     bool holdsClock() const override { return !countdownOver_; }
     bool ownHint() override;
@@ -80,4 +81,6 @@ private:
     bool started_ = false;
     bool peeked_ = false;
     bool countdownOver_ = false;
+    // Play is held (a dialog, the pause menu): the first pair waits for it.
+    bool paused_ = false;
 };

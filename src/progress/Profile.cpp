@@ -19,6 +19,8 @@ void Profile::restoreCatalogueState(SceneCatalogue& catalogue) const {
 void Profile::storeCatalogueState(const SceneCatalogue& catalogue) {
     savedIndex_ = catalogue.currentIndex();
     savedPhase_ = catalogue.phase();
+    // Nothing played yet: the record a fresh profile has (read back the same way).
+    if (savedIndex_ == 0 && savedPhase_ == SceneCatalogue::PHASE_SCENE) savedPhase_ = 0;
 }
 
 bool Profile::unlockTimeFightIfEarned() {

@@ -1,6 +1,7 @@
 #include "support/E2e.h"
 #include "support/GameEvents.h"
 #include "support/MinigameRun.h"
+#include "support/SavedPlayer.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -104,6 +105,19 @@ TEST_F(MinigameE2e, ShapeMatchPlayedFromItsTurnEventsScoresAllOrNothing) {
     const RunResult wrong = play("3", shapeMatchScript(turns, 2, shot("wrong.bmp")) + leave(1500));
     ASSERT_EQ(wrong.exitCode, 0) << wrong.err;
     EXPECT_EQ(gameEventScore(wrong), 0);
+}
+
+// An author's minigame is nobody's: a current player exists, the game runs
+// its clock for seconds, and the player's play time stays as it was.
+TEST_F(MinigameE2e, AMinigameByItselfRecordsNoPlayTime) {
+    const SavedPlayer before = readSavedPlayer(saved());
+    const RunResult run = play("6", closeTutorial(3000) + leave(500));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const SavedPlayer ann = readSavedPlayer(saved());
+    ASSERT_TRUE(ann.present);
+    EXPECT_EQ(ann.name, "Ann");
+    EXPECT_EQ(ann.totalPlayTime(), before.totalPlayTime());
+    EXPECT_EQ(ann.problemSolving(), before.problemSolving());
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 #include "gl/MinigameGlFixture.h"
 #include "gui/ImageWidget.h"
+#include "media/AngelFont.h"
 #include "media/ResourceHandles.h"
 #include "minigames/MgDoubleFocus.h"
 #include "minigames/MgShapeMatch.h"
+#include "minigames/MgSumGrid.h"
 #include "support/SaveFileBytes.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -51,7 +54,7 @@ TEST_F(MinigameGlTest, EscapeAsksOnceAndNeverWhileTheScreenCloses) {
     ASSERT_NE(openDialog(game, MiniGameBase::DIALOG_SKIP), nullptr);
     escape();
     EXPECT_EQ(dialogs<MessageQuestionDialogSimple>(game).size(), 1u) << "no skip question over the first";
-    EXPECT_TRUE(game->clockRunning()) << "Escape does not stop the clock, the skip button does";
+    EXPECT_FALSE(game->clockRunning()) << "Escape stops the clock as the skip button does";
     answerSkip(game, true);
     ASSERT_TRUE(framesUntil([&] { return game->transitionState() == ScreenBase::STATE_LEAVING; }));
     escape();
@@ -164,8 +167,12 @@ TEST_F(MinigameGlTest, DoubleFocusClicksReachTheGameThroughTheCrosshairAndOnlyDi
 
     clickOn(game->helpButton());
     pressOk(game, MiniGameBase::DIALOG_TUTORIAL);
-    ASSERT_TRUE(framesUntil([&] { return game->turn() == 1; }));
     EXPECT_EQ(game->score(), 5) << "help is not a wrong digit";
+    EXPECT_EQ(game->turn(), 0) << "nor does it end the turn";
+    ASSERT_TRUE(game->keypadEnabled());
+    clickOn(game->keypadButton(game->digits()[0]));
+    EXPECT_EQ(game->score(), 10);
+    ASSERT_EQ(game->turn(), 1);
     ASSERT_TRUE(framesUntil([&] { return !game->inputLocked(); }));
     const MgDoubleFocus::Target second = game->targets()[1];
     click(app, second.x + mark, second.y + mark);
@@ -176,26 +183,118 @@ TEST_F(MinigameGlTest, DoubleFocusClicksReachTheGameThroughTheCrosshairAndOnlyDi
     EXPECT_TRUE(game->keypadEnabled()) << "skip is not a digit either";
     EXPECT_EQ(game->turn(), 1);
     clickOn(game->keypadButton(game->digits()[1]));
-    EXPECT_EQ(game->score(), 15);
+    EXPECT_EQ(game->score(), 20);
     EXPECT_EQ(game->turn(), 2);
 }
 
-TEST_F(MinigameGlTest, HelpDuringAPresentationStopsIt) {
+TEST_F(MinigameGlTest, HelpDuringAPresentationHoldsIt) {
     MgDoubleFocus* game = startAlone<MgDoubleFocus>(false, false);
-    frames(10);  // inside the first turn's wait
+    frames(10);  // some 1100 ms into the first turn's 2000 ms wait
     ASSERT_EQ(game->turn(), 0);
     ASSERT_TRUE(game->inputLocked());
     clickOn(game->helpButton());
     ASSERT_NE(openDialog(game, MiniGameBase::DIALOG_TUTORIAL), nullptr);
     frames(60);  // longer than the whole presentation
-    EXPECT_TRUE(game->inputLocked()) << "the abandoned turn never opens for clicks";
+    EXPECT_TRUE(game->inputLocked()) << "the held turn never opens for clicks";
     EXPECT_EQ(game->shownDigit(), -1) << "nor shows its digit behind the tutorial";
     pressOk(game, MiniGameBase::DIALOG_TUTORIAL);
-    ASSERT_TRUE(framesUntil([&] { return game->turn() == 1; }));
-    frames(20);  // 1000 ms of the next turn's 2000 ms wait
+    EXPECT_EQ(game->turn(), 0) << "the same turn goes on";
+    frames(10);  // 500 ms more: the wait is not over yet
     EXPECT_TRUE(game->inputLocked());
     EXPECT_EQ(game->shownDigit(), -1);
+    ASSERT_TRUE(framesUntil([&] { return game->shownDigit() != -1; }));
     ASSERT_TRUE(framesUntil([&] { return !game->inputLocked(); }));
+    EXPECT_EQ(game->turn(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MinigameGlTest, DoubleFocusLeavesNoPromptNorCrosshairOnceTheGameIsOver) {
+    MgDoubleFocus* game = startAlone<MgDoubleFocus>(false, false);
+    for (int turn = 0; turn < MgDoubleFocus::TURNS; ++turn) {
+        ASSERT_TRUE(framesUntil([&] { return !game->inputLocked(); })) << "turn " << turn;
+        // A miss far from the target ends the turn with the pointer still on the picture.
+        const MgDoubleFocus::Target target = game->targets()[static_cast<std::size_t>(turn)];
+        const int x = target.x < 500 ? 900 : 200, y = 400;
+        app.setMousePosition({x, y});
+        MouseEvent move = mouseEvent(MouseEvent::MOUSE_MOVE, x, y, 0);
+        app.mouse(&move);
+        ASSERT_FALSE(game->message().empty()) << "the prompt asks while the game runs";
+        click(app, x, y);
+    }
+    ASSERT_TRUE(game->finished());
+    ASSERT_NE(openDialog(game, MiniGameBase::DIALOG_FINISHED), nullptr);
+    EXPECT_EQ(game->message(), "") << "no prompt under the finished message";
+    EXPECT_EQ(game->crosshair()->getRect().x, MgDoubleFocus::OFF_SCREEN_X) << "no crosshair either";
+}
+
+}  // namespace
+
+namespace {
+
+// The plaque's right part, beside "SCORE:" and the number, with nothing of its own drawn over it.
+bool plaqueSame(const std::vector<Color>& a, const std::vector<Color>& b) {
+    for (int y = 14; y < 86; ++y)
+        for (int x = 125; x < 166; ++x) {
+            const std::size_t at = static_cast<std::size_t>(y * 1024 + x);
+            if (!(a[at] == b[at])) return false;
+        }
+    return true;
+}
+
+TEST_F(MinigameGlTest, TheFinishedMessageKeepsItsScoreLineWholeAndTheScorePlaqueInView) {
+    MgShapeMatch* game = startAlone<MgShapeMatch>(false, false);
+    window.begin();
+    game->draw(&window.graphics());
+    const std::vector<Color> playing = window.pixels();
+    playShapeMatch(game, true);
+    MessageDialogSimple* finished = openDialog(game, MiniGameBase::DIALOG_FINISHED);
+    ASSERT_NE(finished, nullptr);
+    frames(20);  // the box has settled
+    window.begin();
+    game->draw(&window.graphics());
+    window.savePng(std::string(SEEKWISE_BUILD_DIR) + "/screenshots/gl-minigame-finished.png");
+    EXPECT_TRUE(plaqueSame(playing, window.pixels())) << "the message box leaves the score plaque alone";
+
+    const DialogParams& params = finished->params();
+    ASSERT_NE(params.font, nullptr);
+    const std::string laidOut = params.font->wrapText(params.message, params.messageRect.width);
+    const std::string last = laidOut.substr(laidOut.rfind('\n') + 1);
+    EXPECT_EQ(last, "Your score: 100 points") << laidOut;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MinigameGlTest, SumGridDigitsStayReadableAroundThePirate) {
+    MgSumGrid* game = startAlone<MgSumGrid>(false, false);
+    const SumGridBoard& board = game->board();
+    const int at = board.currentTile();
+    ASSERT_EQ(at, SumGridBoard::START_TILE);
+    // He stands 54 pixels tall into the tile above, a step the player may need.
+    const SumGridTile& above = board.tile(at - SumGridBoard::COLUMNS);
+    ASSERT_GE(above.value, 0) << "this seed puts rubble above the start";
+    ASSERT_TRUE(above.reachable);
+    window.begin();
+    game->draw(&window.graphics());
+    window.savePng(std::string(SEEKWISE_BUILD_DIR) + "/screenshots/gl-sumgrid-pirate.png");
+    const auto greenIn = [&](const SumGridTile& tile) {
+        int green = 0;
+        for (int y = tile.rect.y + 4; y < tile.rect.y + 56; ++y)
+            for (int x = tile.rect.x + 14; x < tile.rect.x + 60; ++x) {
+                const Color c = window.pixel(x, y);
+                green += c.g > 200 && c.r < 80 && c.b < 80;
+            }
+        return green;
+    };
+    int free = 0;  // a reachable digit nobody stands near, for comparison
+    for (int k : board.reachableTiles())
+        if (k != at - SumGridBoard::COLUMNS) free = std::max(free, greenIn(board.tile(k)));
+    ASSERT_GT(free, 40);
+    EXPECT_GT(greenIn(above), free / 2) << "the digit above the pirate shows as the others do";
 }
 
 }  // namespace

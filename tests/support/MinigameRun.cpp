@@ -27,7 +27,7 @@ int messageDifference(const std::string& first, const std::string& second) {
     if (!a.ok() || !b.ok()) return 0;
     int differing = 0;
     for (int y = 28; y < 152; ++y)
-        for (int x = 278; x < 774; ++x)
+        for (int x = 334; x < 830; ++x)
             if (!(a.at(x, y) == b.at(x, y))) ++differing;
     return differing;
 }

@@ -16,9 +16,10 @@
 namespace minigame_run {
 
 // The doctor dialog's OK button (tutorial, game finished) and the finished
-// message's, on the generated pack.
+// message's, on the generated pack (its box sits 56 right of the hint box's
+// place, clear of the score plaque).
 constexpr const char* TUTORIAL_OK = "532 726";
-constexpr const char* FINISHED_OK = "532 176";
+constexpr const char* FINISHED_OK = "588 176";
 
 // Script lines: the tutorial closed once its button has faded in, then
 // settleMs for it to leave.

@@ -114,6 +114,10 @@ TEST(FontTest, WrapBreaksBeforeTheWordThatMakesTheLineTooWide) {
         {"verylongword", 30, "verylongword"},            // one word: unchanged
         {"abc def", -5, "abc\ndef"},                     // every line takes at least one word
         {"abc  def", 30, "abc\n\ndef"},
+        // Lines broken by the text are wrapped each by itself.
+        {"abc def\nghi jkl", 64, "abc def\nghi jkl"},
+        {"abc def ghi\n\nabc def", 64, "abc def\nghi\n\nabc def"},
+        {"abc\n", 64, "abc\n"},
     };
     for (const WrapCase& c : cases)
         EXPECT_EQ(font.wrapText(c.text, c.maxWidth), c.wrapped) << '"' << c.text << "\" in " << c.maxWidth;

@@ -5,6 +5,7 @@
 #include "progress/Statistics.h"
 #include "scene/GoalIds.h"
 #include "scene/SceneObjectList.h"
+#include "unit/GuiTestScreen.h"
 #include "unit/PanelFixture.h"
 
 #include <gtest/gtest.h>
@@ -304,4 +305,40 @@ TEST(Focus, ATurnScoresTheClickAndWaitingOutTheBarIsAMiss) {
     run(panel, 10000);
     EXPECT_EQ(panel.clicks(), 9) << "nothing counts after the last turn";
     EXPECT_EQ(f.scene.count(GoalIds::SCENE_FINISHED), 1);
+}
+
+// The first pair belongs to the end of the countdown: play resumed during it
+// (the pause menu closed), a hint, or a dialog that came up in it show
+// nothing early, and the pair shows once the countdown is over and nothing
+// covers it.
+TEST(Memory, TheFirstPairWaitsForTheCountdownAndForNothingToCoverIt) {
+    TestApp app;
+    ContentFixture content;
+    content.write("content/GUI/Countdown.xml", movingAnimation(1000));
+    GuiTestScreen* screen = app.show(std::make_unique<GuiTestScreen>());
+    MemoryFixture f(6);
+    f.context.screen = screen;
+    MemoryItemsGoalRenderer panel(f.context, "content/GUI/Countdown.xml");
+    panel.resume();
+    ASSERT_TRUE(panel.started());
+    app.frame(300);
+    ASSERT_FALSE(panel.countdownOver());
+
+    panel.pause();
+    panel.resume();
+    EXPECT_FALSE(panel.peeked()) << "resumed during the countdown";
+    EXPECT_TRUE(panel.ownHint());
+    EXPECT_FALSE(panel.peeked()) << "a hint during the countdown";
+
+    panel.pause();
+    for (int i = 0; i < 20; ++i) app.frame(100);
+    EXPECT_FALSE(panel.peeked()) << "nothing shows under a dialog";
+    EXPECT_EQ(f.clockStarts, 0);
+
+    panel.resume();
+    for (int i = 0; i < 20 && !panel.countdownOver(); ++i) app.frame(100);
+    ASSERT_TRUE(panel.countdownOver());
+    EXPECT_TRUE(panel.peeked());
+    EXPECT_TRUE(panel.showingItems());
+    EXPECT_EQ(f.clockStarts, 1);
 }

@@ -1,8 +1,13 @@
+#include "anim/Action.h"
 #include "engine/LaunchOptions.h"
+#include "minigames/LitSequence.h"
 #include "minigames/MgDoubleFocus.h"
+#include "minigames/MgNoteSequence.h"
+#include "minigames/MgRhythmNotes.h"
 #include "progress/SceneCatalogue.h"
 #include "support/CatalogueEntries.h"
 #include "support/FakeScreenFactory.h"
+#include "support/FixedRandom.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -32,6 +37,70 @@ TEST(DoubleFocusRules, TargetsKeepOutOfTheKeypadCornerAndTheDigitBox) {
         {437, 400, true},  {500, 84, true},   {965, 649, true},
     };
     for (const auto& c : cases) EXPECT_EQ(MgDoubleFocus::targetAllowed(c.x, c.y), c.allowed) << c.x << "," << c.y;
+}
+
+TEST(DoubleFocusRules, AGameIsDealtFromTheGivenRandomSource) {
+    // Scene shuffle (eight draws), a target refused in the keypad corner, ten
+    // kept, then the ten digits.
+    std::vector<int> draws(8, 0);
+    for (int d : {10, 560 - 84}) draws.push_back(d);
+    for (int i = 0; i < 10; ++i) {
+        draws.push_back(200 + i);
+        draws.push_back(i);
+    }
+    for (int i = 0; i < 10; ++i) draws.push_back(13 + i);
+    const MgDoubleFocus::Deal deal = MgDoubleFocus::deal(fixedRandom(draws));
+    // Every swap with the first entry keeps moving the first scene on.
+    EXPECT_EQ(deal.sceneName, std::string(MgDoubleFocus::SCENES[8]));
+    ASSERT_EQ(deal.targets.size(), 10u);
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(deal.targets[static_cast<std::size_t>(i)].x, 200 + i);
+        EXPECT_EQ(deal.targets[static_cast<std::size_t>(i)].y, 84 + i);
+    }
+    ASSERT_EQ(deal.digits.size(), 10u);
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(deal.digits[static_cast<std::size_t>(i)], (13 + i) % 10);
+}
+
+// Both music games light their melody the same way, each at its own pace
+// (each instant step of the sequence takes a frame, hence the slack).
+TEST(LitSequence, LightsEachEntryInTurnWithItsSoundAfterTheLeadIn) {
+    const struct {
+        const char* game;
+        LitSequence::Timing timing;
+    } cases[] = {{"note sequence", MgNoteSequence::MELODY_TIMING}, {"rhythm notes", MgRhythmNotes::RHYTHM_TIMING}};
+    constexpr int FRAME = 10, SLACK = 50;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.game);
+        int lit = -1;
+        std::vector<std::pair<int, int>> sounds;   // time, entry
+        std::vector<std::pair<int, int>> changes;  // time, lit
+        int now = 0;
+        auto action = LitSequence::build({3, 1, 3}, c.timing, &lit, [&](int entry) { sounds.emplace_back(now, entry); });
+        action->start(nullptr, 0);
+        int last = lit;
+        while (action->isRunning() && now < 20000) {
+            now += FRAME;
+            action->advance(FRAME);
+            if (lit != last) changes.emplace_back(now, lit);
+            last = lit;
+        }
+        const std::vector<int> litOrder = {3, -1, 1, -1, 3, -1};
+        ASSERT_EQ(changes.size(), litOrder.size());
+        ASSERT_EQ(sounds.size(), 3u);
+        for (std::size_t i = 0; i < changes.size(); ++i) {
+            EXPECT_EQ(changes[i].second, litOrder[i]) << i;
+            // Lit after the lead-in and a gap, then every gap the next change.
+            const int expected = c.timing.leadMs + c.timing.gapMs * static_cast<int>(i + 1);
+            const int late = changes[i].first - expected;
+            EXPECT_GE(late, 0) << i;
+            EXPECT_LE(late, SLACK * static_cast<int>(i + 1)) << i;
+            if (i % 2 == 0) {
+                EXPECT_EQ(sounds[i / 2].second, litOrder[i]) << "each entry sounds as it lights";
+                EXPECT_LE(sounds[i / 2].first - changes[i].first, SLACK);
+            }
+        }
+        EXPECT_EQ(lit, -1);
+    }
 }
 
 bool parse(std::vector<const char*> args, LaunchOptions& options, std::string& error) {

@@ -167,3 +167,28 @@ TEST_F(ProgressFlowTest, ModeFlagsClearWhenNothingResults) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ProgressFlowTest, ANewProfileIsStoredAsFreshAndReadBackAtTheStart) {
+    ASSERT_TRUE(flow.createProfile("Ann"));
+    flow.storeCurrent();
+    Profile& ann = *profiles.currentProfile();
+    EXPECT_EQ(ann.savedIndex(), 0);
+    EXPECT_EQ(ann.savedPhase(), 0) << "a fresh profile's phase";
+    flow.restoreCurrent();
+    EXPECT_EQ(catalogue.currentIndex(), 0);
+    EXPECT_EQ(catalogue.phase(), SceneCatalogue::PHASE_SCENE);
+    EXPECT_FALSE(catalogue.entries()[0].sceneDone);
+
+    // Once something is played the phase is stored as it is.
+    finishNextScene();
+    flow.storeCurrent();
+    EXPECT_EQ(ann.savedIndex(), 0);
+    EXPECT_EQ(ann.savedPhase(), SceneCatalogue::PHASE_MINIGAME);
+    catalogue.restorePosition(1, SceneCatalogue::PHASE_SCENE);
+    flow.storeCurrent();
+    EXPECT_EQ(ann.savedPhase(), SceneCatalogue::PHASE_SCENE);
+}
+
+}  // namespace
