@@ -92,7 +92,10 @@ bool CollectableItem::hitTest(int x, int y) const {
 }
 
 bool CollectableItem::reaches(int x, int y) const {
-    if (!isEnabled() || clicked_ || reach_.empty()) return hitTest(x, y);
+    if (!isEnabled() || clicked_) return hitTest(x, y);
+    // A picture still being decoded at load has its reach made at the first test, once.
+    if (reach_.empty()) const_cast<CollectableItem*>(this)->buildReach();
+    if (reach_.empty()) return hitTest(x, y);
     const int px = mirrorX_ ? SCENE_WIDTH - 1 - x : x;
     const int py = mirrorY_ ? SCENE_HEIGHT - 1 - y : y;
     return reach_.contains(px - this->x(), py - this->y());
