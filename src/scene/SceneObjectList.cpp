@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 
 SceneObjectList::SceneObjectList(Scene* scene) : scene_(scene) {}
 
@@ -33,11 +34,11 @@ SceneObject* SceneObjectList::findById(std::int32_t id) const {
 SceneObject* SceneObjectList::objectAt(int x, int y) const {
     auto painted = objects_.rbegin();
     while (painted != objects_.rend() && !(*painted)->hitTest(x, y)) ++painted;
-    if (painted != objects_.rend() && (*painted)->reaches(x, y)) return *painted;
-    // Paint covers what lies below it; only the targets above it may reach past their own paint.
-    for (auto it = objects_.rbegin(); it != painted; ++it)
+    // Paint covers what lies below it; the targets above it may reach past their own paint.
+    const auto end = painted == objects_.rend() ? painted : std::next(painted);
+    for (auto it = objects_.rbegin(); it != end; ++it)
         if ((*it)->reaches(x, y)) return *it;
-    return painted != objects_.rend() ? *painted : nullptr;
+    return nullptr;
 }
 
 bool SceneObjectList::nearestPointTaking(const SceneObject* object, int& x, int& y, int maxDistance) const {
