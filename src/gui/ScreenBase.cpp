@@ -80,7 +80,11 @@ void ScreenBase::enter(GameApp* app) {
 
 void ScreenBase::exit(GameApp*) { active = false; }
 
-void ScreenBase::pause(GameApp*) { active = false; }
+// A screen over this one: its buttons must not stay lit under it (nor when it comes back).
+void ScreenBase::pause(GameApp*) {
+    active = false;
+    widgetManager_->dropHover();
+}
 
 void ScreenBase::resume(GameApp*) { active = true; }
 

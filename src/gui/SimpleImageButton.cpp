@@ -84,6 +84,13 @@ void SimpleImageButton::onMouseEnter() {
     SimpleTextButton::onMouseEnter();
 }
 
+void SimpleImageButton::dropHover() {
+    SimpleTextButton::onMouseLeave();
+    hoverAlpha_ = 0;
+    hoverFade_ = 0;
+    currentImage_ = normalImage_;
+}
+
 void SimpleImageButton::onMouseLeave() {
     clearHover();
     SimpleTextButton::onMouseLeave();

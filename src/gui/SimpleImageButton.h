@@ -35,6 +35,7 @@ public:
     void setEnabledDeferred(bool enabled);
     // The picture half of leaving, without sound or listener call.
     void clearHover();
+    void dropHover() override;
 
     void setIconPosition(int x, int y) {
         iconX_ = x;

@@ -31,6 +31,9 @@ public:
     virtual void onMouseUp(MouseEvent* /*event*/) {}
     virtual void onMouseLeave() {}
     virtual void onMouseEnter() {}
+    // Something now covers the widget (another screen over its own): no
+    // hover is left showing, and no fade is left to run while nothing updates.
+    virtual void dropHover() { onMouseLeave(); }
     virtual void onEnabled() {}
     virtual void onDisabled() {}
     virtual void onRectChanged(const WidgetRect* /*before*/, const WidgetRect* /*after*/) {}

@@ -45,6 +45,13 @@ void WidgetManager::remove(Widget* widget) {
                 << ", new size = " << widgets_.size();
 }
 
+void WidgetManager::dropHover() {
+    Widget* left = hovered_;
+    hovered_ = nullptr;
+    draggedOut_ = nullptr;
+    if (left) left->dropHover();
+}
+
 int WidgetManager::maxDepth() const {
     int depth = 0;
     for (const Widget* widget : widgets_) depth = std::max(depth, widget->getRect().z);

@@ -30,6 +30,8 @@ public:
     bool isUnderMouse(Widget* widget) const;
     // Gives the hover to `widget` when it is the widget under the still pointer.
     void refreshHover(Widget* widget, bool onlyIfEnabled);
+    // The hovered widget leaves its hover at once; the next move finds it again.
+    void dropHover();
 
     // Farthest first; stops the pass as soon as a widget is removed.
     void update(int ms, ScreenBase* screen);

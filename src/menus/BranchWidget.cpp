@@ -24,6 +24,14 @@ void BranchWidget::setProgress(float progress) {
     visibleCount_ = static_cast<int>(static_cast<float>(points_.size()) * share);
 }
 
+bool BranchWidget::isNear(int x, int y, int reach) const {
+    const long long r2 = static_cast<long long>(reach) * reach;
+    return std::any_of(points_.begin(), points_.end(), [&](const BranchPoint& p) {
+        const long long dx = p.x - x, dy = p.y - y;
+        return dx * dx + dy * dy <= r2;
+    });
+}
+
 void BranchWidget::draw(Graphics* g, ScreenBase* /*screen*/) {
     if (images_.empty()) return;
     for (int i = 0; i < visibleCount_; ++i) {

@@ -26,6 +26,8 @@ public:
     void setProgress(float progress);
     int visibleCount() const { return visibleCount_; }
     int pointCount() const { return static_cast<int>(points_.size()); }
+    // Within reach of any of its points, grown or not: where the branch is.
+    bool isNear(int x, int y, int reach) const;
 
     void draw(Graphics* g, ScreenBase* screen) override;
 

@@ -5,11 +5,15 @@
 #include "gui/AnimationPlayer.h"
 #include "gui/ImageWidget.h"
 #include "gui/SimpleImageButton.h"
+#include "gui/TextLabel.h"
+#include "media/AngelFont.h"
+#include "media/LabelManager.h"
 #include "media/Graphics.h"
 #include "media/ResourceHandles.h"
 #include "media/ResourceManager.h"
 #include "media/Texture.h"
 #include "menus/OverlayMenu.h"
+#include "platform/Log.h"
 #include "progress/ProfileContainer.h"
 
 ChoiceMenu::ChoiceMenu(ResourceGroupId group)
@@ -69,6 +73,20 @@ SimpleImageButton* ChoiceMenu::addButton(int id, int dx, int dy, int width, int 
     SimpleImageButton* added = menu_->addControl(std::move(made));
     buttons_[id] = added;
     return added;
+}
+
+void ChoiceMenu::addNote(int dy, const char* labelKey) {
+    if (!app()) return;
+    const std::string text = app()->labelManager()->getLabel(labelKey);
+    const WidgetRect at = panel();
+    auto note = std::make_unique<TextLabel>(Res::FONT_DIALOG_WINDOW, text, TextLabel::CENTERED, Color(235, 228, 205),
+                                            Color(0, 0, 0, 0));
+    note->setRect(WidgetRect{at.x + NOTE_X, at.y + dy, 0, NOTE_WIDTH, NOTE_HEIGHT});
+    // Clicks pass to the entry above it.
+    note->setEnabled(false);
+    menu_->addControl(std::move(note));
+    notes_.push_back(labelKey);
+    Log::diag() << "event: menu-note key=" << labelKey;
 }
 
 void ChoiceMenu::select(int dx, int dy, SimpleImageButton* button) {

@@ -8,6 +8,8 @@
 
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 class OverlayMenu;
 class Profile;
@@ -48,6 +50,12 @@ public:
     // The panel's corner in the 1024 x 768 layout: centred on the dialog
     // background, 75 above the middle.
     static WidgetRect panel();
+    // The explanation lines under the entries: width and height of their boxes.
+    static constexpr int NOTE_X = 27;
+    static constexpr int NOTE_WIDTH = 260;
+    static constexpr int NOTE_HEIGHT = 18;
+    // The labels of the explanation lines shown, in the order they were added.
+    const std::vector<std::string>& notes() const { return notes_; }
 
 protected:
     virtual void buildControls() = 0;
@@ -57,6 +65,8 @@ protected:
     // entry: one of the menu's choices (their own sounds), else OK or cancel.
     SimpleImageButton* addButton(int id, int dx, int dy, int width, int height, Texture* normal, Texture* hover,
                                  bool entry);
+    // A line of explanation (a label of the labels file), centred under an entry, dy below the panel's top.
+    void addNote(int dy, const char* labelKey);
     // The marker at (dx, dy) from the panel's corner, replayed from its
     // start, with the button lying above it.
     void select(int dx, int dy, SimpleImageButton* button);
@@ -76,4 +86,5 @@ private:
     std::unique_ptr<OverlayMenu> menu_;
     std::map<int, SimpleImageButton*> buttons_;
     bool markerShown_ = false;
+    std::vector<std::string> notes_;
 };

@@ -22,9 +22,14 @@
 #include "platform/Layout.h"
 #include "platform/Log.h"
 #include "progress/Navigator.h"
+#include "progress/Profile.h"
 #include "progress/ProfileContainer.h"
 #include "progress/ProgressFlow.h"
 #include "progress/SceneCatalogue.h"
+#include "progress/Statistics.h"
+
+#include <algorithm>
+#include <cstdint>
 
 namespace {
 
@@ -38,6 +43,11 @@ struct GrassPlace {
 
 // Null without a settings store (a test's bare screen): nobody is playing.
 ProfileContainer* profiles(const GameApp* app) { return app ? ProfileContainer::in(app->saveStore()) : nullptr; }
+
+const Profile* currentOf(const GameApp* app) {
+    const ProfileContainer* players = profiles(app);
+    return players ? players->currentProfile() : nullptr;
+}
 
 }  // namespace
 
@@ -142,12 +152,58 @@ void MainMenu::createContent() {
     // Clicks on the welcome line reach the profile button beneath it.
     welcome->setEnabled(false);
     welcomeLabel_ = add(std::move(welcome));
+    auto tip = std::make_unique<TextLabel>(Res::FONT_ITEM_NORMAL_LIST, "", TextLabel::CENTERED, Color::white(),
+                                           Color(0, 0, 0, 0));
+    tip->setEnabled(false);
+    branchTip_ = add(std::move(tip));
     showProfile();
 }
 
+MainMenu::ShownProfile MainMenu::currentShown() const {
+    const Profile* profile = currentOf(app());
+    return ShownProfile{profile, profile ? profile->name() : std::string()};
+}
+
+void MainMenu::updateBranchTip() {
+    if (!branchTip_ || !app()) return;
+    const Point mouse = app()->getMousePosition();
+    int hovered = -1;
+    for (int i = 0; i < BRANCH_COUNT && hovered < 0; ++i)
+        if (branches_[static_cast<std::size_t>(i)] && branches_[static_cast<std::size_t>(i)]->isNear(mouse.x, mouse.y, BRANCH_REACH))
+            hovered = i;
+    if (hovered < 0) {
+        if (tipBranch_ >= 0) branchTip_->setText("");
+        branchTip_->setBackgroundColour(Color(0, 0, 0, 0));
+        tipBranch_ = -1;
+        return;
+    }
+    const Profile* profile = currentOf(app());
+    std::int32_t value = 0;
+    if (profile) {
+        const Statistics& st = profile->statistics();
+        const std::array<std::int32_t, BRANCH_COUNT> scores = {st.memory, st.speed, st.attention, st.problemSolving};
+        value = scores[static_cast<std::size_t>(hovered)];
+    }
+    const std::string text = app()->labelManager()->getLabel(BRANCH_LABELS[static_cast<std::size_t>(hovered)]) + ": " +
+                             std::to_string(value);
+    if (hovered != tipBranch_ || branchTip_->text() != text) {
+        branchTip_->setText(text);
+        std::string shown = text;
+        std::replace(shown.begin(), shown.end(), ' ', '_');
+        Log::diag() << "event: branch-tip branch=" << hovered << " text=" << shown;
+    }
+    tipBranch_ = hovered;
+    // Beside the pointer, kept inside the layout and above the button bar.
+    constexpr int TIP_WIDTH = 220, TIP_HEIGHT = 26;
+    const int x = std::clamp(mouse.x + 18, 0, Layout::WIDTH - TIP_WIDTH);
+    const int y = std::clamp(mouse.y - TIP_HEIGHT - 8, 0, 700 - TIP_HEIGHT);
+    branchTip_->setRect(WidgetRect{x, y, branchTip_->getRect().z, TIP_WIDTH, TIP_HEIGHT});
+    branchTip_->setBackgroundColour(Color(40, 52, 30, 200));
+}
+
 void MainMenu::showProfile() {
-    const ProfileContainer* players = profiles(app());
-    const Profile* profile = players ? players->currentProfile() : nullptr;
+    const Profile* profile = currentOf(app());
+    shown_ = currentShown();
     if (welcomeLabel_) {
         const std::string welcome = app() ? app()->labelManager()->getLabel("WELCOME") : "WELCOME";
         welcomeLabel_->setText(profile ? welcome + ",\n" + profile->name() : "");
@@ -174,9 +230,17 @@ void MainMenu::resume(GameApp* app) {
     }
 }
 
-void MainMenu::drawBackground(Graphics* g) { g->fillRect(0, 0, Layout::WIDTH, Layout::HEIGHT, Color::white()); }
+void MainMenu::drawBackground(Graphics* g) {
+    // A menu over this one may delete or rename the current profile; the
+    // welcome line shows it at once, not when that menu closes.
+    if (currentShown() != shown_) showProfile();
+    g->fillRect(0, 0, Layout::WIDTH, Layout::HEIGHT, Color::white());
+}
 
-void MainMenu::onUpdate(int ms) { Log::diag() << 1000.0 / ms; }
+void MainMenu::onUpdate(int ms) {
+    Log::diag() << 1000.0 / ms;
+    updateBranchTip();
+}
 
 void MainMenu::onShown() {
     if (!firstPlayerDeferred_) askForFirstPlayer();

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 class AnimationPlayer;
@@ -58,6 +59,14 @@ public:
     void onButtonEvent(int buttonId, int event) override;
 
     TextLabel* welcomeLabel() const { return welcomeLabel_; }
+    // The line beside the pointer naming the hovered branch's brain score.
+    TextLabel* branchTip() const { return branchTip_; }
+    // Label keys of the branches' scores: memory, speed, attention, problem solving.
+    static constexpr std::array<const char*, BRANCH_COUNT> BRANCH_LABELS = {
+        "STATISTICS_LABEL_MEMORY", "STATISTICS_LABEL_SPEED", "STATISTICS_LABEL_ATTENTION",
+        "STATISTICS_LABEL_PROBLEMSOLVING"};
+    // How near the pointer must come to a branch's points to show its score.
+    static constexpr int BRANCH_REACH = 28;
     BranchWidget* branch(int index) const { return branches_[static_cast<std::size_t>(index)]; }
     SimpleImageButton* button(int id) const { return buttons_[static_cast<std::size_t>(id)]; }
 
@@ -67,10 +76,23 @@ private:
     // when there is none.
     void showProfile();
     void playMusic();
+    // Shows the score of the branch under the pointer, or nothing.
+    void updateBranchTip();
+    // What showProfile last showed, to follow a change made while a menu
+    // covers this one (a profile deleted in the profile menu).
+    struct ShownProfile {
+        const void* profile = nullptr;
+        std::string name;
+        bool operator==(const ShownProfile&) const = default;
+    };
+    ShownProfile currentShown() const;
 
     Navigator& navigator_;
     SceneCatalogue* catalogue_;
     TextLabel* welcomeLabel_ = nullptr;
+    TextLabel* branchTip_ = nullptr;
+    int tipBranch_ = -1;
+    ShownProfile shown_;
     std::array<SimpleImageButton*, BUTTON_COUNT> buttons_{};
     std::array<BranchWidget*, BRANCH_COUNT> branches_{};
     std::unique_ptr<AnimationPlayer> player_;

@@ -1,6 +1,7 @@
 #include "menus/PauseMenu.h"
 
 #include "engine/GameApp.h"
+#include "engine/InputEvents.h"
 #include "gui/ImageWidget.h"
 #include "gui/SimpleImageButton.h"
 #include "media/AngelFont.h"
@@ -11,6 +12,8 @@
 #include "media/Texture.h"
 #include "menus/OptionsMenu.h"
 #include "menus/OverlayMenu.h"
+#include "platform/KeyMap.h"
+#include "platform/Layout.h"
 #include "platform/Log.h"
 #include "progress/PlayedScene.h"
 #include "progress/StatisticsText.h"
@@ -39,7 +42,19 @@ void PauseMenu::createContent() {
 }
 
 void PauseMenu::drawBackground(Graphics* g) {
-    if (veil_) OverlayMenu::drawVeil(g);
+    if (!veil_) return;
+    g->enableBlending(true);
+    g->fillRect(0, 0, Layout::WIDTH, Layout::HEIGHT, Color(12, 16, 28, VEIL_ALPHA));
+}
+
+void PauseMenu::onKeyEvent(KeyEvent* event) {
+    // On release, as the scene opened the menu: a press and its release never reach both.
+    if (event && event->type == KeyEvent::KEY_RELEASED && event->key == KeyMap::KEY_ESCAPE && controlsShown() &&
+        !menu_->isClosing()) {
+        onButtonEvent(RESUME_ID, BTN_EVENT_UP);
+        return;
+    }
+    ScreenBase::onKeyEvent(event);
 }
 
 void PauseMenu::drawForeground(Graphics* g) {

@@ -33,6 +33,8 @@ public:
     void drawForeground(Graphics* g) override;
     void onUpdate(int ms) override;
     void onHidden(int action) override;
+    // Escape resumes, as the scene's Escape paused.
+    void onKeyEvent(KeyEvent* event) override;
 
     void onButtonEvent(int buttonId, int event) override;
     void onAnimationFinished(int /*animationId*/) override {}
@@ -52,6 +54,8 @@ private:
     std::string valuesText_;
     PlayedScene& scene_;
     bool veil_ = true;
+    // The veil hides the scene: a paused scene must not be searched at leisure.
+    static constexpr int VEIL_ALPHA = 255;
     SimpleImageButton* options_ = nullptr;
     SimpleImageButton* mainMenu_ = nullptr;
     SimpleImageButton* resume_ = nullptr;

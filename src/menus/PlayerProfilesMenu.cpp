@@ -15,6 +15,7 @@
 #include "gui/StandardDialogs.h"
 #include "menus/OverlayMenu.h"
 #include "menus/PlayerNameEntry.h"
+#include "progress/Profile.h"
 #include "progress/ProfileContainer.h"
 #include "progress/ProgressFlow.h"
 
@@ -165,8 +166,16 @@ void PlayerProfilesMenu::onButtonEvent(int buttonId, int event) {
 }
 
 void PlayerProfilesMenu::askBeforeDeleting() {
-    const std::string message = app() ? app()->labelManager()->getLabel("MESSAGE_DELETE_PROFILE") : "";
-    add(std::make_unique<MessageQuestionDialogSimple>(yesNoQuestion(message), this, DELETE_QUESTION_ID));
+    if (!app()) return;
+    const LabelManager& labels = *app()->labelManager();
+    const int selected = list_ ? list_->selectedIndex() : -1;
+    const Profile* profile = selected >= 0 ? profiles_.profileAt(selected) : nullptr;
+    if (!profile) return;
+    // Names the profile: the player sees whose progress goes.
+    const std::string message = labels.getLabel("MESSAGE_DELETE_PROFILE_ASK") + " " + profile->name() + "?\n" +
+                                labels.getLabel("MESSAGE_DELETE_PROFILE");
+    add(std::make_unique<MessageQuestionDialogSimple>(
+        yesNoQuestion(message, labels.getLabel("MESSAGE_DELETE_PROFILE_CAPTION")), this, DELETE_QUESTION_ID));
 }
 
 void PlayerProfilesMenu::onQuestionAnswered(int dialogId, int answer) {

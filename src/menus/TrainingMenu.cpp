@@ -37,7 +37,10 @@ void TrainingMenu::buildControls() {
     // Nobody chosen reads as a player who has not started: the game-mode
     // menu's choice then finds no one to store it in and starts nothing.
     const Profile* profile = currentProfile();
-    if (!profile || !profile->timeFightUnlocked()) fight->setEnabledDeferred(false);
+    const bool fightOpen = profile && profile->timeFightUnlocked();
+    if (!fightOpen) fight->setEnabledDeferred(false);
+    // A locked entry says how to open it.
+    addNote(TIME_FIGHT.y + 28, fightOpen ? "TRAINING_NOTE_TIME_FIGHT" : "TRAINING_NOTE_TIME_FIGHT_LOCKED");
     if (!profile || !profile->gameStarted()) {
         ok->setEnabledDeferred(false);
         resume->setEnabledDeferred(false);

@@ -488,13 +488,16 @@ void GameScene::useHint(PickUpTarget* target) {
     const bool mirrorX = goalPanel_->mirrorX(), mirrorY = goalPanel_->mirrorY();
     const PointI centre = HintRenderer::centreOf(item->x(), item->y(), item->image()->imageWidth(),
                                                  item->image()->imageHeight(), mirrorX, mirrorY);
+    // The mark goes where a click takes the item: its middle may be a hole or under another object.
+    PointI marked = centre;
+    objects().nearestPointTaking(item, marked.x, marked.y, HINT_SEARCH_DISTANCE);
     const HintItem shown{item->attributes().image.empty() ? "" : item->imagePath() + item->attributes().image,
-                         item->mirrorX(), item->mirrorY()};
-    hintRenderer_->showHint(centre.x, centre.y, &shown);
+                         item->mirrorX(), item->mirrorY(), centre.x - marked.x, centre.y - marked.y};
+    hintRenderer_->showHint(marked.x, marked.y, &shown);
     play(std::rand() % 2 == 0 ? Res::SFX_HINT_USED_01 : Res::SFX_HINT_USED_02);
     rules_.hintUsed();
     if (hintButton_) hintButton_->discharge();
-    Log::diag() << "event: hint id=" << item->id();
+    Log::diag() << "event: hint id=" << item->id() << " x=" << marked.x << " y=" << marked.y;
 }
 
 void GameScene::onGoalCompleted(int goalId) {

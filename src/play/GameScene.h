@@ -55,6 +55,8 @@ class GameScene : public Scene, public PlayedScene, public SimpleButtonListener,
                   public TimeUpListener {
 public:
     static constexpr int HIT_ANIMATION = 543;
+    // How far from an item's middle the hint looks for a place a click takes it.
+    static constexpr int HINT_SEARCH_DISTANCE = 400;
     static constexpr int MISS_ANIMATION = 544;
     static constexpr const char* HIT_ANIMATION_FILE = "content/GUI/InGame/Clicks/SceneHit.xml";
     static constexpr const char* MISS_ANIMATION_FILE = "content/GUI/InGame/Clicks/SceneMiss.xml";

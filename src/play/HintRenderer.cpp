@@ -83,7 +83,7 @@ void HintRenderer::draw(Graphics* g, ScreenBase* /*screen*/) {
     const float fx = item_.mirrorX ? -1.0f : 1.0f;
     const float fy = item_.mirrorY ? -1.0f : 1.0f;
     g->pushMatrix();
-    g->translate(static_cast<float>(x_), static_cast<float>(y_));
+    g->translate(static_cast<float>(x_ + item_.pictureDx), static_cast<float>(y_ + item_.pictureDy));
     g->scale(fx * scale_, scale_ * fy);
     g->translate(-itemImage_->imageWidth() / 2.0f, -itemImage_->imageHeight() / 2.0f);
     g->drawImage(0, 0, itemImage_.get(), Color::white());

@@ -22,6 +22,10 @@ struct HintItem {
     std::string imageFile;  // content path of the item's picture; empty for none
     bool mirrorX = false;
     bool mirrorY = false;
+    // Where the picture's middle is, from the marked point (the mark sits
+    // where a click takes the item, which may be off its middle).
+    int pictureDx = 0;
+    int pictureDy = 0;
 };
 
 // The hint marker over the scene: a cross drawn in, then the item's own

@@ -26,6 +26,7 @@ std::string MissingLetterGoalRenderer::blankOneLetter(const std::string& name, c
         p = 1 + static_cast<std::size_t>(static_cast<unsigned>(random()) % static_cast<unsigned>(inner));
     } while (name[p] == ' ');
     std::string blanked = name;
-    blanked[p] = ' ';
+    // An underscore: a blank space would read as two words.
+    blanked[p] = BLANK;
     return blanked;
 }

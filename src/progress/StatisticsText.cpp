@@ -3,8 +3,8 @@
 #include "media/LabelManager.h"
 #include "progress/Statistics.h"
 
+#include <algorithm>
 #include <cmath>
-#include <sstream>
 
 const std::array<StatisticsText::TotalsLine, StatisticsText::TOTALS_LINES> StatisticsText::TOTALS = {{
     {"STATISTICS_LABEL_SCORE", "STATISTICS_TEXT_SCORE"},
@@ -62,24 +62,37 @@ long long StatisticsText::clicks(const Statistics& s) {
     return static_cast<long long>(s.hits) + s.misses;
 }
 
+int StatisticsText::wholePercent(double percent) {
+    if (!(percent > 0.0)) return 0;
+    if (percent >= 100.0) return 100;
+    // Rounded, but never up to 100 or down to 0: "100 %" after a miss would mislead.
+    return std::clamp(static_cast<int>(std::lround(percent)), 1, 99);
+}
+
 int StatisticsText::accuracy(const Statistics& s) {
     const long long all = clicks(s);
     if (all == 0) return 0;
-    return static_cast<int>(static_cast<double>(s.hits) * 100.0 / static_cast<double>(all));
+    return wholePercent(static_cast<double>(s.hits) * 100.0 / static_cast<double>(all));
 }
 
 std::string StatisticsText::clicksPerObject(const Statistics& s) {
-    const float perObject = s.hits == 0 ? 0.0f : static_cast<float>(clicks(s)) / static_cast<float>(s.hits);
-    std::ostringstream out;
-    out << perObject;
-    return out.str();
+    if (s.hits <= 0) return "0";
+    // Two decimals at most, trailing zeros dropped: 1.18, 1.5, 2.
+    const long long hundredths = std::llround(static_cast<double>(clicks(s)) * 100.0 / static_cast<double>(s.hits));
+    std::string text = std::to_string(hundredths / 100);
+    const long long rest = hundredths % 100;
+    if (rest != 0) {
+        text += "." + std::string(rest < 10 ? "0" : "") + std::to_string(rest);
+        if (text.back() == '0') text.pop_back();
+    }
+    return text;
 }
 
 int StatisticsText::averageAccuracy(const Statistics& s) {
     if (s.clicksPerObject.empty()) return 0;
     double sum = 0;
     for (float turn : s.clicksPerObject) sum += turn;
-    return static_cast<int>(sum / static_cast<double>(s.clicksPerObject.size()));
+    return wholePercent(sum / static_cast<double>(s.clicksPerObject.size()));
 }
 
 std::string StatisticsText::totalsValues(const Statistics& s) {
@@ -109,7 +122,7 @@ StatisticsText::Columns StatisticsText::focusResults(const Statistics& s, const 
     int turn = 1;
     for (float accuracyOfTurn : s.clicksPerObject) {
         out.labels += std::to_string(turn++) + ".  \n";
-        out.values += std::to_string(static_cast<int>(accuracyOfTurn)) + " %\n";
+        out.values += std::to_string(wholePercent(accuracyOfTurn)) + " %\n";
     }
     out.labels += "\n" + labels.getLabel("STATISTICS_LABEL_AVERAGE_ACCURACY") + LINE_END;
     out.values += "\n" + std::to_string(averageAccuracy(s)) + " %" + LINE_END;

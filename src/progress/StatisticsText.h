@@ -34,6 +34,8 @@ public:
     static std::string clicksPerObject(const Statistics& s);
     // The mean of the focus turns' accuracies, cut to a whole number.
     static int averageAccuracy(const Statistics& s);
+    // A share as people read it: whole, rounded, 100 and 0 only when exact.
+    static int wholePercent(double percent);
 
     // The values of the nine totals lines (the labels are the buttons).
     static std::string totalsValues(const Statistics& s);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scene/ItemReach.h"
 #include "scene/PickUpTarget.h"
 #include "scene/SceneObject.h"
 
@@ -13,6 +14,8 @@ public:
     // Left button alone: finds an item that is asked for (once), else a miss.
     void onMouseDown(int x, int y, int button) override;
     bool hitTest(int x, int y) const override;
+    // While it is asked for and not yet found: its filled outline and RADIUS pixels around its paint.
+    bool reaches(int x, int y) const override;
     // Hides the item outside the screen, completes its collected goal and
     // drops its drawer; nothing when aborted.
     void onPickUpFinished(bool aborted) override;
@@ -33,6 +36,9 @@ public:
     bool isClicked() const { return clicked_; }
     void setClicked(bool clicked) { clicked_ = clicked; }
     bool isPickUpPending() const { return pickUpPending_; }
+    const ItemReach& reach() const { return reach_; }
+    // Works out the reach from the picture (onLoaded does it with the silhouette).
+    void buildReach();
 
 private:
     std::int32_t foundGoalId_ = -1;
@@ -42,6 +48,7 @@ private:
     std::int32_t hitCount_ = 0;
     std::int32_t missCount_ = 0;
     Texture* silhouette_ = nullptr;
+    ItemReach reach_;
     bool clicked_ = false;
     bool pickUpPending_ = false;
 };

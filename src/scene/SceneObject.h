@@ -37,6 +37,9 @@ public:
     virtual void onMouseLeave() {}
     // Pixel-exact: inside the picture's box and on a pixel of at least HIT_ALPHA.
     virtual bool hitTest(int x, int y) const;
+    // A target also takes clicks near it and in its holes (ItemReach); the
+    // list gives it those unless another object's paint above it is there.
+    virtual bool reaches(int x, int y) const { return hitTest(x, y); }
     // Inside the picture's own size (not the padded texture's) at the position.
     virtual bool containsPoint(int x, int y) const;
     // Applies one attribute of the object's <Item>; "image" loads the picture.

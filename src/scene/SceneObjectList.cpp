@@ -4,6 +4,8 @@
 #include "scene/SceneObject.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <iterator>
 
 SceneObjectList::SceneObjectList(Scene* scene) : scene_(scene) {}
 
@@ -30,9 +32,40 @@ SceneObject* SceneObjectList::findById(std::int32_t id) const {
 }
 
 SceneObject* SceneObjectList::objectAt(int x, int y) const {
-    for (auto it = objects_.rbegin(); it != objects_.rend(); ++it)
-        if ((*it)->hitTest(x, y)) return *it;
+    auto painted = objects_.rbegin();
+    while (painted != objects_.rend() && !(*painted)->hitTest(x, y)) ++painted;
+    // Paint covers what lies below it; the targets above it may reach past their own paint.
+    const auto end = painted == objects_.rend() ? painted : std::next(painted);
+    for (auto it = objects_.rbegin(); it != end; ++it)
+        if ((*it)->reaches(x, y)) return *it;
     return nullptr;
+}
+
+bool SceneObjectList::nearestPointTaking(const SceneObject* object, int& x, int& y, int maxDistance) const {
+    if (!object) return false;
+    // Rings of growing distance; within a ring the point nearest the middle.
+    for (int r = 0; r <= maxDistance; ++r) {
+        bool found = false;
+        long long best = 0;
+        int bx = 0, by = 0;
+        for (int dy = -r; dy <= r; ++dy)
+            for (int dx = -r; dx <= r; ++dx) {
+                if (std::max(std::abs(dx), std::abs(dy)) != r) continue;
+                const long long d = static_cast<long long>(dx) * dx + static_cast<long long>(dy) * dy;
+                if (found && d >= best) continue;
+                if (objectAt(x + dx, y + dy) != object) continue;
+                found = true;
+                best = d;
+                bx = x + dx;
+                by = y + dy;
+            }
+        if (found) {
+            x = bx;
+            y = by;
+            return true;
+        }
+    }
+    return false;
 }
 
 void SceneObjectList::mouseDown(int x, int y, int button) {

@@ -23,8 +23,13 @@ public:
     // Ascending layer, equal layers by ascending id: later items of a layer cover earlier ones.
     void sortByLayer();
     SceneObject* findById(std::int32_t id) const;
-    // The topmost object whose pixel-exact test takes the point, or null.
+    // What takes a click at the point: the topmost target above the topmost
+    // paint there that reaches the point (its filled outline or near its
+    // paint), else the object painted there; or null.
     SceneObject* objectAt(int x, int y) const;
+    // The point nearest (x, y), within maxDistance on either axis, where a
+    // click takes the object; false when there is none.
+    bool nearestPointTaking(const SceneObject* object, int& x, int& y, int maxDistance) const;
 
     // Nothing of these while inactive.
     void mouseDown(int x, int y, int button);

@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <regex>
@@ -127,6 +129,130 @@ TEST_F(GameSceneE2e, ATransparentPixelOfATargetsBoxIsAMiss) {
     EXPECT_EQ(valueOf(misses[0], "score"), 90) << "a miss costs ten points";
 }
 
+// Where a click takes a target, played on A01: inside its outline where it
+// has a hole, or a few pixels beside its paint, it is found; paint of another
+// object above it, or the scenery a little further off, is a miss.
+TEST_F(GameSceneE2e, ClicksInAHoleOrBesideATargetFindItPaintAboveOrSceneryBesideMiss) {
+    const std::vector<Target> wanted = targets("A01");
+    ASSERT_GE(wanted.size(), 10u);
+    const ScenePixels pixels(std::string(SEEKWISE_BUILD_DIR) + "/content/scenes/A01");
+    ASSERT_TRUE(pixels.ok());
+    // The list shows six names at the start and finds a seventh; after two
+    // finds, two more. None of these but the one a case is about may reach its point.
+    constexpr std::size_t FINDABLE = 9, SHOWN = 7, FIRST_FINDS = 5;
+    ASSERT_GE(wanted.size(), FIRST_FINDS + FINDABLE);
+    std::vector<const ScenePixels::Item*> findable;
+    for (std::size_t i = 0; i < FINDABLE; ++i) findable.push_back(pixels.item(wanted[i].id));
+    const auto isFindable = [&](const ScenePixels::Item* item) {
+        return std::find(findable.begin(), findable.end(), item) != findable.end();
+    };
+    const auto moving = [](const ScenePixels::Item* item) { return item && (item->typeId == 50 || item->typeId == 51); };
+    const auto playArea = [](int x, int y) { return x >= 8 && x < 856 && y >= 54 && y < 710; };
+    // Nothing but `only` (or nothing at all) reaches the point or paints it among the findable ones.
+    const auto onlyReachedBy = [&](const ScenePixels::Item* only, int x, int y) {
+        for (const ScenePixels::Item* item : findable)
+            if (item && item != only && pixels.reaches(*item, x, y)) return false;
+        return true;
+    };
+    struct Case {
+        const char* what;
+        std::optional<ScenePixels::Point> at;
+        int hitId;  // -1: a miss
+    };
+    // The first point of a target's box and margin that satisfies `fits`.
+    const auto find = [&](const ScenePixels::Item& t, const std::function<bool(int, int)>& fits) -> std::optional<ScenePixels::Point> {
+        for (int y = t.y - 8; y < t.y + t.height + 8; ++y)
+            for (int x = t.x - 8; x < t.x + t.width + 8; ++x)
+                if (playArea(x, y) && fits(x, y)) return ScenePixels::Point{x, y};
+        return std::nullopt;
+    };
+    // Not covered by paint drawn above the target (moving objects never take clicks).
+    const auto uncovered = [&](const ScenePixels::Item& t, int x, int y) {
+        const ScenePixels::Item* top = pixels.topAt(x, y);
+        return !top || top == &t || !pixels.isAbove(*top, t) || moving(top);
+    };
+    Case hollow{"in a hole of a target, away from its paint", std::nullopt, -1};
+    Case near{"3 to 4 px beside a target's paint", std::nullopt, -1};
+    Case above{"on paint above a target, within its reach", std::nullopt, -1};
+    Case beside{"on scenery 6 px beside a target's paint", std::nullopt, -1};
+    for (std::size_t i = 0; i < SHOWN; ++i) {
+        const ScenePixels::Item* t = findable[i];
+        ASSERT_TRUE(t);
+        if (!near.at && i < FIRST_FINDS)
+            if ((near.at = find(*t, [&](int x, int y) {
+                     return t->alphaAt(x, y) < 128 && !pixels.filledAt(*t, x, y) && pixels.paintWithin(*t, x, y, 4) &&
+                            !pixels.paintWithin(*t, x, y, 2) && uncovered(*t, x, y) && onlyReachedBy(t, x, y);
+                 })))
+                near.hitId = t->id;
+        if (!above.at)
+            above.at = find(*t, [&](int x, int y) {
+                const ScenePixels::Item* top = pixels.topAt(x, y);
+                return pixels.reaches(*t, x, y) && top && top != t && pixels.isAbove(*top, *t) && !moving(top) &&
+                       !isFindable(top) && onlyReachedBy(t, x, y);
+            });
+        if (!beside.at)
+            beside.at = find(*t, [&](int x, int y) {
+                const ScenePixels::Item* top = pixels.topAt(x, y);
+                return top && top->type == 0 && !moving(top) && !pixels.paintWithin(*t, x, y, 5) &&
+                       pixels.paintWithin(*t, x, y, 6) && onlyReachedBy(nullptr, x, y);
+            });
+    }
+    // A01's items with holes come later in the list: the first five are found
+    // first, and the hole is clicked among the seven findable then.
+    findable.clear();
+    for (std::size_t i = FIRST_FINDS; i < FIRST_FINDS + FINDABLE && i < wanted.size(); ++i)
+        findable.push_back(pixels.item(wanted[i].id));
+    for (int away : {4, 0})
+        for (std::size_t i = 0; i < SHOWN && !hollow.at; ++i) {
+            const ScenePixels::Item* t = findable[i];
+            ASSERT_TRUE(t);
+            if ((hollow.at = find(*t, [&](int x, int y) {
+                     return t->alphaAt(x, y) < 128 && pixels.filledAt(*t, x, y) &&
+                            (away == 0 || !pixels.paintWithin(*t, x, y, away)) && uncovered(*t, x, y) &&
+                            onlyReachedBy(t, x, y);
+                 })))
+                hollow.hitId = t->id;
+        }
+    const std::vector<const Case*> cases = {&above, &beside, &near, &hollow};
+    std::string holes;
+    for (const Target& t : wanted)
+        if (const ScenePixels::Item* item = pixels.item(t.id))
+            for (int y = item->y; y < item->y + item->height && holes.find(t.name) == std::string::npos; ++y)
+                for (int x = item->x; x < item->x + item->width; ++x)
+                    if (item->alphaAt(x, y) < 128 && pixels.filledAt(*item, x, y)) {
+                        holes += t.name + " ";
+                        break;
+                    }
+    for (const Case* c : cases) ASSERT_TRUE(c->at) << "no point on A01 for the case: " << c->what << "; holes: " << holes;
+
+    // Misses more than a second apart (four quick ones would bring the doctor),
+    // the near find, the rest of the first five found on their paint, then the hole.
+    const auto click = [](ScenePixels::Point p) { return "click " + std::to_string(p.x) + " " + std::to_string(p.y) + "\nwait 1300\n"; };
+    std::string script = pastTutorial() + click(*above.at) + click(*beside.at) + click(*near.at);
+    std::vector<std::string> expected = {"miss", "miss", "hit " + std::to_string(near.hitId)};
+    for (std::size_t i = 0; i < FIRST_FINDS; ++i) {
+        if (wanted[i].id == near.hitId) continue;
+        const auto solid = pixels.clearPixel(wanted[i].id);
+        ASSERT_TRUE(solid);
+        script += click(*solid);
+        expected.push_back("hit " + std::to_string(wanted[i].id));
+    }
+    script += "wait 1500\n" + click(*hollow.at);
+    expected.push_back("hit " + std::to_string(hollow.hitId));
+    const RunResult run = play("A01", script + quitAndConfirm());
+    std::vector<std::string> outcomes;
+    for (const std::string& line : linesWith(run.out, "event: ")) {
+        if (line.rfind("event: hit ", 0) == 0) outcomes.push_back("hit " + std::to_string(valueOf(line, "id")));
+        else if (line.rfind("event: miss ", 0) == 0) outcomes.push_back("miss");
+    }
+    ASSERT_EQ(outcomes.size(), expected.size()) << run.out;
+    for (std::size_t i = 3; i + 1 < expected.size(); ++i) EXPECT_EQ(outcomes[i], expected[i]) << "a find on paint";
+    const Case* named[] = {&above, &beside, &near, &hollow};
+    for (std::size_t i : {0u, 1u, 2u})
+        EXPECT_EQ(outcomes[i], expected[i]) << named[i]->what << " at " << named[i]->at->x << "," << named[i]->at->y;
+    EXPECT_EQ(outcomes.back(), expected.back()) << hollow.what << " at " << hollow.at->x << "," << hollow.at->y;
+}
+
 // Four misses within a second open the doctor's warning and take ten seconds
 // off the clock; four spread over more than a second do not.
 TEST_F(GameSceneE2e, FourQuickMissesWarnAndCostTenSeconds) {
@@ -186,6 +312,75 @@ TEST_F(GameSceneE2e, AHintAfterTheRechargeMarksAShownItem) {
     bool shown = false;
     for (std::size_t i = 0; i < 6; ++i) shown = shown || wanted[i].id == id;
     EXPECT_TRUE(shown) << hints[0];
+    // The mark stands where a click takes the item.
+    const ScenePixels pixels(std::string(SEEKWISE_BUILD_DIR) + "/content/scenes/A01");
+    const ScenePixels::Item* item = pixels.item(id);
+    ASSERT_TRUE(item);
+    const int x = valueOf(hints[0], "x"), y = valueOf(hints[0], "y");
+    EXPECT_TRUE(pixels.reaches(*item, x, y)) << hints[0];
+    const ScenePixels::Item* top = pixels.topAt(x, y);
+    EXPECT_TRUE(!top || top == item || !pixels.isAbove(*top, *item) || top->typeId == 50 || top->typeId == 51)
+        << hints[0] << " is under item " << (top ? top->id : -1);
+}
+
+// A click on a name in the list gives the hint on that item whenever the
+// hint button would: not while it recharges; once charged, on the row
+// clicked, the last name left included.
+TEST_F(GameSceneE2e, AClickOnAListedNameHintsAtThatItemOnceTheHintIsCharged) {
+    const std::vector<Target> wanted = targets("A01");
+    ASSERT_GE(wanted.size(), 6u);
+    const ScenePixels pixels(std::string(SEEKWISE_BUILD_DIR) + "/content/scenes/A01");
+    const auto row = [](int k) { return "click 950 " + std::to_string(305 + 28 * k + 14) + "\n"; };
+    const std::string recharge = "step 5000\nwait 60000\nstep 20\nwait 1000\n";
+    std::string script = pastTutorial() + row(2) + "wait 500\n" + recharge + row(2) + "wait 1500\n";
+    // Every item but the last, then the hint once more on the one name left.
+    for (std::size_t i = 0; i + 1 < wanted.size(); ++i) {
+        const auto point = pixels.clearPixel(wanted[i].id);
+        ASSERT_TRUE(point) << "no clear pixel on item " << wanted[i].id;
+        script += "click " + std::to_string(point->x) + " " + std::to_string(point->y) + "\nwait 800\n";
+    }
+    script += "wait 2000\n" + recharge + row(0) + "wait 1500\n" + quitAndConfirm();
+    const RunResult run = play("A01", script);
+    ASSERT_EQ(linesWith(run.out, "event: hit ").size(), wanted.size() - 1) << run.out;
+    const std::vector<std::string> hints = linesWith(run.out, "event: hint ");
+    ASSERT_EQ(hints.size(), 2u) << "no hint while recharging, then one each time it is charged\n" << run.out;
+    EXPECT_EQ(valueOf(hints[0], "id"), wanted[2].id) << "the third row's item";
+    EXPECT_EQ(valueOf(hints[1], "id"), wanted.back().id) << "the last name left";
+    EXPECT_TRUE(linesWith(run.out, "event: miss ").empty()) << "a click on the list is no miss\n" << run.out;
+}
+
+// The pause hides the scene (the clock stands, so it must not be searched for
+// free), and Escape closes it as Resume does: play goes on at once.
+TEST_F(GameSceneE2e, ThePauseHidesTheSceneAndEscapeResumes) {
+    const std::vector<Target> wanted = targets("A01");
+    ASSERT_FALSE(wanted.empty());
+    const ScenePixels pixels(std::string(SEEKWISE_BUILD_DIR) + "/content/scenes/A01");
+    const auto point = pixels.clearPixel(wanted[0].id);
+    ASSERT_TRUE(point);
+    const std::string script = pastTutorial() + "screenshot " + shot("playing.bmp") + "\nkey Escape\nwait 1500\nscreenshot " +
+                               shot("paused.bmp") + "\nkey Escape\nwait 1500\nclick " + std::to_string(point->x) + " " +
+                               std::to_string(point->y) + "\nwait 800\n" + quitAndConfirm();
+    const RunResult run = play("A01", script);
+    EXPECT_EQ(linesWith(run.out, "event: pause ").size(), 1u) << run.out;
+    const std::vector<std::string> hits = linesWith(run.out, "event: hit ");
+    ASSERT_EQ(hits.size(), 1u) << "Escape gave the scene back\n" << run.out;
+    EXPECT_EQ(valueOf(hits[0], "id"), wanted[0].id);
+
+    // Left of the pause panel, the scene's varied picture is gone under an even veil.
+    const Bitmap playing = loadBitmap(shot("playing.bmp")), paused = loadBitmap(shot("paused.bmp"));
+    ASSERT_TRUE(playing.ok() && paused.ok());
+    const auto spread = [](const Bitmap& b) {
+        int lo = 255 * 3, hi = 0;
+        for (int y = 80; y < 700; y += 3)
+            for (int x = 20; x < 320; x += 3) {
+                const Color c = b.at(x, y);
+                lo = std::min(lo, c.r + c.g + c.b);
+                hi = std::max(hi, c.r + c.g + c.b);
+            }
+        return hi - lo;
+    };
+    EXPECT_GT(spread(playing), 200) << "the scene shows while playing";
+    EXPECT_LT(spread(paused), 12) << "the scene shows through the pause";
 }
 
 // Speed matching in relax mode: the scene has no countdown, the list's own

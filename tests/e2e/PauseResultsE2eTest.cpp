@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -169,12 +168,13 @@ TEST_F(PauseResultsE2e, PausedLeftContinuedAndFinishedOnItsResults) {
     ASSERT_EQ(shown.size(), 8u) << results[0].at("values");
     const int clicks = static_cast<int>(hits.size()) + 2;
     EXPECT_EQ(shown[1], std::to_string(clicks)) << "the finds and the two misses before the pause";
-    EXPECT_EQ(shown[2], std::to_string(100 * static_cast<int>(hits.size()) / clicks) + "_%");
+    // Whole percentages, rounded.
+    EXPECT_EQ(shown[2], std::to_string((200 * static_cast<int>(hits.size()) + clicks) / (2 * clicks)) + "_%");
     EXPECT_EQ(shown[3], "0");
     EXPECT_EQ(shown[4], std::to_string(hits.size()) + "/18");
-    std::ostringstream perItem;
-    perItem << static_cast<float>(clicks) / static_cast<float>(hits.size());
-    EXPECT_EQ(shown[5], perItem.str());
+    // Two decimals at most: 20 clicks for 18 items read 1.11.
+    ASSERT_EQ(clicks, 20);
+    EXPECT_EQ(shown[5], "1.11");
     EXPECT_EQ(shown[6], ends[0].at("score"));
     EXPECT_EQ(shown[7], ends[0].at("score")) << "a new player's total is this scene";
     EXPECT_GT(secondsOf(shown[0]), unfinished.sceneTimer / 1000) << "the clock went on from the saved time";

@@ -201,7 +201,8 @@ TEST_F(ListPanelsGl, MissingLetterNamesShowABlankInside) {
         EXPECT_GE(blankedGaps[static_cast<std::size_t>(k)], space) << NAMES[static_cast<std::size_t>(k)];
         EXPECT_LT(plainGaps[static_cast<std::size_t>(k)], space) << NAMES[static_cast<std::size_t>(k)];
     }
-    for (const auto& [id, entry] : panel->entries()) EXPECT_EQ(std::count(entry.name.begin(), entry.name.end(), ' '), 1) << entry.name;
+    // The gap reads as a missing letter, never as a space between two words.
+    for (const auto& [id, entry] : panel->entries()) EXPECT_EQ(std::count(entry.name.begin(), entry.name.end(), '_'), 1) << entry.name;
 }
 
 TEST_F(ListPanelsGl, SpeedMatchingDrawsItsOwnClockInRelaxMode) {

@@ -367,7 +367,8 @@ TEST_F(SceneRendererGlTest, TheHitEffectPlaysOverTheItemUntilALaterFindTakesIt) 
     EXPECT_EQ(ring(drawObjects()).count, 0);
 }
 
-TEST_F(SceneRendererGlTest, ASilhouetteIsItsPictureInWhiteWithThePicturesAlpha) {
+// Its holes filled: the silhouette shows the item as a click finds it.
+TEST_F(SceneRendererGlTest, ASilhouetteIsItsPictureInWhiteWithThePicturesAlphaAndItsHolesFilled) {
     int items = 0;
     for (SceneObject* object : kitchen->objects().objects()) {
         auto* item = dynamic_cast<CollectableItem*>(object);
@@ -384,7 +385,9 @@ TEST_F(SceneRendererGlTest, ASilhouetteIsItsPictureInWhiteWithThePicturesAlpha) 
             for (int x = 0; x < picture->imageWidth(); ++x) {
                 const Color p = picture->getImage()->getPixel(x, y), s = silhouette->getImage()->getPixel(x, y);
                 if (p.a > 0 && p.a < 255) ++partly;
-                if (s.a != p.a || (s.a > 0 && (s.r != 255 || s.g != 255 || s.b != 255))) ++differ;
+                const bool hole = p.a < SceneObject::HIT_ALPHA && item->reach().filled(x, y);
+                const int alpha = hole ? 255 : p.a;
+                if (s.a != alpha || (s.a > 0 && (s.r != 255 || s.g != 255 || s.b != 255))) ++differ;
             }
         EXPECT_EQ(differ, 0) << item->name();
         EXPECT_GT(partly, 0) << item->name() << ": the soft edge of its alpha is kept";

@@ -159,6 +159,45 @@ std::optional<ScenePixels::Point> ScenePixels::clearPixel(int id, const std::vec
     return best;
 }
 
+bool ScenePixels::filledAt(const Item& item, int sx, int sy) const {
+    const int px = sx - item.x, py = sy - item.y, w = item.width, h = item.height;
+    if (px < 0 || py < 0 || px >= w || py >= h) return false;
+    auto found = filled_.find(item.id);
+    if (found == filled_.end()) {
+        // Flood the unpainted pixels from the box's edge; what it misses is filled.
+        std::vector<unsigned char> outside(static_cast<std::size_t>(w * h), 0);
+        std::vector<std::pair<int, int>> stack;
+        auto seed = [&](int x, int y) {
+            const std::size_t i = static_cast<std::size_t>(y * w + x);
+            if (outside[i] || item.alpha[i] >= 128) return;
+            outside[i] = 1;
+            stack.emplace_back(x, y);
+        };
+        for (int x = 0; x < w; ++x) seed(x, 0), seed(x, h - 1);
+        for (int y = 0; y < h; ++y) seed(0, y), seed(w - 1, y);
+        while (!stack.empty()) {
+            const auto [x, y] = stack.back();
+            stack.pop_back();
+            if (x > 0) seed(x - 1, y);
+            if (x + 1 < w) seed(x + 1, y);
+            if (y > 0) seed(x, y - 1);
+            if (y + 1 < h) seed(x, y + 1);
+        }
+        for (unsigned char& v : outside) v = v ? 0 : 1;
+        found = filled_.emplace(item.id, std::move(outside)).first;
+    }
+    return found->second[static_cast<std::size_t>(py * w + px)] != 0;
+}
+
+bool ScenePixels::paintWithin(const Item& item, int sx, int sy, int distance) const {
+    for (int dy = -distance; dy <= distance; ++dy)
+        for (int dx = -distance; dx <= distance; ++dx)
+            if (dx * dx + dy * dy <= distance * distance && item.alphaAt(sx + dx, sy + dy) >= 128) return true;
+    return false;
+}
+
+bool ScenePixels::isAbove(const Item& a, const Item& b) const { return &a > &b; }
+
 std::optional<ScenePixels::Point> ScenePixels::transparentPixel(int id, const std::vector<int>& avoid) const {
     const Item* target = item(id);
     if (!target) return std::nullopt;
@@ -170,6 +209,10 @@ std::optional<ScenePixels::Point> ScenePixels::transparentPixel(int id, const st
             if (!top || std::find(avoid.begin(), avoid.end(), top->id) != avoid.end() || top->typeId == 50 ||
                 top->typeId == 51)
                 continue;
+            bool reached = false;
+            for (int other : avoid)
+                if (const Item* o = item(other); o && reaches(*o, sx, sy)) reached = true;
+            if (reached) continue;
             return Point{sx, sy};
         }
     }

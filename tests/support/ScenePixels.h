@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -51,13 +52,22 @@ public:
     // pixel shows in the mirrored scene, itself away from the panels.
     std::optional<Point> clearPixel(int id, const std::vector<int>& others = {},
                                     Mirror mirror = Mirror{false, false}) const;
-    // A pixel inside the item's box where it is fully transparent and whatever
-    // takes the click there is none of the given items.
+    // A pixel inside the item's box where it is fully transparent, that none
+    // of the given items reaches, and whatever takes the click there is none of them.
     std::optional<Point> transparentPixel(int id, const std::vector<int>& avoid) const;
     // The item drawn on top at a point (alpha of at least half), or null.
     const Item* topAt(int sx, int sy) const;
+    // Where a click counts for a target the panel asks for: inside its
+    // outline with the holes filled, or within 4 px of its paint (alpha of at
+    // least half). Worked out here on its own, to check the game's.
+    bool filledAt(const Item& item, int sx, int sy) const;
+    bool paintWithin(const Item& item, int sx, int sy, int distance) const;
+    bool reaches(const Item& item, int sx, int sy) const { return filledAt(item, sx, sy) || paintWithin(item, sx, sy, 4); }
+    // Drawn above the other item (later in drawing order).
+    bool isAbove(const Item& a, const Item& b) const;
 
 private:
     static bool inPlayArea(int sx, int sy);
     std::vector<Item> items_;  // drawing order
+    mutable std::map<int, std::vector<unsigned char>> filled_;  // by item id, made when first asked
 };

@@ -238,16 +238,16 @@ TEST(MissingLetter, OneInnerLetterBlanked) {
         std::vector<int> draws;
         std::string shown;
     } cases[] = {
-        {"cat", {0}, "c t"},
-        {"cat", {7}, "c t"},
-        {"lamp", {1}, "la p"},
+        {"cat", {0}, "c_t"},
+        {"cat", {7}, "c_t"},
+        {"lamp", {1}, "la_p"},
         {"ab", {0}, "ab"},
         {"a", {0}, "a"},
         {"", {0}, ""},
         {"a b", {0}, "a b"},             // nothing inside but a space
         {"x    y", {0, 1, 2}, "x    y"},  // spaces only inside
-        {"old key", {2, 3}, "old  ey"},   // the space is drawn first, then a letter
-        {"teapot", {3}, "teap t"},
+        {"old key", {2, 3}, "old _ey"},   // the space is drawn first, then a letter
+        {"teapot", {3}, "teap_t"},
     };
     for (const Case& c : cases) {
         std::size_t next = 0;
@@ -271,7 +271,7 @@ TEST(MissingLetter, EveryRowShowsOneBlankInside) {
         for (std::size_t i = 0; i < original.size(); ++i) {
             if (entry.name[i] == original[i]) continue;
             ++changed;
-            EXPECT_EQ(entry.name[i], ' ');
+            EXPECT_EQ(entry.name[i], '_') << "a gap that cannot pass for a space";
             EXPECT_GT(i, 0u);
             EXPECT_LT(i, original.size() - 1);
         }

@@ -256,6 +256,80 @@ TEST(SceneObjectList, MouseGoesToTheObjectUnderItOnlyWhileActive) {
     EXPECT_EQ(scene.objects().hovered(), nullptr);
 }
 
+// A ring 20 x 20 with a 12 x 12 hole: the shape of a pair of glasses' lens.
+std::unique_ptr<Texture> ring() {
+    std::vector<int> alphas;
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x) alphas.push_back(x < 4 || x >= 16 || y < 4 || y >= 16 ? 255 : 0);
+    return std::make_unique<MemoryTexture>(20, alphas);
+}
+
+// A target takes clicks in its holes and within 4 px of its paint, unless
+// another object's paint above it is there; everything else keeps the
+// pixel-exact test.
+TEST(SceneObjectList, ATargetTakesItsHolesAndItsSurroundingsUnlessPaintAboveCoversThem) {
+    RecordingScene scene;
+    SceneObject* back = place<SceneryItem>(scene, 0, 0, 0, 0, solid(1024, 768));
+    auto* target = place<CollectableItem>(scene, 1, 1, 100, 100, ring());
+    auto* other = place<CollectableItem>(scene, 2, 1, 300, 100, ring());
+    SceneObject* cup = place<CollectableItem>(scene, 3, 2, 121, 100, solid(5, 5));
+    SceneObject* wall = place<SceneryItem>(scene, 4, 2, 100, 130, solid(20, 5));
+    scene.objects().sortByLayer();
+    for (CollectableItem* item : {target, other}) item->buildReach();
+    target->setEnabled(true);
+    target->assignGoal(0, 1012);
+    const struct Case {
+        const char* what;
+        int x, y;
+        SceneObject* takes;
+    } cases[] = {
+        {"the hole", 110, 110, target},
+        {"the paint", 101, 110, target},
+        {"2 px left of the paint", 98, 110, target},
+        {"4 px left of the paint", 96, 110, target},
+        {"5 px left of the paint", 95, 110, back},
+        {"3,3 off the corner: 4.2 px", 97, 97, back},
+        {"the hole of an item not asked for", 310, 110, back},
+        {"2 px beside an item not asked for", 298, 110, back},
+        {"the paint of an item not asked for", 301, 110, other},
+        {"paint above, within the target's reach", 122, 102, cup},
+        {"beside the paint above, within the target's reach", 121, 110, target},
+        {"scenery above, 2 px below the target", 110, 131, wall},
+        {"scenery beside, 6 px below the target", 110, 125, back},
+    };
+    for (const Case& c : cases) EXPECT_EQ(scene.objects().objectAt(c.x, c.y), c.takes) << c.what;
+    // A found item (its pick-up under way) keeps only its paint.
+    scene.objects().mouseDown(110, 110, 1);
+    ASSERT_EQ(scene.clicks.size(), 1u);
+    EXPECT_TRUE(scene.clicks[0].hit) << "the hole finds the item";
+    EXPECT_EQ(scene.objects().objectAt(110, 110), back);
+    EXPECT_EQ(scene.objects().objectAt(101, 110), target);
+}
+
+TEST(SceneObjectList, TheHintMarksThePointNearestTheMiddleThatTakesTheTarget) {
+    RecordingScene scene;
+    place<SceneryItem>(scene, 0, 0, 0, 0, solid(1024, 768));
+    auto* target = place<CollectableItem>(scene, 1, 1, 100, 100, ring());
+    scene.objects().sortByLayer();
+    target->buildReach();
+    target->setEnabled(true);
+    int x = 110, y = 110;
+    ASSERT_TRUE(scene.objects().nearestPointTaking(target, x, y, 50));
+    EXPECT_EQ(x, 110) << "the middle of a hole is the target's";
+    EXPECT_EQ(y, 110);
+    // Paint above covers the middle: the mark moves to the nearest point a click still takes.
+    place<SceneryItem>(scene, 2, 2, 105, 105, solid(10, 10));
+    scene.objects().sortByLayer();
+    ASSERT_TRUE(scene.objects().nearestPointTaking(target, x, y, 50));
+    EXPECT_EQ(x, 115);
+    EXPECT_EQ(y, 110);
+    EXPECT_EQ(scene.objects().objectAt(x, y), target);
+    // Nothing within reach of the search: false, the point unchanged.
+    x = 600, y = 600;
+    EXPECT_FALSE(scene.objects().nearestPointTaking(target, x, y, 20));
+    EXPECT_EQ(x, 600);
+}
+
 TEST(CollectableItem, AnItemAskedForIsFoundOnceAndOthersAreMisses) {
     RecordingScene scene;
     CollectableItem* item = place<CollectableItem>(scene, 12, 1, 100, 100, solid(10, 10));

@@ -49,8 +49,11 @@ TEST(StatisticsText, DerivedFiguresNeverDivideByZero) {
         int accuracy;
         const char* perObject;
     } cases[] = {
-        {0, 0, 0, 0, "0"},      {0, 5, 5, 0, "0"},     {3, 0, 3, 100, "1"},    {2, 1, 3, 66, "1.5"},
-        {1, 2, 3, 33, "3"},     {3, 4, 7, 42, "2.33333"}, {20, 0, 20, 100, "1"},
+        {0, 0, 0, 0, "0"},      {0, 5, 5, 0, "0"},     {3, 0, 3, 100, "1"},    {2, 1, 3, 67, "1.5"},
+        {1, 2, 3, 33, "3"},     {3, 4, 7, 43, "2.33"}, {20, 0, 20, 100, "1"},
+        // Rounded for people: two decimals at most, whole percentages, 100 % only without a miss.
+        {17, 3, 20, 85, "1.18"}, {199, 1, 200, 99, "1.01"}, {1, 199, 200, 1, "200"}, {8, 1, 9, 89, "1.13"},
+        {100, 1, 101, 99, "1.01"}, {50, 49, 99, 51, "1.98"}, {1000, 1, 1001, 99, "1"},
         // A damaged save: the sum does not wrap.
         {INT_MAX, INT_MAX, 2LL * INT_MAX, 50, "2"},
     };
@@ -72,7 +75,7 @@ TEST(StatisticsText, SceneResultsAreEightLabelledLines) {
     s.score = 5000;
     const StatisticsText::Columns text = StatisticsText::sceneResults(s, shortLabels());
     EXPECT_EQ(text.labels, "Time\n\nClicks\n\nAccuracy\n\nHints\n\nFound\n\nPer item\n\nScene score\n\nTotal\n\n");
-    EXPECT_EQ(text.values, "1 sec\n\n20\n\n85 %\n\n2\n\n17/20\n\n1.17647\n\n1670\n\n5000\n\n");
+    EXPECT_EQ(text.values, "1 sec\n\n20\n\n85 %\n\n2\n\n17/20\n\n1.18\n\n1670\n\n5000\n\n");
 }
 
 TEST(StatisticsText, FocusResultsListEveryTurnThenTheAverage) {
@@ -81,7 +84,7 @@ TEST(StatisticsText, FocusResultsListEveryTurnThenTheAverage) {
     s.clicksPerObject = {100.0f, 50.9f, 0.0f};
     const StatisticsText::Columns text = StatisticsText::focusResults(s, shortLabels());
     EXPECT_EQ(text.labels, "Time\n\nTurns\n\n1.  \n2.  \n3.  \n\nAverage\n\nAll clicks\n\n");
-    EXPECT_EQ(text.values, "45 seconds \n\n\n\n100 %\n50 %\n0 %\n\n50 %\n\n4\n\n");
+    EXPECT_EQ(text.values, "45 seconds \n\n\n\n100 %\n51 %\n0 %\n\n50 %\n\n4\n\n");
     s.clicksPerObject.clear();
     EXPECT_EQ(StatisticsText::averageAccuracy(s), 0) << "no turns";
 }

@@ -1,5 +1,6 @@
 // The global interface art: dialog panel and answer buttons, the results
 // panel, the two mouse cursors, the window icon and the desktop icons.
+#include "AnimArt.h"
 #include "ArtKit.h"
 
 #include <SDL.h>
@@ -13,7 +14,8 @@ namespace {
 
 void paintResultsPanel(cairo_t* cr, int w, int h) {
     Theme::drawDarkPanel(cr, 0, 0, w, h);
-    // Emblem: a brass star inside a laurel of leaves.
+    // Emblem: the game's magnifier inside a laurel of leaves. No star: one
+    // star, the same after every scene, would read as a rating that means nothing.
     const double cx = w / 2.0, cy = 92;
     cairo_save(cr);
     for (int side = -1; side <= 1; side += 2) {
@@ -33,12 +35,7 @@ void paintResultsPanel(cairo_t* cr, int w, int h) {
     cairo_arc(cr, cx, cy, 30, 0, 2 * M_PI);
     Theme::setColor(cr, Theme::INK, 0.55);
     cairo_fill(cr);
-    starPath(cr, cx, cy, 26, 11);
-    Theme::setBrassSource(cr, cy - 26, cy + 22, true);
-    cairo_fill_preserve(cr);
-    Theme::setColor(cr, Theme::INK, 0.7);
-    cairo_set_line_width(cr, 1.2);
-    cairo_stroke(cr);
+    AnimArt::magnifier(cr, cx - 5, cy - 5, 15);
     // Divider under the emblem and a fine rule between the two columns.
     cairo_pattern_t* rule = cairo_pattern_create_linear(40, 0, w - 40, 0);
     cairo_pattern_add_color_stop_rgba(rule, 0, Theme::BRASS.r, Theme::BRASS.g, Theme::BRASS.b, 0);
