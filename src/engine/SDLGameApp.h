@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/FramePacer.h"
 #include "engine/GameApp.h"
 #include "engine/LaunchOptions.h"
 #include "platform/Letterbox.h"
@@ -86,6 +87,8 @@ private:
     void switchFullScreenForFocus(bool on);
     bool windowActive() const;
     void reportFrameRate();
+    // The display's refresh rate for the window, 0 when it does not say.
+    int displayRate() const;
 
     LaunchOptions options_;
     std::string caption_ = "LarkspurGameEngine app";
@@ -108,6 +111,7 @@ private:
 
     std::unique_ptr<ScriptPlayer> script_;
 
+    FramePacer pacer_;
     unsigned rateTicks_ = 0;
     int rateFrames_ = 0;
 };
