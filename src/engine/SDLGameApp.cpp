@@ -42,7 +42,11 @@ int buttonFlag(int sdlButton) {
 }  // namespace
 
 SDLGameApp::SDLGameApp(const LaunchOptions& options)
-    : GameApp(makeTickSource(options)), options_(options), graphics_(std::make_unique<GLGraphics>()) {
+    : GameApp(makeTickSource(options)),
+      options_(options),
+      graphics_(std::make_unique<GLGraphics>()),
+      pacer_([] { return static_cast<double>(SDL_GetPerformanceCounter()) * 1000.0 / static_cast<double>(SDL_GetPerformanceFrequency()); },
+             [](double ms) { SDL_Delay(static_cast<Uint32>(ms)); }) {
     setSoundSystem(std::make_unique<SDLSoundSystem>());
     IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG);
     Mix_Init(MIX_INIT_OGG);
@@ -253,8 +257,18 @@ bool SDLGameApp::windowActive() const {
     return !(SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN));
 }
 
+int SDLGameApp::displayRate() const {
+    SDL_DisplayMode mode;
+    if (!window_ || SDL_GetWindowDisplayMode(window_, &mode) != 0) return 0;
+    return mode.refresh_rate;
+}
+
 void SDLGameApp::run() {
     startFrames();
+    // Scripted runs on a fixed step go as fast as they can.
+    const bool paced = !dynamic_cast<ManualTickSource*>(ticks_.get());
+    pacer_.setRate(displayRate());
+    if (paced) Log::diag() << "Frames held to " << 1000.0 / pacer_.periodMs() << " a second";
     rateTicks_ = SDL_GetTicks();
     while (true) {
         // Only passes that draw a frame count for the script's waits and frames.
@@ -276,11 +290,10 @@ void SDLGameApp::run() {
         settleWindow();
         if (auto* manual = dynamic_cast<ManualTickSource*>(ticks_.get()))
             manual->advance(static_cast<unsigned>(script_ && script_->stepMs() > 0 ? script_->stepMs() : options_.fixedStepMs));
-        else
-            SDL_Delay(5);
         updateFrame();
         renderFrame();
         ++frames_;
+        if (paced) pacer_.frameShown();
         reportFrameRate();
         if (options_.frames > 0 && frames_ >= options_.frames) exitNow_ = true;
         if (exitNow_ || (quitRequested_ && confirmQuit())) break;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/EngineConfig.h"
+#include "engine/FramePacer.h"
 #include "engine/GameApp.h"
 #include "engine/LaunchOptions.h"
 #include "platform/Letterbox.h"
@@ -102,6 +103,8 @@ private:
     void switchFullScreenForFocus(bool on);
     bool windowActive() const;
     void reportFrameRate();
+    // The display's refresh rate for the window, 0 when it does not say.
+    int displayRate() const;
 
     LaunchOptions options_;
     EngineConfig config_;
@@ -131,6 +134,7 @@ private:
     bool windowSettled_ = false;
     std::optional<WindowPlace> settledPlace_;
 
+    FramePacer pacer_;
     unsigned rateTicks_ = 0;
     int rateFrames_ = 0;
 };

@@ -145,6 +145,29 @@ void GLGraphics::drawImageQuad(Texture* texture, PointF p1, PointF p2, PointF p3
     drawTexturedQuad(texture, source, color, {p1, p2, p3, p4});
 }
 
+// One triangle strip: a software renderer pays per triangle and per block of
+// rows it shades, so a tall picture in a few bands costs little more than a quad.
+void GLGraphics::drawImageMesh(Texture* texture, const std::vector<MeshRow>& rows, float sourceX1, float sourceX2,
+                               Color color) {
+    if (!texture || texture->textureWidth() <= 0 || texture->textureHeight() <= 0 || rows.size() < 2) return;
+    setColor(color);
+    glEnable(GL_TEXTURE_2D);
+    texture->bind();
+    const float tw = static_cast<float>(texture->textureWidth());
+    const float th = static_cast<float>(texture->textureHeight());
+    const float u1 = sourceX1 / tw, u2 = sourceX2 / tw;
+    const float z = static_cast<float>(depth_);
+    glBegin(GL_TRIANGLE_STRIP);
+    for (const MeshRow& row : rows) {
+        const float v = row.sourceY / th;
+        glTexCoord2f(u1, v);
+        glVertex3f(row.left.x, row.left.y, z);
+        glTexCoord2f(u2, v);
+        glVertex3f(row.right.x, row.right.y, z);
+    }
+    glEnd();
+}
+
 void GLGraphics::enableBlending(bool on) {
     // Blending is always on; switching it off is not something screens do.
     if (on) glEnable(GL_BLEND);

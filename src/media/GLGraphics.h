@@ -41,6 +41,8 @@ public:
     void fillTriangle(PointF p1, PointF p2, PointF p3, Color color) override;
     void drawImageQuad(Texture* texture, PointF p1, PointF p2, PointF p3, PointF p4, const Rect& source,
                        Color color) override;
+    void drawImageMesh(Texture* texture, const std::vector<MeshRow>& rows, float sourceX1, float sourceX2,
+                       Color color) override;
 
     // The layout area of the back buffer as top-down RGBA rows.
     bool readLayoutPixels(int& width, int& height, std::vector<unsigned char>& rgba) const;

@@ -48,3 +48,13 @@ void Graphics::drawTexturedOutline(int x, int y, Texture* texture, Texture* outl
         x, y, texture, outline, thickness, alphaRef, texture->imageWidth(), texture->imageHeight(),
         Rect(0, 0, static_cast<float>(texture->imageWidth()), static_cast<float>(texture->imageHeight())));
 }
+
+void Graphics::drawImageMesh(Texture* texture, const std::vector<MeshRow>& rows, float sourceX1, float sourceX2,
+                             Color color) {
+    for (std::size_t k = 0; k + 1 < rows.size(); ++k) {
+        const MeshRow& top = rows[k];
+        const MeshRow& bottom = rows[k + 1];
+        drawImageQuad(texture, top.left, top.right, bottom.right, bottom.left,
+                      Rect(sourceX1, top.sourceY, sourceX2, bottom.sourceY), color);
+    }
+}

@@ -3,7 +3,16 @@
 #include "media/Color.h"
 #include "media/Rect.h"
 
+#include <vector>
+
 class Texture;
+
+// One row of a picture bent through a mesh: the source row `sourceY` of the
+// picture spans from `left` to `right`.
+struct MeshRow {
+    PointF left, right;
+    float sourceY = 0;
+};
 
 // Everything draws through this interface, in layout pixels with the origin at
 // the top left and y growing downwards, relative to the current transform.
@@ -39,6 +48,11 @@ public:
     virtual void fillTriangle(PointF p1, PointF p2, PointF p3, Color color) = 0;
     virtual void drawImageQuad(Texture* texture, PointF p1, PointF p2, PointF p3, PointF p4, const Rect& source,
                                Color color) = 0;
+    // Columns sourceX1 to sourceX2 of the picture through rows given from the
+    // top down; between two rows the picture is interpolated, so a few rows
+    // bend a tall picture smoothly and draw it without seams at any scale.
+    virtual void drawImageMesh(Texture* texture, const std::vector<MeshRow>& rows, float sourceX1, float sourceX2,
+                               Color color);
 
     // Only the image buttons' icons change it; with the depth test off any z
     // inside the projection's range draws alike.

@@ -4,6 +4,7 @@
 #include "media/Graphics.h"
 #include "media/Texture.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -64,11 +65,36 @@ std::array<PointF, 4> AnimatedGrass::movedCorners(int strip) const {
     return c;
 }
 
-void AnimatedGrass::draw(Graphics* g, ScreenBase* /*screen*/) {
-    for (int i = 0; i < stripCount(); ++i) {
-        const std::array<PointF, 4> c = movedCorners(i);
-        const auto top = static_cast<float>(i * stripHeight_);
-        const Rect source(0, top, static_cast<float>(image_->imageWidth()), top + static_cast<float>(stripHeight_));
-        g->drawImageQuad(image_, c[0], c[1], c[2], c[3], source, Color::white());
+// The strips' corners at the middle of each strip, as one smooth function of
+// the row: a strip's middle moves by the mean of its top and bottom corners.
+PointF AnimatedGrass::swayAt(float y) const {
+    const auto half = static_cast<float>(stripHeight_) / 2;
+    if (!bendMode_) {
+        const float top = std::sin((y - half) / 128 + waveFactorB_ * phaseB_ * PI) * waveAmplitude_;
+        const float bottom = std::sin((y + half) / 128 + waveFactorA_ * phaseA_ * PI) * waveAmplitude_;
+        return {(top + bottom) / 2, 0};
     }
+    const auto h = static_cast<float>(image_->imageHeight());
+    const float m = (h * 0.6666667f) * 3;
+    const float rest = h - (y - half) / static_cast<float>(stripHeight_);
+    return {rest * rest * rest * bend_, (m * rest * rest + rest * rest * rest * (h - m)) * 0.00000000001f};
+}
+
+const std::vector<MeshRow>& AnimatedGrass::meshRows() {
+    rows_.clear();
+    if (strips_.empty()) return rows_;
+    const auto w = static_cast<float>(image_->imageWidth());
+    const int h = image_->imageHeight();
+    for (int row = 0;; row = std::min(row + MESH_ROW_STEP, h)) {
+        const auto y = static_cast<float>(row);
+        const PointF move = swayAt(y);
+        rows_.push_back({PointF{move.x, y + move.y}, PointF{w + move.x, y + move.y}, y});
+        if (row == h) break;
+    }
+    return rows_;
+}
+
+void AnimatedGrass::draw(Graphics* g, ScreenBase* /*screen*/) {
+    if (strips_.empty()) return;
+    g->drawImageMesh(image_, meshRows(), 0, static_cast<float>(image_->imageWidth()), Color::white());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/Widget.h"
+#include "media/Graphics.h"
 #include "media/Rect.h"
 
 #include <array>
@@ -8,9 +9,12 @@
 
 class Texture;
 
-// A tuft of grass drawn in one-pixel-high strips whose corners move: in wave
+// A tuft of grass cut into one-pixel-high strips whose corners move: in wave
 // mode two sine waves run through it, in bend mode it sways from its foot.
-// It has no size, so the mouse passes through it.
+// It is drawn as one mesh whose rows, a few pixels apart, follow the middle of
+// each strip (where a 1024 x 768 window samples it): at other scales separate
+// strips would leave their sheared edges as gaps and dashes. It has no size,
+// so the mouse passes through it.
 class AnimatedGrass : public Widget {
 public:
     AnimatedGrass(Texture* image, int x, int y, int stripHeight, bool bendMode);
@@ -32,11 +36,20 @@ public:
     int stripCount() const { return static_cast<int>(strips_.size()); }
     // The corners of strip i as drawn now: top left, top right, bottom right, bottom left.
     std::array<PointF, 4> movedCorners(int strip) const;
+    // How far row y of the picture (0 at its top, between rows too) moves now.
+    PointF swayAt(float y) const;
+    // The mesh drawn now, from the picture's top row to its bottom edge.
+    const std::vector<MeshRow>& meshRows();
+    // Picture rows between two mesh rows: the sway bends so gently that a
+    // straight line between them strays by a few hundredths of a pixel.
+    static constexpr int MESH_ROW_STEP = 8;
+
     float phaseA() const { return phaseA_; }
     float bend() const { return bend_; }
 
 private:
     std::vector<std::array<PointF, 4>> strips_;
+    std::vector<MeshRow> rows_;
     bool bendGrowing_ = true;
     bool bendMode_;
     int stripHeight_;

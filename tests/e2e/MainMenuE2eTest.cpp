@@ -1,11 +1,14 @@
 #include "support/E2e.h"
 #include "support/TestSupport.h"
 
+#include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -325,4 +328,56 @@ TEST_F(ProfileChoiceE2e, DeletingTheCurrentPlayerLeavesNoneCurrentAndTrainingAsk
     ASSERT_EQ(next.exitCode, 0) << next.err;
     EXPECT_NE(next.out.find("event: screen name=PlayerProfilesMenu"), std::string::npos)
         << "Training without a current player opens the profile menu";
+}
+
+namespace {
+
+// Every "Frame rate: N" line the game printed after the first one naming the
+// main menu, in order.
+std::vector<int> menuFrameRates(const std::string& out) {
+    std::vector<int> rates;
+    const std::size_t menu = out.find("event: screen name=MainMenu");
+    if (menu == std::string::npos) return rates;
+    for (std::size_t at = out.find("Frame rate: ", menu); at != std::string::npos; at = out.find("Frame rate: ", at + 1))
+        rates.push_back(std::atoi(out.c_str() + at + 12));
+    return rates;
+}
+
+}  // namespace
+
+// Without vsync (Xvfb has none) an idle menu is held to the display's rate,
+// 60 a second where the display does not say, instead of drawing as fast as
+// it can. The window is made small so the renderer could go far faster.
+TEST_F(MainMenuE2e, AnIdleMainMenuOnARealClockDrawsAboutSixtyFramesASecond) {
+    if (runCommand("command -v xdotool >/dev/null") != 0) GTEST_SKIP() << "xdotool missing";
+    Bytes seeded = settings(0);
+    seeded.i32(1).i32(0);
+    profile(seeded, "Ann");
+    seeded.i32(100);
+    seed(seeded.data);
+    const std::string script = scripts.write("idle.txt", "wait 9000\n" + quitAndConfirm());
+    RunningSeekwise game({"--windowed", "--verbose", "--script", script},
+                         {"APPDATA=" + appData.path(), "SDL_AUDIODRIVER=dummy"});
+    ASSERT_TRUE(game.started());
+    std::string window;
+    for (int tries = 0; tries < 100 && window.empty(); ++tries) {
+        const std::string out = game.outputSoFar();
+        const std::size_t at = out.find("Window id: ");
+        if (at != std::string::npos) window = out.substr(at + 11, out.find('\n', at) - at - 11);
+        else std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    ASSERT_FALSE(window.empty()) << "the game's window never appeared";
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    ASSERT_EQ(runCommand("xdotool windowsize --sync " + window + " 256 192"), 0);
+    const RunResult run = game.wait(120);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("Frames held to 60 a second"), std::string::npos) << "Xvfb names no rate";
+    std::vector<int> rates = menuFrameRates(run.out);
+    // The first second may hold the menu's first frames and the resize.
+    ASSERT_GE(rates.size(), 4u) << run.out.substr(0, 3000);
+    rates.erase(rates.begin());
+    for (const int rate : rates) {
+        EXPECT_LE(rate, 66) << "held to the display's rate";
+        EXPECT_GE(rate, 15) << "still drawn steadily";
+    }
 }

@@ -35,6 +35,7 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <sys/resource.h>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -66,6 +67,14 @@ public:
                        Color color) override {
         note(texture, source, {p1, p2, p3, p4});
         GLGraphics::drawImageQuad(texture, p1, p2, p3, p4, source, color);
+    }
+    // Each band of the mesh as the quad it fills.
+    void drawImageMesh(Texture* texture, const std::vector<MeshRow>& rows, float sourceX1, float sourceX2,
+                       Color color) override {
+        for (std::size_t k = 0; k + 1 < rows.size(); ++k)
+            note(texture, Rect(sourceX1, rows[k].sourceY, sourceX2, rows[k + 1].sourceY),
+                 {rows[k].left, rows[k].right, rows[k + 1].right, rows[k + 1].left});
+        GLGraphics::drawImageMesh(texture, rows, sourceX1, sourceX2, color);
     }
     std::vector<bench::Quad> quads;
 
@@ -102,6 +111,15 @@ public:
         renderFrame();
     }
     bool mainMenuOnTop() const { return dynamic_cast<MainMenu*>(topState()) != nullptr; }
+    // The real main loop, left alone for `seconds` once the screen to measure
+    // is up: the main menu, or for a scene a second after its first frame.
+    void idle(bool scene, double seconds) {
+        idleScene_ = scene;
+        idleSeconds_ = seconds;
+        run();
+    }
+    double idleCpuSeconds = 0, idleWallSeconds = 0;
+    int idleFrames = 0;
     std::vector<bench::Quad> recordFrame() {
         RecordingGraphics recorder;
         recorder.setViewport(graphics()->viewport());
@@ -120,6 +138,39 @@ public:
             SDL_Delay(10);
         }
     }
+
+protected:
+    void onFrameTime(int& ms) override {
+        MyGameApp::onFrameTime(ms);
+        if (idleSeconds_ <= 0) return;
+        const auto now = Clock::now();
+        if (!started_) {
+            if (!idleScene_ && !mainMenuOnTop()) return;
+            if (firstFrame_ == Clock::time_point{}) firstFrame_ = now;
+            if (std::chrono::duration<double>(now - firstFrame_).count() < 1.0) return;
+            started_ = true;
+            from_ = now;
+            cpuFrom_ = cpuSeconds();
+            idleFrames = 0;
+            return;
+        }
+        ++idleFrames;
+        idleWallSeconds = std::chrono::duration<double>(now - from_).count();
+        if (idleWallSeconds < idleSeconds_) return;
+        idleCpuSeconds = cpuSeconds() - cpuFrom_;
+        requestExit(true);
+    }
+
+private:
+    static double cpuSeconds() {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+               static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    }
+    bool idleScene_ = false, started_ = false;
+    double idleSeconds_ = 0, cpuFrom_ = 0;
+    Clock::time_point firstFrame_{}, from_{};
 };
 
 LaunchOptions gameOptions(const std::string& data) {
@@ -197,10 +248,27 @@ int once(const std::string& data, const std::string& quadsPrefix, int runs, int 
     return 0;
 }
 
+// An idle screen on the real main loop and a real clock: CPU seconds per wall
+// second and frames a second, as a player thinking leaves it.
+int idleOnce(const std::string& data, const std::string& scene, double seconds) {
+    LaunchOptions options = gameOptions(data);
+    options.fixedStepMs = 0;
+    options.scene = scene;
+    options.relax = true;
+    BenchApp app(options);
+    if (!app.init()) return 1;
+    app.idle(!scene.empty(), seconds);
+    if (app.idleWallSeconds <= 0) return 1;
+    std::printf("idle_cpu %.4f\n", app.idleCpuSeconds / app.idleWallSeconds);
+    std::printf("idle_fps %.2f\n", app.idleFrames / app.idleWallSeconds);
+    std::fflush(stdout);
+    return 0;
+}
+
 int usage() {
     std::fprintf(stderr,
                  "usage: menubench [--data DIR] [--bare PROGRAM] [--csv FILE] [--label TEXT] [--runs N] [--frames N]\n"
-                 "                 [--size WxH]... [--threads N] [--quick]\n");
+                 "                 [--size WxH]... [--threads N] [--idle SECONDS] [--idle-scene FOLDER] [--quick]\n");
     return 2;
 }
 
@@ -212,13 +280,14 @@ std::vector<double> figure(const std::map<std::string, std::vector<double>>& fig
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string data = ".", bare, csv, label, mode, quadsPrefix;
+    std::string data = ".", bare, csv, label, mode, quadsPrefix, idleScene = "A01", idleOnlyScene;
+    double idleSeconds = 10;
     int runs = 5, frames = 100, threads = -1;
     bool quick = false, sizesGiven = false;
     std::vector<std::pair<int, int>> sizes{{1024, 768}, {1920, 1080}};
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--quick" || arg == "--once" || arg == "--prepare") {
+        if (arg == "--quick" || arg == "--once" || arg == "--prepare" || arg == "--idle-once") {
             if (arg == "--quick") quick = true;
             else mode = arg;
             continue;
@@ -231,6 +300,9 @@ int main(int argc, char** argv) {
         else if (arg == "--label") label = value;
         else if (arg == "--quads") quadsPrefix = value;
         else if (arg == "--threads") threads = std::atoi(value);
+        else if (arg == "--idle") idleSeconds = std::max(1.0, std::atof(value));
+        else if (arg == "--idle-scene") idleScene = value;
+        else if (arg == "--idle-only-scene") idleOnlyScene = value;
         else if (arg == "--runs") runs = std::max(1, std::atoi(value));
         else if (arg == "--frames") frames = std::max(1, std::atoi(value));
         else if (arg == "--size") {
@@ -244,6 +316,7 @@ int main(int argc, char** argv) {
     if (quick) {
         runs = 1;
         frames = 3;
+        idleSeconds = 2;
         if (!sizesGiven) sizes = {{1024, 768}};
     }
     data = std::filesystem::absolute(data).string();
@@ -251,6 +324,7 @@ int main(int argc, char** argv) {
     if (mode == "--prepare") return prepare(data);
     if (threads >= 0) PicturePrefetch::setWorkers(threads);
     if (mode == "--once") return once(data, quadsPrefix, 1, frames, sizes);
+    if (mode == "--idle-once") return idleOnce(data, idleOnlyScene, idleSeconds);
 
     // Each run a fresh game in a fresh process, with its own settings folder.
     const std::filesystem::path scratch =
@@ -313,13 +387,17 @@ int main(int argc, char** argv) {
                  " quads)",
              bench::stats(figure(game, "frame_ms_" + std::to_string(s))), bench::stats(figure(limit, "frame_ms")), "ms"});
         if (s == 0) {
-            // The grass is drawn in one-pixel strips, which a software renderer shades
-            // in blocks of four rows: this shows what they cost the bare program.
+            // The goal: the display's 60 frames a second under the software renderer.
+            std::vector<double> rates;
+            for (double ms : figure(game, "frame_ms_0")) rates.push_back(1000.0 / ms);
+            add({"  main menu frames a second / goal", bench::stats(rates), bench::single(60), "fps"});
             if (!bare.empty()) {
+                // What the thinnest quads cost the bare program (a software renderer
+                // shades blocks of four rows, so one-pixel strips cost as four).
                 auto thick = bench::runProgram(bench::bareCommand(bare, quads, runs, frames, w, h) + " --taller-than 2");
                 const auto all = figure(limit, "quads"), kept = figure(thick, "quads");
                 const int thin = all.empty() || kept.empty() ? 0 : static_cast<int>(all.front() - kept.front());
-                add({"  bare program, all quads / without its " + std::to_string(thin) + " strips",
+                add({"  bare program, all quads / without its " + std::to_string(thin) + " thinnest",
                      bench::stats(figure(limit, "frame_ms")), bench::stats(figure(thick, "frame_ms")), "ms"});
             }
             add({"resident main menu (all / textures)", bench::stats(figure(game, "resident_mb")),
@@ -327,6 +405,22 @@ int main(int argc, char** argv) {
             add({"bare program resident (same quads)", bench::stats(figure(limit, "resident_mb")),
                  bench::stats(figure(limit, "texture_mb")), "MB"});
         }
+    }
+    // Idle: the real main loop on a real clock, the player thinking.
+    const int idleRuns = std::min(runs, 3);
+    const std::string idleArgs = " --idle-once --idle " + std::to_string(idleSeconds);
+    for (const std::string& scene : {std::string(), idleScene}) {
+        std::vector<double> cpu, fps;
+        for (int run = 0; run < idleRuns; ++run) {
+            auto figures = bench::runProgram(common + idleArgs + (scene.empty() ? "" : " --idle-only-scene " + scene));
+            const auto c = figure(figures, "idle_cpu"), f = figure(figures, "idle_fps");
+            cpu.insert(cpu.end(), c.begin(), c.end());
+            fps.insert(fps.end(), f.begin(), f.end());
+        }
+        if (cpu.empty()) continue;
+        const std::string what = scene.empty() ? "main menu" : "scene " + scene;
+        add({"idle " + what + ", CPU s per s / goal", bench::stats(cpu), bench::single(0.25), "core"});
+        add({"  its frames a second / display rate", bench::stats(fps), bench::single(60), "fps"});
     }
     std::filesystem::remove_all(scratch);
     bench::appendCsv(csv, label, rows);
