@@ -14,6 +14,7 @@
 
 class AnimationPlayer;
 class CollectableItem;
+class GameApp;
 class GoalRenderer;
 class HintButton;
 class HintRenderer;
@@ -24,6 +25,7 @@ class Profile;
 class SaveGame;
 class SceneCatalogue;
 class SceneGUI;
+struct SceneEntry;
 class ScoreWidget;
 class SoundManager;
 class TimerWidget;
@@ -62,6 +64,7 @@ public:
     static constexpr int DIALOG_TIME_FIGHT_UNLOCKED = 103;
     static constexpr int DIALOG_TIME_FIGHT_EXPLAINED = 104;
     static constexpr int DIALOG_TOO_MANY_CLICKS = 106;
+    static constexpr int DIALOG_SCENE_UNREADABLE = 115;
     static constexpr int CLOSE_TO_MENU = 1000;
     static constexpr int CLOSE_TO_NEXT = 1001;
     static constexpr int BUTTON_HINT = 0;
@@ -124,6 +127,8 @@ public:
     bool quickPlay() const { return quickPlay_; }
     bool isPlaying() const { return playing_; }
     bool isFinished() const { return finished_; }
+    // Its file would not load: it only tells the player so and closes.
+    bool isUnreadable() const { return unreadable_; }
     // Finished or timed out: nothing more counts.
     bool hasEnded() const { return ended_; }
     bool dialogOpen() const { return openDialogs_ > 0; }
@@ -140,6 +145,9 @@ public:
 
 private:
     std::vector<ItemPickUpGoal*> askedGoals() const;
+    const SceneEntry* catalogueEntry() const;
+    void skipUnreadable(GameApp* app);
+    void showUnreadableMessage();
     void buildNewGoals();
     // False when no saved id names an item of this scene.
     bool rebuildGoals();
@@ -189,6 +197,7 @@ private:
     bool ended_ = false;
     bool statisticsCounted_ = false;
     bool closing_ = false;
+    bool unreadable_ = false;
     // Scene dialogs on the screen: play never runs under one.
     int openDialogs_ = 0;
     // The item whose found goal completed last, for the hit's report.
