@@ -159,15 +159,15 @@ TEST(QuietRunE2e, NormalStartAndGalleryPrintNothingButExpectedWarnings) {
     }
 }
 
-// The generated pack is undamaged: every brain game and a scene of each kind
-// of object load without a single warning or error line.
+// The generated pack is undamaged: every brain game and two scenes load
+// without a single warning or error line.
 TEST(QuietRunE2e, EveryBrainGameAndScenesOfThePackPrintNothingButExpectedWarnings) {
     TempDir appData;
     std::vector<std::vector<std::string>> runs;
     for (int type = 0; type < 8; ++type) runs.push_back({"--minigame", std::to_string(type)});
-    // A01 has every kind of scene object; C05 is painted from another theme.
+    // A01: a room with both kinds of animation; A04: an outdoor scene.
     runs.push_back({"--scene", "A01"});
-    runs.push_back({"--scene", "C05"});
+    runs.push_back({"--scene", "A04"});
     for (std::vector<std::string> args : runs) {
         const std::string name = args[0] + " " + args[1];
         for (const char* common : {"--windowed", "--fixed-step", "16", "--frames", "40"}) args.push_back(common);

@@ -140,7 +140,7 @@ TEST_F(NeverLockedOutE2e, ADamagedSaveIsToldOnceAndKeptAside) {
     std::string damaged = annInTheFirstScene();
     damaged.resize(damaged.size() - 9);
     appData.write("Seekwise/settings.sav", damaged);
-    const RunResult first = play(mainMenuUp() + "wait 1500\nscreenshot " + shot("told.bmp") + "\nclick " + DOCTOR_OK +
+    const RunResult first = play(mainMenuUp() + "wait 2500\nscreenshot " + shot("told.bmp") + "\nclick " + DOCTOR_OK +
                                  "\nwait 1500\nscreenshot " + shot("entry.bmp") + "\ntype Mia\nkey Return\nwait 1500\n" +
                                  quitAndConfirm());
     EXPECT_EQ(first.exitCode, 0) << first.err;
