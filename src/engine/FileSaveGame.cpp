@@ -129,6 +129,7 @@ void FileSaveGame::save() {
 bool FileSaveGame::load() {
     setAside_.clear();
     keepDamagedFile_ = false;
+    damageToTell_ = false;
     // Left by a save that was cut off; the file itself is whole. Only a
     // file: anything else in its place is not ours to remove.
     unlink(temporaryPath().c_str());
@@ -149,7 +150,17 @@ bool FileSaveGame::loadBytes(const std::string& bytes) {
     return false;
 }
 
+FileSaveGame::DamageNotice FileSaveGame::takeDamageNotice() {
+    DamageNotice notice;
+    if (!damageToTell_) return notice;
+    damageToTell_ = false;
+    notice.damaged = true;
+    if (!keepDamagedFile_) notice.keptAs = setAside_;
+    return notice;
+}
+
 void FileSaveGame::reportSetAside(const std::string& what) {
+    damageToTell_ = true;
     std::string problem;
     if (setAside(problem)) {
         Log::warning(path_ + ": " + what + "; set aside as " + setAside_ + ", defaults used");

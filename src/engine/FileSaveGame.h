@@ -42,6 +42,15 @@ public:
     // False when the last save did not reach the file.
     bool lastSaveOk() const { return lastSaveOk_; }
 
+    // A file the last load could not use, for the player to be told once.
+    struct DamageNotice {
+        bool damaged = false;
+        // Where it was moved; empty when it stays where it was and nothing is saved over it.
+        std::string keptAs;
+    };
+    // The notice of the last load, then nothing until a load meets damage again.
+    DamageNotice takeDamageNotice();
+
 private:
     enum class Mode { IDLE, WRITING, READING };
 
@@ -59,4 +68,5 @@ private:
     std::string setAside_;
     bool lastSaveOk_ = false;
     bool keepDamagedFile_ = false;
+    bool damageToTell_ = false;
 };

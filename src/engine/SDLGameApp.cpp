@@ -13,6 +13,7 @@
 #include "platform/KeyMap.h"
 #include "platform/Layout.h"
 #include "platform/Log.h"
+#include "platform/ScreenshotShelf.h"
 #include "platform/TickSource.h"
 #include "platform/Utf8.h"
 #include "platform/WindowId.h"
@@ -456,14 +457,11 @@ void SDLGameApp::handleMouse(const SDL_Event& event) {
 }
 
 std::string SDLGameApp::nextScreenshotPath() const {
-    const std::string folder =
-        AppDataPaths::root() + "/" + config_.saveFolder() + "/ScreenShots/";
-    AppDataPaths::makeDirectories(folder);
-    for (int n = 1; n < 9999; ++n) {
-        std::string name = folder + "ScrShot" + std::to_string(n) + ".bmp";
-        if (!AppDataPaths::fileExists(name)) return name;
-    }
-    return "";
+    const std::string folder = AppDataPaths::root() + "/" + config_.saveFolder() + "/ScreenShots";
+    std::string problem;
+    std::string path = ScreenshotShelf(folder).makeRoom(problem);
+    if (path.empty()) Log::warning(folder + ": " + problem + "; no screenshot taken");
+    return path;
 }
 
 void SDLGameApp::saveScreenshot(const char* path) {

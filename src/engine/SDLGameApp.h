@@ -77,7 +77,9 @@ public:
     EngineConfig& config() { return config_; }
     const EngineConfig& config() const { return config_; }
 
-    // The name F8 would use next: ScrShot<n>.bmp in the save folder's ScreenShots.
+    // The name F8 uses next: ScrShot<n>.bmp in the save folder's ScreenShots,
+    // the oldest removed beyond the last hundred; empty after a warning when
+    // the disk is nearly full.
     std::string nextScreenshotPath() const;
 
 protected:

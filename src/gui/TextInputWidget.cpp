@@ -73,6 +73,11 @@ void TextInputWidget::onMouseDown(MouseEvent* /*event*/) {
     focused_ = true;
 }
 
+void TextInputWidget::takeFocus() {
+    focused_ = true;
+    placeCursor();
+}
+
 void TextInputWidget::insertAtCursor(char c) {
     text_.insert(static_cast<std::size_t>(cursorPos_), 1, c);
     ++cursorPos_;
@@ -106,12 +111,18 @@ void TextInputWidget::onKey(KeyEvent* event) {
         case KeyMap::KEY_UP: cursorPos_ = 0; break;
         case KeyMap::KEY_END:
         case KeyMap::KEY_DOWN: cursorPos_ = length; break;
-        default:
+        default: {
+            // A typed character that cannot go in is refused aloud, never dropped in silence.
+            const bool accepted = charFilter_(event->character);
+            if (event->unicode != 0 && !accepted && refusalSound_) {
+                refusalSound_->playSound();
+                break;
+            }
             // The sound answers every other key, even one that adds nothing.
             if (typeSound_) typeSound_->playSound();
-            if (charFilter_(event->character) && text_.size() < maxLength_)
-                insertAtCursor(static_cast<char>(event->character));
+            if (accepted && text_.size() < maxLength_) insertAtCursor(static_cast<char>(event->character));
             break;
+        }
     }
     placeCursor();
 }

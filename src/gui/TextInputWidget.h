@@ -14,7 +14,7 @@ class TextInputListener;
 struct KeyEvent;
 
 // One line of editable text over a filled box. A press focuses it (there is
-// no way back); its screen then hands it every key event. The cursor stands
+// no way back), or its screen does; its screen then hands it every key event. The cursor stands
 // before the character at cursorPos, and blinks only while focused.
 class TextInputWidget : public Widget {
 public:
@@ -29,6 +29,9 @@ public:
     void update(int ms, ScreenBase* screen) override;
     void draw(Graphics* g, ScreenBase* screen) override;
     void onMouseDown(MouseEvent* event) override;
+    // Focused without a press: keys count at once, and a prompt stays shown
+    // until the first key or press clears it.
+    void takeFocus();
     // From the owning screen; ignored until the input is focused.
     void onKey(KeyEvent* event);
 
@@ -37,6 +40,9 @@ public:
     // Where the text starts inside the box.
     void setTextOffset(int x, int y);
     void setTypeSound(Sound* sound) { typeSound_ = sound; }
+    // Played instead of the typing sound for a typed character the filter
+    // refuses; without it the typing sound plays.
+    void setRefusalSound(Sound* sound) { refusalSound_ = sound; }
     void setCharFilter(CharFilter filter);
     // Places the cursor; the previous one is deleted.
     void setCursor(std::unique_ptr<TextInputCursor> cursor);
@@ -70,4 +76,5 @@ private:
     bool focused_ = false;
     int textX_ = 0, textY_ = 0;
     Sound* typeSound_ = nullptr;
+    Sound* refusalSound_ = nullptr;
 };

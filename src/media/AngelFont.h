@@ -24,6 +24,8 @@ public:
     void drawText(Graphics* g, int x, int y, const std::string& text, Color color) override;
     void reload() override;
     void unload() override;
+    // An empty font (its file did not load) refuses nothing.
+    bool canShow(unsigned char byte) const override { return isEmpty() || data_.hasGlyph(byte); }
 
     const FontData& data() const { return data_; }
     bool isEmpty() const { return data_.glyphCount() == 0; }

@@ -29,6 +29,9 @@ public:
     virtual void drawText(Graphics* g, int x, int y, const std::string& text, Color color) = 0;
     virtual void reload() = 0;
     virtual void unload() = 0;
+    // Whether the byte draws as a glyph of its own; a font that knows no
+    // glyphs at all refuses nothing.
+    virtual bool canShow(unsigned char /*byte*/) const { return true; }
 
     int getLineHeight() const { return lineHeight_; }
 

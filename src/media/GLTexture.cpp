@@ -72,9 +72,9 @@ GLTexture::GLTexture(const std::string& path, ImageFilter* filter) : path_(path)
         makePlaceholder();
         if (filter_) filter_->apply(image_.get());
     }
+    // No warning for a size: a picture larger than the driver's textures
+    // was refused, with an error line, before it was decoded.
     upload();
-    if (textureWidth_ > 1024 || textureHeight_ > 1024)
-        Log::warning("tex " + path + " size: " + std::to_string(textureWidth_) + "x" + std::to_string(textureHeight_));
     ++loadedTextureCount;
     counted_ = true;
     loaded_ = true;

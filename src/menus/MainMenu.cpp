@@ -1,10 +1,13 @@
 #include "menus/MainMenu.h"
 
+#include "engine/FileSaveGame.h"
 #include "engine/GameApp.h"
 #include "engine/GameState.h"
 #include "gui/AnimationPlayer.h"
 #include "gui/ImageWidget.h"
+#include "gui/MessageDialogSimple.h"
 #include "gui/SimpleImageButton.h"
+#include "gui/StandardDialogs.h"
 #include "gui/TextLabel.h"
 #include "media/AngelFont.h"
 #include "media/Graphics.h"
@@ -246,17 +249,53 @@ void MainMenu::onShown() {
     if (!firstPlayerDeferred_) askForFirstPlayer();
 }
 
-// The first run has no profile at all: a player must be named before anything else.
+// The first run has no profile at all: a player must be named before anything
+// else, once told why their old profiles are gone.
 void MainMenu::askForFirstPlayer() {
+    if (tellDamagedSave()) return;
     const ProfileContainer* players = profiles(app());
     if (!players || players->count() == 0) navigator_.openProfileMenu(true);
+}
+
+bool MainMenu::tellDamagedSave() {
+    auto* file = app() ? dynamic_cast<FileSaveGame*>(app()->saveStore()) : nullptr;
+    const FileSaveGame::DamageNotice notice = file ? file->takeDamageNotice() : FileSaveGame::DamageNotice{};
+    if (!notice.damaged) return false;
+    if (notice.keptAs.empty()) {
+        showMessage("DIALOG_DOCTOR_SAVE_LEFT_IN_PLACE", "", DIALOG_SAVE_DAMAGED);
+    } else {
+        const std::size_t slash = notice.keptAs.find_last_of('/');
+        showMessage("DIALOG_DOCTOR_SAVE_SET_ASIDE", notice.keptAs.substr(slash == std::string::npos ? 0 : slash + 1),
+                    DIALOG_SAVE_DAMAGED);
+    }
+    return true;
+}
+
+void MainMenu::showMessage(const char* labelKey, const std::string& detail, int dialogId) {
+    std::string text = app() ? app()->labelManager()->getLabel(labelKey) : labelKey;
+    if (const std::size_t at = text.find("%s"); at != std::string::npos) text.replace(at, 2, detail);
+    std::string word = detail;
+    std::replace(word.begin(), word.end(), ' ', '_');
+    Log::diag() << "event: message key=" << labelKey << (word.empty() ? "" : " detail=" + word);
+    add(std::make_unique<MessageDialogSimple>(doctorMessage(text), this, dialogId));
+}
+
+void MainMenu::onDialogClosed(int dialogId, int /*result*/) {
+    const ProfileContainer* players = profiles(app());
+    if (dialogId == DIALOG_SAVE_DAMAGED && (!players || players->count() == 0)) navigator_.openProfileMenu(true);
 }
 
 void MainMenu::onHidden(int action) {
     ProfileContainer* players = profiles(app());
     if (!players || !catalogue_) return;
     std::unique_ptr<GameState> screen = ProgressFlow(*players, *catalogue_).start(action);
-    if (screen && app()) app()->showScreen(std::move(screen));
+    if (screen && app()) {
+        app()->showScreen(std::move(screen));
+        return;
+    }
+    const bool starts = action == ProgressFlow::QUICK_PLAY || action == ProgressFlow::NEW_GAME ||
+                        action == ProgressFlow::CONTINUE || action == ProgressFlow::TIME_FIGHT;
+    if (starts && !catalogue_->hasAnythingToPlay()) showMessage("DIALOG_DOCTOR_NOTHING_TO_PLAY", "", DIALOG_NOTHING_TO_PLAY);
 }
 
 void MainMenu::onButtonEvent(int buttonId, int event) {

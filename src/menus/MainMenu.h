@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/MessageDialogSimpleListener.h"
 #include "gui/ScreenBase.h"
 #include "gui/SimpleButtonListener.h"
 #include "menus/BranchWidget.h"
@@ -19,8 +20,13 @@ class Texture;
 // The screen the player comes back to between games: the living tree whose
 // four branches grow with the brain scores of the current profile, the bar of
 // buttons along the bottom and the welcome line at the top right.
-class MainMenu : public ScreenBase, public SimpleButtonListener {
+class MainMenu : public ScreenBase, public SimpleButtonListener, public MessageDialogSimpleListener {
 public:
+    // The player told that the save file could not be read; then nothing to
+    // play in the catalogue.
+    static constexpr int DIALOG_SAVE_DAMAGED = 1;
+    static constexpr int DIALOG_NOTHING_TO_PLAY = 2;
+
     static constexpr int BUTTON_TRAINING = 0;
     static constexpr int BUTTON_QUICK_PLAY = 1;
     static constexpr int BUTTON_STATISTICS = 2;
@@ -57,6 +63,7 @@ public:
     // starts what the catalogue says comes next, if anything.
     void onHidden(int action) override;
     void onButtonEvent(int buttonId, int event) override;
+    void onDialogClosed(int dialogId, int result) override;
 
     TextLabel* welcomeLabel() const { return welcomeLabel_; }
     // The line beside the pointer naming the hovered branch's brain score.
@@ -86,6 +93,10 @@ private:
         bool operator==(const ShownProfile&) const = default;
     };
     ShownProfile currentShown() const;
+    // The doctor's message over the menu; %s in the label stands for detail.
+    void showMessage(const char* labelKey, const std::string& detail, int dialogId);
+    // A save file the start-up could not read, told once; false when there was none.
+    bool tellDamagedSave();
 
     Navigator& navigator_;
     SceneCatalogue* catalogue_;

@@ -7,6 +7,7 @@
 #include "gui/SimpleImageButton.h"
 #include "gui/TextInputWidget.h"
 #include "media/AngelFont.h"
+#include "media/Font.h"
 #include "media/LabelManager.h"
 #include "media/ResourceHandles.h"
 #include "media/Texture.h"
@@ -32,8 +33,14 @@ void PlayerNameEntry::createContent() {
     input->setTextColour(Color(255, 255, 255, 255));
     input->setTextOffset(10, 5);
     input->setTypeSound(Res::SFX_TYPING);
+    // A name is kept exactly as it shows: a character the font cannot draw is refused.
+    Font* font = Res::FONT_NAME_INPUT;
+    input->setCharFilter([font](unsigned char c) { return c >= 32 && (!font || font->canShow(c)); });
+    input->setRefusalSound(Res::SFX_HINT_DISABLED);
     input->setCursor(std::make_unique<BlinkingVertCursor>(2, 500, Color(200, 200, 200, 200)));
     input_ = add(std::move(input));
+    // Typing works at once; a press on the field still works too.
+    input_->takeFocus();
 
     auto ok = menuButton(this, OK_ID, at.x + 60, at.y + 185, Res::DIALOG_BTN_OK_NORMAL, Res::DIALOG_BTN_OK_OVER,
                          Res::SFX_SUB_MENU_CLICK, Res::SFX_SUB_MENU_HOVER);

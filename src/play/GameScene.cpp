@@ -99,12 +99,7 @@ void GameScene::initialise(ResourceManager* resources) {
     resources_ = resources;
     if (resources_) resources_->registerGroup(ResourceGroupId::INGAME);
     GameApp* app = screen() ? screen()->app() : nullptr;
-    const SceneEntry* entry = nullptr;
-    if (setup_.catalogue) {
-        if (timeFight_) entry = setup_.catalogue->currentTimeFightEntry();
-        else if (catalogueIndex_ >= 0 && catalogueIndex_ < setup_.catalogue->count())
-            entry = &setup_.catalogue->entries()[static_cast<std::size_t>(catalogueIndex_)];
-    }
+    const SceneEntry* entry = catalogueEntry();
     if (entry && entry->music != -1 && app && app->resourceManager()) {
         const std::string id = musicTable_->lookup(entry->music);
         if (id == SoundManager::NO_MUSIC)
@@ -114,7 +109,40 @@ void GameScene::initialise(ResourceManager* resources) {
             music->playMusic(-1);
     }
     play(Res::SFX_START_SCENE);
-    if ((!load(sceneFolder_, sceneFile_) || nothingToFind_) && app) app->exitWithError();
+    if (!load(sceneFolder_, sceneFile_)) skipUnreadable(app);
+    else if (nothingToFind_ && app) app->exitWithError();
+}
+
+const SceneEntry* GameScene::catalogueEntry() const {
+    if (!setup_.catalogue) return nullptr;
+    if (timeFight_) return setup_.catalogue->currentTimeFightEntry();
+    if (catalogueIndex_ < 0 || catalogueIndex_ >= setup_.catalogue->count()) return nullptr;
+    return &setup_.catalogue->entries()[static_cast<std::size_t>(catalogueIndex_)];
+}
+
+// A catalogue's scene that will not load is left out for the rest of the run
+// and the player is told; nothing of the profile changes. A scene started on
+// its own has nothing to go on with.
+void GameScene::skipUnreadable(GameApp* app) {
+    unreadable_ = true;
+    progress_.setUnreadable();
+    if (setup_.current && *setup_.current == this) *setup_.current = nullptr;
+    if (setup_.standalone || !setup_.catalogue) {
+        if (app) app->exitWithError();
+        return;
+    }
+    setup_.catalogue->setSceneUnreadable(catalogueIndex_);
+}
+
+void GameScene::showUnreadableMessage() {
+    const SceneEntry* entry = catalogueEntry();
+    const std::string folder = entry ? entry->folder : sceneFolder_;
+    const std::string name = entry && !entry->name.empty() ? entry->name + " (" + folder + ")" : folder;
+    std::string text = label("DIALOG_DOCTOR_SCENE_UNREADABLE");
+    if (const std::size_t at = text.find("%s"); at != std::string::npos) text.replace(at, 2, name);
+    Log::diag() << "event: message key=DIALOG_DOCTOR_SCENE_UNREADABLE scene=" << eventWord(folder);
+    ++openDialogs_;
+    screen()->add(std::make_unique<MessageDialogSimple>(doctorMessage(text), this, DIALOG_SCENE_UNREADABLE));
 }
 
 void GameScene::registerObjectClasses() { registerStandardClasses(); }
@@ -238,6 +266,10 @@ std::string GameScene::label(const std::string& key) const {
 void GameScene::start() {
     ScreenBase* owner = screen();
     if (!owner) return;
+    if (unreadable_) {
+        if (!setup_.standalone && setup_.catalogue) showUnreadableMessage();
+        return;
+    }
     TimerWidget::Look look{Res::GAMEGUI_TIMER_BG, Res::FONT_NUMBERS_SMALL.get(), Res::FONT_MESSAGE.get(), label("LABEL_SECONDS"),
                            label("LABEL_POINTS")};
     timer_ = owner->add(std::make_unique<TimerWidget>(look));
@@ -364,6 +396,7 @@ void GameScene::onDialogClosed(int dialogId, int /*result*/) {
     case DIALOG_TIME_EXPIRED: showStatistics(); break;
     case DIALOG_TIME_FIGHT_UNLOCKED: showDoctorDialog("DIALOG_DOCTOR_TIME_FIGHT_MODE", DIALOG_TIME_FIGHT_EXPLAINED); break;
     case DIALOG_TIME_FIGHT_EXPLAINED: closeScreen(CLOSE_TO_NEXT); break;
+    case DIALOG_SCENE_UNREADABLE: closeScreen(CLOSE_TO_MENU); break;
     default: break;
     }
 }

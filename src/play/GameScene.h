@@ -15,6 +15,7 @@
 
 class AnimationPlayer;
 class CollectableItem;
+class GameApp;
 class GoalRenderer;
 class HintButton;
 class HintRenderer;
@@ -26,6 +27,7 @@ class SaveGame;
 class SceneCatalogue;
 class SceneGUI;
 class SceneState;
+struct SceneEntry;
 class ScoreWidget;
 class SoundManager;
 class TimerWidget;
@@ -69,6 +71,7 @@ public:
         DIALOG_TIME_FIGHT_UNLOCKED = 103,
         DIALOG_TIME_FIGHT_EXPLAINED = 104,
         DIALOG_TOO_MANY_CLICKS = 106,
+        DIALOG_SCENE_UNREADABLE = 115,
     };
     enum Close : int { CLOSE_TO_MENU = 1000, CLOSE_TO_NEXT = 1001 };
     enum Button : int { BUTTON_HINT = 0, BUTTON_MENU = 1, BUTTON_HELP = 3 };
@@ -118,6 +121,8 @@ public:
     bool quickPlay() const { return quickPlay_; }
     bool isPlaying() const { return playing_; }
     bool isFinished() const { return rules_.isFinished(); }
+    // Its file would not load: it only tells the player so and closes.
+    bool isUnreadable() const { return unreadable_; }
     // Finished or timed out: nothing more counts.
     bool hasEnded() const { return rules_.hasEnded(); }
     bool dialogOpen() const { return openDialogs_ > 0; }
@@ -134,6 +139,9 @@ public:
 
 private:
     std::vector<ItemPickUpGoal*> askedGoals() const;
+    const SceneEntry* catalogueEntry() const;
+    void skipUnreadable(GameApp* app);
+    void showUnreadableMessage();
     void buildNewGoals();
     // False when no saved id names an item of this scene.
     bool rebuildGoals(const SceneState& state);
@@ -179,6 +187,7 @@ private:
     bool closing_ = false;
     // The scene holds nothing to find: it is not played.
     bool nothingToFind_ = false;
+    bool unreadable_ = false;
     // Scene dialogs on the screen: play never runs under one.
     int openDialogs_ = 0;
     // The item whose found goal completed last, for the hit's report.

@@ -7,11 +7,14 @@
 SceneProgress::SceneProgress(const Setup& setup) : setup_(setup), record_(setup.focus) {}
 
 bool SceneProgress::keepsUnfinished() const {
-    return setup_.profile && !setup_.quickPlay && !setup_.timeFight && !setup_.standalone;
+    return setup_.profile && !setup_.quickPlay && !setup_.timeFight && !setup_.standalone && !unreadable_;
 }
 
 const SceneState* SceneProgress::unfinished() const {
     if (!keepsUnfinished() || !setup_.profile->sceneState().inProgress) return nullptr;
+    // Only the scene at the saved position takes it up: one that would not
+    // load leaves it there for when its file is mended.
+    if (setup_.catalogue && setup_.profile->savedIndex() != setup_.catalogue->currentIndex()) return nullptr;
     return &setup_.profile->sceneState();
 }
 

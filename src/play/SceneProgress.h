@@ -38,6 +38,8 @@ public:
 
     // The scene is one the player can leave and take up again.
     bool keepsUnfinished() const;
+    // The scene's file would not load: nothing of the profile is touched.
+    void setUnreadable() { unreadable_ = true; }
     // The unfinished scene to take up; null when there is none.
     const SceneState* unfinished() const;
     // A new scene: its items (to find, and the pieces of multi-part items)
@@ -62,4 +64,5 @@ private:
     Setup setup_;
     SceneRecord record_;
     std::set<int> found_;
+    bool unreadable_ = false;
 };

@@ -19,7 +19,8 @@ std::unique_ptr<GameState> ProgressFlow::start(int command) {
 
 std::unique_ptr<GameState> ProgressFlow::newGame() {
     Profile* profile = profiles_.currentProfile();
-    if (!profile) return nullptr;
+    // A catalogue with nothing to play must not cost the player their progress.
+    if (!profile || !catalogue_.hasAnythingToPlay()) return nullptr;
     profile->sceneState().reset();
     profile->setGameFinished(false);
     profile->setGameStarted(true);
@@ -39,7 +40,7 @@ std::unique_ptr<GameState> ProgressFlow::timeFight() {
     if (!profile || !profile->timeFightUnlocked()) return nullptr;
     catalogue_.setQuickPlay(false);
     auto screen = catalogue_.startTimeFight();
-    profile->timeFightStatistics().clear();
+    if (screen) profile->timeFightStatistics().clear();
     return screen;
 }
 

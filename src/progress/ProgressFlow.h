@@ -9,7 +9,7 @@ class SceneCatalogue;
 
 // What the menus and the application do with the profiles and the catalogue
 // together. Each start returns the screen to show, or null: then nothing
-// changed that a later game could trip over. With profiles but none current,
+// changed, in the profile or the catalogue's position. With profiles but none current,
 // the starts that need a profile do nothing.
 class ProgressFlow {
 public:

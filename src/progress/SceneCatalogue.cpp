@@ -74,6 +74,25 @@ bool SceneCatalogue::isFinalStep() const {
     return currentIndex_ + 1 >= count() && entry && entry->isComplete();
 }
 
+bool SceneCatalogue::hasAnythingToPlay() const {
+    return std::any_of(entries_.begin(), entries_.end(), [](const SceneEntry& entry) {
+        return entry.enabled && ((entry.hasScene() && !entry.sceneUnreadable) || entry.hasMinigame());
+    });
+}
+
+void SceneCatalogue::setSceneUnreadable(int index) {
+    if (timeFight_) {
+        const bool listed = timeFightPos_ >= 0 && timeFightPos_ < static_cast<int>(timeFightList_.size());
+        index = listed ? timeFightList_[static_cast<std::size_t>(timeFightPos_)] : -1;
+    }
+    if (SceneEntry* entry = entryAt(index)) entry->sceneUnreadable = true;
+    // Only play moves the position, and nothing was played.
+    if (!timeFight_ && !quickPlay_) {
+        currentIndex_ = indexBeforeNext_;
+        phase_ = phaseBeforeNext_;
+    }
+}
+
 void SceneCatalogue::resetProgress() {
     for (SceneEntry& entry : entries_) entry.resetFlags();
     currentIndex_ = 0;
@@ -124,25 +143,27 @@ SceneEntry& SceneCatalogue::walkedEntry(int position) {
 
 bool SceneCatalogue::skippedByNext(const SceneEntry& entry) const {
     if (!entry.enabled) return true;
-    return timeFight_ ? entry.sceneDone : entry.isComplete();
+    return timeFight_ ? !entry.sceneLeft() : !entry.sceneLeft() && entry.minigameDone;
 }
 
 std::unique_ptr<GameState> SceneCatalogue::next() {
     int& position = timeFight_ ? timeFightPos_ : currentIndex_;
     const int length = timeFight_ ? static_cast<int>(timeFightList_.size()) : count();
     std::unique_ptr<GameState> screen;
-    if (position < 0) position = 0;
-    if (position < length) {
-        while (position < length && skippedByNext(walkedEntry(position))) ++position;
-        if (position == length) {
-            position = length - 1;
-        } else {
-            const SceneEntry& entry = walkedEntry(position);
-            if (!entry.sceneDone && entry.hasScene())
-                screen = createScene(position);
-            else if (!timeFight_ && !entry.minigameDone && entry.hasMinigame())
-                screen = createMinigame(entry.minigame);
-        }
+    if (!timeFight_) {
+        indexBeforeNext_ = currentIndex_;
+        phaseBeforeNext_ = phase_;
+    }
+    int walked = std::max(position, 0);
+    while (walked < length && skippedByNext(walkedEntry(walked))) ++walked;
+    // Nothing left to play leaves the position where it was.
+    if (walked < length) {
+        position = walked;
+        const SceneEntry& entry = walkedEntry(position);
+        if (entry.sceneLeft())
+            screen = createScene(position);
+        else if (!timeFight_ && !entry.minigameDone && entry.hasMinigame())
+            screen = createMinigame(entry.minigame);
     }
     // Nothing to show ends time fight, so later games are not taken for it.
     if (!screen) timeFight_ = false;
@@ -162,7 +183,8 @@ std::unique_ptr<GameState> SceneCatalogue::nextQuickPlay() {
         // screen is dropped, so the search always ends.
         std::vector<int> candidates;
         for (int i = 0; i < count(); ++i)
-            if (entries_[static_cast<std::size_t>(i)].enabled && entries_[static_cast<std::size_t>(i)].hasScene())
+            if (const SceneEntry& entry = entries_[static_cast<std::size_t>(i)];
+                entry.enabled && entry.hasScene() && !entry.sceneUnreadable)
                 candidates.push_back(i);
         while (!screen && !candidates.empty()) {
             const std::size_t pick = static_cast<std::size_t>(std::rand()) % candidates.size();

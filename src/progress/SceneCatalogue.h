@@ -50,6 +50,12 @@ public:
     void restorePosition(int savedIndex, int savedPhase);
     void markPhaseDone();
     bool isFinalStep() const;
+    // Whether any enabled entry has a scene or a minigame that can be played.
+    bool hasAnythingToPlay() const;
+    // The scene that createScene(index) started would not load: it is left
+    // out for the rest of the run, and normal progression goes back to where
+    // the next() that started it found it.
+    void setSceneUnreadable(int index);
     // Null when the position is outside the list.
     const SceneEntry* currentEntry() const;
     const SceneEntry* currentTimeFightEntry() const;
@@ -69,7 +75,7 @@ public:
     std::unique_ptr<GameState> createScene(int index);
     std::unique_ptr<GameState> createMinigame(int type);
     // The next step of normal progression, or of time fight while it runs.
-    // Null ends time fight.
+    // Null ends time fight; the position then stays where it was.
     std::unique_ptr<GameState> next();
     // The next step of quick play. Null ends quick play.
     std::unique_ptr<GameState> nextQuickPlay();
@@ -93,6 +99,9 @@ private:
     std::vector<int> timeFightList_;
     int currentIndex_ = 0;
     int phase_ = PHASE_SCENE;
+    // Where the last next() of normal progression started from.
+    int indexBeforeNext_ = 0;
+    int phaseBeforeNext_ = PHASE_SCENE;
     int timeFightPos_ = 0;
     bool quickPlay_ = false;
     bool timeFight_ = false;

@@ -19,8 +19,13 @@ struct SceneEntry {
     bool sceneDone = false;
     bool minigameDone = false;
     bool entryDone = false;
+    // Its scene file would not load this run: play goes on without it, and
+    // nothing records it as played.
+    bool sceneUnreadable = false;
 
     bool hasScene() const { return mechanics >= 0; }
+    // A scene that normal progression can still start.
+    bool sceneLeft() const { return !sceneDone && hasScene() && !sceneUnreadable; }
     bool hasMinigame() const { return minigame >= 0; }
     bool isComplete() const { return sceneDone && minigameDone; }
     // The flags as a fresh load leaves them: only absent parts are done. A

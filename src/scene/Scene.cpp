@@ -21,9 +21,11 @@ Scene::~Scene() { objects_.reset(); }
 
 bool Scene::load(const std::string& folder, const std::string& fileName) {
     registerObjectClasses();
-    const bool loaded = loadFile(folder, fileName);
+    // A file that did not load leaves the rules untouched: the player's saved
+    // scene must not be written over by one built from nothing.
+    if (!loadFile(folder, fileName)) return false;
     afterLoad();
-    return loaded;
+    return true;
 }
 
 bool Scene::completeGoal(std::int32_t goalId) {

@@ -28,8 +28,8 @@ public:
     Scene& operator=(const Scene&) = delete;
 
     void onGoalCompleted(std::int32_t /*goalId*/) override {}
-    // registerObjectClasses(), loadFile(), afterLoad(); false when the file
-    // could not be read (after one error line naming it).
+    // registerObjectClasses(), loadFile(), then afterLoad() only when the
+    // file was read; false when it could not be (after one error line naming it).
     virtual bool load(const std::string& folder, const std::string& fileName);
     virtual void attachScreen(ScreenBase* screen) { screen_ = screen; }
     // onDetach(), then forgets the screen.

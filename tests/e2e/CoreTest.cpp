@@ -112,6 +112,27 @@ TEST_F(CoreE2e, RunsSilentlyWithoutAnAudioDevice) {
     EXPECT_TRUE(loadBitmap(shot("silent.bmp")).ok()) << "the window still opened and drew";
 }
 
+// What a run printed on standard error besides the one line a missing audio
+// device must give, and how many of those there were.
+struct StandardError {
+    std::string unexpected;
+    std::size_t audioWarnings = 0;
+};
+
+StandardError sortStandardError(const std::string& err) {
+    StandardError sorted;
+    for (std::size_t at = 0; at < err.size();) {
+        const std::size_t end = err.find('\n', at);
+        const std::string line = err.substr(at, end == std::string::npos ? std::string::npos : end - at);
+        at = end == std::string::npos ? err.size() : end + 1;
+        if (line.rfind("warning: Unable to open audio!", 0) == 0)
+            ++sorted.audioWarnings;
+        else
+            sorted.unexpected += line + "\n";
+    }
+    return sorted;
+}
+
 // Standard error holds only the warnings a run must give: here the missing
 // audio device. Screens leaving (the gallery's pushed screen, every screen at
 // the end) say nothing without --verbose.
@@ -132,19 +153,29 @@ TEST(QuietRunE2e, NormalStartAndGalleryPrintNothingButExpectedWarnings) {
         const RunResult run =
             runSeekwise(c.args, {"APPDATA=" + appData.path(), "SDL_AUDIODRIVER=no-such-driver"}, 60);
         ASSERT_EQ(run.exitCode, 0) << c.name << ": " << run.err;
-        std::string unexpected;
-        std::size_t warnings = 0;
-        for (std::size_t at = 0; at < run.err.size();) {
-            const std::size_t end = run.err.find('\n', at);
-            const std::string line = run.err.substr(at, end == std::string::npos ? std::string::npos : end - at);
-            at = end == std::string::npos ? run.err.size() : end + 1;
-            if (line.rfind("warning: Unable to open audio!", 0) == 0)
-                ++warnings;
-            else
-                unexpected += line + "\n";
-        }
-        EXPECT_EQ(unexpected, "") << c.name;
-        EXPECT_EQ(warnings, 1u) << c.name << ": " << run.err;
+        const StandardError err = sortStandardError(run.err);
+        EXPECT_EQ(err.unexpected, "") << c.name;
+        EXPECT_EQ(err.audioWarnings, 1u) << c.name << ": " << run.err;
+    }
+}
+
+// The generated pack is undamaged: every brain game and two scenes load
+// without a single warning or error line.
+TEST(QuietRunE2e, EveryBrainGameAndScenesOfThePackPrintNothingButExpectedWarnings) {
+    TempDir appData;
+    std::vector<std::vector<std::string>> runs;
+    for (int type = 0; type < 8; ++type) runs.push_back({"--minigame", std::to_string(type)});
+    // A01: a room with both kinds of animation; A04: an outdoor scene.
+    runs.push_back({"--scene", "A01"});
+    runs.push_back({"--scene", "A04"});
+    for (std::vector<std::string> args : runs) {
+        const std::string name = args[0] + " " + args[1];
+        for (const char* common : {"--windowed", "--fixed-step", "16", "--frames", "40"}) args.push_back(common);
+        const RunResult run = runSeekwise(args, {"APPDATA=" + appData.path(), "SDL_AUDIODRIVER=no-such-driver"}, 60);
+        ASSERT_EQ(run.exitCode, 0) << name << ": " << run.err;
+        const StandardError err = sortStandardError(run.err);
+        EXPECT_EQ(err.unexpected, "") << name;
+        EXPECT_EQ(err.audioWarnings, 1u) << name << ": " << run.err;
     }
 }
 

@@ -288,6 +288,20 @@ TEST_F(MainMenuE2e, OnTheFirstRunThePlayerTypesANameAndIsGreeted) {
     EXPECT_GT(light, 60) << "the welcome line is drawn";
 }
 
+// The name entry has the focus when it opens: typing goes straight in, no
+// click first. A letter its font cannot show (a Japanese letter, an emoji) is
+// refused, so the name is kept exactly as it showed.
+TEST_F(MainMenuE2e, OnTheFirstRunTypingGoesStraightIntoTheNameAndOnlyWhatShowsIsKept) {
+    const RunResult run = play("wait 4200\ntype Zo\xF0\x9F\x98\x80\xC3\xAB\xE3\x81\x82!\nkey Return\nwait 2500\n" +
+                               quitAndConfirm());
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string written = readFile(saveFile(appData.path()));
+    ASSERT_EQ(written.size(), 152u) << "one profile" << run.err;
+    Reader file(written);
+    file.text(24 + 8);
+    EXPECT_EQ(file.text(15), std::string("Zo\xEB!") + std::string(11, '\0')) << "as it showed, in the font's Latin-1 bytes";
+}
+
 // Two players, Ann current; the profile menu is opened from the welcome line's button.
 class ProfileChoiceE2e : public MainMenuE2e {
 protected:

@@ -181,6 +181,59 @@ TEST_F(GameSceneGlTest, RebuildingASavedSceneSkipsIdsThatNameNoFindableItem) {
     }
 }
 
+// A catalogue scene whose file will not load (gone, or not XML) changes
+// nothing of the player's: no after-load step writes a fresh scene over the
+// unfinished one, nothing is stored when it goes, and its entry is left out.
+// The doctor says so, and OK leads back to the menu.
+TEST_F(GameSceneGlTest, AnUnreadableSceneFileLeavesTheProfileAsItWas) {
+    TempDir dir;
+    const std::string base = linkedPackCopy(dir);
+    const std::string broken = base + "/content/scenes/BROKEN";
+    std::filesystem::create_directories(broken);
+    { std::ofstream(broken + "/Scene.xml") << "<Scene><Item name=\"x\" </Scene>"; }
+    useBase(base);
+    for (const char* folder : {"GONE", "BROKEN"}) {
+        SCOPED_TRACE(folder);
+        Profile profile;
+        profile.setSavedIndex(0);
+        profile.setSavedPhase(1);
+        profile.sceneState().inProgress = true;
+        profile.sceneState().score = 300;
+        profile.sceneState().timerValue = 45000;
+        profile.sceneState().items = {{4, 0}, {6, 1}, {9, 0}};
+        const auto saved = [&profile] {
+            std::vector<std::pair<int, int>> items;
+            for (const SceneState::Item& item : profile.sceneState().items) items.push_back({item.itemId, item.found});
+            return items;
+        };
+        const auto before = saved();
+        SceneCatalogue steps({catalogueEntry(folder, 3, 0), catalogueEntry("A02", 3, 1)});
+        GameSceneSetup s = setup(&profile);
+        s.catalogue = &steps;
+        testing::internal::CaptureStderr();
+        GameScene* scene = start(s, folder);
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find(std::string("error: content/scenes/") + folder + "/Scene.xml: "), std::string::npos) << err;
+        EXPECT_TRUE(scene->isUnreadable());
+        EXPECT_FALSE(app.exitForced()) << "the game goes on";
+        EXPECT_EQ(current, nullptr) << "nothing to store at exit";
+        EXPECT_TRUE(steps.entries()[0].sceneUnreadable);
+        EXPECT_FALSE(steps.entries()[0].sceneDone);
+        EXPECT_EQ(saved(), before);
+        EXPECT_EQ(profile.sceneState().score, 300);
+        EXPECT_EQ(profile.sceneState().timerValue, 45000);
+        EXPECT_TRUE(profile.sceneState().inProgress);
+        pressOk(scene, GameScene::DIALOG_SCENE_UNREADABLE);
+        for (int i = 0; i < 60 && app.stateCount() > 0; ++i) app.frame(20);
+        EXPECT_EQ(app.stateCount(), 0) << "the scene closed";
+        EXPECT_EQ(navigator.mainMenus, 1) << "nothing was under it: the main menu comes";
+        navigator.mainMenus = 0;
+        EXPECT_EQ(saved(), before);
+        EXPECT_EQ(profile.savedIndex(), 0);
+        EXPECT_EQ(profile.savedPhase(), 1);
+    }
+}
+
 // A scene with fewer eligible items than twenty asks for those it has and
 // counts them as the items to find.
 TEST_F(GameSceneGlTest, ASmallSceneAsksForTheItemsItHas) {

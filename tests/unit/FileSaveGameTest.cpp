@@ -248,6 +248,38 @@ TEST_F(FileSaveGameTest, WithoutAnIdentifierSourceThereIsNoHeader) {
     EXPECT_EQ(readFile(path), bytes({0xfe, 0xff, 0xff, 0xff}));
 }
 
+// The player is told of a damaged save once: where it went, or that it stays
+// where it was; a missing or sound file has nothing to tell.
+TEST_F(FileSaveGameTest, ADamagedFileIsToldOnceWithWhereItWasKept) {
+    const struct {
+        const char* name;
+        std::string content;  // empty: no file
+        bool everyBadNameTaken;
+        bool damaged;
+        std::string keptAs;
+    } cases[] = {
+        {"no file", "", false, false, ""},
+        {"a sound file", DEFAULTS, false, false, ""},
+        {"damaged", "damaged", false, true, path + ".bad"},
+        {"damaged, nowhere to set it aside", "damaged", true, true, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& entry : std::filesystem::directory_iterator(dir.path())) std::filesystem::remove(entry.path());
+        if (c.everyBadNameTaken)
+            for (int n = 1; n <= FileSaveGame::MAX_SET_ASIDE; ++n)
+                dir.write("save.dat.bad" + (n == 1 ? std::string() : std::to_string(n)), "older");
+        if (!c.content.empty()) dir.write("save.dat", c.content);
+        testing::internal::CaptureStderr();
+        auto store = startUp();
+        testing::internal::GetCapturedStderr();
+        const FileSaveGame::DamageNotice first = store->takeDamageNotice();
+        EXPECT_EQ(first.damaged, c.damaged);
+        EXPECT_EQ(first.keptAs, c.keptAs);
+        EXPECT_FALSE(store->takeDamageNotice().damaged) << "told once";
+    }
+}
+
 TEST_F(FileSaveGameTest, AMissingFileIsNotSetAside) {
     auto store = makeStore();
     EXPECT_FALSE(store->load());

@@ -166,6 +166,40 @@ TEST_F(ProgressFlowTest, ModeFlagsClearWhenNothingResults) {
     EXPECT_EQ(catalogue.phase(), SceneCatalogue::PHASE_SCENE);
 }
 
+// With every entry switched off nothing starts, and none of the starts
+// touches the player's progress: the saved position and scene, the
+// statistics, the time-fight figures.
+TEST_F(ProgressFlowTest, ACatalogueWithNothingToPlayChangesNothing) {
+    SceneCatalogue off({catalogueEntry("A01", 2, 1, false), catalogueEntry("A02", 3, -1, false)});
+    off.setSceneFactory(&factory);
+    off.setMinigameFactory(&factory);
+    ProgressFlow offFlow(profiles, off);
+    offFlow.createProfile("Ann");
+    Profile& ann = *profiles.currentProfile();
+    // Its first scene played, its brain game next: a position play alone may move.
+    ann.setSavedIndex(0);
+    ann.setSavedPhase(SceneCatalogue::PHASE_MINIGAME);
+    ann.setGameStarted(true);
+    ann.setTimeFightUnlocked(true);
+    ann.statistics().score = 5000;
+    ann.timeFightStatistics().score = 9;
+    ann.sceneState().inProgress = true;
+    ann.sceneState().items = {{3, 1}};
+    offFlow.restoreCurrent();
+    for (int command : {ProgressFlow::CONTINUE, ProgressFlow::NEW_GAME, ProgressFlow::TIME_FIGHT, ProgressFlow::QUICK_PLAY}) {
+        EXPECT_EQ(offFlow.start(command), nullptr) << command;
+        offFlow.storeCurrent();
+        EXPECT_EQ(ann.savedIndex(), 0) << command;
+        EXPECT_EQ(ann.savedPhase(), SceneCatalogue::PHASE_MINIGAME) << command;
+        EXPECT_EQ(ann.statistics().score, 5000) << command;
+        EXPECT_EQ(ann.timeFightStatistics().score, 9) << command;
+        EXPECT_TRUE(ann.sceneState().inProgress) << command;
+        EXPECT_EQ(ann.sceneState().items.size(), 1u) << command;
+        EXPECT_TRUE(ann.gameStarted()) << command;
+    }
+    EXPECT_TRUE(factory.calls.empty());
+}
+
 }  // namespace
 
 namespace {

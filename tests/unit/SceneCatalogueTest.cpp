@@ -296,6 +296,77 @@ TEST_F(SceneCatalogueTest, ADisabledEntryStartsNothingEvenWhenAskedDirectly) {
     EXPECT_TRUE(factory.calls.empty());
 }
 
+// A scene whose file would not load is reported back by its screen: the
+// position goes back to where next() found it, and from then on every way of
+// playing passes it over (normal play goes on with the entry's minigame).
+TEST_F(SceneCatalogueTest, AnUnreadableSceneIsPassedOverAndThePositionGoesBack) {
+    struct Case {
+        const char* name;
+        int savedIndex, savedPhase;
+        std::string started;  // what next() started, whose file then did not load
+        int unreadable;
+        std::string then;     // what next() starts after that
+        int index, phase;     // the position then
+    };
+    const std::vector<Case> cases = {
+        {"the first scene", 0, 1, "scene 2 0 content/scenes/A01/Scene.xml", 0, "minigame 1 0", 0, 2},
+        // next() had walked on from a complete entry: the position goes back to it.
+        {"after a complete entry", 0, 3, "scene 4 1 content/scenes/B01/Scene.xml", 1, "minigame 5 0", 2, 2},
+        // D is disabled: E's minigame follows.
+        {"the last scene", 2, 3, "scene 9 4 content/scenes/E01/Scene.xml", 4, "minigame 7 1", 4, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneCatalogue steps(fiveEntries());
+        steps.setSceneFactory(&factory);
+        steps.setMinigameFactory(&factory);
+        steps.restorePosition(c.savedIndex, c.savedPhase);
+        EXPECT_EQ(screenName(steps.next()), c.started);
+        steps.setSceneUnreadable(c.unreadable);
+        EXPECT_EQ(steps.currentIndex(), c.savedIndex) << "only play moves the position";
+        EXPECT_EQ(steps.phase(), c.savedPhase);
+        EXPECT_FALSE(steps.entries()[static_cast<std::size_t>(c.unreadable)].sceneDone) << "not marked played";
+        EXPECT_EQ(screenName(steps.next()), c.then);
+        EXPECT_EQ(steps.currentIndex(), c.index);
+        EXPECT_EQ(steps.phase(), c.phase);
+    }
+    // Quick play and time fight never draw it.
+    catalogue.next();
+    catalogue.setSceneUnreadable(0);
+    for (int run = 0; run < 50; ++run) {
+        factory.calls.clear();
+        catalogue.setMinigameDue(false);
+        ASSERT_NE(catalogue.nextQuickPlay(), nullptr);
+        EXPECT_EQ(factory.calls.back().find("A01"), std::string::npos) << factory.calls.back();
+        catalogue.setQuickPlay(false);
+    }
+    for (auto screen = catalogue.startTimeFight(); screen; screen = catalogue.next()) {
+        EXPECT_NE(catalogue.currentTimeFightEntry()->folder, "A01");
+        catalogue.advanceTimeFight();
+    }
+}
+
+// A catalogue that has nothing left to play (or nothing enabled at all)
+// starts nothing and moves no position: only play does.
+TEST_F(SceneCatalogueTest, NothingToPlayLeavesThePositionWhereItWas) {
+    std::vector<SceneEntry> off = fiveEntries();
+    for (SceneEntry& entry : off) entry.enabled = false;
+    SceneCatalogue disabled(off);
+    disabled.setSceneFactory(&factory);
+    disabled.setMinigameFactory(&factory);
+    EXPECT_FALSE(disabled.hasAnythingToPlay());
+    EXPECT_TRUE(catalogue.hasAnythingToPlay());
+    for (const auto& [index, phase] : std::vector<std::pair<int, int>>{{0, 1}, {1, 1}, {2, 2}, {4, 3}}) {
+        disabled.restorePosition(index, phase);
+        EXPECT_EQ(disabled.next(), nullptr);
+        EXPECT_EQ(disabled.currentIndex(), index);
+        EXPECT_EQ(disabled.phase(), phase);
+    }
+    EXPECT_EQ(disabled.nextQuickPlay(), nullptr);
+    EXPECT_EQ(disabled.startTimeFight(), nullptr);
+    EXPECT_TRUE(factory.calls.empty());
+}
+
 TEST(SceneCatalogueRules, TimeLimitsFallWithThePosition) {
     const std::vector<std::pair<int, int>> cases = {
         {0, 360000},  {9, 360000},  {10, 330000}, {19, 330000}, {20, 300000}, {29, 300000}, {30, 260000},

@@ -65,7 +65,9 @@ public:
     }
     void recordClick(bool hit, int x, int y) override { clicks.push_back({hit, x, y}); }
     void onObjectClicked(SceneObject* object) override { clicked.push_back(object); }
+    void afterLoad() override { ++afterLoads; }
 
+    int afterLoads = 0;
     std::vector<std::int32_t> completed;
     std::vector<Click> clicks;
     std::vector<SceneObject*> clicked;
@@ -509,6 +511,7 @@ TEST_F(SceneLoading, MakesEachItemItsClassWithItsFilePositionAsIdInLayerOrder) {
     contentResolver().clearCache();
     RecordingScene scene;
     ASSERT_TRUE(scene.load("content/scenes/T01/", "Scene.xml"));
+    EXPECT_EQ(scene.afterLoads, 1);
     EXPECT_EQ(scene.folder(), "content/scenes/T01/");
     std::vector<std::string> names;
     std::vector<std::int32_t> ids, types;
@@ -534,6 +537,8 @@ TEST_F(SceneLoading, MakesEachItemItsClassWithItsFilePositionAsIdInLayerOrder) {
     EXPECT_EQ(strip->frameCount(), 1);
 }
 
+// The rules' after-load step (which starts or takes up the player's scene)
+// never runs on a file that did not load.
 TEST_F(SceneLoading, AFileItCannotReadIsOneErrorLineNamingIt) {
     dir.write("content/scenes/T02/Scene.xml", "<Scene><Item name=\"A\"></Scene>");
     contentResolver().clearCache();
@@ -545,6 +550,7 @@ TEST_F(SceneLoading, AFileItCannotReadIsOneErrorLineNamingIt) {
         EXPECT_EQ(err.rfind("error: " + folder + "Scene.xml: ", 0), 0u) << err;
         EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
         EXPECT_EQ(scene.objects().size(), 0u);
+        EXPECT_EQ(scene.afterLoads, 0);
     }
 }
 

@@ -178,6 +178,64 @@ TEST_F(TextInputTest, ReleasesControlKeysAndFilteredCharactersAddNothing) {
     EXPECT_EQ(input->text(), "ab78 \xE9");
 }
 
+// What the font cannot draw is refused aloud instead of kept (or dropped) in
+// silence: the text is always what shows.
+TEST_F(TextInputTest, ACharacterTheFontCannotShowIsRefusedWithTheRefusalSound) {
+    CountingSound refusal;
+    const struct {
+        const char* name;
+        int symbol;
+        int unicode;
+        unsigned char character;
+        const char* text;
+        int typed, refused;
+    } cases[] = {
+        {"a letter of the font", 'e', 'e', 'e', "abe", 1, 0},
+        {"a Latin-1 letter the font lacks", 0, 0xE9, 0xE9, "ab", 0, 1},
+        {"a Japanese letter", 0, 0x3042, 0, "ab", 0, 1},
+        {"an emoji", 0, 0x1F600, 0, "ab", 0, 1},
+        {"a control character", 0, 0x7F, 0x7F, "ab", 0, 1},
+        // A key that types nothing (shift) is no refusal.
+        {"a key without a character", KeyMap::KEY_LSHIFT, 0, 0, "ab", 1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TextInputWidget* input = makeInput("ab", false);
+        input->setCharFilter([this](unsigned char byte) { return byte >= 32 && font.canShow(byte); });
+        input->setRefusalSound(&refusal);
+        clickOn(250, 310);
+        sound.plays = refusal.plays = 0;
+        KeyEvent event = key(c.symbol);
+        event.unicode = c.unicode;
+        event.character = c.character;
+        input->onKey(&event);
+        EXPECT_EQ(input->text(), c.text);
+        EXPECT_EQ(sound.plays, c.typed);
+        EXPECT_EQ(refusal.plays, c.refused);
+        screen->removeWidget(input);
+        app.frame(16);
+    }
+    // A font that did not load refuses nothing: it knows no glyphs at all.
+    EXPECT_TRUE(AngelFont(FontData()).canShow(0xE9));
+    EXPECT_FALSE(font.canShow(0xE9));
+    EXPECT_TRUE(font.canShow('A'));
+}
+
+// A screen may focus its input itself: keys go in at once, the prompt stays
+// until the first key clears it, and a press still works.
+TEST_F(TextInputTest, AnInputGivenTheFocusTakesKeysAtOnce) {
+    TextInputWidget* input = makeInput("Your name", true);
+    input->takeFocus();
+    EXPECT_TRUE(input->isFocused());
+    EXPECT_EQ(input->text(), "Your name");
+    type(input, "Bo");
+    EXPECT_EQ(input->text(), "Bo");
+    clickOn(250, 310);
+    type(input, "b");
+    EXPECT_EQ(input->text(), "Bob");
+    EXPECT_EQ(log.texts, (std::vector<std::string>{"B", "Bo", "Bob"}));
+}
+
 TEST_F(TextInputTest, TheCursorCoversTheCharacterItStandsBefore) {
     TextInputWidget* input = makeInput("abc", false);
     input->setTextOffset(10, 5);
