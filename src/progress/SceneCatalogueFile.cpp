@@ -120,11 +120,10 @@ bool SceneCatalogueFile::read(const std::string& path, std::vector<SceneEntry>& 
     const auto playable = [](const SceneEntry& entry) {
         return entry.enabled && (entry.hasScene() || entry.hasMinigame());
     };
-    if (!entries.empty() && std::none_of(entries.begin(), entries.end(), playable)) {
+    // Said as an error, but the game goes on: its menus tell the player there is nothing to play, and a
+    // profile's place in the catalogue stays for when entries come back.
+    if (!entries.empty() && std::none_of(entries.begin(), entries.end(), playable))
         ContentWarnings::refuse(path, "no enabled entry with a scene or a minigame; nothing to play");
-        entries.clear();
-        return false;
-    }
     return true;
 }
 

@@ -16,6 +16,7 @@ public:
     bool hitTest(int x, int y) const override;
     // While it is asked for and not yet found: its filled outline and RADIUS pixels around its paint.
     bool reaches(int x, int y) const override;
+    bool isLiveTarget() const override { return isEnabled() && !clicked_; }
     // Hides the item outside the screen, completes its collected goal and
     // drops its drawer; nothing when aborted.
     void onPickUpFinished(bool aborted) override;

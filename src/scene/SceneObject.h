@@ -40,6 +40,8 @@ public:
     // A target also takes clicks near it and in its holes (ItemReach); the
     // list gives it those unless another object's paint above it is there.
     virtual bool reaches(int x, int y) const { return hitTest(x, y); }
+    // A target that can still be found: its own paint is never taken by a neighbour's reach.
+    virtual bool isLiveTarget() const { return false; }
     // Inside the picture's own size (not the padded texture's) at the position.
     virtual bool containsPoint(int x, int y) const;
     // Applies one attribute of the object's <Item>; "image" loads the picture.

@@ -34,6 +34,8 @@ SceneObject* SceneObjectList::findById(std::int32_t id) const {
 SceneObject* SceneObjectList::objectAt(int x, int y) const {
     auto painted = objects_.rbegin();
     while (painted != objects_.rend() && !(*painted)->hitTest(x, y)) ++painted;
+    // A target's own paint is its own (two targets side by side: each takes what is painted of it).
+    if (painted != objects_.rend() && (*painted)->isLiveTarget()) return *painted;
     // Paint covers what lies below it; the targets above it may reach past their own paint.
     const auto end = painted == objects_.rend() ? painted : std::next(painted);
     for (auto it = objects_.rbegin(); it != end; ++it)

@@ -49,15 +49,6 @@ TEST(FatalContentE2e, ABrokenCatalogueEndsTheGameWithStatusOneAndKeepsTheSave) {
         {"empty", [](const std::string& file) { replacePackFile(file, ""); }, "error: content/config/scenes.xml: "},
         {"gone", [](const std::string& file) { fs::remove(file); },
          "error: content/config/scenes.xml: scene catalogue not found"},
-        {"nothing enabled",
-         [](const std::string& file) {
-             std::string text = readFile(file);
-             const std::string on = "enabled=\"true\"";
-             for (std::size_t at = text.find(on); at != std::string::npos; at = text.find(on))
-                 text.replace(at, on.size(), "enabled=\"false\"");
-             replacePackFile(file, text);
-         },
-         "error: content/config/scenes.xml: no enabled entry with a scene or a minigame; nothing to play"},
         {"a document type",
          [](const std::string& file) {
              std::string text = readFile(file);

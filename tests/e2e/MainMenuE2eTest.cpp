@@ -172,7 +172,7 @@ TEST_F(MainMenuE2e, AProfileThatNeverPlayedIsSavedAs152BytesFieldByField) {
     EXPECT_EQ(file.i32(), 0) << "current";
     EXPECT_EQ(file.text(15), std::string("Ann") + std::string(12, '\0'));
     EXPECT_EQ(file.i32(), 0) << "saved index";
-    EXPECT_EQ(file.i32(), 1) << "saved phase";
+    EXPECT_EQ(file.i32(), 0) << "saved phase: a fresh profile's";
     EXPECT_EQ(file.u8(), 0) << "game started";
     EXPECT_EQ(file.i32(), 0) << "mode";
     EXPECT_EQ(file.i32(), -1) << "time limit";

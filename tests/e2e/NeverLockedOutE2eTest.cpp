@@ -39,7 +39,8 @@ std::string annInTheFirstScene() {
     SaveFileWriter w;
     w.i32(10).raw("LSTD_BW001").u8(0).u8(1).i32(64).i32(5000);
     w.i32(1).i32(0);
-    w.raw(std::string("Ann") + std::string(12, '\0')).i32(0).i32(1).u8(1).i32(0).i32(360000).u8(0).u8(0).u8(0);
+    // At the first entry, as the game stores it (phase 0 reads as its scene).
+    w.raw(std::string("Ann") + std::string(12, '\0')).i32(0).i32(0).u8(1).i32(0).i32(360000).u8(0).u8(0).u8(0);
     for (int i = 0; i < 12; ++i) w.i32(i * 7);
     w.i32(300).i32(1).i32(2).i32(45000).i32(300).u8(1).i32(0);
     w.i32(3).i32(4).i32(0).i32(6).i32(1).i32(9).i32(0).i32(0);

@@ -1,11 +1,13 @@
 // Normal play through the catalogue as a player goes: scenes, their results,
 // the brain games after them answered from their event lines, and what the
 // save file holds afterwards, read on its own terms.
+#include "progress/SceneCatalogue.h"
 #include "support/E2e.h"
 #include "support/GameEvents.h"
 #include "support/MenuLayout.h"
 #include "support/MinigameRun.h"
 #include "support/PackCopy.h"
+#include "support/SaveFileBytes.h"
 #include "support/SavedPlayer.h"
 #include "support/TestSupport.h"
 
@@ -124,16 +126,23 @@ TEST_F(NormalPlayE2e, ScenesAndTheirBrainGamesFollowInCatalogueOrderAndTheScores
     EXPECT_EQ(screens, expected);
 }
 
+// Played in the game, not by itself: --minigame records nothing.
 TEST_F(NormalPlayE2e, APlayTimeOfABrainGameLeftByClosingTheWindowIsSaved) {
-    seedPlayer();
+    // Ann's first scene is done: Continue opens its brain game.
+    SaveFileWriter seeded;
+    seeded.settings().i32(1).i32(0).fixedPart("Ann", 0, SceneCatalogue::PHASE_MINIGAME).sceneState(0, 0).volume();
+    appData.write("Seekwise/settings.sav", seeded.bytes);
     const int before = player().totalPlayTime();
-    // The triangles' clock runs once the tutorial has gone; closing asks first and then saves.
-    const RunResult run = play("4", "step 100\n" + closeTutorial() + "wait 3000\nstep 20\n" + quitAndConfirm());
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    ASSERT_EQ(gameEvents(run.out, "minigame").size(), 1u) << run.out;
-    const int played = player().totalPlayTime() - before;
-    EXPECT_GE(played, 3000) << "the time played before closing is in the save";
-    EXPECT_LE(played, 1500 + 3000 + 1800) << "and no more than the game was open";
+    const MenuLayout layout = MenuLayout::ofPack();
+    const std::string toGame = "wait 4200\nclick 102 752\nwait 2200\nclick " + layout.continueGame() +
+                               "\nwait 400\nclick " + layout.choiceOk() + "\nwait 600\n";
+    // Its clock runs once the tutorial has gone; closing asks first and then saves.
+    const RunResult played = run(toGame + "step 100\n" + closeTutorial() + "wait 3000\nstep 20\n" + quitAndConfirm());
+    ASSERT_EQ(played.exitCode, 0) << played.err;
+    ASSERT_EQ(gameEvents(played.out, "minigame").size(), 1u) << played.out;
+    const int time = player().totalPlayTime() - before;
+    EXPECT_GE(time, 3000) << "the time played before closing is in the save";
+    EXPECT_LE(time, 4200 + 2200 + 1000 + 1500 + 3000 + 1800 + 1500) << "and no more than the game was open";
 }
 
 }  // namespace

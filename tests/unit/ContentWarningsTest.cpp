@@ -260,8 +260,9 @@ TEST_F(ContentWarningsFixture, ReplacedValuesAreTheSafeOnesTheWarningsName) {
 TEST_F(ContentWarningsFixture, FilesThatLeaveNothingToPlayAreRefused) {
     write(CATALOGUE, catalogue("enabled=\"true\"", "enabled=\"false\""));
     std::vector<SceneEntry> entries;
-    EXPECT_FALSE(SceneCatalogueFile::read(CATALOGUE, entries));
-    EXPECT_TRUE(entries.empty());
+    // Told, but kept: the menus say there is nothing to play and no profile's place moves.
+    EXPECT_TRUE(SceneCatalogueFile::read(CATALOGUE, entries));
+    EXPECT_FALSE(entries.empty());
     EXPECT_EQ(heard_, std::vector<std::string>{
                           "content/config/scenes.xml: no enabled entry with a scene or a minigame; nothing to play"});
 

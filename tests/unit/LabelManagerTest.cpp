@@ -3,6 +3,8 @@
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
+#include <sstream>
+#include <string>
 
 namespace {
 
@@ -51,9 +53,13 @@ TEST_F(LabelManagerTest, ElementsWithoutAttributesAreSkipped) {
     LabelManager labels = load("<Strings><L A=\"x\"/>\n<Empty/><L B=\"y\"/><Bare/></Strings>");
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(labels.labels().size(), 2u);
-    // One line for the file, not one per element.
-    EXPECT_EQ(err, "warning: content/config/labels.xml: 2 label element(s) without attributes, first on line 2; "
-                   "skipped\n");
+    // One line for the file, not one per element (the next says which keys the game asks for are missing).
+    const std::string first = err.substr(0, err.find('\n') + 1);
+    EXPECT_EQ(first, "warning: content/config/labels.xml: 2 label element(s) without attributes, first on line 2; "
+                     "skipped\n");
+    // The rest name the keys the game asks for that this small file lacks, one line each.
+    std::istringstream rest(err.substr(first.size()));
+    for (std::string line; std::getline(rest, line);) EXPECT_NE(line.find("\": missing; the game shows"), std::string::npos) << line;
 }
 
 TEST_F(LabelManagerTest, OverlongLabelsAreSkippedWithAWarning) {

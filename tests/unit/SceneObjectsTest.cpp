@@ -308,6 +308,22 @@ TEST(SceneObjectList, ATargetTakesItsHolesAndItsSurroundingsUnlessPaintAboveCove
     EXPECT_EQ(scene.objects().objectAt(101, 110), target);
 }
 
+// Two targets side by side: each keeps what is painted of it, whatever the reach of the one above.
+TEST(SceneObjectList, ATargetsPaintIsItsOwnBesideAnotherTargetAbove) {
+    RecordingScene scene;
+    place<SceneryItem>(scene, 0, 0, 0, 0, solid(1024, 768));
+    auto* below = place<CollectableItem>(scene, 1, 1, 100, 100, solid(20, 20));
+    auto* above = place<CollectableItem>(scene, 2, 2, 122, 100, solid(20, 20));
+    scene.objects().sortByLayer();
+    for (CollectableItem* item : {below, above}) {
+        item->buildReach();
+        item->setEnabled(true);
+    }
+    EXPECT_EQ(scene.objects().objectAt(119, 110), below) << "its own paint, 3 px from the other";
+    EXPECT_EQ(scene.objects().objectAt(121, 110), above) << "between them, on neither: the one above";
+    EXPECT_EQ(scene.objects().objectAt(123, 110), above);
+}
+
 TEST(SceneObjectList, TheHintMarksThePointNearestTheMiddleThatTakesTheTarget) {
     RecordingScene scene;
     place<SceneryItem>(scene, 0, 0, 0, 0, solid(1024, 768));
