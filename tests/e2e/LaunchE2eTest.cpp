@@ -13,16 +13,6 @@
 // entry opens what it names.
 namespace {
 
-std::string windowIdOf(RunningSeekwise& game) {
-    for (int tries = 0; tries < 100; ++tries) {
-        const std::string out = game.outputSoFar();
-        const std::size_t at = out.find("Window id: ");
-        if (at != std::string::npos) return out.substr(at + 11, out.find('\n', at) - at - 11);
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return "";
-}
-
 // The window place record at the end of a save file, if the file has one.
 struct PlaceRecord {
     bool present = false;
@@ -63,7 +53,7 @@ TEST(LaunchE2e, AWindowAskedForOnASmallerDesktopFitsIt) {
 }
 
 TEST(LaunchE2e, TheWindowComesBackWhereThePlayerLeftIt) {
-    if (runCommand("command -v xdotool >/dev/null") != 0) GTEST_SKIP() << "xdotool missing";
+    if (!xdotoolInstalled()) GTEST_SKIP() << "xdotool missing";
     TempDir appData, scripts;
     const std::vector<std::string> env = {"APPDATA=" + appData.path(), "SDL_AUDIODRIVER=dummy"};
     const std::string save = appData.path() + "/Seekwise/settings.sav";
@@ -71,7 +61,7 @@ TEST(LaunchE2e, TheWindowComesBackWhereThePlayerLeftIt) {
         RunningSeekwise game({"--sandbox", "--windowed", "--verbose", "--script", scripts.write("a.txt", "wait 7000\nquit\n")},
                              env);
         ASSERT_TRUE(game.started());
-        const std::string window = windowIdOf(game);
+        const std::string window = windowOf(game);
         ASSERT_FALSE(window.empty()) << "the game's window never appeared";
         // Past the moment the window manager places it.
         std::this_thread::sleep_for(std::chrono::milliseconds(2500));
