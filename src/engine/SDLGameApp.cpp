@@ -204,6 +204,8 @@ void SDLGameApp::updateViewport() {
 }
 
 void SDLGameApp::setFullScreen(bool on) {
+    // The player's own choice while the focus is away stands when it comes back.
+    if (!focusSwitch_) restoreFullScreenOnFocus_ = false;
     if (on == fullScreen_ || !window_) return;
     if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         Log::warning(std::string("cannot switch full screen: ") + SDL_GetError());

@@ -98,7 +98,7 @@ void OptionsMenu::buildControls() {
     credits_ = menu_->addControl(button(CREDITS_ID, 105, 306, Res::OPTGUI_CREDITS_NORMAL, Res::OPTGUI_CREDITS_OVER));
     ok_ = menu_->addControl(button(OK_ID, 87, 353, Res::OPTGUI_BTN_OK_NORMAL, Res::OPTGUI_BTN_OK_OVER));
     // The window as it is: a launch option may hold it against the stored choice.
-    fullScreenPicked_ = windowFullScreen();
+    shownMode_ = fullScreenPicked_ = windowFullScreen();
     fullScreen_ = menu_->addControl(box(FULL_SCREEN_ID, 201, fullScreenPicked_));
     hints_ = menu_->addControl(box(HINTS_ID, 250, !hintsSetting_ || hintsSetting_->getValue() != 0));
     sound_ = menu_->addControl(slider(SOUND_ID, 93, soundVolume_));
@@ -134,8 +134,12 @@ void OptionsMenu::onButtonEvent(int buttonId, int event) {
 
 void OptionsMenu::onGlobalEvent(int type, int /*argument*/) {
     if (type != GlobalEventManager::VIDEO_MODE_CHANGED || !fullScreen_) return;
-    fullScreenPicked_ = windowFullScreen();
-    fullScreen_->setChecked(fullScreenPicked_);
+    // A focus loss leaves the mode as it is, and the player's pick with it.
+    const bool mode = windowFullScreen();
+    if (mode == shownMode_) return;
+    shownMode_ = mode;
+    fullScreenPicked_ = mode;
+    fullScreen_->setChecked(mode);
 }
 
 void OptionsMenu::onHidden(int /*action*/) {

@@ -80,6 +80,8 @@ private:
     CustomCheckBox* fullScreen_ = nullptr;
     // What the full-screen box shows: the window's mode until the player changes it.
     bool fullScreenPicked_ = false;
+    // The window's mode the box last showed.
+    bool shownMode_ = false;
     CustomCheckBox* hints_ = nullptr;
     CustomSlider* sound_ = nullptr;
     CustomSlider* music_ = nullptr;
