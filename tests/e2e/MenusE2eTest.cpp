@@ -127,7 +127,9 @@ TEST_F(MenusE2e, FullScreenLeavesOnlyWhenOkIsPressed) {
     seed(saveWith(ann, 1));
     const std::string script = std::string(AFTER_LOGO) + clickOptions() + "click " + fullScreenBox() + "\nwait 300\n" +
                                "screenshot " + shot("unticked.bmp") + "\nwait 100\nclick " + optionsOk() +
-                               "\nwait 1200\nscreenshot " + shot("after.bmp") + "\nwait 100\n" + quitAndConfirm();
+                               // The window manager leaves full screen in its own time, and the menu's frames are
+                               // quick: several hundred of them pass before the shot.
+                               "\nwait 8000\nscreenshot " + shot("after.bmp") + "\nwait 100\n" + quitAndConfirm();
     const RunResult run = play(script, {"--fullscreen"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const Bitmap unticked = loadBitmap(shot("unticked.bmp")), after = loadBitmap(shot("after.bmp"));
