@@ -3,6 +3,7 @@
 // fallback, one line on standard error naming the file (and, for a value the
 // game replaces, the element, the attribute and the value), and the player's
 // save as it was.
+#include "support/Damage.h"
 #include "support/E2e.h"
 #include "support/SaveFileBytes.h"
 #include "support/TestSupport.h"
@@ -14,18 +15,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-using Damage = std::function<std::string(std::string)>;
-
-// Replaces the first occurrence; a fixture that no longer matches the pack
-// fails loudly instead of testing nothing.
-Damage replace(std::string from, std::string to) {
-    return [from, to](std::string bytes) {
-        const std::size_t at = bytes.find(from);
-        if (at == std::string::npos) return std::string("fixture does not match: no ") + from;
-        return bytes.replace(at, from.size(), to);
-    };
-}
 
 std::string littleEndian32(std::uint32_t v) {
     return {static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF), static_cast<char>((v >> 16) & 0xFF),
@@ -53,11 +42,6 @@ std::string hugeJpeg(std::string jpeg) {
 }
 
 std::string firstHalf(std::string bytes) { return bytes.substr(0, bytes.size() / 2); }
-
-// The first item's attribute takes `value`; its old value moves to an attribute no loader reads.
-Damage firstItem(const std::string& attribute, const std::string& value) {
-    return replace(" " + attribute + "=\"", " " + attribute + "=\"" + value + "\" old" + attribute + "=\"");
-}
 
 // The settings before the profiles (24 bytes), the profile count and current
 // one (8) and one profile's fixed part (83).

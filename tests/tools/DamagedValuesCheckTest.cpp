@@ -1,6 +1,7 @@
 // The content checker on copies of the generated pack with one value damaged:
 // it names the file, the element, the attribute and the value as the game's
 // warning does, and exits non-zero. One row per damage.
+#include "support/Damage.h"
 #include "support/PackCopy.h"
 #include "support/TestSupport.h"
 
@@ -14,32 +15,6 @@
 #include <string>
 
 namespace {
-
-using Damage = std::function<std::string(std::string)>;
-
-// Replaces the first occurrence; "fixture does not match" when there is none.
-Damage replace(std::string from, std::string to) {
-    return [from, to](std::string bytes) {
-        const std::size_t at = bytes.find(from);
-        if (at == std::string::npos) return std::string("fixture does not match: no ") + from;
-        return bytes.replace(at, from.size(), to);
-    };
-}
-
-// Every occurrence.
-Damage replaceAll(std::string from, std::string to) {
-    return [from, to](std::string bytes) {
-        std::size_t found = 0;
-        for (std::size_t at = bytes.find(from); at != std::string::npos; at = bytes.find(from, at + to.size()), ++found)
-            bytes.replace(at, from.size(), to);
-        return found ? bytes : std::string("fixture does not match: no ") + from;
-    };
-}
-
-// The first item's attribute takes `value`; its old value moves to an attribute no loader reads.
-Damage firstItem(const std::string& attribute, const std::string& value) {
-    return replace(" " + attribute + "=\"", " " + attribute + "=\"" + value + "\" old" + attribute + "=\"");
-}
 
 struct DamagedValue {
     const char* kind;
