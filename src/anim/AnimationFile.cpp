@@ -1,11 +1,13 @@
 #include "anim/AnimationFile.h"
 
+#include "platform/ContentNumbers.h"
 #include "platform/ContentWarnings.h"
 #include "platform/ContentXml.h"
 #include "platform/Log.h"
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <tinyxml2.h>
 
@@ -29,20 +31,58 @@ private:
     std::string first_;
 };
 
-// Numbers end at the first character that does not belong to them: "12px" is
-// 12 and "none" is 0.
-int intAttribute(const tinyxml2::XMLElement* e, const char* name, int fallback, Problems& problems) {
-    const char* text = e->Attribute(name);
+// The whole numbers of the format, checked for text that is no number only:
+// their ranges depend on the use and are checked there.
+const NumberRule WHOLE_NUMBERS[] = {
+    {"loop", INT_MIN, INT_MAX, 0, true},  {"length", INT_MIN, INT_MAX, 0, true},
+    {"Width", INT_MIN, INT_MAX, 0, true}, {"Height", INT_MIN, INT_MAX, 0, true},
+    {"type", INT_MIN, INT_MAX, 0, true},  {"TimeStamp", INT_MIN, INT_MAX, 0, true},
+    {"Type", INT_MIN, INT_MAX, 0, true},  {"TypeInterpolator", INT_MIN, INT_MAX, 0, true},
+};
+
+// What a sensible keyframe keeps to: places and sizes within a few screens of
+// the 1024 x 768 layout (sizes in percent), a few turns, colour components.
+const NumberRule IMAGE_NUMBERS[] = {
+    {"x", -10000, 10000, 0, false},         {"y", -10000, 10000, 0, false},
+    {"z", -10000, 10000, 0, false},         {"ScaleX", -10000, 10000, 100, false},
+    {"ScaleY", -10000, 10000, 100, false},  {"Angle", -3600, 3600, 0, false},
+    {"Red", 0, 255, 255, true},             {"Green", 0, 255, 255, true},
+    {"Blue", 0, 255, 255, true},            {"Alpha", 0, 255, 255, true},
+};
+
+// Numbers end at the first character that does not belong to them ("12px"
+// is 12, "none" is 0), as the format has always been read; anything but a
+// clean number within its rule is named. A missing one keeps `fallback`.
+double number(const tinyxml2::XMLElement* e, const std::string& path, const std::string& element,
+              const NumberRule& rule, double fallback, Problems& problems) {
+    const char* text = e->Attribute(rule.attribute);
     if (!text) {
-        problems.add(std::string("<") + e->Name() + "> has no \"" + name + "\"");
+        problems.add(std::string("<") + e->Name() + "> has no \"" + rule.attribute + "\"");
         return fallback;
     }
-    return static_cast<int>(std::strtol(text, nullptr, 10));
+    double value = 0;
+    if (ContentNumbers::parse(text, rule.whole, value)) {
+        if (value >= rule.min && value <= rule.max) return value;
+        return ContentNumbers::checked(path, element, rule, text);
+    }
+    value = rule.whole ? static_cast<double>(std::strtoll(text, nullptr, 10)) : std::strtod(text, nullptr);
+    if (!std::isfinite(value)) value = rule.fallback;
+    value = std::clamp(value, rule.min, rule.max);
+    ContentWarnings::warn(path, element, rule.attribute, text,
+                          std::string(rule.whole ? "not a whole number" : "not a number") + "; read as " +
+                              ContentNumbers::text(value));
+    return value;
+}
+
+int intAttribute(const tinyxml2::XMLElement* e, const std::string& path, const char* name, int fallback,
+                 Problems& problems) {
+    return static_cast<int>(number(e, path, e->Name(), *ContentNumbers::find(WHOLE_NUMBERS, name), fallback, problems));
 }
 
 // Times are differenced and summed along the timeline: keep them within a day.
-int timeAttribute(const tinyxml2::XMLElement* e, const char* name, int lowest, Problems& problems) {
-    const int value = intAttribute(e, name, 0, problems);
+int timeAttribute(const tinyxml2::XMLElement* e, const std::string& path, const char* name, int lowest,
+                  Problems& problems) {
+    const int value = intAttribute(e, path, name, 0, problems);
     if (value < lowest || value > AnimationFile::MAX_TIME_MS) {
         problems.add(std::string("<") + e->Name() + "> " + name + " " + std::to_string(value) + " is outside " +
                      std::to_string(lowest) + ".." + std::to_string(AnimationFile::MAX_TIME_MS));
@@ -51,28 +91,23 @@ int timeAttribute(const tinyxml2::XMLElement* e, const char* name, int lowest, P
     return value;
 }
 
-float floatAttribute(const tinyxml2::XMLElement* e, const char* name, float fallback, Problems& problems) {
-    const char* text = e->Attribute(name);
-    if (!text) {
-        problems.add(std::string("<") + e->Name() + "> has no \"" + name + "\"");
-        return fallback;
-    }
-    return static_cast<float>(std::strtod(text, nullptr));
-}
-
-ImageKeyFrameData readImage(const tinyxml2::XMLElement* e, Problems& problems) {
+ImageKeyFrameData readImage(const tinyxml2::XMLElement* e, const std::string& path, int index, Problems& problems) {
+    const std::string element = "KeyFrame " + std::to_string(index);
+    auto read = [&](const char* name, double fallback) {
+        return number(e, path, element, *ContentNumbers::find(IMAGE_NUMBERS, name), fallback, problems);
+    };
     ImageKeyFrameData image;
-    image.x = floatAttribute(e, "x", image.x, problems);
-    image.y = floatAttribute(e, "y", image.y, problems);
-    image.z = floatAttribute(e, "z", image.z, problems);
-    image.scaleX = floatAttribute(e, "ScaleX", image.scaleX, problems);
-    image.scaleY = floatAttribute(e, "ScaleY", image.scaleY, problems);
+    image.x = static_cast<float>(read("x", image.x));
+    image.y = static_cast<float>(read("y", image.y));
+    image.z = static_cast<float>(read("z", image.z));
+    image.scaleX = static_cast<float>(read("ScaleX", image.scaleX));
+    image.scaleY = static_cast<float>(read("ScaleY", image.scaleY));
     // The file turns the other way round from the renderer.
-    image.angle = -floatAttribute(e, "Angle", -image.angle, problems);
-    image.red = intAttribute(e, "Red", image.red, problems);
-    image.green = intAttribute(e, "Green", image.green, problems);
-    image.blue = intAttribute(e, "Blue", image.blue, problems);
-    image.alpha = intAttribute(e, "Alpha", image.alpha, problems);
+    image.angle = -static_cast<float>(read("Angle", -image.angle));
+    image.red = static_cast<int>(read("Red", image.red));
+    image.green = static_cast<int>(read("Green", image.green));
+    image.blue = static_cast<int>(read("Blue", image.blue));
+    image.alpha = static_cast<int>(read("Alpha", image.alpha));
     return image;
 }
 
@@ -114,14 +149,14 @@ bool AnimationFile::read(const tinyxml2::XMLElement& sceneElement, const std::st
     data = AnimationData();
     if (const char* name = scene->Attribute("name")) data.name = name;
     else problems.add("<Scene> has no \"name\"");
-    data.looping = intAttribute(scene, "loop", 0, problems) != 0;
+    data.looping = intAttribute(scene, path, "loop", 0, problems) != 0;
     const bool hasLength = scene->Attribute("length") != nullptr;
-    data.lengthMs = timeAttribute(scene, "length", INT_MIN, problems);
+    data.lengthMs = timeAttribute(scene, path, "length", INT_MIN, problems);
 
     if (const tinyxml2::XMLElement* screen = scene->FirstChildElement("Screen")) {
         data.hasScreen = true;
-        data.width = intAttribute(screen, "Width", 0, problems);
-        data.height = intAttribute(screen, "Height", 0, problems);
+        data.width = intAttribute(screen, path, "Width", 0, problems);
+        data.height = intAttribute(screen, path, "Height", 0, problems);
     }
 
     int lastTimestamp = 0;
@@ -135,7 +170,7 @@ bool AnimationFile::read(const tinyxml2::XMLElement& sceneElement, const std::st
         AnimationObjectData element;
         if (const char* file = object->Attribute("file")) element.file = file;
         else problems.add("<Object> has no \"file\"");
-        element.type = intAttribute(object, "type", 0, problems);
+        element.type = intAttribute(object, path, "type", 0, problems);
         if (element.type != 0)
             problems.add("<Object> of unknown type " + std::to_string(element.type) + " is not drawn");
         int previousTimestamp = INT_MIN;
@@ -151,12 +186,12 @@ bool AnimationFile::read(const tinyxml2::XMLElement& sceneElement, const std::st
                 continue;
             }
             KeyFrameData frame;
-            frame.timestamp = timeAttribute(key, "TimeStamp", -1, problems);
-            frame.interpolator = intAttribute(key, "TypeInterpolator", 0, problems);
-            frame.type = intAttribute(key, "Type", 0, problems);
+            frame.timestamp = timeAttribute(key, path, "TimeStamp", -1, problems);
+            frame.interpolator = intAttribute(key, path, "TypeInterpolator", 0, problems);
+            frame.type = intAttribute(key, path, "Type", 0, problems);
             if (frame.type == 0) {
                 frame.hasImage = true;
-                frame.image = readImage(key, problems);
+                frame.image = readImage(key, path, keyframeCount - 1, problems);
             } else if (frame.type < 0 || frame.type > 3) {
                 problems.add("<KeyFrame> of unknown Type " + std::to_string(frame.type) + " carries no data");
             }

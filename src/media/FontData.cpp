@@ -1,5 +1,6 @@
 #include "media/FontData.h"
 
+#include "platform/ContentNumbers.h"
 #include "platform/ContentWarnings.h"
 #include "platform/ContentXml.h"
 #include "platform/Log.h"
@@ -39,14 +40,49 @@ bool FontData::parse(const std::string& xml, const std::string& name) {
     return font && read(*font, name);
 }
 
+namespace {
+
+// What a sensible font keeps to; glyph measures are summed over whole texts,
+// so each term stays small.
+constexpr double METRIC = FontData::MAX_GLYPH_METRIC;
+const NumberRule COMMON_NUMBERS[] = {
+    {"lineHeight", -METRIC, METRIC, 0, true}, {"base", -METRIC, METRIC, 0, true},
+    {"scaleW", -METRIC, METRIC, 1, true},     {"scaleH", -METRIC, METRIC, 1, true},
+};
+const NumberRule CHAR_NUMBERS[] = {
+    {"id", -1, 0x10FFFF, -1, true},           {"x", -METRIC, METRIC, 0, true},
+    {"y", -METRIC, METRIC, 0, true},          {"width", -METRIC, METRIC, 0, true},
+    {"height", -METRIC, METRIC, 0, true},     {"xoffset", -METRIC, METRIC, 0, true},
+    {"yoffset", -METRIC, METRIC, 0, true},    {"xadvance", -METRIC, METRIC, 0, true},
+    {"page", 0, FontData::MAX_PAGES - 1, 0, true},
+};
+const NumberRule KERNING_NUMBERS[] = {
+    {"first", -1, 0x10FFFF, -1, true},
+    {"second", -1, 0x10FFFF, -1, true},
+    {"amount", -METRIC, METRIC, 0, true},
+};
+
+// The attribute's number by its rule, `value` left alone when the attribute is absent.
+template <std::size_t N>
+void readNumber(const tinyxml2::XMLElement& e, const std::string& file, const std::string& element,
+                const NumberRule (&rules)[N], const char* attribute, int& value) {
+    const char* text = e.Attribute(attribute);
+    if (!text) return;
+    value = ContentNumbers::checkedInteger(file, element, *ContentNumbers::find(rules, attribute), text);
+}
+
+}  // namespace
+
 bool FontData::read(const tinyxml2::XMLElement& fontElement, const std::string& name) {
     const tinyxml2::XMLElement* font = &fontElement;
     if (const auto* common = font->FirstChildElement("common")) {
-        common->QueryIntAttribute("lineHeight", &lineHeight_);
+        readNumber(*common, name, "common", COMMON_NUMBERS, "lineHeight", lineHeight_);
+        int base = 0;
+        readNumber(*common, name, "common", COMMON_NUMBERS, "base", base);
         // Pages of no size cannot hold a glyph.
         for (const char* side : {"scaleW", "scaleH"}) {
             int size = 1;
-            common->QueryIntAttribute(side, &size);
+            readNumber(*common, name, "common", COMMON_NUMBERS, side, size);
             if (size <= 0) {
                 Log::error(name + ": page size " + side + "=" + std::to_string(size) + " is not above zero");
                 return false;
@@ -69,40 +105,33 @@ bool FontData::read(const tinyxml2::XMLElement& fontElement, const std::string& 
             pageFiles_.emplace_back(file ? file : "");
         }
     }
-    int clamped = 0;
     if (const auto* chars = font->FirstChildElement("chars")) {
-        for (const auto* c = chars->FirstChildElement("char"); c; c = c->NextSiblingElement("char")) {
+        int index = 0;
+        for (const auto* c = chars->FirstChildElement("char"); c; c = c->NextSiblingElement("char"), ++index) {
             int id = -1;
-            c->QueryIntAttribute("id", &id);
+            readNumber(*c, name, "char " + std::to_string(index), CHAR_NUMBERS, "id", id);
             if (id < 0 || id > 255) continue;  // beyond a byte: never drawn
+            const std::string element = "char " + std::to_string(id);
             GlyphInfo& g = glyphs_[id];
             g.id = id;
-            c->QueryIntAttribute("x", &g.x);
-            c->QueryIntAttribute("y", &g.y);
-            c->QueryIntAttribute("width", &g.width);
-            c->QueryIntAttribute("height", &g.height);
-            c->QueryIntAttribute("xoffset", &g.xoffset);
-            c->QueryIntAttribute("yoffset", &g.yoffset);
-            c->QueryIntAttribute("xadvance", &g.xadvance);
-            c->QueryIntAttribute("page", &g.page);
-            // Widths are summed over whole texts: keep each term small.
-            for (int* metric : {&g.x, &g.y, &g.width, &g.height, &g.xoffset, &g.yoffset, &g.xadvance}) {
-                if (*metric < -MAX_GLYPH_METRIC || *metric > MAX_GLYPH_METRIC) {
-                    *metric = std::clamp(*metric, -MAX_GLYPH_METRIC, MAX_GLYPH_METRIC);
-                    ++clamped;
-                }
-            }
+            readNumber(*c, name, element, CHAR_NUMBERS, "x", g.x);
+            readNumber(*c, name, element, CHAR_NUMBERS, "y", g.y);
+            readNumber(*c, name, element, CHAR_NUMBERS, "width", g.width);
+            readNumber(*c, name, element, CHAR_NUMBERS, "height", g.height);
+            readNumber(*c, name, element, CHAR_NUMBERS, "xoffset", g.xoffset);
+            readNumber(*c, name, element, CHAR_NUMBERS, "yoffset", g.yoffset);
+            readNumber(*c, name, element, CHAR_NUMBERS, "xadvance", g.xadvance);
+            readNumber(*c, name, element, CHAR_NUMBERS, "page", g.page);
         }
     }
-    if (clamped > 0)
-        ContentWarnings::note(name, std::to_string(clamped) + " glyph measure(s) beyond " +
-                     std::to_string(MAX_GLYPH_METRIC) + " pixels; clamped");
     if (const auto* kernings = font->FirstChildElement("kernings")) {
-        for (const auto* k = kernings->FirstChildElement("kerning"); k; k = k->NextSiblingElement("kerning")) {
+        int index = 0;
+        for (const auto* k = kernings->FirstChildElement("kerning"); k; k = k->NextSiblingElement("kerning"), ++index) {
+            const std::string element = "kerning " + std::to_string(index);
             int first = -1, second = -1, amount = 0;
-            k->QueryIntAttribute("first", &first);
-            k->QueryIntAttribute("second", &second);
-            k->QueryIntAttribute("amount", &amount);
+            readNumber(*k, name, element, KERNING_NUMBERS, "first", first);
+            readNumber(*k, name, element, KERNING_NUMBERS, "second", second);
+            readNumber(*k, name, element, KERNING_NUMBERS, "amount", amount);
             if (first < 0 || first > 255 || second < 0 || second > 255) continue;
             glyphs_[first].kerning[second] = static_cast<std::int16_t>(amount);
         }

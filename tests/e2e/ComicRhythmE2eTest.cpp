@@ -149,6 +149,42 @@ TEST_F(ComicRhythmE2e, ComicBookPairsGlideIntoThePageAndAGlidingPairScoresOnce) 
     EXPECT_EQ(gameEventScore(low), 130 - 20);
 }
 
+// A page that holds fewer pairs than the game counts still ends: after its
+// last pair, with the author told how many it has.
+TEST_F(ComicRhythmE2e, APageWithFewerPairsThanTheGameCountsEndsAfterItsLastPair) {
+    TempDir dir;
+    const std::string base = linkedPackCopy(dir);
+    const std::string file = packFile(base, "content/minigames/06/S02/SceneNotOk.xml");
+    ASSERT_FALSE(file.empty());
+    std::string page = readFile(file);
+    for (const char* groups : {"majorGroupID=\"25\" minorGroupID=\"26\"", "majorGroupID=\"26\" minorGroupID=\"25\""}) {
+        const std::size_t at = page.find(groups);
+        ASSERT_NE(at, std::string::npos) << groups;
+        page.replace(at, std::string(groups).size(), "majorGroupID=\"0\" minorGroupID=\"0\"");
+    }
+    replacePackFile(file, page);
+
+    const RunResult probe = play("7:1", closeTutorial(), {"--frames", "200", "--data", base});
+    ASSERT_EQ(probe.exitCode, 0) << probe.err;
+    EXPECT_NE(probe.err.find("warning: content/minigames/06/S02/SceneNotOk.xml: Scene: 12 pair(s) of pieces, the game "
+                             "counts 13; it ends after 12"),
+              std::string::npos)
+        << probe.err;
+    const auto first = gameEvents(probe.out, "turn");
+    ASSERT_EQ(first.size(), 1u) << probe.out;
+    EXPECT_EQ(first[0].at("total"), "12");
+    const std::vector<PairPoints> pairs = parsePairs(first[0].at("pairs"));
+    ASSERT_EQ(pairs.size(), 12u) << first[0].at("pairs");
+
+    std::string script = closeTutorial();
+    for (const PairPoints& p : pairs) script += p.a.click() + p.b.click();
+    const RunResult played = play("7:1", script + "wait 1500\n" + finishMessage(shot("comic-short.bmp")) + leave(),
+                                  {"--data", base});
+    ASSERT_EQ(played.exitCode, 0) << played.err;
+    EXPECT_EQ(gameEventScore(played), 120);
+    EXPECT_NE(played.out.find("event: screen name=MainMenu"), std::string::npos) << "the game ended";
+}
+
 TEST_F(ComicRhythmE2e, AComicPageThatCannotBeReadEndsTheGameWithItsName) {
     const struct {
         const char* name;

@@ -1,8 +1,12 @@
 #include "anim/Animation.h"
 #include "anim/AnimationFile.h"
+#include "platform/ContentWarnings.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
 
 namespace {
 
@@ -48,12 +52,60 @@ TEST(AnimationFileTest, NumbersEndAtTheFirstForeignCharacter) {
       </Object>
     </Scene>)";
     AnimationData data;
+    ContentWarnings::forgetShown();
+    testing::internal::CaptureStderr();
     ASSERT_TRUE(AnimationFile::parse(xml, "n.xml", data));
+    const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_FALSE(data.looping);
     EXPECT_EQ(data.lengthMs, 250);
     EXPECT_EQ(data.objects[0].keyframes[0].timestamp, 12);
     EXPECT_FLOAT_EQ(data.objects[0].keyframes[0].image.x, 35);
     EXPECT_FLOAT_EQ(data.objects[0].keyframes[0].image.y, 0);
+    // Read as always, but the author hears of each.
+    for (const char* line : {"warning: n.xml: Scene loop=\"zero\": not a whole number; read as 0",
+                             "warning: n.xml: Scene length=\"250ms\": not a whole number; read as 250",
+                             "warning: n.xml: KeyFrame TimeStamp=\"12abc\": not a whole number; read as 12",
+                             "warning: n.xml: KeyFrame 0 x=\"3.5e1px\": not a number; read as 35",
+                             "warning: n.xml: KeyFrame 0 y=\"none\": not a number; read as 0"})
+        EXPECT_NE(err.find(line), std::string::npos) << line << "\n" << err;
+}
+
+// Values no animation can mean are named and replaced by safe ones, so the
+// renderer never meets a colour beyond a byte or an angle that is no number.
+TEST(AnimationFileTest, DamagedKeyframeValuesAreNamedAndMadeSafe) {
+    struct Case {
+        const char* attribute;
+        const char* text;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {"Angle", "nan", "KeyFrame 0 Angle=\"nan\": not a number; read as 0"},
+        {"Alpha", "300", "KeyFrame 0 Alpha=\"300\": outside 0 to 255; 255 is used"},
+        {"Red", "-2147483648", "KeyFrame 0 Red=\"-2147483648\": outside 0 to 255; 0 is used"},
+        {"ScaleX", "1e308", "KeyFrame 0 ScaleX=\"1e308\": outside -10000 to 10000; 10000 is used"},
+        {"x", "-inf", "KeyFrame 0 x=\"-inf\": not a number; read as 0"},
+    };
+    for (const Case& c : cases) {
+        std::string frame = R"(<KeyFrame TimeStamp="0" TypeInterpolator="0" Type="0" x="1" y="2" z="0" ScaleX="100"
+                                ScaleY="100" Angle="0" Red="255" Green="255" Blue="255" Alpha="255"/>)";
+        const std::string key = std::string(" ") + c.attribute + "=\"";
+        const std::size_t at = frame.find(key) + key.size();
+        frame.replace(at, frame.find('"', at) - at, c.text);
+        const std::string xml = R"(<Scene name="n" loop="0" length="100"><Object file="a.png" type="0">)" + frame +
+                                "</Object></Scene>";
+        AnimationData data;
+        ContentWarnings::forgetShown();
+        testing::internal::CaptureStderr();
+        ASSERT_TRUE(AnimationFile::parse(xml, "d.xml", data)) << xml;
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find(std::string("warning: d.xml: ") + c.warning), std::string::npos) << err;
+        const ImageKeyFrameData& image = data.objects[0].keyframes[0].image;
+        for (const float v : {image.x, image.y, image.scaleX, image.angle}) EXPECT_TRUE(std::isfinite(v)) << c.text;
+        for (const int v : {image.red, image.alpha}) {
+            EXPECT_GE(v, 0) << c.text;
+            EXPECT_LE(v, 255) << c.text;
+        }
+    }
 }
 
 TEST(AnimationFileTest, MissingAttributesAndUnknownKindsLoadWithOneWarning) {

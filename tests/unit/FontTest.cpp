@@ -1,6 +1,7 @@
 #include "media/AngelFont.h"
 #include "media/FontData.h"
 #include "platform/ContentResolver.h"
+#include "platform/ContentWarnings.h"
 #include "support/TestFont.h"
 #include "support/TestSupport.h"
 
@@ -180,9 +181,44 @@ TEST(FontTest, HugeGlyphMeasuresAreClampedSoWidthsCannotOverflow) {
     EXPECT_EQ(data.glyph('A').xadvance, FontData::MAX_GLYPH_METRIC);
     EXPECT_EQ(data.glyph('A').xoffset, -FontData::MAX_GLYPH_METRIC);
     EXPECT_EQ(data.textWidth(std::string(1000, 'A')), 1000 * 2 * FontData::MAX_GLYPH_METRIC);
-    EXPECT_NE(err.find("warning: content/fonts/Huge.fnt: 2 glyph measure(s) beyond 8192 pixels; clamped"),
+    EXPECT_NE(err.find("warning: content/fonts/Huge.fnt: char 65 xadvance=\"2147483647\": outside -8192 to 8192; "
+                       "8192 is used"),
               std::string::npos)
         << err;
+    EXPECT_NE(err.find("warning: content/fonts/Huge.fnt: char 65 xoffset=\"-2147483648\": outside -8192 to 8192; "
+                       "-8192 is used"),
+              std::string::npos)
+        << err;
+}
+
+// A number the font cannot mean is named with its element and replaced, and
+// the rest of the font reads as written.
+TEST(FontTest, DamagedNumbersAreNamedAndReplaced) {
+    struct Case {
+        const char* xml;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {"<common lineHeight=\"20\" base=\"abc\"/><chars><char id=\"65\" xadvance=\"9\"/></chars>",
+         "common base=\"abc\": not a whole number; 0 is used"},
+        {"<common lineHeight=\"20\"/><chars><char id=\"65\" xadvance=\"9\" page=\"1e308\"/></chars>",
+         "char 65 page=\"1e308\": not a whole number; 0 is used"},
+        {"<common lineHeight=\"20\"/><chars><char id=\"A\" xadvance=\"9\"/><char id=\"65\" xadvance=\"9\"/></chars>",
+         "char 0 id=\"A\": not a whole number; -1 is used"},
+        {"<common lineHeight=\"20\"/><chars><char id=\"65\" xadvance=\"9\"/></chars><kernings><kerning first=\"65\" "
+         "second=\"65\" amount=\"nan\"/></kernings>",
+         "kerning 0 amount=\"nan\": not a whole number; 0 is used"},
+    };
+    for (const Case& c : cases) {
+        ContentWarnings::forgetShown();
+        FontData data;
+        testing::internal::CaptureStderr();
+        EXPECT_TRUE(data.parse(std::string("<font>") + c.xml + "</font>", "content/fonts/Bad.fnt")) << c.xml;
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find(std::string("warning: content/fonts/Bad.fnt: ") + c.warning), std::string::npos) << err;
+        EXPECT_EQ(data.lineHeight(), 20) << c.xml;
+        EXPECT_EQ(data.textWidth("AA"), 18) << c.xml;
+    }
 }
 
 TEST(FontTest, FontPathIsFoundWhateverTheLetterCase) {

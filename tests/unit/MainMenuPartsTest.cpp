@@ -1,6 +1,7 @@
 #include "menus/AnimatedGrass.h"
 #include "menus/BranchFile.h"
 #include "menus/BranchWidget.h"
+#include "platform/ContentWarnings.h"
 #include "unit/GuiTestScreen.h"
 
 #include <gtest/gtest.h>
@@ -107,6 +108,32 @@ TEST(BranchFile, ReadsCoordinatesInDocumentOrder) {
     EXPECT_EQ(read[1].x, -4);
     EXPECT_EQ(read[2].x, 0) << "a missing attribute reads as 0";
     EXPECT_EQ(read[2].y, 7);
+}
+
+TEST(BranchFile, DamagedCoordinatesAreNamedAndMadeSafe) {
+    const struct {
+        const char* point;
+        int x, y;
+        const char* warning;
+    } cases[] = {
+        {"x=\"abc\" y=\"5\"", 0, 5, "Coordinate 0 x=\"abc\": not a whole number; 0 is used"},
+        {"x=\"3\" y=\"2147483647\"", 3, 1536, "Coordinate 0 y=\"2147483647\": outside -768 to 1536; 1536 is used"},
+        {"y=\"9\"", 0, 9, "Coordinate 0 x=\"\": missing; 0 is used"},
+    };
+    for (const auto& c : cases) {
+        ContentWarnings::forgetShown();
+        std::vector<BranchPoint> read;
+        std::string problem;
+        testing::internal::CaptureStderr();
+        ASSERT_TRUE(BranchFile::parse(std::string("<Branch><Coordinate ") + c.point + "/></Branch>", read, problem,
+                                      "content/GUI/Menus/Main/Red.xml"));
+        const std::string err = testing::internal::GetCapturedStderr();
+        ASSERT_EQ(read.size(), 1u);
+        EXPECT_EQ(read[0].x, c.x) << c.point;
+        EXPECT_EQ(read[0].y, c.y) << c.point;
+        EXPECT_NE(err.find(std::string("warning: content/GUI/Menus/Main/Red.xml: ") + c.warning), std::string::npos)
+            << err;
+    }
 }
 
 TEST(BranchFile, RejectsWhatIsNotABranchFile) {

@@ -4,6 +4,8 @@
 // menu scenery loops seamlessly, one-shot effects end invisible).
 #include "Check.h"
 
+#include "anim/AnimationFile.h"
+
 #include <cctype>
 #include <cmath>
 #include <set>
@@ -71,6 +73,12 @@ struct Frame {
     double values[10] = {};
 };
 
+bool present(CheckContext& c, const std::string& path, const tinyxml2::XMLElement* element, const char* attribute) {
+    if (element->Attribute(attribute)) return true;
+    c.problem(path, std::string("<") + element->Name() + "> lacks \"" + attribute + "\"");
+    return false;
+}
+
 bool needs(CheckContext& c, const std::string& path, const tinyxml2::XMLElement* element, const char* attribute,
            bool integer) {
     const char* text = element->Attribute(attribute);
@@ -99,6 +107,9 @@ void checkAnimation(CheckContext& c, const Named& named) {
     tinyxml2::XMLDocument document;
     const tinyxml2::XMLElement* scene = openRoot(c, path, document, "Scene");
     if (!scene) return;
+    // The game's own reading: every value it would replace is a problem here too.
+    AnimationData read;
+    AnimationFile::read(path, read);
     if (!scene->Attribute("name")) c.problem(path, "<Scene> lacks \"name\"");
     if (!needs(c, path, scene, "loop", true) || !needs(c, path, scene, "length", true)) return;
     const int length = scene->IntAttribute("length");
@@ -155,7 +166,8 @@ void checkAnimation(CheckContext& c, const Named& named) {
             if (key->IntAttribute("Type") != 0) continue;
             bool complete = true;
             for (int i = 0; i < 10; ++i) {
-                complete = needs(c, path, key, IMAGE_ATTRIBUTES[i], i >= 6) && complete;
+                // The game's reading above names a value that is no number or out of range.
+                complete = present(c, path, key, IMAGE_ATTRIBUTES[i]) && complete;
                 frame.values[i] = key->DoubleAttribute(IMAGE_ATTRIBUTES[i]);
             }
             if (complete) frames.push_back(frame);

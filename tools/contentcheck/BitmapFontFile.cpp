@@ -1,5 +1,7 @@
 #include "BitmapFontFile.h"
 
+#include "platform/ContentResolver.h"
+
 #include <tinyxml2.h>
 
 #include <fstream>
@@ -72,7 +74,11 @@ bool BitmapFontFile::load(const std::string& diskPath) {
     // Sound as far as the checker sees: the game's own reader takes the metrics.
     std::ifstream file(diskPath, std::ios::binary);
     const std::string xml((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (!metrics_.parse(xml, diskPath)) {
+    // Named as the game names it, so that its warnings read the same.
+    const std::string& base = contentResolver().baseFolder();
+    const bool inPack = diskPath.size() > base.size() + 1 && diskPath.compare(0, base.size(), base) == 0 &&
+                        diskPath[base.size()] == '/';
+    if (!metrics_.parse(xml, inPack ? diskPath.substr(base.size() + 1) : diskPath)) {
         error_ = "the game's font reader refuses it";
         return false;
     }
