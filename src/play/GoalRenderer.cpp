@@ -37,6 +37,11 @@ void GoalRenderer::onMouseMove(MouseEvent* event) {
     if (event) hoveredSlot_ = slotAt(event->x - getRect().x, event->y - getRect().y);
 }
 
+const GoalRenderer::Slot* GoalRenderer::pressedSlot(const MouseEvent& event) {
+    hoveredSlot_ = slotAt(event.x - getRect().x, event.y - getRect().y);
+    return slot(hoveredSlot_);
+}
+
 void GoalRenderer::onMouseLeave() { hoveredSlot_ = -1; }
 
 void GoalRenderer::setItemEnabled(PickUpTarget* item, bool enabled) {

@@ -51,6 +51,9 @@ public:
     // The last slot, in ascending order, whose rectangle holds the panel point; -1 for none.
     int slotAt(int x, int y) const;
     int hoveredSlot() const { return hoveredSlot_; }
+    // The slot under a press, which becomes the hovered one: a press can come
+    // with no move before it (a dialog closed over a pointer held still).
+    const Slot* pressedSlot(const MouseEvent& event);
     // Null for a slot the panel has not set.
     const Slot* slot(int index) const;
     bool isSceneFinished() const { return sceneGoal_.isCompleted(); }

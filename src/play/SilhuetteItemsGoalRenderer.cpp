@@ -157,7 +157,7 @@ void SilhuetteItemsGoalRenderer::draw(Graphics* g, ScreenBase* /*screen*/) {
 
 void SilhuetteItemsGoalRenderer::onMouseDown(MouseEvent* event) {
     if (!event || event->buttons != MouseEvent::BUTTON_LEFT) return;
-    const Slot* hovered = slot(hoveredSlot());
+    const Slot* hovered = pressedSlot(*event);
     if (!hovered) return;
     PickUpTarget* item = nullptr;
     for (const auto* column : {&left_, &right_})

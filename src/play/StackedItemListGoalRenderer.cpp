@@ -123,7 +123,7 @@ void StackedItemListGoalRenderer::draw(Graphics* g, ScreenBase* /*screen*/) {
 
 void StackedItemListGoalRenderer::onMouseDown(MouseEvent* event) {
     if (!event || event->buttons != MouseEvent::BUTTON_LEFT) return;
-    const Slot* hovered = slot(hoveredSlot());
+    const Slot* hovered = pressedSlot(*event);
     if (!hovered) return;
     PickUpTarget* item = nullptr;
     for (const auto& [id, entry] : entries_)

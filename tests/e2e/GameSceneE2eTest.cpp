@@ -10,11 +10,13 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <chrono>
 #include <map>
 #include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 // A scene played with real clicks through --script on the generated pack. The
@@ -347,6 +349,44 @@ TEST_F(GameSceneE2e, AClickOnAListedNameHintsAtThatItemOnceTheHintIsCharged) {
     EXPECT_EQ(valueOf(hints[0], "id"), wanted[2].id) << "the third row's item";
     EXPECT_EQ(valueOf(hints[1], "id"), wanted.back().id) << "the last name left";
     EXPECT_TRUE(linesWith(run.out, "event: miss ").empty()) << "a click on the list is no miss\n" << run.out;
+}
+
+// The same with real clicks from the desktop: the player's mouse on a row,
+// pressed again and again while the hint recharges and once it is charged.
+TEST_F(GameSceneE2e, ARealClickOnAListedNameGivesTheHintOnceItIsCharged) {
+    if (!xdotoolInstalled()) GTEST_SKIP() << "xdotool is not installed";
+    const std::vector<Target> wanted = targets("A01");
+    ASSERT_GE(wanted.size(), 6u);
+    // Long frames: the minute of recharge passes in a few seconds of any machine's time.
+    RunningSeekwise game({"--windowed", "--seed", "11", "--fixed-step", "200", "--verbose", "--scene", "A01"},
+                         {"APPDATA=" + appData.path(), "SDL_AUDIODRIVER=dummy"});
+    ASSERT_TRUE(game.started());
+    const std::string window = windowOf(game);
+    ASSERT_FALSE(window.empty()) << game.outputSoFar();
+    const auto waitFor = [&](const std::string& text, int seconds) {
+        for (int i = 0; i < seconds * 10; ++i) {
+            if (game.outputSoFar().find(text) != std::string::npos) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return false;
+    };
+    const auto click = [&](int x, int y) {
+        return runCommand("xdotool mousemove --window " + window + " " + std::to_string(x) + " " + std::to_string(y) +
+                          " click 1");
+    };
+    ASSERT_TRUE(waitFor("event: dialog id=100", 60)) << game.outputSoFar();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    ASSERT_EQ(click(532, 726), 0);
+    bool hinted = false;
+    for (int i = 0; i < 90 && !hinted; ++i) {
+        ASSERT_EQ(click(950, 305 + 28 * 2 + 14), 0);
+        hinted = waitFor("event: hint ", 1);
+    }
+    const std::string out = game.outputSoFar();
+    ASSERT_TRUE(hinted) << "a row click never gave the hint\n" << out;
+    const std::vector<std::string> hints = linesWith(out, "event: hint ");
+    EXPECT_EQ(valueOf(hints[0], "id"), wanted[2].id) << "the third row's item";
+    EXPECT_TRUE(linesWith(out, "event: miss ").empty()) << "a click on the list is no miss\n" << out;
 }
 
 // The pause hides the scene (the clock stands, so it must not be searched for
