@@ -12,6 +12,7 @@ class FullScreenControl;
 class GameState;
 class Graphics;
 class LabelManager;
+class LanguageControl;
 class ResourceManager;
 class SaveGame;
 class SoundSystem;
@@ -67,6 +68,8 @@ public:
     // options menu closes.
     // The window's full screen; null where there is no window to switch.
     virtual FullScreenControl* fullScreenControl() { return nullptr; }
+    // The spoken language; null where the texts cannot be exchanged.
+    virtual LanguageControl* languageControl() { return nullptr; }
     bool hintsEnabled() const { return hintsEnabled_; }
     void setHintsEnabled(bool on) { hintsEnabled_ = on; }
     int screenWidth() const { return screenWidth_; }

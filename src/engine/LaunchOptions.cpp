@@ -1,5 +1,7 @@
 #include "engine/LaunchOptions.h"
 
+#include "engine/Language.h"
+
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -62,6 +64,14 @@ bool parseLaunchOptions(int argc, const char* const* argv, LaunchOptions& option
                 return false;
             }
             options.mechanic = static_cast<int>(number);
+        } else if (arg == "--lang") {
+            const char* code = value("a language code");
+            if (!code) return false;
+            if (!Language::known(code)) {
+                error = std::string("--lang takes en, de or fr, not '") + code + "'";
+                return false;
+            }
+            options.language = code;
         } else if (arg == "--data") {
             const char* dir = value("a folder");
             if (!dir) return false;
@@ -132,6 +142,7 @@ std::string launchUsage(const char* program) {
            "  --version          show the version and exit\n"
            "  --data DIR         read content/ from DIR\n"
            "  --windowed         start in a window\n"
+           "  --lang CODE        speak en, de or fr, whatever the options or the desktop say\n"
            "  --fullscreen       start in full screen\n"
            "  --seed N           fixed random seed\n"
            "  --fixed-step MS    every frame advances the game clock by exactly MS\n"

@@ -23,6 +23,7 @@ struct LaunchOptions {
     std::string scene;            // one scene folder of content/scenes/ played on its own
     int mechanic = 0;             // 2..9 for that scene; 0: the catalogue's (or the stacked list)
     bool relax = false;           // that scene without a countdown
+    std::string language;         // --lang: en, de or fr over the player's and the desktop's choice
     bool showHelp = false;
     bool showVersion = false;
 };

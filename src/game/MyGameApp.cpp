@@ -5,6 +5,7 @@
 #include "engine/FileSaveGame.h"
 #include "engine/GameState.h"
 #include "engine/GenericEntry.h"
+#include "engine/Language.h"
 #include "game/ScreenBuilder.h"
 #include "anim/AnimationFile.h"
 #include "media/FontData.h"
@@ -35,9 +36,12 @@ constexpr const char* CONFIG_FILE = "content/config/config.xml";
 MyGameApp::MyGameApp(const LaunchOptions& options) : SDLGameApp(options) {
     EngineConfig& config = this->config();
     config.load(CONFIG_FILE);
-    if (!config.labelsFile().empty()) labelManager()->loadLabels(config.labelsFile());
     if (!config.windowCaption().empty()) setCaption(config.windowCaption());
     createSaveStore();
+    std::string stored;
+    if (const ExtensionEntry* extension = ExtensionEntry::in(saveStore()))
+        stored = extension->record(Settings::LANGUAGE_RECORD).value_or("");
+    loadLanguage(Language::choose(options.language, stored, Language::fromDesktop(std::getenv), config.language()));
     // The game cannot go on without its catalogue, whose reader has named the
     // file and the fault; the gallery and the input test screen need none.
     if (playsGame()) {
@@ -82,6 +86,26 @@ void MyGameApp::addSettingEntries(SaveGame& store) {
     store.addEntry(std::make_unique<GenericEntry<int>>(0), Settings::PLAY_TIME);
     store.addEntry(std::make_unique<ProfileContainer>(), ProfileContainer::KEY);
     store.addEntry(std::make_unique<ExtensionEntry>(), ExtensionEntry::KEY);
+}
+
+void MyGameApp::loadLanguage(const std::string& code) {
+    const std::string& configured = config().labelsFile();
+    if (configured.empty()) return;
+    language_ = code;
+    const bool asConfigured = code == config().language();
+    const std::string path = asConfigured ? configured : Language::labelsPath(configured, code);
+    if (!labelManager()->loadLabels(path) && !asConfigured) {
+        Log::warning(path + ": cannot be read; the texts of " + configured + " are shown");
+        labelManager()->loadLabels(configured);
+        language_ = config().language();
+    }
+    Log::diag() << "event: language code=" << language_;
+}
+
+void MyGameApp::setLanguage(const std::string& code) {
+    if (!Language::known(code)) return;
+    if (code != language_) loadLanguage(code);
+    if (ExtensionEntry* extension = ExtensionEntry::in(saveStore())) extension->setRecord(Settings::LANGUAGE_RECORD, code);
 }
 
 ProfileContainer* MyGameApp::profiles() const { return ProfileContainer::in(saveStore()); }

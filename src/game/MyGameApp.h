@@ -2,6 +2,7 @@
 
 #include "engine/FullScreenControl.h"
 #include "engine/GlobalEventManager.h"
+#include "engine/LanguageControl.h"
 #include "engine/PlayerSettings.h"
 #include "engine/SDLGameApp.h"
 #include "media/PicturePrefetch.h"
@@ -21,7 +22,7 @@ class ScreenBuilder;
 // window from the stored settings, shows the first screen the launch options
 // ask for, keeps the play time, mutes the sound while the window has no focus
 // and saves at exit.
-class MyGameApp : public SDLGameApp, public GlobalEventManager, public FullScreenControl {
+class MyGameApp : public SDLGameApp, public GlobalEventManager, public FullScreenControl, public LanguageControl {
 public:
     explicit MyGameApp(const LaunchOptions& options);
     ~MyGameApp() override;
@@ -45,6 +46,10 @@ public:
     void setFullScreen(bool on) override { SDLGameApp::setFullScreen(on); }
     bool isFullScreenMode() const override { return isFullScreen() || fullScreenLeftForFocus(); }
     GlobalEventManager& videoModeEvents() override { return *this; }
+    LanguageControl* languageControl() override { return this; }
+    std::string language() const override { return language_; }
+    // Reloads the labels and stores the choice in the save file's extension entry.
+    void setLanguage(const std::string& code) override;
 
     // The quit question, unless one is up already.
     void askToQuit();
@@ -69,6 +74,8 @@ private:
     // profiles' places in it are in play.
     bool playsGame() const { return !options().gallery && !options().sandbox; }
     void createSaveStore();
+    // Loads the labels of the language; the configured file when that one cannot be read.
+    void loadLanguage(const std::string& code);
     std::vector<PicturePrefetch::Wanted> startupPictures() const;
     int intSetting(const char* key) const;
     char charSetting(const char* key) const;
@@ -78,6 +85,7 @@ private:
     // test screen. Outlives the screen builder, which is its factory.
     std::unique_ptr<SceneCatalogue> catalogue_;
     std::unique_ptr<ScreenBuilder> screens_;
+    std::string language_;
     // The launch option's full screen is not the player's choice to keep.
     bool applyingLaunchMode_ = false;
     bool quitDialogOpen_ = false;

@@ -10,6 +10,9 @@
 #include "media/Graphics.h"
 #include "media/Texture.h"
 #include "platform/Layout.h"
+#include "platform/Log.h"
+
+#include <algorithm>
 
 MessageDialogSimple::MessageDialogSimple(const DialogParams& params, MessageDialogSimpleListener* listener,
                                          int dialogId)
@@ -17,6 +20,16 @@ MessageDialogSimple::MessageDialogSimple(const DialogParams& params, MessageDial
       player_(std::make_unique<AnimationPlayer>(this)), listener_(listener), dialogId_(dialogId) {
     if (!params_.openAnimation.empty()) player_->load(OPEN_ANIMATION_ID, params_.openAnimation);
     if (!params_.closeAnimation.empty()) player_->load(CLOSE_ANIMATION_ID, params_.closeAnimation);
+    if (Log::verbose()) {
+        // What the player reads, whichever language it is in; blanks as "_".
+        auto word = [](std::string text) {
+            std::replace(text.begin(), text.end(), ' ', '_');
+            std::replace(text.begin(), text.end(), '\n', '_');
+            return text.empty() ? std::string("-") : text;
+        };
+        Log::diag() << "event: dialog-text id=" << dialogId_ << " title=" << word(params_.title)
+                    << " text=" << word(params_.message);
+    }
 }
 
 MessageDialogSimple::~MessageDialogSimple() = default;

@@ -3,6 +3,8 @@
 #include "engine/GameApp.h"
 #include "engine/GenericEntry.h"
 #include "engine/GlobalEventManager.h"
+#include "engine/Language.h"
+#include "engine/LanguageControl.h"
 #include "engine/PlayerSettings.h"
 #include "engine/FullScreenControl.h"
 #include "engine/SaveGame.h"
@@ -10,7 +12,12 @@
 #include "gui/CustomSlider.h"
 #include "gui/ImageWidget.h"
 #include "gui/SimpleImageButton.h"
+#include "gui/SimpleTextButton.h"
+#include "gui/TextLabel.h"
+#include "media/AngelFont.h"
 #include "media/Graphics.h"
+#include "media/LabelManager.h"
+#include "platform/Log.h"
 #include "media/ResourceHandles.h"
 #include "media/ResourceManager.h"
 #include "media/SoundSystem.h"
@@ -103,6 +110,36 @@ void OptionsMenu::buildControls() {
     hints_ = menu_->addControl(box(HINTS_ID, 250, !hintsSetting_ || hintsSetting_->getValue() != 0));
     sound_ = menu_->addControl(slider(SOUND_ID, 93, soundVolume_));
     music_ = menu_->addControl(slider(MUSIC_ID, 156, musicVolume_));
+    buildLanguageRow(at);
+}
+
+void OptionsMenu::buildLanguageRow(const WidgetRect& at) {
+    LanguageControl* control = game_.languageControl();
+    if (!control) return;
+    if (languagePicked_.empty()) languagePicked_ = control->language();
+    // The lettering of the other captions, over nothing.
+    Font* font = Res::FONT_ITEM_NORMAL_LIST.get();
+    const std::string caption = game_.labelManager() ? game_.labelManager()->getLabel("OPTIONS_LANGUAGE") : "";
+    auto label = std::make_unique<TextLabel>(font, caption, 0, Color(255, 255, 255, 255), Color(0, 0, 0, 0));
+    label->setBounds(at.x + 36, at.y + 280, 110, 22);
+    languageCaption_ = menu_->addControl(std::move(label));
+    auto button = std::make_unique<SimpleTextButton>(this, font, Language::nativeName(languagePicked_), LANGUAGE_ID);
+    button->setBounds(at.x + 150, at.y + 278, 128, 26);
+    button->setBackgroundColours(Color(22, 52, 64, 255), Color(14, 34, 42, 255), Color(40, 92, 108, 255));
+    button->setTextColours(Color(255, 236, 190, 255), Color::white(), Color::white());
+    button->setSounds(Res::SFX_SUB_MENU_CLICK, Res::SFX_SUB_MENU_HOVER);
+    language_ = menu_->addControl(std::move(button));
+}
+
+void OptionsMenu::pickNextLanguage() {
+    languagePicked_ = Language::next(languagePicked_);
+    if (language_) language_->setText(Language::nativeName(languagePicked_));
+    Log::diag() << "event: language-pick code=" << languagePicked_;
+}
+
+void OptionsMenu::applyLanguage() {
+    LanguageControl* control = game_.languageControl();
+    if (control && !languagePicked_.empty() && languagePicked_ != control->language()) control->setLanguage(languagePicked_);
 }
 
 void OptionsMenu::onSliderChanged(int sliderId, float value) {
@@ -130,6 +167,7 @@ void OptionsMenu::onButtonEvent(int buttonId, int event) {
     if (event != BTN_EVENT_UP) return;
     if (buttonId == CREDITS_ID) game_.showScreen(std::make_unique<Credits>(Credits::FROM_OPTIONS));
     else if (buttonId == OK_ID) menu_->close(CLOSED_ACTION);
+    else if (buttonId == LANGUAGE_ID) pickNextLanguage();
 }
 
 void OptionsMenu::onGlobalEvent(int type, int /*argument*/) {
@@ -151,6 +189,7 @@ void OptionsMenu::onHidden(int /*action*/) {
         if (window_) window_->setFullScreen(fullScreenPicked_);
     }
     game_.setHintsEnabled(hints);
+    applyLanguage();
     // What the player chose survives a crash from here on.
     if (game_.saveStore()) game_.saveStore()->save();
 }

@@ -9,6 +9,7 @@
 #include "media/WidgetRect.h"
 
 #include <memory>
+#include <string>
 
 template <typename T>
 class GenericEntry;
@@ -18,6 +19,8 @@ class FullScreenControl;
 class GlobalEventManager;
 class OverlayMenu;
 class SimpleImageButton;
+class SimpleTextButton;
+class TextLabel;
 
 // Sound and music volume, full screen, hints, and the way to the credits,
 // over whatever screen opened it. The volumes apply while the knob moves;
@@ -40,6 +43,7 @@ public:
     static constexpr int HINTS_ID = 1;
     static constexpr int SOUND_ID = 1;
     static constexpr int MUSIC_ID = 0;
+    static constexpr int LANGUAGE_ID = 2;
 
     // Finds the four settings in app's store; hears full-screen switches when
     // app is also the game's event manager.
@@ -63,11 +67,19 @@ public:
     CustomSlider* slider(int id) const { return id == SOUND_ID ? sound_ : music_; }
     CustomCheckBox* checkBox(int id) const { return id == HINTS_ID ? hints_ : fullScreen_; }
     SimpleImageButton* button(int id) const { return id == OK_ID ? ok_ : credits_; }
+    SimpleTextButton* languageButton() const { return language_; }
+    // The language the menu will switch to when it closes.
+    const std::string& languagePicked() const { return languagePicked_; }
     // The panel's corner in the 1024 x 768 layout.
     static WidgetRect panel();
 
 private:
     void buildControls();
+    // The language row: a caption and a button that steps through the
+    // languages; the pick applies when the menu closes.
+    void buildLanguageRow(const WidgetRect& at);
+    void pickNextLanguage();
+    void applyLanguage();
 
     GameApp& game_;
     GenericEntry<int>* soundVolume_ = nullptr;
@@ -88,4 +100,7 @@ private:
     FullScreenControl* window_ = nullptr;
     GlobalEventManager* events_ = nullptr;
     int listenerId_ = -1;
+    TextLabel* languageCaption_ = nullptr;
+    SimpleTextButton* language_ = nullptr;
+    std::string languagePicked_;
 };
