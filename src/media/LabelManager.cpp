@@ -7,6 +7,8 @@
 
 #include <tinyxml2.h>
 
+#include <cctype>
+
 bool LabelManager::loadLabels(const std::string& path) {
     labels_.clear();
     tinyxml2::XMLDocument document;
@@ -64,3 +66,20 @@ std::string LabelManager::getLabel(const std::string& key) const {
 }
 
 void LabelManager::setLabel(const std::string& key, const std::string& text) { labels_[key] = text; }
+
+std::string LabelManager::itemKey(const std::string& name) {
+    std::string key = "ITEM_";
+    const std::size_t head = key.size();
+    for (char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 128 && std::isalnum(byte)) key += static_cast<char>(std::toupper(byte));
+        else if (key.size() > head && key.back() != '_') key += '_';
+    }
+    while (key.size() > head && key.back() == '_') key.pop_back();
+    return key;
+}
+
+std::string LabelManager::itemName(const std::string& name) const {
+    const auto found = labels_.find(itemKey(name));
+    return found != labels_.end() ? found->second : name;
+}

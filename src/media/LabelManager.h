@@ -28,6 +28,14 @@ public:
     void setLabel(const std::string& key, const std::string& text);
     const std::map<std::string, std::string>& labels() const { return labels_; }
 
+    // Item names: the scene files name items in English, and a labels file
+    // may give them another name under "ITEM_" and the name's letters and
+    // digits, upper case, words joined by "_" ("ALARM CLOCK": ITEM_ALARM_CLOCK).
+    static std::string itemKey(const std::string& name);
+    // The name the player reads: the label when the file has one, else the
+    // scene file's own.
+    std::string itemName(const std::string& name) const;
+
 private:
     bool read(const tinyxml2::XMLElement& root, const std::string& name);
 

@@ -184,8 +184,8 @@ void GameScene::buildNewGoals() {
     for (const GoalPlan::PickUp& single : plan.singles()) kept.push_back(single.itemId);
     for (const MultiPartPiece& piece : pieces) kept.push_back(piece.itemId);
     progress_.startAfresh(kept);
-    goals().addGoal(plan.buildTree(
-        [this](int id) { return dynamic_cast<CollectableItem*>(objects().findById(id)); }, this));
+    nameGoals(goals().addGoal(plan.buildTree(
+        [this](int id) { return dynamic_cast<CollectableItem*>(objects().findById(id)); }, this)));
 }
 
 bool GameScene::rebuildGoals(const SceneState& state) {
@@ -203,8 +203,8 @@ bool GameScene::rebuildGoals(const SceneState& state) {
     if (!usable) return false;
     const GoalPlan plan = GoalPlan::forSaved(singles, pieces);
     setItemsToFind(plan.targetCount());
-    goals().addGoal(plan.buildTree(
-        [this](int id) { return dynamic_cast<CollectableItem*>(objects().findById(id)); }, this));
+    nameGoals(goals().addGoal(plan.buildTree(
+        [this](int id) { return dynamic_cast<CollectableItem*>(objects().findById(id)); }, this)));
     rules_.restore(state.score, state.misses, state.hintsUsed);
     restoredElapsed_ = std::max(0, state.timerValue);
     // Found items are found again, counted but not scored.
@@ -219,6 +219,13 @@ bool GameScene::rebuildGoals(const SceneState& state) {
         restoring_ = false;
     }
     return true;
+}
+
+void GameScene::nameGoals(Goal* goal) {
+    GameApp* app = screen() ? screen()->app() : nullptr;
+    if (!goal || !app || !app->labelManager()) return;
+    if (auto* pickUp = dynamic_cast<ItemPickUpGoal*>(goal)) pickUp->setName(app->labelManager()->itemName(pickUp->item()->targetName()));
+    for (const auto& child : goal->children()) nameGoals(child.get());
 }
 
 std::vector<ItemPickUpGoal*> GameScene::askedGoals() const {

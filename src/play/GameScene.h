@@ -16,6 +16,7 @@
 class AnimationPlayer;
 class CollectableItem;
 class GameApp;
+class Goal;
 class GoalRenderer;
 class HintButton;
 class HintRenderer;
@@ -145,6 +146,8 @@ private:
     void buildNewGoals();
     // False when no saved id names an item of this scene.
     bool rebuildGoals(const SceneState& state);
+    // The goals take the item names of the spoken language; the scene file names them in English.
+    void nameGoals(Goal* goal);
     void setItemsToFind(int count);
     void showMessageDialog(const std::string& labelKey, int id);
     void showDoctorDialog(const std::string& labelKey, int id);

@@ -248,6 +248,12 @@ TEST(MissingLetter, OneInnerLetterBlanked) {
         {"x    y", {0, 1, 2}, "x    y"},  // spaces only inside
         {"old key", {2, 3}, "old _ey"},   // the space is drawn first, then a letter
         {"teapot", {3}, "teap_t"},
+        {"YO-YO", {1, 0}, "Y_-YO"},                       // a hyphen is no letter: drawn past
+        {"CL\xC9", {0}, "C_\xC9"},                       // CLÉ: the accented last letter stays
+        {"TH\xC9I\xC8RE", {1, 3}, "TH_I\xC8RE"},         // THÉIÈRE: an accented letter is one letter
+        {"\xC9P\xC9" "E", {1}, "\xC9P_E"},                   // ÉPÉE: first and last stay
+        {"B\xC4R", {0}, "B_R"},                          // BÄR
+        {"A\xD7" "B", {0, 1}, "A\xD7" "B"},                    // the multiplication sign is no letter
     };
     for (const Case& c : cases) {
         std::size_t next = 0;
