@@ -18,6 +18,8 @@ struct CopiedFile {
 const CopiedFile COPIED[] = {
     {"config/config.xml", "content/config/config.xml"},
     {"labels/labels_en.xml", "content/config/labels_en.xml"},
+    {"labels/labels_de.xml", "content/config/labels_de.xml"},
+    {"labels/labels_fr.xml", "content/config/labels_fr.xml"},
     {"config/SceneMusicDefinitions.xml", "content/scenes/SceneMusicDefinitions.xml"},
 };
 
