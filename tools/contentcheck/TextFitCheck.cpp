@@ -3,6 +3,7 @@
 #include "BitmapFontFile.h"
 #include "Check.h"
 #include "engine/EngineConfig.h"
+#include "engine/Language.h"
 #include "media/LabelKeys.h"
 #include "media/LabelManager.h"
 #include "media/ResourceTables.h"
@@ -86,6 +87,8 @@ const std::vector<TextBox>& boxes() {
           "STATISTICS_LABEL_PROBLEMSOLVING"},
          "content/fonts/ItemsFont.fnt", 220, 0, false, "", ": 99999"},
         {"the name input (360 wide)", {"DIALOG_NAME_INPUT"}, "content/fonts/NameInput.fnt", 360, 0, false, "", "", 15},
+        {"the options menu's language caption (110 wide)", {"OPTIONS_LANGUAGE"}, "content/fonts/DialogWindow.fnt", 110,
+         0, false},
     };
     return table;
 }
@@ -167,9 +170,9 @@ void checkText(CheckContext& context, const std::string& labelsPath, const TextB
                                         std::to_string(height) + " px, " + std::to_string(box.height) + " fit");
 }
 
-// The item list draws each collectable item's name in upper case, in the
-// item font, right-aligned in its row less 12 pixels.
-void checkItemNames(CheckContext& context, const FontData& font) {
+// The item list draws each item's name in upper case, in the item font,
+// right-aligned in its row less 12 pixels.
+int itemTextWidth(CheckContext& context) {
     int rowWidth = 145;
     for (const ResourceRow& row : resourceRows())
         if (std::string(row.id) == "GAMEGUI_ITEM_BG")
@@ -177,7 +180,39 @@ void checkItemNames(CheckContext& context, const FontData& font) {
                 rowWidth = picture->w;
                 SDL_FreeSurface(picture);
             }
-    const int textWidth = rowWidth - 12;
+    return rowWidth - 12;
+}
+
+void checkItemName(CheckContext& context, const FontData& font, int textWidth, const std::string& where,
+                   const std::string& subject, const std::string& name) {
+    std::string shown = name;
+    for (char& c : shown) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (char c : shown)
+        if (!font.hasGlyph(static_cast<unsigned char>(c))) {
+            context.problem(where, subject + " \"" + shown + "\": byte " + std::to_string(static_cast<unsigned char>(c)) +
+                                       " has no glyph in the item font content/fonts/ItemsFont.fnt");
+            return;
+        }
+    const int width = font.textWidth(shown);
+    if (width > textWidth)
+        context.problem(where, subject + " \"" + shown + "\" is " + std::to_string(width) +
+                                   " px wide, the item list row fits " + std::to_string(textWidth));
+}
+
+// Every item name a labels file gives ("ITEM_..."), whether or not a scene
+// asks for that item today.
+void checkTranslatedItemNames(CheckContext& context, const FontData& font, const LabelManager& labels,
+                              const std::string& labelsPath) {
+    const int textWidth = itemTextWidth(context);
+    for (const auto& [key, text] : labels.labels())
+        if (key.starts_with("ITEM_"))
+            checkItemName(context, font, textWidth, labelsPath, "label " + key + " in the item list", text);
+}
+
+// The names the scene files give their collectable items, as the configured
+// language shows them.
+void checkItemNames(CheckContext& context, const FontData& font, const LabelManager& labels, const std::string& labelsPath) {
+    const int textWidth = itemTextWidth(context);
     const std::string scenes = context.find("content/scenes");
     if (scenes.empty()) return;
     std::vector<std::filesystem::path> folders;
@@ -197,26 +232,27 @@ void checkItemNames(CheckContext& context, const FontData& font) {
             const int classKey = typeId == 50 ? 50 : typeId == 13 ? 1 : typeId == 51 ? 51 : item->IntAttribute("type", 0);
             const char* name = item->Attribute("name");
             if (classKey != 1 || !name) continue;
-            std::string shown = name;
-            for (char& c : shown) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-            for (char c : shown)
-                if (!font.hasGlyph(static_cast<unsigned char>(c))) {
-                    context.problem(path, "item \"" + shown + "\": a byte has no glyph in the item font");
-                    break;
-                }
-            const int width = font.textWidth(shown);
-            if (width > textWidth)
-                context.problem(path, "item \"" + shown + "\" is " + std::to_string(width) + " px wide, the item list row fits " +
-                                          std::to_string(textWidth));
+            const std::string key = LabelManager::itemKey(name);
+            // A name from the labels is the labels file's to fix, checked with it.
+            if (!labels.hasLabel(key)) checkItemName(context, font, textWidth, path, "item", name);
         }
     }
+    checkTranslatedItemNames(context, font, labels, labelsPath);
 }
 
-void checkLabels(CheckContext& context) {
+// Every language's labels file, the configured one first: the configured
+// language's is the configured file itself, the others sit beside it.
+std::vector<std::string> labelsFiles() {
     EngineConfig config;
-    if (context.find("content/config/config.xml").empty() || !config.load("content/config/config.xml")) return;
-    const std::string labelsPath = config.labelsFile();
-    if (context.find(labelsPath).empty()) return;  // reported with the configuration
+    if (!config.load("content/config/config.xml") || config.labelsFile().empty()) return {};
+    std::vector<std::string> files{config.labelsFile()};
+    for (const char* code : Language::CODES)
+        if (code != config.language()) files.push_back(Language::labelsPath(config.labelsFile(), code));
+    return files;
+}
+
+void checkLabels(CheckContext& context, const std::string& labelsPath) {
+    if (context.find(labelsPath).empty()) return;  // reported with the configuration or the languages
     LabelManager labels;
     labels.loadLabels(labelsPath);
     std::map<std::string, std::unique_ptr<BitmapFontFile>> fonts;
@@ -236,11 +272,22 @@ void checkLabels(CheckContext& context) {
 }
 
 const RegisterCheck registration("text fit", 40, [](CheckContext& context) {
-    checkLabels(context);
+    const std::vector<std::string> files =
+        context.find("content/config/config.xml").empty() ? std::vector<std::string>{} : labelsFiles();
+    for (const std::string& file : files) checkLabels(context, file);
     checkSamples(context);
     BitmapFontFile items;
     const std::string itemsFont = context.find("content/fonts/ItemsFont.fnt");
-    if (!itemsFont.empty() && items.load(itemsFont)) checkItemNames(context, items.metrics());
+    if (itemsFont.empty() || !items.load(itemsFont)) return;
+    // The scenes' names in the configured language; each other language's own names.
+    for (std::size_t i = 0; i < std::max<std::size_t>(files.size(), 1); ++i) {
+        LabelManager labels;
+        const std::string file = i < files.size() ? files[i] : "";
+        if (!file.empty() && !context.find(file).empty()) labels.loadLabels(file);
+        else if (i > 0) continue;
+        if (i == 0) checkItemNames(context, items.metrics(), labels, file);
+        else checkTranslatedItemNames(context, items.metrics(), labels, file);
+    }
 });
 
 }  // namespace
