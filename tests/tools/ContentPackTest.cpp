@@ -137,6 +137,69 @@ TEST(ContentPack, CheckerNamesEachDamage) {
     }
 }
 
+// Each language's labels file is checked on its own terms: every key of the
+// configured file translated, every item a scene asks for named, every text
+// in its box and every character in its font, each fault named with the file
+// of its language and the key.
+TEST(ContentPack, CheckerNamesEachLanguagesFaults) {
+    constexpr const char* GERMAN = "content/config/labels_de.xml";
+    constexpr const char* FRENCH = "content/config/labels_fr.xml";
+    const auto teapotScene = [](const std::string& base) {
+        replacePackFile(base + "/content/scenes/zz_test/Scene.xml", "<Scene><Item name=\"TEAPOT\" type=\"1\"/></Scene>");
+    };
+    const Damage cases[] = {
+        {"a key missing from a language",
+         [](const std::string& base) { replaceText(packFile(base, GERMAN), "<Label STORY_03=", "<Removed OTHER="); },
+         "content/config/labels_de.xml: language de: label STORY_03 is not translated (missing)"},
+        {"a sentence left as the configured file has it",
+         [](const std::string& base) {
+             replaceText(packFile(base, FRENCH), "MESSAGE_QUIT=\"", "MESSAGE_QUIT=\"Do you really want to leave Seekwise?\" X=\"");
+         },
+         "content/config/labels_fr.xml: language fr: label MESSAGE_QUIT is not translated (the same text"},
+        {"an item a scene asks for without a name in a language",
+         [&](const std::string& base) {
+             teapotScene(base);
+             replaceText(packFile(base, FRENCH), "<Label ITEM_TEAPOT=", "<Removed OTHER=");
+         },
+         "content/config/labels_fr.xml: language fr: item \"TEAPOT\" is not translated (no ITEM_TEAPOT)"},
+        {"an item name too short to miss a letter",
+         [](const std::string& base) { replaceText(packFile(base, GERMAN), "ITEM_EGG=\"H\xDCHNEREI", "ITEM_EGG=\"EI"); },
+         "content/config/labels_de.xml: language de: label ITEM_EGG \"EI\" has no letter between its first and last"},
+        {"a language's labels file missing",
+         [](const std::string& base) { fs::remove(packFile(base, FRENCH)); },
+         "content/config/labels_fr.xml: language fr: labels file is missing"},
+        {"a character a font lacks",
+         [](const std::string& base) { replaceText(packFile(base, GERMAN), "WELCOME=\"", "WELCOME=\"\x92"); },
+         "content/config/labels_de.xml: label WELCOME in the main menu's welcome line (164 wide): byte 146 has no glyph "
+         "in content/fonts/ItemsFont.fnt"},
+        {"an item name with a character the item font lacks",
+         [](const std::string& base) { replaceText(packFile(base, GERMAN), "ITEM_TEAPOT=\"", "ITEM_TEAPOT=\"\x92"); },
+         "content/config/labels_de.xml: label ITEM_TEAPOT in the item list \"\x92TEEKANNE\": byte 146 has no glyph in "
+         "the item font"},
+        {"a text too long for its box",
+         [](const std::string& base) {
+             replaceText(packFile(base, GERMAN), "DIALOG_TIME_EXPIRED=\"",
+                         "DIALOG_TIME_EXPIRED=\"Die Uhr ist abgelaufen und diese Szene ist vorbei, also schauen wir jetzt "
+                         "zusammen nach, was Sie alles gefunden haben. ");
+         },
+         "content/config/labels_de.xml: label DIALOG_TIME_EXPIRED in the message dialog (330 x 50): "},
+        {"an item name too wide for the item list",
+         [](const std::string& base) {
+             replaceText(packFile(base, FRENCH), "ITEM_TEAPOT=\"", "ITEM_TEAPOT=\"GRANDE PORCELAINE ");
+         },
+         "content/config/labels_fr.xml: label ITEM_TEAPOT in the item list \"GRANDE PORCELAINE TH"},
+    };
+    for (const Damage& damage : cases) {
+        SCOPED_TRACE(damage.name);
+        TempDir dir;
+        const std::string base = linkedCopy(dir);
+        damage.apply(base);
+        const ToolRun result = contentcheck(base, dir, base + "/named");
+        EXPECT_EQ(result.exitCode, 1) << result.out;
+        EXPECT_NE(result.out.find(damage.expected), std::string::npos) << result.out;
+    }
+}
+
 namespace {
 
 // Every file of a pack by its path; folder letter case may differ between

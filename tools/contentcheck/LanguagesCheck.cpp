@@ -67,6 +67,11 @@ void checkLanguage(CheckContext& context, const std::string& code, const std::st
         else if (isSentence(text) && labels.getLabel(key) == text)
             context.problem(path, language + "label " + key + " is not translated (the same text as the reference)");
     }
+    // The missing-letter list blanks a letter between the first and the last.
+    for (const auto& [key, text] : labels.labels())
+        if (key.starts_with("ITEM_") && text.size() < 3)
+            context.problem(path, language + "label " + key + " \"" + text +
+                                      "\" has no letter between its first and last for the missing-letter list");
     for (const std::string& name : items)
         if (!labels.hasLabel(LabelManager::itemKey(name)))
             context.problem(path, language + "item \"" + name + "\" is not translated (no " + LabelManager::itemKey(name) + ")");
