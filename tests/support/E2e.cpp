@@ -29,7 +29,14 @@ RunningSeekwise::RunningSeekwise(const std::vector<std::string>& args, const std
     argp.push_back(nullptr);
 
     std::vector<std::string> env;
-    for (char** e = environ; *e; ++e) env.emplace_back(*e);
+    // A variable the test sets replaces the inherited one: getenv finds the first.
+    const auto nameOf = [](const std::string& entry) { return entry.substr(0, entry.find('=')); };
+    for (char** e = environ; *e; ++e) {
+        const std::string entry = *e;
+        if (std::none_of(environment.begin(), environment.end(),
+                         [&](const std::string& set) { return nameOf(set) == nameOf(entry); }))
+            env.push_back(entry);
+    }
     env.insert(env.end(), environment.begin(), environment.end());
     std::vector<char*> envp;
     for (auto& e : env) envp.push_back(e.data());

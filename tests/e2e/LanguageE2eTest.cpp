@@ -1,0 +1,172 @@
+// The game speaks the desktop's language, and the language the player picks
+// in the options from the next screen on: read back from the event lines,
+// which carry the texts the player reads, against the pack's labels files.
+#include "support/E2e.h"
+#include "support/MenuLayout.h"
+#include "support/SaveFileBytes.h"
+#include "support/SavedPlayer.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <map>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace {
+
+// One language's labels as the pack has them, blanks written "_" as the event lines write them.
+std::map<std::string, std::string> eventLabels(const std::string& code) {
+    const std::string xml = readFile(std::string(SEEKWISE_BUILD_DIR) + "/content/config/labels_" + code + ".xml");
+    std::map<std::string, std::string> labels;
+    const std::regex label(R"(<Label ([A-Z0-9_]+)="([^"]*)\")");
+    for (auto it = std::sregex_iterator(xml.begin(), xml.end(), label); it != std::sregex_iterator(); ++it) {
+        std::string text = (*it)[2];
+        for (char& c : text)
+            if (c == ' ') c = '_';
+        labels[(*it)[1]] = text;
+    }
+    return labels;
+}
+
+// The first value of `name=` on the first line that starts with `head`, or "".
+std::string field(const std::string& out, const std::string& head, const std::string& name, std::size_t from = 0) {
+    const std::size_t line = out.find(head, from);
+    if (line == std::string::npos) return "";
+    const std::size_t end = out.find('\n', line);
+    const std::string text = out.substr(line, end - line);
+    const std::size_t at = text.find(" " + name + "=");
+    if (at == std::string::npos) return "";
+    const std::size_t start = at + name.size() + 2;
+    // A text runs to the end of the line; other values to the next blank.
+    if (name == "text") return text.substr(start);
+    return text.substr(start, text.find(' ', start) - start);
+}
+
+// The English item name of the scene file, as the scene's targets line writes it, to its label key.
+std::string itemKey(std::string eventName) {
+    for (char& c : eventName)
+        if (c == '-') c = '_';
+    return "ITEM_" + eventName;
+}
+
+// What the missing-letter panel may show for a name: one inner letter blanked.
+bool blanksOneInnerLetter(const std::string& shown, const std::string& name) {
+    if (shown.size() != name.size() || shown.size() < 3) return false;
+    int blanked = 0;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        if (shown[i] == name[i]) continue;
+        if (shown[i] != '_' || i == 0 || i + 1 == name.size() || name[i] == '_') return false;
+        ++blanked;
+    }
+    return blanked == 1;
+}
+
+// A save file from before the extension entry: one player, Ann, windowed.
+std::string saveOfAnn() {
+    SaveFileWriter w;
+    w.i32(10).raw("LSTD_BW001").u8(0).u8(1).i32(100).i32(0);
+    w.i32(1).i32(0);
+    w.raw(std::string("Ann") + std::string(12, '\0')).i32(0).i32(1).u8(0);
+    w.i32(0).i32(-1).u8(0).u8(0).u8(0);
+    for (int i = 0; i < 12; ++i) w.i32(i == 1 ? 120 : 0);  // memory 120
+    w.i32(0).i32(0).i32(0).i32(300000).i32(0).u8(0).i32(0).i32(0).i32(0);
+    w.i32(100);
+    return w.bytes;
+}
+
+// The extension entry's language record, or "" when the file has none.
+std::string languageRecord(const std::string& save) {
+    const std::size_t at = save.find("LANG");
+    if (at == std::string::npos || at + 8 > save.size()) return "";
+    const auto length = static_cast<std::size_t>(SaveFileReader(save.substr(at + 4, 4)).i32());
+    return save.substr(at + 8, length);
+}
+
+class LanguageE2e : public ::testing::TestWithParam<const char*> {
+protected:
+    RunResult play(const std::vector<std::string>& extra, const std::string& script, const std::string& locale) {
+        std::vector<std::string> args = {"--seed", "7", "--fixed-step", "20", "--verbose", "--windowed", "--script",
+                                         scripts.write("script.txt", script)};
+        args.insert(args.end(), extra.begin(), extra.end());
+        return runSeekwise(args, {"APPDATA=" + appData.path(), "SDL_AUDIODRIVER=dummy", "LC_ALL=", "LC_MESSAGES=",
+                                  "LANG=" + locale},
+                           300);
+    }
+    TempDir appData;
+    TempDir scripts;
+};
+
+}  // namespace
+
+// A missing-letter scene on its own: the list names the scene's own targets in
+// the desktop's language with one letter blanked, the tutorial and the quit
+// question are that language's.
+TEST_P(LanguageE2e, TheDesktopsLanguageSpeaksInTheGoalPanelAndTheDialogs) {
+    const std::string code = GetParam();
+    const auto labels = eventLabels(code);
+    ASSERT_TRUE(labels.count("ITEM_TEAPOT")) << code;
+    const std::string script = "wait 3000\nclick 531 725\nwait 1500\n" + quitAndConfirm();
+    const RunResult run = play({"--scene", "A01", "--mechanic", "4"}, script, code + (code == "de" ? "_DE.UTF-8" : "_FR.UTF-8"));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("event: language code=" + code + "\n"), std::string::npos) << run.out;
+
+    // Every target: the same items as in English, named from the labels.
+    const std::string targets = field(run.out, "event: scene ", "targets");
+    ASSERT_FALSE(targets.empty()) << run.out;
+    int rows = 0;
+    const std::regex target("(\\d+):([A-Z0-9_-]+)");
+    for (auto it = std::sregex_iterator(targets.begin(), targets.end(), target);
+         it != std::sregex_iterator(); ++it, ++rows) {
+        const std::string key = itemKey((*it)[2]);
+        ASSERT_TRUE(labels.count(key)) << key;
+        const std::string shown = field(run.out, "event: list-name id=" + std::string((*it)[1]) + " ", "text");
+        EXPECT_TRUE(blanksOneInnerLetter(shown, labels.at(key))) << key << ": " << shown << " for " << labels.at(key);
+    }
+    EXPECT_GE(rows, 10);
+
+    EXPECT_EQ(field(run.out, "event: dialog-text id=100 ", "text"), labels.at("TUTORIAL_MISSING_LETTER")) << run.out;
+    EXPECT_EQ(field(run.out, "event: dialog-text id=-1 ", "text"), labels.at("MESSAGE_QUIT")) << run.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(GermanAndFrench, LanguageE2e, ::testing::Values("de", "fr"));
+
+// A save file from before languages: the desktop's German speaks on the main
+// menu; the options switch to French, the main menu and the quit question
+// speak French once the options close, the pick is in the save file with the
+// player kept, and it outranks the desktop at the next start.
+TEST_F(LanguageE2e, PickingALanguageInTheOptionsSpeaksFromTheNextScreenAndIsSaved) {
+    appData.write("Seekwise/settings.sav", saveOfAnn());
+    const MenuLayout layout = MenuLayout::ofPack();
+    const std::string languageButton = MenuLayout::at(layout.x + 150 + 64, layout.optionsY + 278 + 13);
+    const std::string ok = MenuLayout::at(layout.x + 87 + 93, layout.optionsY + 353 + 20);
+    const std::string script = "wait 4200\nmove 260 200\nwait 300\nmove 700 600\nwait 300\nclick 717 752\nwait 1500\nclick " +
+                               languageButton + "\nwait 300\nclick " + ok + "\nwait 1500\nmove 260 200\nwait 300\n" +
+                               quitAndConfirm();
+    const RunResult run = play({}, script, "de_DE.UTF-8");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto german = eventLabels("de"), french = eventLabels("fr");
+
+    const std::size_t picked = run.out.find("event: language-pick code=fr");
+    ASSERT_NE(picked, std::string::npos) << run.out;
+    const std::size_t switched = run.out.find("event: language code=fr", picked);
+    ASSERT_NE(switched, std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("event: language code=de"), run.out.find("event: language code="));
+    // Before the pick German, after the options French; the same figure both times.
+    EXPECT_EQ(field(run.out, "event: branch-tip branch=0 ", "text"), german.at("STATISTICS_LABEL_MEMORY") + ":_120");
+    EXPECT_EQ(field(run.out, "event: branch-tip branch=0 ", "text", switched), french.at("STATISTICS_LABEL_MEMORY") + ":_120");
+    EXPECT_EQ(field(run.out, "event: dialog-text id=-1 ", "text", switched), french.at("MESSAGE_QUIT"));
+
+    const std::string save = readFile(appData.path() + "/Seekwise/settings.sav");
+    EXPECT_EQ(languageRecord(save), "fr");
+    EXPECT_EQ(readSavedPlayer(save).name, "Ann");
+
+    const RunResult again = play({"--frames", "20"}, "", "de_DE.UTF-8");
+    EXPECT_NE(again.out.find("event: language code=fr\n"), std::string::npos) << again.out;
+    // --lang outranks the stored pick for a run, and is not stored.
+    const RunResult forced = play({"--frames", "20", "--lang", "de"}, "", "fr_FR.UTF-8");
+    EXPECT_NE(forced.out.find("event: language code=de\n"), std::string::npos) << forced.out;
+    EXPECT_EQ(languageRecord(readFile(appData.path() + "/Seekwise/settings.sav")), "fr");
+}
