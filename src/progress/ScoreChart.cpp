@@ -3,17 +3,16 @@
 #include "platform/PlayDate.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace {
 
+// 1, 2 or 4 times a power of ten, from 100: the quarter lines fall on whole numbers.
 std::int32_t roundTop(std::int32_t highest) {
-    long long step = 1;
-    while (true) {
-        for (long long factor : {1, 2, 5})
-            if (step * factor * 10 >= highest) return static_cast<std::int32_t>(std::max(10LL, step * factor * 10));
-        step *= 10;
-        if (step > 100000000LL) return std::max<std::int32_t>(highest, 10);
-    }
+    for (long long step = 100; step <= 1000000000LL; step *= 10)
+        for (long long factor : {1, 2, 4})
+            if (step * factor >= highest) return static_cast<std::int32_t>(std::min<long long>(step * factor, INT32_MAX));
+    return highest;
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ public:
     const std::vector<Run>& runs(int series) const { return runs_[static_cast<std::size_t>(series)]; }
     int firstDay() const { return today_ - (DAYS - 1); }
     int today() const { return today_; }
-    // The value at the top of the plot: 1, 2 or 5 times a power of ten, at least 10.
+    // The value at the top of the plot: 1, 2 or 4 times a power of ten, at least 100.
     std::int32_t top() const { return top_; }
     bool empty() const;
     // The y of a value and the x of a day inside the plot.

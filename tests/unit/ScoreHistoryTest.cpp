@@ -4,6 +4,7 @@
 #include "game/MyGameApp.h"
 #include "platform/PlayDate.h"
 #include "progress/ProfileContainer.h"
+#include "progress/ScoreChart.h"
 #include "progress/ScoreHistory.h"
 #include "support/SaveFileBytes.h"
 #include "support/TestSupport.h"
@@ -140,6 +141,25 @@ TEST(ScoreHistory, KeepsTheLastNinetyDaysOneValuePerDayInOrder) {
     const auto back = ScoreHistory::fromBytes(history.toBytes(), 1, problem);
     ASSERT_TRUE(back) << problem;
     EXPECT_EQ(back->days(0), days);
+}
+
+TEST(ScoreChart, ShowsTheLastThirtyDaysAsRunsBrokenWhereADayIsMissing) {
+    const int today = 20000;
+    const std::vector<ScoreHistory::Day> days = {
+        {today - 30, {900, 0, 0, 0}},  // a day before the chart's first
+        {today - 29, {10, 1, 2, 3}}, {today - 28, {20, 1, 2, 3}}, {today - 26, {30, 1, 2, 3}}, {today, {150, 1, 2, 3}}};
+    const ScoreChart chart(days, today, WidgetRect{100, 50, 0, 290, 200});
+    EXPECT_EQ(chart.top(), 200) << "1, 2 or 4 times a power of ten above the highest shown";
+    ASSERT_EQ(chart.runs(0).size(), 3u);
+    EXPECT_EQ(chart.runs(0)[0].size(), 2u);
+    EXPECT_EQ(chart.runs(0)[0][0].x, 100);
+    EXPECT_EQ(chart.runs(0)[0][0].y, 250 - 10);
+    EXPECT_EQ(chart.runs(0)[2][0].x, 390);
+    EXPECT_EQ(chart.runs(0)[2][0].y, 250 - 150);
+    EXPECT_EQ(chart.eventLine().substr(0, 67), "event: score-chart first=" + PlayDate::format(today - 29) + " last=" +
+                                                   PlayDate::format(today) + " top=200 memory=");
+    EXPECT_TRUE(ScoreChart({}, today, WidgetRect{0, 0, 0, 290, 200}).empty());
+    EXPECT_EQ(ScoreChart({{today, {INT32_MAX, 0, 0, 0}}}, today, WidgetRect{0, 0, 0, 290, 200}).top(), INT32_MAX);
 }
 
 TEST(PlayDate, ReadsAndWritesCalendarDays) {
