@@ -5,13 +5,16 @@
 #include "support/E2e.h"
 #include "support/GameEvents.h"
 #include "support/SaveFileBytes.h"
+#include "support/SavedPlayer.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -144,6 +147,32 @@ TEST(ScoreChartE2e, TheChartShowsTheLastThirtyDaysOfTheHistoryWithGapsWhereNothi
         }
         EXPECT_GE(gaps, 3);
     }
+}
+
+TEST(ScoreChartE2e, ADamagedHistoryIsKeptAsideAndTheRestOfTheSaveFileStays) {
+    TempDir appData;
+    std::string file = saveWithHistory(history());
+    const std::size_t record = file.find("HIST") + 8;
+    // The first day listed after the last: out of order.
+    std::string damaged = file.substr(record, file.size() - 8 - record);
+    damaged.replace(12, 4, damaged.substr(damaged.size() - 20, 4));
+    file.replace(record, damaged.size(), damaged);
+    appData.write("Seekwise/settings.sav", file);
+    const RunResult run = runSeekwise({"--seed", "7", "--fixed-step", "50", "--windowed", "--frames", "5"},
+                                      {"APPDATA=" + appData.path(), "SDL_AUDIODRIVER=dummy", std::string("SEEKWISE_DATE=") + TODAY});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string save = appData.path() + "/Seekwise/settings.sav";
+    EXPECT_NE(run.err.find(save + ": brain-score history damaged (days of profile 0 out of order)"), std::string::npos) << run.err;
+    EXPECT_EQ(readFile(save + ".history.bad"), damaged);
+    const std::string after = readFile(save);
+    EXPECT_EQ(after.find("HIST"), std::string::npos);
+    // The file is as long as it was less the history, and the player is whole.
+    EXPECT_EQ(after.size(), file.find("HIST"));
+    const SavedPlayer before = readSavedPlayer(file.substr(0, file.find("HIST"))), kept = readSavedPlayer(after);
+    ASSERT_TRUE(kept.present);
+    EXPECT_EQ(kept.name, "Ann");
+    EXPECT_TRUE(std::equal(std::begin(kept.statistics), std::end(kept.statistics), std::begin(before.statistics)));
+    EXPECT_FALSE(std::filesystem::exists(save + ".bad")) << "not the whole file set aside";
 }
 
 }  // namespace
