@@ -54,6 +54,16 @@ public:
                   0);
         pause(thenMs);
     }
+    // A button that may not be up yet on a slow desktop: clicked again until
+    // the game shows what it leads to (every click is in the recording all the same).
+    bool clickUntil(RunningSeekwise& game, int x, int y, const std::string& text, std::size_t times = 1) {
+        for (int tries = 0; tries < 20; ++tries) {
+            runCommand("xdotool mousemove --window " + window_ + " " + std::to_string(x) + " " + std::to_string(y) +
+                       " click 1 2>/dev/null");
+            if (waitFor(game, text, times, 2)) return true;
+        }
+        return false;
+    }
     void type(const std::string& keys, int thenMs) {
         EXPECT_EQ(runCommand("xdotool " + keys), 0);
         pause(thenMs);
@@ -77,24 +87,21 @@ TEST(RecordReplayE2e, ABrainGameAndASceneFromTheDesktopReplayToTheSameEventsAndS
     Desktop desktop(window);
     // The triangles: the tutorial, ten answers "up", the finished message.
     ASSERT_TRUE(waitFor(game, "event: minigame type=4"));
-    pause(3500);
-    desktop.click(532, 726, 500);
+    pause(3000);
+    ASSERT_TRUE(desktop.clickUntil(game, 532, 726, "event: turn n=1 "));
     for (int turn = 1; turn <= 10; ++turn) {
-        ASSERT_TRUE(waitFor(game, "event: turn n=" + std::to_string(turn) + " ")) << "turn " << turn;
         pause(400);
-        desktop.click(511, 613, 0);
+        const std::string next = turn < 10 ? "event: turn n=" + std::to_string(turn + 1) + " " : "event: minigame-end";
+        ASSERT_TRUE(desktop.clickUntil(game, 511, 613, next)) << "turn " << turn;
     }
-    ASSERT_TRUE(waitFor(game, "event: minigame-end"));
-    pause(3500);
-    desktop.click(588, 176, 0);
+    pause(3000);
     // The first run asks for a name over the main menu.
-    ASSERT_TRUE(waitFor(game, "event: screen name=PlayerNameEntry"));
+    ASSERT_TRUE(desktop.clickUntil(game, 588, 176, "event: screen name=PlayerNameEntry"));
     pause(2500);
     desktop.type("type --delay 80 'Ada'", 300);
     desktop.type("key Return", 2500);
     // Quick play: a scene, its tutorial closed, a few clicks in it.
-    desktop.click(307, 752, 0);
-    ASSERT_TRUE(waitFor(game, "event: scene folder="));
+    ASSERT_TRUE(desktop.clickUntil(game, 307, 752, "event: scene folder="));
     pause(3500);
     desktop.click(532, 726, 2000);
     // A focus scene answers at its marker; any other takes the clicks as hits or misses.
@@ -108,8 +115,8 @@ TEST(RecordReplayE2e, ABrainGameAndASceneFromTheDesktopReplayToTheSameEventsAndS
     // Closing the window asks first; Yes.
     desktop.type("key --window " + window + " alt+F4", 0);
     ASSERT_TRUE(waitFor(game, "event: screen name=QuitDialogScreen"));
-    pause(2000);
-    desktop.click(399, 444, 0);
+    pause(1500);
+    EXPECT_TRUE(desktop.clickUntil(game, 399, 444, "Frames drawn"));
     const RunResult recorded = game.wait(60);
     std::string shown;
     for (const std::string& line : eventLines(recorded.out)) shown += line.substr(0, 200) + "\n";
