@@ -1,6 +1,7 @@
 #include "engine/InputScript.h"
 
 #include "platform/KeyMap.h"
+#include "platform/Utf8.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -33,6 +34,15 @@ std::string restOfLine(std::istringstream& in) {
     std::getline(in, rest);
     const std::size_t start = rest.find_first_not_of(" \t");
     return start == std::string::npos ? "" : rest.substr(start);
+}
+
+// "U+0020" stands for the one character a line cannot show.
+std::string codePointText(const std::string& text) {
+    if (text.size() < 6 || text.size() > 8 || text.compare(0, 2, "U+") != 0) return text;
+    char* end = nullptr;
+    const long code = std::strtol(text.c_str() + 2, &end, 16);
+    if (*end != '\0' || code <= 0 || code > 0x10FFFF) return text;
+    return Utf8::encode(static_cast<int>(code));
 }
 
 }  // namespace
@@ -79,7 +89,7 @@ bool InputScript::parse(const std::string& text, std::vector<ScriptCommand>& com
             if (!(in >> name)) return fail(word + " needs a key name");
             command.key = KeyMap::keyFromName(name.c_str());
             if (command.key == 0) return fail("unknown key '" + name + "'");
-            command.text = restOfLine(in);
+            command.text = codePointText(restOfLine(in));
             // A printable key types itself unless told otherwise.
             if (command.text.empty() && name.size() == 1) command.text = name;
         } else if (word == "type") {
@@ -92,6 +102,8 @@ bool InputScript::parse(const std::string& text, std::vector<ScriptCommand>& com
             if (command.text.empty()) return fail("screenshot needs a path");
         } else if (word == "quit") {
             command.kind = ScriptCommand::QUIT;
+        } else if (word == "pointer") {
+            command.kind = ScriptCommand::POINTER;
         } else {
             return fail("unknown command '" + word + "'");
         }

@@ -16,15 +16,18 @@
 //   up X Y [left|right|middle]     release it there
 //   click X Y [left|right|middle]  move, press and release
 //   key NAME [TEXT]            press and release a key; TEXT is what it types
+//                              (U+XXXX: that one character, a space say)
 //   keydown NAME [TEXT] / keyup NAME
 //   type TEXT                  type each character of TEXT
 //   screenshot PATH            save the next drawn frame as a BMP
+//   pointer                    the script owns the pointer from now on: the
+//                              desktop's is ignored (as after its first move)
 //   quit                       ask the game to quit
 //
 // Key names: Return, Escape, Backspace, Delete, Tab, Space, Up, Down, Left,
 // Right, Home, End, F1..F12, a single character, or a key number.
 struct ScriptCommand {
-    enum Kind { WAIT, FRAMES, STEP, MOVE, DOWN, UP, CLICK, KEY, KEY_DOWN, KEY_UP, TYPE, SCREENSHOT, QUIT };
+    enum Kind { WAIT, FRAMES, STEP, MOVE, DOWN, UP, CLICK, KEY, KEY_DOWN, KEY_UP, TYPE, SCREENSHOT, QUIT, POINTER };
     Kind kind = WAIT;
     int x = 0, y = 0;
     int button = 1;  // SDL button number: 1 left, 2 middle, 3 right

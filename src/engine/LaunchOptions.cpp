@@ -89,6 +89,14 @@ bool parseLaunchOptions(int argc, const char* const* argv, LaunchOptions& option
                 error = std::string(path) + ": " + problem;
                 return false;
             }
+        } else if (arg == "--record") {
+            const char* path = value("a file");
+            if (!path) return false;
+            if (!*path) {
+                error = "--record needs a file";
+                return false;
+            }
+            options.recordPath = path;
         } else if (arg == "--seed") {
             const char* text = value("a number");
             if (!text) return false;
@@ -131,6 +139,8 @@ bool parseLaunchOptions(int argc, const char* const* argv, LaunchOptions& option
             return false;
         }
     }
+    // A replay needs every frame to move the clock as it did here.
+    if (!options.recordPath.empty() && options.fixedStepMs == 0) options.fixedStepMs = LaunchOptions::RECORD_STEP_MS;
     return true;
 }
 
@@ -148,6 +158,7 @@ std::string launchUsage(const char* program) {
            "  --fixed-step MS    every frame advances the game clock by exactly MS\n"
            "  --frames N         quit after N frames\n"
            "  --script FILE      play timed input from FILE (see README)\n"
+           "  --record FILE      write what you do to FILE as a script that --script replays\n"
            "  --scene FOLDER     play the scene content/scenes/FOLDER on its own (no profile)\n"
            "  --mechanic N       with --scene: search mechanic 2-9\n"
            "  --relax            with --scene: no countdown\n"

@@ -15,6 +15,8 @@ struct LaunchOptions {
     int frames = 0;               // > 0: quit after this many frames
     std::string scriptPath;
     std::vector<ScriptCommand> script;  // read from scriptPath while parsing
+    std::string recordPath;       // --record: what the player does, written as a script
+    static constexpr int RECORD_STEP_MS = 16;  // a recording's fixed step unless --fixed-step says
     bool verbose = false;
     bool gallery = false;
     bool sandbox = false;         // the input test screen instead of the game

@@ -14,6 +14,8 @@ constexpr const char* PLAY_TIME = "PLAY_TIME";
 constexpr const char* WINDOW_PLACE_RECORD = "WIND";
 // The language picked in the options menu, as its two-letter code.
 constexpr const char* LANGUAGE_RECORD = "LANG";
+// Each profile's brain scores day by day (progress/ScoreHistory).
+constexpr const char* SCORE_HISTORY_RECORD = "HIST";
 
 constexpr int MAX_VOLUME = 128;
 // A volume as read from the store: a damaged or foreign value stays in 0..128.

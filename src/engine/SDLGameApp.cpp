@@ -3,6 +3,7 @@
 #include "engine/EngineConfig.h"
 #include "engine/GameState.h"
 #include "engine/ScriptPlayer.h"
+#include "engine/SessionRecorder.h"
 #include "media/GLGraphics.h"
 #include "media/ResourceManager.h"
 #include "media/SDLSoundSystem.h"
@@ -12,6 +13,7 @@
 #include "platform/ExitSignals.h"
 #include "platform/KeyMap.h"
 #include "platform/Layout.h"
+#include "platform/PlayDate.h"
 #include "platform/Log.h"
 #include "platform/ScreenshotShelf.h"
 #include "platform/TickSource.h"
@@ -23,6 +25,7 @@
 #include <SDL_mixer.h>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 
 namespace {
 
@@ -52,6 +55,17 @@ SDLGameApp::SDLGameApp(const LaunchOptions& options)
     IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG);
     Mix_Init(MIX_INIT_OGG);
     if (!options_.script.empty()) script_ = std::make_unique<ScriptPlayer>(options_.script);
+    if (!options_.recordPath.empty()) {
+        // The replay needs the seed this run plays with.
+        if (!options_.seed) options_.seed = static_cast<unsigned>(std::time(nullptr));
+        recorder_ = std::make_unique<SessionRecorder>();
+        std::string problem;
+        if (!recorder_->open(options_.recordPath, problem)) {
+            Log::error(options_.recordPath + ": cannot write the recording (" + problem + ")");
+            recorder_.reset();
+            exitWithError();
+        }
+    }
 }
 
 SDLGameApp::~SDLGameApp() {
@@ -268,9 +282,11 @@ int SDLGameApp::displayRate() const {
 
 void SDLGameApp::run() {
     startFrames();
-    // Scripted runs on a fixed step go as fast as they can.
-    const bool paced = !dynamic_cast<ManualTickSource*>(ticks_.get());
-    pacer_.setRate(displayRate());
+    // Scripted runs on a fixed step go as fast as they can; a recording is
+    // played by a person, so its frames keep to the fixed step in real time.
+    const bool paced = !dynamic_cast<ManualTickSource*>(ticks_.get()) || recorder_;
+    pacer_.setRate(recorder_ ? 1000 / options_.fixedStepMs : displayRate());
+    if (recorder_) recorder_->begin(replayNotes());
     if (paced) Log::diag() << "Frames held to " << 1000.0 / pacer_.periodMs() << " a second";
     rateTicks_ = SDL_GetTicks();
     while (true) {
@@ -303,6 +319,7 @@ void SDLGameApp::run() {
         quitRequested_ = false;
     }
     Log::diag() << "Frames drawn: " << frames_;
+    if (recorder_) recorder_->end(frames_);
     onExit();
     if (audioOpen_) {
         Mix_HaltChannel(-1);
@@ -311,6 +328,31 @@ void SDLGameApp::run() {
         audioOpen_ = false;
         SDLSoundSystem::setAudioOpen(false);
     }
+}
+
+std::vector<std::string> SDLGameApp::replayNotes() const {
+    const std::string date = PlayDate::format(PlayDate::today());
+    std::string launch;
+    const LaunchOptions& o = options_;
+    if (!o.dataDir.empty()) launch += " --data " + o.dataDir;
+    if (o.fullScreen) launch += *o.fullScreen ? " --fullscreen" : " --windowed";
+    if (!o.scene.empty()) launch += " --scene " + o.scene;
+    if (o.mechanic > 0) launch += " --mechanic " + std::to_string(o.mechanic);
+    if (o.relax) launch += " --relax";
+    if (o.minigameType >= 0) launch += " --minigame " + std::to_string(o.minigameType) + ":" + std::to_string(o.minigameVariant);
+    if (o.gallery) launch += " --gallery";
+    if (o.sandbox) launch += " --sandbox";
+    if (o.frames > 0) launch += " --frames " + std::to_string(o.frames);
+    int width = 0, height = 0;
+    if (window_) SDL_GetWindowSize(window_, &width, &height);
+    return {
+        "Seekwise session recorded with --record on " + date + ".",
+        "Replay it from the save file the session started from (the same data folder as it was then):",
+        "replay: SEEKWISE_DATE=" + date + " seekwise --seed " + std::to_string(o.seed.value_or(0)) + " --fixed-step " +
+            std::to_string(o.fixedStepMs) + launch + " --script " + o.recordPath,
+        "window: " + std::to_string(width) + "x" + std::to_string(height) + (fullScreen_ ? " full screen" : " windowed") +
+            " (pointer positions below are in the 1024 x 768 layout)",
+    };
 }
 
 void SDLGameApp::reportFrameRate() {
@@ -342,6 +384,7 @@ void SDLGameApp::pollEvents() {
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
             case SDL_QUIT:
+                if (recorder_) recorder_->quit(frames_);
                 quitRequested_ = true;
                 return;  // the rest of the queue waits for the next iteration
             case SDL_WINDOWEVENT: handleWindowEvent(event); break;
@@ -390,6 +433,7 @@ void SDLGameApp::handleKey(SDL_Event& event) {
     KeyEvent key;
     const int symbol = KeyMap::toLegacyKey(event.key.keysym.sym);
     const int modifiers = KeyMap::toLegacyModifiers(event.key.keysym.mod);
+    std::string typed;
     if (event.type == SDL_KEYUP) {
         key.type = KeyEvent::KEY_RELEASED;
         key.key = symbol;
@@ -408,12 +452,14 @@ void SDLGameApp::handleKey(SDL_Event& event) {
         if (SDL_PeepEvents(&text, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 && text.type == SDL_TEXTINPUT &&
             SDL_PeepEvents(&text, 1, SDL_GETEVENT, SDL_TEXTINPUT, SDL_TEXTINPUT) == 1) {
             key.unicode = Utf8::firstCodePoint(text.text.text);
+            typed = text.text.text;
         } else if (symbol == KeyMap::KEY_RETURN || symbol == KeyMap::KEY_BACKSPACE || symbol == KeyMap::KEY_TAB ||
                    symbol == KeyMap::KEY_ESCAPE) {
             key.unicode = symbol;  // control keys carry their own code
         }
         key.character = translateUnicode(key.unicode);
     }
+    if (recorder_) recorder_->key(frames_, event.type == SDL_KEYDOWN, symbol, typed);
     dispatchKey(&key);
 }
 
@@ -447,6 +493,7 @@ void SDLGameApp::handleMouse(const SDL_Event& event) {
         mouse.dy = static_cast<int>(event.motion.yrel / scale);
         setMousePosition({mouse.x, mouse.y});
         Log::diag() << "Mouse move: " << mouse.x << ", " << mouse.y;
+        if (recorder_) recorder_->move(frames_, mouse.x, mouse.y);
     } else if (event.type == SDL_MOUSEWHEEL) {
         if (event.wheel.y == 0) return;
         mouse.type = event.wheel.y > 0 ? MouseEvent::MOUSE_WHEEL_UP : MouseEvent::MOUSE_WHEEL_DOWN;
@@ -454,6 +501,7 @@ void SDLGameApp::handleMouse(const SDL_Event& event) {
         mouse.type = event.type == SDL_MOUSEBUTTONDOWN ? MouseEvent::MOUSE_BUTTON_DOWN : MouseEvent::MOUSE_BUTTON_UP;
         mouseBox_.windowToLayout(event.button.x, event.button.y, mouse.x, mouse.y);
         mouse.buttons = buttonFlag(event.button.button);
+        if (recorder_) recorder_->button(frames_, event.type == SDL_MOUSEBUTTONDOWN, mouse.x, mouse.y, event.button.button);
     }
     dispatchMouse(&mouse);
 }

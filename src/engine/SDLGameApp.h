@@ -14,6 +14,7 @@
 
 class GLGraphics;
 class ScriptPlayer;
+class SessionRecorder;
 class Texture;
 union SDL_Event;
 struct SDL_Window;
@@ -105,6 +106,8 @@ private:
     void switchFullScreenForFocus(bool on);
     bool windowActive() const;
     void reportFrameRate();
+    // The recording's header: how to replay it.
+    std::vector<std::string> replayNotes() const;
     // The display's refresh rate for the window, 0 when it does not say.
     int displayRate() const;
 
@@ -129,6 +132,7 @@ private:
     std::string pendingScreenshot_;
 
     std::unique_ptr<ScriptPlayer> script_;
+    std::unique_ptr<SessionRecorder> recorder_;  // --record
 
     std::optional<WindowPlace> rememberedPlace_;
     unsigned openedTicks_ = 0;

@@ -52,6 +52,8 @@ void ScriptPlayer::play(int now, const Letterbox& window, unsigned windowId, std
             framesLeft_ = -1;
         } else if (command.kind == ScriptCommand::STEP) {
             stepMs_ = command.amount;
+        } else if (command.kind == ScriptCommand::POINTER) {
+            ownsPointer_ = true;
         } else if (command.kind == ScriptCommand::SCREENSHOT) {
             // The picture is of this frame: what follows waits for the next one.
             screenshotPath = command.text;
@@ -96,6 +98,7 @@ void ScriptPlayer::push(const ScriptCommand& command) {
         case ScriptCommand::WAIT:
         case ScriptCommand::FRAMES:
         case ScriptCommand::STEP:
+        case ScriptCommand::POINTER:
         case ScriptCommand::SCREENSHOT: break;
     }
 }

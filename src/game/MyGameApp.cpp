@@ -25,12 +25,22 @@
 #include "progress/ProgressFlow.h"
 #include "progress/SceneCatalogue.h"
 #include "progress/SceneCatalogueFile.h"
+#include "progress/ScoreHistory.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 
 namespace {
 constexpr const char* CONFIG_FILE = "content/config/config.xml";
+
+// Never over an earlier one: that may hold the only copy.
+bool keepAside(const std::string& path, const std::string& bytes) {
+    FILE* file = std::fopen(path.c_str(), "wbx");
+    if (!file) return false;
+    const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    return std::fclose(file) == 0 && ok;
+}
 }  // namespace
 
 MyGameApp::MyGameApp(const LaunchOptions& options) : SDLGameApp(options) {
@@ -75,6 +85,15 @@ void MyGameApp::createSaveStore() {
     auto store = std::make_unique<FileSaveGame>(directory + "/" + name, this);
     addSettingEntries(*store);
     if (!store->load()) store->save();
+    std::string damage, damaged;
+    // Only the history starts again: the profiles and settings beside it
+    // are whole, and the damaged bytes are kept in a file of their own.
+    if (!ScoreHistory::checkStored(store.get(), damage, damaged)) {
+        const std::string aside = store->path() + ".history.bad";
+        const bool kept = keepAside(aside, damaged);
+        Log::warning(store->path() + ": brain-score history damaged (" + damage + "); it starts again empty" +
+                     (kept ? ", the damaged record kept as " + aside : "") + ", the rest of the file is kept");
+    }
     setSaveStore(std::move(store));
 }
 

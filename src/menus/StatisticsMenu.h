@@ -13,6 +13,7 @@
 class MessageDialogSimple;
 class OverlayMenu;
 class PlayedScene;
+class ScoreChart;
 class SimpleImageButton;
 class SimpleTextButton;
 struct Statistics;
@@ -60,10 +61,17 @@ public:
     bool controlsShown() const;
     // The panel's corner and size in the 1024 x 768 layout.
     static WidgetRect panel();
+    // The player's totals only: the brain-score chart's frame beside the
+    // panel, and its plot inside it.
+    static WidgetRect chartFrame();
+    static WidgetRect chartPlot();
+    // Null outside the totals or before the controls exist.
+    const ScoreChart* chart() const { return chart_.get(); }
 
 private:
     void buildControls();
     void explain(int line);
+    void drawChart(Graphics* g);
 
     const Statistics* record_;
     PlayedScene* scene_;
@@ -73,4 +81,5 @@ private:
     std::unique_ptr<OverlayMenu> menu_;
     SimpleImageButton* continue_ = nullptr;
     std::array<SimpleTextButton*, INFO_COUNT> info_{};
+    std::unique_ptr<ScoreChart> chart_;
 };

@@ -22,11 +22,13 @@
 #include "media/Sound.h"
 #include "media/Texture.h"
 #include "platform/Log.h"
+#include "platform/PlayDate.h"
 #include "platform/Saturating.h"
 #include "progress/Navigator.h"
 #include "progress/Profile.h"
 #include "progress/ProfileContainer.h"
 #include "progress/SceneCatalogue.h"
+#include "progress/ScoreHistory.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -225,8 +227,10 @@ std::string MiniGameBase::pointsText(int score) const {
 void MiniGameBase::recordScore(std::int32_t Statistics::*category, int score) {
     Log::diag() << "event: minigame-end score=" << score;
     Profile* profile = currentProfile();
-    if (profile && !catalogue().isQuickPlay())
+    if (profile && !catalogue().isQuickPlay()) {
         profile->statistics().*category = addSaturating(profile->statistics().*category, score);
+        ScoreHistory::noteCurrent(app()->saveStore(), PlayDate::today());
+    }
     showFinishedMessage();
 }
 

@@ -1,6 +1,7 @@
 // Normal play through the catalogue as a player goes: scenes, their results,
 // the brain games after them answered from their event lines, and what the
 // save file holds afterwards, read on its own terms.
+#include "platform/PlayDate.h"
 #include "progress/SceneCatalogue.h"
 #include "support/E2e.h"
 #include "support/GameEvents.h"
@@ -116,6 +117,21 @@ TEST_F(NormalPlayE2e, ScenesAndTheirBrainGamesFollowInCatalogueOrderAndTheScores
     EXPECT_EQ(mia.memory(), 0);
     EXPECT_EQ(mia.speed(), 0);
     EXPECT_EQ(mia.finished, 1) << "the last brain game ended the game";
+    // The day's brain scores are the totals after its last brain game: one day, Mia's, as the file ends.
+    const std::string file = saved();
+    const std::size_t history = file.find("HIST");
+    ASSERT_NE(history, std::string::npos) << "the brain games of today are in the history";
+    SaveFileReader record(file.substr(history + 4));
+    EXPECT_EQ(record.i32(), 4 + 4 + 4 + 5 * 4) << "one profile with one day";
+    EXPECT_EQ(record.i32(), 1);
+    EXPECT_EQ(record.i32(), 0) << "the first profile";
+    EXPECT_EQ(record.i32(), 1);
+    const int day = record.i32();
+    EXPECT_NEAR(day, PlayDate::today(), 1) << "today, a midnight apart at most";
+    EXPECT_EQ(record.i32(), mia.memory());
+    EXPECT_EQ(record.i32(), mia.speed());
+    EXPECT_EQ(record.i32(), mia.attention());
+    EXPECT_EQ(record.i32(), mia.problemSolving());
     // Scene, results, brain game, next scene, results, brain game; then only the question on closing.
     std::vector<std::string> screens;
     for (const auto& screen : gameEvents(played.out, "screen"))
