@@ -12,6 +12,8 @@ constexpr const char* PLAY_TIME = "PLAY_TIME";
 
 // Records of the extension entry (ExtensionEntry), by their tags.
 constexpr const char* WINDOW_PLACE_RECORD = "WIND";
+// The accessibility choices (AccessChoices).
+constexpr const char* ACCESS_RECORD = "ACCS";
 
 constexpr int MAX_VOLUME = 128;
 // A volume as read from the store: a damaged or foreign value stays in 0..128.

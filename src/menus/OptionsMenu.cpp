@@ -15,6 +15,7 @@
 #include "media/ResourceManager.h"
 #include "media/SoundSystem.h"
 #include "media/Texture.h"
+#include "menus/AccessOptionRows.h"
 #include "menus/Credits.h"
 #include "menus/OverlayMenu.h"
 
@@ -34,7 +35,8 @@ OptionsMenu::OptionsMenu(GameApp& app)
       musicVolume_(setting<int>(app, Settings::MUSIC_VOLUME)),
       fullScreenSetting_(setting<char>(app, Settings::FULL_SCREEN)), hintsSetting_(setting<char>(app, Settings::HINTS)),
       menu_(std::make_unique<OverlayMenu>(*this, [this] { buildControls(); }, this)),
-      window_(app.fullScreenControl()), events_(window_ ? &window_->videoModeEvents() : nullptr) {
+      window_(app.fullScreenControl()), events_(window_ ? &window_->videoModeEvents() : nullptr),
+      access_(std::make_unique<AccessOptionRows>(AccessChoices::readFrom(app.saveStore()))) {
     if (!events_) return;
     listenerId_ = events_->registerListener(this);
     events_->subscribe(listenerId_, GlobalEventManager::VIDEO_MODE_CHANGED);
@@ -87,6 +89,7 @@ void OptionsMenu::buildControls() {
         return made;
     };
 
+    access_->addPanel(*menu_, at);
     menu_->addControl(std::make_unique<ImageWidget>(Res::DIALOG_MAIN_BG, at.x, at.y));
     menu_->addControl(std::make_unique<ImageWidget>(Res::OPTGUI_LABEL, at.x + 16, at.y - 15));
     menu_->addControl(std::make_unique<ImageWidget>(Res::OPTGUI_LABEL_SOUND, at.x + 36, at.y + 52));
@@ -103,6 +106,13 @@ void OptionsMenu::buildControls() {
     hints_ = menu_->addControl(box(HINTS_ID, 250, !hintsSetting_ || hintsSetting_->getValue() != 0));
     sound_ = menu_->addControl(slider(SOUND_ID, 93, soundVolume_));
     music_ = menu_->addControl(slider(MUSIC_ID, 156, musicVolume_));
+    access_->addRows(*menu_, at);
+}
+
+CustomCheckBox* OptionsMenu::checkBox(int id) const {
+    if (id == HINTS_ID) return hints_;
+    if (id == FULL_SCREEN_ID) return fullScreen_;
+    return access_->checkBox(id);
 }
 
 void OptionsMenu::onSliderChanged(int sliderId, float value) {
@@ -151,6 +161,7 @@ void OptionsMenu::onHidden(int /*action*/) {
         if (window_) window_->setFullScreen(fullScreenPicked_);
     }
     game_.setHintsEnabled(hints);
+    access_->picked().writeTo(game_.saveStore());
     // What the player chose survives a crash from here on.
     if (game_.saveStore()) game_.saveStore()->save();
 }

@@ -12,6 +12,7 @@
 
 template <typename T>
 class GenericEntry;
+class AccessOptionRows;
 class CustomCheckBox;
 class CustomSlider;
 class FullScreenControl;
@@ -61,7 +62,7 @@ public:
     bool controlsShown() const;
     bool windowFullScreen() const;
     CustomSlider* slider(int id) const { return id == SOUND_ID ? sound_ : music_; }
-    CustomCheckBox* checkBox(int id) const { return id == HINTS_ID ? hints_ : fullScreen_; }
+    CustomCheckBox* checkBox(int id) const;
     SimpleImageButton* button(int id) const { return id == OK_ID ? ok_ : credits_; }
     // The panel's corner in the 1024 x 768 layout.
     static WidgetRect panel();
@@ -88,4 +89,6 @@ private:
     FullScreenControl* window_ = nullptr;
     GlobalEventManager* events_ = nullptr;
     int listenerId_ = -1;
+    // The accessibility block; its boxes take AccessOptionRows' ids.
+    std::unique_ptr<AccessOptionRows> access_;
 };

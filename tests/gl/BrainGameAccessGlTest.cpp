@@ -1,0 +1,93 @@
+#include "gl/MinigameGlFixture.h"
+#include "minigames/MgDoubleFocus.h"
+#include "minigames/MgMemoryMatrix.h"
+#include "minigames/MgNoteSequence.h"
+#include "minigames/MgRhythmNotes.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int STEP = 10;
+
+class BrainGameAccessGlTest : public MinigameGlTest {
+protected:
+    // Milliseconds of frames until done holds; -1 if it never does.
+    int msUntil(const std::function<bool()>& done, int limit = 4000) {
+        for (int i = 0; i < limit; ++i) {
+            if (done()) return i * STEP;
+            app.frame(STEP);
+        }
+        return -1;
+    }
+    template <class T>
+    T* startGame(bool moreTime) {
+        AccessChoices access;
+        access.moreTime = moreTime;
+        std::srand(11);
+        return startAlone<T>(false, true, 0, access);
+    }
+    void leave() {
+        app.popState();
+        frames(1);
+    }
+};
+
+// What each brain game shows or allows, measured in one game without and one
+// with more time: the parts that are showings or limits double, the rest
+// (animations, the waits between turns) stays.
+TEST_F(BrainGameAccessGlTest, MoreTimeDoublesEveryShowingAndLimitOfTheBrainGames) {
+    struct Measured {
+        int plain = 0, relaxed = 0;
+    };
+    const auto both = [&](const std::function<int(bool)>& measure) { return Measured{measure(false), measure(true)}; };
+
+    // Memory matrix: the tiles stay open 250 ms after the last has opened.
+    const Measured matrix = both([&](bool more) {
+        MgMemoryMatrix* game = startGame<MgMemoryMatrix>(more);
+        EXPECT_GE(msUntil([&] { return game->phase() == MgMemoryMatrix::PHASE_SHOWING; }), 0);
+        const int ms = msUntil([&] { return game->phase() == MgMemoryMatrix::PHASE_ANSWERING; });
+        leave();
+        return ms;
+    });
+    EXPECT_NEAR(matrix.relaxed - matrix.plain, 250, STEP) << matrix.plain << " / " << matrix.relaxed;
+
+    // Double focus: 2 s of "get ready" stay; the target's 500 ms flash and its 100 ms fade double.
+    const Measured focus = both([&](bool more) {
+        MgDoubleFocus* game = startGame<MgDoubleFocus>(more);
+        const int ms = msUntil([&] { return !game->inputLocked(); });
+        leave();
+        return ms;
+    });
+    EXPECT_NEAR(focus.relaxed - focus.plain, 600, 2 * STEP) << focus.plain << " / " << focus.relaxed;
+
+    // Note sequence: the melody (lead-in and every note) plays at half the speed.
+    const Measured melody = both([&](bool more) {
+        MgNoteSequence* game = startGame<MgNoteSequence>(more);
+        clickOn(game->startButton());
+        const int ms = msUntil([&] { return !game->round().locked(); });
+        leave();
+        return ms;
+    });
+    // The first melody has two notes, each a gap before and a gap lit.
+    const int melodyMs = MgNoteSequence::MELODY_TIMING.leadMs + 2 * 2 * MgNoteSequence::MELODY_TIMING.gapMs;
+    EXPECT_NEAR(melody.relaxed - melody.plain, melodyMs, 2 * STEP) << melody.plain << " / " << melody.relaxed;
+
+    // Rhythm notes: the rhythm plays at half the speed and the answer timer runs twice as long.
+    Measured rhythm, timer;
+    for (bool more : {false, true}) {
+        MgRhythmNotes* game = startGame<MgRhythmNotes>(more);
+        clickOn(game->startButton());
+        (more ? rhythm.relaxed : rhythm.plain) = msUntil([&] { return !game->inputLocked(); });
+        (more ? timer.relaxed : timer.plain) = msUntil([&] { return game->turn() == 2; });
+        leave();
+    }
+    // The first rhythm has two beats.
+    const int rhythmMs = MgRhythmNotes::RHYTHM_TIMING.leadMs + 2 * 2 * MgRhythmNotes::RHYTHM_TIMING.gapMs;
+    EXPECT_NEAR(rhythm.relaxed - rhythm.plain, rhythmMs, 2 * STEP) << rhythm.plain << " / " << rhythm.relaxed;
+    EXPECT_NEAR(timer.plain, MgRhythmNotes::TIMER_MS, 2 * STEP);
+    EXPECT_NEAR(timer.relaxed, 2 * MgRhythmNotes::TIMER_MS, 2 * STEP);
+}
+
+}  // namespace
