@@ -90,4 +90,38 @@ TEST_F(BrainGameAccessGlTest, MoreTimeDoublesEveryShowingAndLimitOfTheBrainGames
     EXPECT_NEAR(timer.relaxed, 2 * MgRhythmNotes::TIMER_MS, 2 * STEP);
 }
 
+// Reduced motion: the right-or-wrong mark stands steady for as long as the
+// flash lasts, and the turn scores as without it.
+TEST_F(BrainGameAccessGlTest, ReducedMotionShowsTheFeedbackAsASteadyMark) {
+    int shown[2] = {};
+    for (bool reduced : {false, true}) {
+        SCOPED_TRACE(reduced);
+        AccessChoices access;
+        access.reducedMotion = reduced;
+        std::srand(11);
+        MgDoubleFocus* game = startAlone<MgDoubleFocus>(false, false, 0, access);
+        ASSERT_TRUE(framesUntil([&] { return !game->inputLocked(); }));
+        const int mark = Res::MG_DOUBLEFOCUS_FOCUS_CENTER->imageWidth() / 2;
+        const MgDoubleFocus::Target target = game->targets()[0];
+        MouseEvent move = mouseEvent(MouseEvent::MOUSE_MOVE, target.x + mark, target.y + mark, 0);
+        app.mouse(&move);
+        click(app, target.x + mark, target.y + mark);
+        ASSERT_EQ(game->score(), 5) << "a hit scores as always";
+        // The mark's steps run with the next frames.
+        ASSERT_GE(msUntil([&] { return game->showsCorrect(); }, 5), 0);
+        int shownMs = 0, lowest = 255;
+        while (game->showsCorrect() && shownMs < 5000) {
+            lowest = std::min(lowest, game->feedbackAlpha());
+            app.frame(STEP);
+            shownMs += STEP;
+        }
+        shown[reduced ? 1 : 0] = shownMs;
+        if (reduced) EXPECT_EQ(lowest, 255) << "no fade";
+        else EXPECT_LT(lowest, 128) << "the flash fades";
+        leave();
+    }
+    EXPECT_NEAR(shown[0], 600, 5 * STEP);
+    EXPECT_NEAR(shown[1], shown[0], 2 * STEP) << "shown as long as the flash";
+}
+
 }  // namespace
