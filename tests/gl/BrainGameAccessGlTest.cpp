@@ -3,6 +3,9 @@
 #include "minigames/MgMemoryMatrix.h"
 #include "minigames/MgNoteSequence.h"
 #include "minigames/MgRhythmNotes.h"
+#include "minigames/MgShapeMatch.h"
+#include "minigames/MgTriangleOrientation.h"
+#include "platform/KeyMap.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -27,6 +30,12 @@ protected:
         access.moreTime = moreTime;
         std::srand(11);
         return startAlone<T>(false, true, 0, access);
+    }
+    void press(int key) {
+        KeyEvent down{key, KeyEvent::KEY_PRESSED};
+        app.key(&down);
+        KeyEvent up{key, KeyEvent::KEY_RELEASED};
+        app.key(&up);
     }
     void leave() {
         app.popState();
@@ -122,6 +131,34 @@ TEST_F(BrainGameAccessGlTest, ReducedMotionShowsTheFeedbackAsASteadyMark) {
     }
     EXPECT_NEAR(shown[0], 600, 5 * STEP);
     EXPECT_NEAR(shown[1], shown[0], 2 * STEP) << "shown as long as the flash";
+}
+
+// Shape match and triangle orientation played to the end from the keyboard
+// alone: Return starts, Left says "same" and Right "different"; the arrow
+// keys answer as the arrows they name.
+TEST_F(BrainGameAccessGlTest, ShapeMatchAndTriangleArePlayedToTheEndWithKeys) {
+    MgShapeMatch* match = startAlone<MgShapeMatch>(false, false);
+    press(KeyMap::KEY_RETURN);
+    for (int answer = 0; answer < MgShapeMatch::ANSWERS; ++answer) {
+        frames(40);  // the symbol slides in
+        ASSERT_EQ(match->turn(), answer + 2);
+        const std::vector<int>& order = match->symbolOrder();
+        const bool same = order[static_cast<std::size_t>(answer)] == order[static_cast<std::size_t>(answer + 1)];
+        press(same ? KeyMap::KEY_LEFT : KeyMap::KEY_RIGHT);
+    }
+    EXPECT_EQ(match->score(), 100);
+    EXPECT_NE(openDialog(match, MiniGameBase::DIALOG_FINISHED), nullptr);
+    leave();
+
+    MgTriangleOrientation* triangle = startAlone<MgTriangleOrientation>(false, false);
+    const int keys[4] = {KeyMap::KEY_UP, KeyMap::KEY_LEFT, KeyMap::KEY_DOWN, KeyMap::KEY_RIGHT};
+    for (int turn = 1; turn <= 10; ++turn) {
+        ASSERT_TRUE(framesUntil([&] { return triangle->round().acceptsAnswer() && !triangle->answersHeld(); }));
+        press(keys[triangle->round().figure().answer()]);
+    }
+    EXPECT_EQ(triangle->round().score(), 100);
+    EXPECT_TRUE(triangle->round().finished());
+    leave();
 }
 
 }  // namespace
