@@ -224,6 +224,13 @@ void MgDoubleFocus::onMouseUp(MouseEvent* event) {
     moveCrosshair(OFF_SCREEN_X, OFF_SCREEN_Y);
 }
 
+void MgDoubleFocus::onKeyEvent(KeyEvent* event) {
+    MiniGameBase::onKeyEvent(event);
+    if (event->type != KeyEvent::KEY_PRESSED) return;
+    const int typed = event->character ? event->character : event->key;
+    if (typed >= '0' && typed <= '9') onButtonEvent(typed - '0', BTN_EVENT_UP);
+}
+
 void MgDoubleFocus::onButtonEvent(int buttonId, int event) {
     MiniGameBase::onButtonEvent(buttonId, event);
     // The frame's own buttons are not digits.

@@ -4,6 +4,7 @@
 #include "minigames/MgNoteSequence.h"
 #include "minigames/MgRhythmNotes.h"
 #include "minigames/MgShapeMatch.h"
+#include "minigames/MgSumGrid.h"
 #include "minigames/MgTriangleOrientation.h"
 #include "platform/KeyMap.h"
 
@@ -32,7 +33,7 @@ protected:
         return startAlone<T>(false, true, 0, access);
     }
     void press(int key) {
-        KeyEvent down{key, KeyEvent::KEY_PRESSED};
+        KeyEvent down{key, KeyEvent::KEY_PRESSED, key < 128 ? key : 0, static_cast<unsigned char>(key < 128 ? key : 0)};
         app.key(&down);
         KeyEvent up{key, KeyEvent::KEY_RELEASED};
         app.key(&up);
@@ -158,6 +159,32 @@ TEST_F(BrainGameAccessGlTest, ShapeMatchAndTriangleArePlayedToTheEndWithKeys) {
     }
     EXPECT_EQ(triangle->round().score(), 100);
     EXPECT_TRUE(triangle->round().finished());
+    leave();
+}
+
+// The sum grid's calculator and double focus's keypad take the digit keys,
+// + and -: the pirate walks home by its best path typed on the keyboard.
+TEST_F(BrainGameAccessGlTest, TheDigitKeysPressTheCalculatorAndTheKeypad) {
+    MgSumGrid* grid = startAlone<MgSumGrid>(false, false);
+    const std::vector<SumGridBoard::Step> path = grid->board().bestPath();
+    ASSERT_FALSE(path.empty());
+    for (const SumGridBoard::Step& step : path) {
+        press(step.operation == SumGridBoard::SUBTRACT ? '-' : '+');
+        press('0' + step.digit);
+    }
+    EXPECT_EQ(grid->board().currentTile(), SumGridBoard::GOAL_TILE) << "home by the keyboard";
+    EXPECT_NE(openDialog(grid, MiniGameBase::DIALOG_FINISHED), nullptr);
+    leave();
+
+    MgDoubleFocus* focus = startAlone<MgDoubleFocus>(false, false);
+    ASSERT_TRUE(framesUntil([&] { return !focus->inputLocked(); }));
+    const int mark = Res::MG_DOUBLEFOCUS_FOCUS_CENTER->imageWidth() / 2;
+    const MgDoubleFocus::Target target = focus->targets()[0];
+    click(app, target.x + mark, target.y + mark);
+    ASSERT_TRUE(focus->keypadEnabled());
+    press('0' + focus->digits()[0]);
+    EXPECT_EQ(focus->score(), 10) << "the mark and the digit typed";
+    EXPECT_EQ(focus->turn(), 1);
     leave();
 }
 
