@@ -16,6 +16,8 @@ constexpr const char* WINDOW_PLACE_RECORD = "WIND";
 constexpr const char* LANGUAGE_RECORD = "LANG";
 // Each profile's brain scores day by day (progress/ScoreHistory).
 constexpr const char* SCORE_HISTORY_RECORD = "HIST";
+// The accessibility choices (AccessChoices).
+constexpr const char* ACCESS_RECORD = "ACCS";
 
 constexpr int MAX_VOLUME = 128;
 // A volume as read from the store: a damaged or foreign value stays in 0..128.

@@ -174,7 +174,8 @@ std::unique_ptr<GameState> ScreenBuilder::createMinigame(int type, int variant) 
 
 std::unique_ptr<GameState> ScreenBuilder::buildMinigame(int type, int variant, bool recordsNothing) {
     if (!catalogue_) return nullptr;
-    const MinigameSetup setup{*catalogue_, app_.hintsEnabled(), variant, this, recordsNothing};
+    const MinigameSetup setup{*catalogue_, app_.hintsEnabled(), variant, this, recordsNothing,
+                              AccessChoices::readFrom(app_.saveStore())};
     switch (type) {
         case MgShapeMatch::TYPE: return std::make_unique<MgShapeMatch>(setup);
         case MgDoubleFocus::TYPE: return std::make_unique<MgDoubleFocus>(setup);

@@ -25,6 +25,7 @@ AnimatedGrass::AnimatedGrass(Texture* image, int x, int y, int stripHeight, bool
 }
 
 void AnimatedGrass::update(int /*ms*/, ScreenBase* /*screen*/) {
+    if (still_) return;
     if (!bendMode_) {
         phaseA_ += phaseSpeedA_;
         phaseB_ += phaseSpeedB_;

@@ -31,6 +31,8 @@ public:
 
     // Once per frame, whatever its length.
     void update(int ms, ScreenBase* screen) override;
+    // Reduced motion: the grass stands as drawn.
+    void setStill(bool still) { still_ = still; }
     void draw(Graphics* g, ScreenBase* screen) override;
 
     int stripCount() const { return static_cast<int>(strips_.size()); }
@@ -54,6 +56,7 @@ private:
     bool bendMode_;
     int stripHeight_;
     float phaseA_ = 0, phaseB_ = 0;
+    bool still_ = false;
     Texture* image_;
     float waveFactorA_ = 1, waveFactorB_ = 1;
     float phaseSpeedA_ = 0.0003f, phaseSpeedB_ = 0.0003f;

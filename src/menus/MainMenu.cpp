@@ -1,6 +1,7 @@
 #include "menus/MainMenu.h"
 
 #include "engine/FileSaveGame.h"
+#include "engine/AccessChoices.h"
 #include "engine/GameApp.h"
 #include "engine/GameState.h"
 #include "gui/AnimationPlayer.h"
@@ -77,9 +78,11 @@ void MainMenu::createContent() {
     for (int id = 0; id < 3; ++id) player_->load(id, ANIMATIONS[id]);
     player_->show(0, 0, 0, 0, this);
 
-    const auto addGrass = [this](const GrassPlace& place) {
+    const bool still = app() && AccessChoices::readFrom(app()->saveStore()).reducedMotion;
+    const auto addGrass = [this, still](const GrassPlace& place) {
         auto grass = std::make_unique<AnimatedGrass>(place.image, place.x, place.y, 1, false);
         grass->setWaveFactors(place.factorA, place.factorB);
+        grass->setStill(still);
         addWidget(std::move(grass));
     };
     for (const GrassPlace& place : {GrassPlace{Res::MENUGUI_GRASS_5, 370, 550, 3, 6}, GrassPlace{Res::MENUGUI_GRASS_6, 540, 550, 4, 8},
@@ -119,9 +122,11 @@ void MainMenu::createContent() {
     addGrass({Res::MENUGUI_GRASS_2, 500, 470, 4, 5});
     auto swaying = std::make_unique<AnimatedGrass>(Res::MENUGUI_GRASS_3, 700, 660, 1, true);
     swaying->setBend(-0.00001f, 0.000006f, 0.00000005f);
+    swaying->setStill(still);
     addWidget(std::move(swaying));
     swaying = std::make_unique<AnimatedGrass>(Res::MENUGUI_GRASS_4, 720, 600, 1, true);
     swaying->setBend(0.000004f, 0.000007f, 0.00000004f);
+    swaying->setStill(still);
     addWidget(std::move(swaying));
 
     Texture* bar = Res::MENUGUI_MAIN_MENUBAR;

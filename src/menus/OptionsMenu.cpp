@@ -22,6 +22,7 @@
 #include "media/ResourceManager.h"
 #include "media/SoundSystem.h"
 #include "media/Texture.h"
+#include "menus/AccessOptionRows.h"
 #include "menus/Credits.h"
 #include "menus/OverlayMenu.h"
 
@@ -41,7 +42,8 @@ OptionsMenu::OptionsMenu(GameApp& app)
       musicVolume_(setting<int>(app, Settings::MUSIC_VOLUME)),
       fullScreenSetting_(setting<char>(app, Settings::FULL_SCREEN)), hintsSetting_(setting<char>(app, Settings::HINTS)),
       menu_(std::make_unique<OverlayMenu>(*this, [this] { buildControls(); }, this)),
-      window_(app.fullScreenControl()), events_(window_ ? &window_->videoModeEvents() : nullptr) {
+      window_(app.fullScreenControl()), events_(window_ ? &window_->videoModeEvents() : nullptr),
+      access_(std::make_unique<AccessOptionRows>(AccessChoices::readFrom(app.saveStore()))) {
     if (!events_) return;
     listenerId_ = events_->registerListener(this);
     events_->subscribe(listenerId_, GlobalEventManager::VIDEO_MODE_CHANGED);
@@ -94,6 +96,7 @@ void OptionsMenu::buildControls() {
         return made;
     };
 
+    access_->addPanel(*menu_, at);
     menu_->addControl(std::make_unique<ImageWidget>(Res::DIALOG_MAIN_BG, at.x, at.y));
     menu_->addControl(std::make_unique<ImageWidget>(Res::OPTGUI_LABEL, at.x + 16, at.y - 15));
     menu_->addControl(std::make_unique<ImageWidget>(Res::OPTGUI_LABEL_SOUND, at.x + 36, at.y + 52));
@@ -111,6 +114,7 @@ void OptionsMenu::buildControls() {
     sound_ = menu_->addControl(slider(SOUND_ID, 93, soundVolume_));
     music_ = menu_->addControl(slider(MUSIC_ID, 156, musicVolume_));
     buildLanguageRow(at);
+    access_->addRows(*menu_, at);
 }
 
 void OptionsMenu::buildLanguageRow(const WidgetRect& at) {
@@ -140,6 +144,12 @@ void OptionsMenu::pickNextLanguage() {
 void OptionsMenu::applyLanguage() {
     LanguageControl* control = game_.languageControl();
     if (control && !languagePicked_.empty() && languagePicked_ != control->language()) control->setLanguage(languagePicked_);
+}
+
+CustomCheckBox* OptionsMenu::checkBox(int id) const {
+    if (id == HINTS_ID) return hints_;
+    if (id == FULL_SCREEN_ID) return fullScreen_;
+    return access_->checkBox(id);
 }
 
 void OptionsMenu::onSliderChanged(int sliderId, float value) {
@@ -190,6 +200,7 @@ void OptionsMenu::onHidden(int /*action*/) {
     }
     game_.setHintsEnabled(hints);
     applyLanguage();
+    access_->picked().writeTo(game_.saveStore());
     // What the player chose survives a crash from here on.
     if (game_.saveStore()) game_.saveStore()->save();
 }

@@ -13,6 +13,7 @@
 
 template <typename T>
 class GenericEntry;
+class AccessOptionRows;
 class CustomCheckBox;
 class CustomSlider;
 class FullScreenControl;
@@ -65,7 +66,7 @@ public:
     bool controlsShown() const;
     bool windowFullScreen() const;
     CustomSlider* slider(int id) const { return id == SOUND_ID ? sound_ : music_; }
-    CustomCheckBox* checkBox(int id) const { return id == HINTS_ID ? hints_ : fullScreen_; }
+    CustomCheckBox* checkBox(int id) const;
     SimpleImageButton* button(int id) const { return id == OK_ID ? ok_ : credits_; }
     SimpleTextButton* languageButton() const { return language_; }
     // The language the menu will switch to when it closes.
@@ -103,4 +104,6 @@ private:
     TextLabel* languageCaption_ = nullptr;
     SimpleTextButton* language_ = nullptr;
     std::string languagePicked_;
+    // The accessibility block; its boxes take AccessOptionRows' ids.
+    std::unique_ptr<AccessOptionRows> access_;
 };

@@ -158,8 +158,8 @@ void MgDoubleFocus::onActionFinished(int id) {
     if (id == ACTION_PRESENTATION) {
         if (Sound* sound = Res::SFX_OBJECT_SHOWING) sound->playSound();
         auto hide = std::make_unique<ActionSequence>();
-        hide->add(std::make_unique<ActionDelay>(Duration(500)));
-        hide->add(std::make_unique<RelIncrementator<int>>(Duration(100), &targetAlpha_, -255));
+        hide->add(std::make_unique<ActionDelay>(Duration(brainGameMs(500))));
+        hide->add(std::make_unique<RelIncrementator<int>>(Duration(brainGameMs(100)), &targetAlpha_, -255));
         startAction(std::move(hide), ACTION_HIDE_TARGET);
     } else if (id == ACTION_HIDE_TARGET) {
         message_ = label("MG_DOUBLEFOCUS_MESSAGE_2");
@@ -200,8 +200,15 @@ void MgDoubleFocus::onMouseDown(MouseEvent* event) {
         keypadEnabled_ = true;
         score_ += POINTS;
         auto flash = std::make_unique<ActionSequence>();
-        flash->add(std::make_unique<RelIncrementator<int>>(Duration(100), &flashAlpha_, 255));
-        flash->add(std::make_unique<RelIncrementator<int>>(Duration(200), &flashAlpha_, -255));
+        if (access().reducedMotion) {
+            // The keypad lights steadily instead of flashing.
+            flash->add(std::make_unique<Setter<int>>(&flashAlpha_, 255));
+            flash->add(std::make_unique<ActionDelay>(Duration(300)));
+            flash->add(std::make_unique<Setter<int>>(&flashAlpha_, 0));
+        } else {
+            flash->add(std::make_unique<RelIncrementator<int>>(Duration(100), &flashAlpha_, 255));
+            flash->add(std::make_unique<RelIncrementator<int>>(Duration(200), &flashAlpha_, -255));
+        }
         startAction(std::move(flash), ACTION_KEYPAD_FLASH);
         showFeedback(true, true);
     } else {
@@ -215,6 +222,13 @@ void MgDoubleFocus::onMouseUp(MouseEvent* event) {
     inputLocked_ = true;
     targetAlpha_ = 0;
     moveCrosshair(OFF_SCREEN_X, OFF_SCREEN_Y);
+}
+
+void MgDoubleFocus::onKeyEvent(KeyEvent* event) {
+    MiniGameBase::onKeyEvent(event);
+    if (event->type != KeyEvent::KEY_PRESSED) return;
+    const int typed = event->character ? event->character : event->key;
+    if (typed >= '0' && typed <= '9') onButtonEvent(typed - '0', BTN_EVENT_UP);
 }
 
 void MgDoubleFocus::onButtonEvent(int buttonId, int event) {

@@ -50,6 +50,8 @@ public:
     void onMouseMove(MouseEvent* event) override;
     void onMouseUp(MouseEvent* event) override;
     void onButtonEvent(int buttonId, int event) override;
+    // The digit keys type on the keypad, as its buttons do.
+    void onKeyEvent(KeyEvent* event) override;
     void onDialogClosed(int dialogId, int result) override;
     void onActionFinished(int id) override;
     void showTutorial() override;

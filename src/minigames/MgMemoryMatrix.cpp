@@ -107,7 +107,7 @@ void MgMemoryMatrix::onAnimationFinished(int animationId) {
     if (phase_ == PHASE_SHOWING && opened_ == count) {
         // They stay open a moment after the last one has opened.
         opened_ = 0;
-        startAction(std::make_unique<ActionDelay>(Duration(250)), ACTION_WAIT);
+        startAction(std::make_unique<ActionDelay>(Duration(brainGameMs(250))), ACTION_WAIT);
     }
     if (phase_ == PHASE_SHOWING && closed_ == count) {
         closed_ = 0;

@@ -100,8 +100,8 @@ void MgNoteSequence::nextTurn() {
 
 void MgNoteSequence::playMelody() {
     if (!round_.startMelody()) return;
-    startAction(LitSequence::build(round_.melody(), MELODY_TIMING, &litKey_, [this](int key) { playNote(key); }),
-                ACTION_MELODY);
+    const LitSequence::Timing timing{brainGameMs(MELODY_TIMING.leadMs), brainGameMs(MELODY_TIMING.gapMs)};
+    startAction(LitSequence::build(round_.melody(), timing, &litKey_, [this](int key) { playNote(key); }), ACTION_MELODY);
 }
 
 void MgNoteSequence::playNote(int key) {

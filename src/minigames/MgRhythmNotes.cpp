@@ -99,8 +99,8 @@ void MgRhythmNotes::nextTurn() {
 
 void MgRhythmNotes::playRhythm() {
     timeLeft_ = 100;
-    startAction(LitSequence::build(sequence_, RHYTHM_TIMING, &litPad_, [this](int pad) { soundPad(pad); }),
-                ACTION_RHYTHM);
+    const LitSequence::Timing timing{brainGameMs(RHYTHM_TIMING.leadMs), brainGameMs(RHYTHM_TIMING.gapMs)};
+    startAction(LitSequence::build(sequence_, timing, &litPad_, [this](int pad) { soundPad(pad); }), ACTION_RHYTHM);
 }
 
 void MgRhythmNotes::soundPad(int pad) {
@@ -109,7 +109,7 @@ void MgRhythmNotes::soundPad(int pad) {
 }
 
 void MgRhythmNotes::startTimer() {
-    auto timer = std::make_unique<RelIncrementator<int>>(Duration(TIMER_MS), &timeLeft_, -100);
+    auto timer = std::make_unique<RelIncrementator<int>>(Duration(brainGameMs(TIMER_MS)), &timeLeft_, -100);
     startAction(std::move(timer), ACTION_TIMER);
 }
 

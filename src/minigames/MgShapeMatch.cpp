@@ -4,6 +4,7 @@
 #include "anim/ActionSequence.h"
 #include "anim/RelIncrementator.h"
 #include "anim/Setter.h"
+#include "engine/InputEvents.h"
 #include "gui/SimpleImageButton.h"
 #include "media/AngelFont.h"
 #include "media/GLTexture.h"
@@ -11,6 +12,7 @@
 #include "media/ResourceHandles.h"
 #include "media/ResourceManager.h"
 #include "media/Sound.h"
+#include "platform/KeyMap.h"
 #include "platform/Layout.h"
 #include "platform/Log.h"
 
@@ -115,6 +117,14 @@ void MgShapeMatch::onButtonEvent(int buttonId, int event) {
         answered_ = true;
         commitScore();
     }
+}
+
+void MgShapeMatch::onKeyEvent(KeyEvent* event) {
+    MiniGameBase::onKeyEvent(event);
+    if (event->type != KeyEvent::KEY_PRESSED) return;
+    if (event->key == KeyMap::KEY_RETURN) onButtonEvent(BUTTON_START_ID, BTN_EVENT_UP);
+    else if (event->key == KeyMap::KEY_LEFT) onButtonEvent(BUTTON_MATCH, BTN_EVENT_UP);
+    else if (event->key == KeyMap::KEY_RIGHT) onButtonEvent(BUTTON_NO_MATCH, BTN_EVENT_UP);
 }
 
 void MgShapeMatch::commitScore() { recordScore(&Statistics::speed, score()); }

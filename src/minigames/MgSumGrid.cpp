@@ -1,5 +1,6 @@
 #include "minigames/MgSumGrid.h"
 
+#include "engine/InputEvents.h"
 #include "gui/ImageTextButton.h"
 #include "media/AngelFont.h"
 #include "media/Graphics.h"
@@ -79,6 +80,15 @@ void MgSumGrid::onButtonEvent(int buttonId, int event) {
     if (buttonId == BUTTON_ADD) board_.setOperation(SumGridBoard::ADD);
     else if (buttonId == BUTTON_SUBTRACT) board_.setOperation(SumGridBoard::SUBTRACT);
     else if (buttonId >= 0 && buttonId <= 9) pressDigit(buttonId);
+}
+
+void MgSumGrid::onKeyEvent(KeyEvent* event) {
+    MiniGameBase::onKeyEvent(event);
+    if (event->type != KeyEvent::KEY_PRESSED) return;
+    const int typed = event->character ? event->character : event->key;
+    if (typed >= '0' && typed <= '9') onButtonEvent(typed - '0', BTN_EVENT_UP);
+    else if (typed == '+') onButtonEvent(BUTTON_ADD, BTN_EVENT_UP);
+    else if (typed == '-') onButtonEvent(BUTTON_SUBTRACT, BTN_EVENT_UP);
 }
 
 void MgSumGrid::pressDigit(int digit) {

@@ -1,12 +1,14 @@
 #include "minigames/MgTriangleOrientation.h"
 
 #include "anim/ActionDelay.h"
+#include "engine/InputEvents.h"
 #include "gui/SimpleImageButton.h"
 #include "media/GLTexture.h"
 #include "media/Graphics.h"
 #include "media/ResourceHandles.h"
 #include "media/ResourceManager.h"
 #include "minigames/TriangleWidget.h"
+#include "platform/KeyMap.h"
 #include "platform/Log.h"
 
 #include <string>
@@ -108,6 +110,18 @@ void MgTriangleOrientation::onButtonEvent(int buttonId, int event) {
     nextTurn();
     answersHeld_ = true;
     startAction(std::make_unique<ActionDelay>(Duration(ANSWER_HOLD_MS)), ACTION_ANSWER_HOLD);
+}
+
+void MgTriangleOrientation::onKeyEvent(KeyEvent* event) {
+    MiniGameBase::onKeyEvent(event);
+    if (event->type != KeyEvent::KEY_PRESSED) return;
+    // Answers are numbered up, left, down, right.
+    const int arrow = event->key == KeyMap::KEY_UP     ? 0
+                      : event->key == KeyMap::KEY_LEFT  ? 1
+                      : event->key == KeyMap::KEY_DOWN  ? 2
+                      : event->key == KeyMap::KEY_RIGHT ? 3
+                                                      : -1;
+    if (arrow >= 0) onButtonEvent(arrow, BTN_EVENT_UP);
 }
 
 void MgTriangleOrientation::onActionFinished(int id) {

@@ -31,6 +31,8 @@ public:
     void drawForeground(Graphics* g) override;
     void onHidden(int action) override;
     void onButtonEvent(int buttonId, int event) override;
+    // The arrow keys answer as the arrows they name.
+    void onKeyEvent(KeyEvent* event) override;
     void onActionFinished(int id) override;
     void showTutorial() override;
     void commitScore() override;

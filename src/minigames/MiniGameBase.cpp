@@ -128,8 +128,13 @@ void MiniGameBase::showFeedback(bool correct, bool withSound) {
     auto flash = std::make_unique<ActionSequence>();
     flash->add(std::make_unique<Setter<int>>(&feedbackAlpha_, 255));
     flash->add(std::make_unique<Setter<bool>>(correct ? &showCorrect_ : &showWrong_, true));
-    flash->add(std::make_unique<ActionDelay>(Duration(300)));
-    flash->add(std::make_unique<RelIncrementator<int>>(Duration(300), &feedbackAlpha_, -255));
+    if (access().reducedMotion) {
+        // A steady mark for as long as the flash would last.
+        flash->add(std::make_unique<ActionDelay>(Duration(600)));
+    } else {
+        flash->add(std::make_unique<ActionDelay>(Duration(300)));
+        flash->add(std::make_unique<RelIncrementator<int>>(Duration(300), &feedbackAlpha_, -255));
+    }
     startAction(std::move(flash), ACTION_FEEDBACK);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "anim/ActionListener.h"
+#include "engine/AccessChoices.h"
 #include "gui/MessageDialogSimpleListener.h"
 #include "gui/MessageQuestionDialogListener.h"
 #include "gui/ScreenBase.h"
@@ -30,6 +31,8 @@ struct MinigameSetup {
     Navigator* navigator = nullptr;
     // Played by itself for an author or a test: no profile sees its score or its time.
     bool recordsNothing = false;
+    // The player's accessibility choices.
+    AccessChoices access;
 };
 
 // The frame every minigame shares: help and skip buttons, a theme, the play
@@ -143,6 +146,9 @@ protected:
     std::string pointsText(int score) const;
     std::string label(const char* key) const;
     bool hintsEnabled() const { return setup_.hintsEnabled; }
+    const AccessChoices& access() const { return setup_.access; }
+    // A showing or time limit as this player gets it (longer with more time).
+    int brainGameMs(int ms) const { return setup_.access.brainGameMs(ms); }
     SceneCatalogue& catalogue() const { return setup_.catalogue; }
     Profile* currentProfile() const;
     // Leaving or a frame dialog up: no new frame dialog, no answers.

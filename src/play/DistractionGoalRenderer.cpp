@@ -88,7 +88,7 @@ void DistractionGoalRenderer::fadeIn() {
     phase_ = Phase::FADING_IN;
     play(look().fadeSound);
     // A fade that cannot be shown is over at once: the scene still flips.
-    if (!showFade(FADE_IN, FADE_IN_FILE)) flip();
+    if (!showFade(FADE_IN, context().reducedMotion ? CALM_FADE_IN_FILE : FADE_IN_FILE)) flip();
 }
 
 bool DistractionGoalRenderer::mayFlip() const {
@@ -134,7 +134,7 @@ void DistractionGoalRenderer::mirrorScene() {
 }
 
 void DistractionGoalRenderer::fadeOut() {
-    if (!showFade(FADE_OUT, FADE_OUT_FILE)) afterFadeOut();
+    if (!showFade(FADE_OUT, context().reducedMotion ? CALM_FADE_OUT_FILE : FADE_OUT_FILE)) afterFadeOut();
 }
 
 void DistractionGoalRenderer::afterFadeOut() {

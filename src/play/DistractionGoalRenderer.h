@@ -20,6 +20,9 @@ public:
     static constexpr int FADE_OUT = 1;
     static constexpr const char* FADE_IN_FILE = "content/GUI/InGame/Anims/FadeIn.xml";
     static constexpr const char* FADE_OUT_FILE = "content/GUI/InGame/Anims/FadeOut.xml";
+    // Reduced motion: a plain cross-fade of the same length, nothing turning.
+    static constexpr const char* CALM_FADE_IN_FILE = "content/GUI/InGame/Anims/CalmFadeIn.xml";
+    static constexpr const char* CALM_FADE_OUT_FILE = "content/GUI/InGame/Anims/CalmFadeOut.xml";
 
     // random: the generator the new mirror flags are drawn from (rand by default).
     explicit DistractionGoalRenderer(const GoalPanelContext& context, std::function<int()> random = {});

@@ -1,5 +1,6 @@
 #include "play/GameScene.h"
 
+#include "engine/AccessChoices.h"
 #include "engine/GameApp.h"
 #include "engine/InputEvents.h"
 #include "engine/SaveGame.h"
@@ -307,6 +308,7 @@ void GameScene::start() {
     context.statistics = &progress_.record();
     context.relax = mode == Profile::MODE_RELAX;
     context.elapsedMs = restoredElapsed_;
+    context.reducedMotion = AccessChoices::readFrom(setup_.store).reducedMotion;
     context.look = GoalPanelLook::fromResources();
     if (std::unique_ptr<GoalRenderer> panel = makeGoalPanel(mechanic_, context)) {
         goalPanel_ = owner->add(std::move(panel));

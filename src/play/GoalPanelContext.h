@@ -51,5 +51,6 @@ struct GoalPanelContext {
     Statistics* statistics = nullptr;
     bool relax = false;   // the profile plays without a countdown
     int elapsedMs = 0;    // time already spent in the scene (a resumed scene goes on)
+    bool reducedMotion = false;  // the player's choice: fades, nothing that turns or flashes
     GoalPanelLook look;
 };

@@ -1,3 +1,4 @@
+#include "anim/AnimationElement2D.h"
 #include "engine/InputEvents.h"
 #include "gui/AnimationPlayer.h"
 #include "gui/ImageWidget.h"
@@ -5,6 +6,7 @@
 #include "media/AngelFont.h"
 #include "media/GLTexture.h"
 #include "platform/ContentResolver.h"
+#include "gui/Animation2D.h"
 #include "play/DistractionGoalRenderer.h"
 #include "play/GoalPanelContext.h"
 #include "play/MissingLetterGoalRenderer.h"
@@ -229,6 +231,41 @@ TEST_F(ListPanelsGl, SpeedMatchingDrawsItsOwnClockInRelaxMode) {
     addPanel<SpeedMatchingGoalRenderer>();
     draw("panel-speed-matching-normal");
     EXPECT_EQ(clockArea(), withoutClock);
+}
+
+// Reduced motion: the scene flips at the same moment behind a plain fade in
+// which nothing is ever turned round; without it the sign turns.
+TEST_F(ListPanelsGl, WithReducedMotionTheFlipHidesBehindAPlainFadeAtTheSameMoment) {
+    context.screen = screen;
+    int flippedAt[2] = {-1, -1};
+    for (bool reduced : {true, false}) {
+        SCOPED_TRACE(reduced);
+        context.reducedMotion = reduced;
+        auto* panel = addPanel<DistractionGoalRenderer>();
+        panel->resume();
+        bool turned = false, faded = false;
+        int t = 0;
+        for (; !(panel->mirrorX() || panel->mirrorY()) && t < 40000; t += 20) {
+            if (const Animation2D* fade = panel->fades().find(DistractionGoalRenderer::FADE_IN)) {
+                faded = true;
+                EXPECT_EQ(fade->sourcePath(), reduced ? DistractionGoalRenderer::CALM_FADE_IN_FILE
+                                                      : DistractionGoalRenderer::FADE_IN_FILE);
+                for (int i = 0; i < fade->elementCount(); ++i) {
+                    const auto& v = fade->element(i).values();
+                    if (v.scaleX < 0 || v.scaleY < 0) turned = true;
+                }
+            }
+            app->frame(20);
+        }
+        flippedAt[reduced ? 1 : 0] = t;
+        EXPECT_TRUE(faded);
+        EXPECT_EQ(turned, !reduced);
+        screen->removeWidgetSafely(panel);
+        app->frame(10);
+    }
+    EXPECT_GT(flippedAt[0], 0);
+    // The same fade length; the calm file's end falls a frame or two sooner.
+    EXPECT_NEAR(flippedAt[1], flippedAt[0], 100) << "play goes on as without it";
 }
 
 TEST_F(ListPanelsGl, DistractionCoversTheSceneFlipsBehindTheFadeAndRevealsIt) {

@@ -1,10 +1,13 @@
+#include "engine/AccessChoices.h"
 #include "engine/FileSaveGame.h"
 #include "game/MyGameApp.h"
 #include "gui/SimpleImageButton.h"
 #include "gui/TextLabel.h"
+#include "gui/WidgetManager.h"
 #include "media/LabelManager.h"
 #include "media/ResourceManager.h"
 #include "media/ResourceTables.h"
+#include "menus/AnimatedGrass.h"
 #include "menus/MainMenu.h"
 #include "platform/ContentResolver.h"
 #include "progress/Navigator.h"
@@ -168,6 +171,32 @@ TEST_F(MainMenuGl, AMissingBranchFileEndsTheRunWithAnError) {
     EXPECT_NE(err.find("error: content/GUI/Menus/Main/Red.xml: branch file not found"), std::string::npos) << err;
     EXPECT_EQ(app.exitStatus(), 1);
     EXPECT_TRUE(app.isQuitRequested());
+}
+
+// Reduced motion: the grass stands as drawn; without it every tuft sways.
+TEST_F(MainMenuGl, TheGrassStandsStillWithReducedMotionAndSwaysWithout) {
+    addProfile("Ann");
+    for (bool reduced : {false, true}) {
+        SCOPED_TRACE(reduced);
+        AccessChoices choices;
+        choices.reducedMotion = reduced;
+        choices.writeTo(app.saveStore());
+        MainMenu* menu = showMenu();
+        app.frame(20);
+        std::vector<AnimatedGrass*> grass;
+        for (Widget* w : menu->widgetManager()->widgets())
+            if (auto* g = dynamic_cast<AnimatedGrass*>(w)) grass.push_back(g);
+        ASSERT_EQ(grass.size(), 8u);
+        std::vector<std::pair<float, float>> before;
+        for (const AnimatedGrass* g : grass) before.push_back({g->phaseA(), g->bend()});
+        for (int i = 0; i < 30; ++i) app.frame(20);
+        for (std::size_t i = 0; i < grass.size(); ++i) {
+            const bool moved = grass[i]->phaseA() != before[i].first || grass[i]->bend() != before[i].second;
+            EXPECT_EQ(moved, !reduced) << "tuft " << i;
+        }
+        app.popState();
+        app.frame(20);
+    }
 }
 
 }  // namespace

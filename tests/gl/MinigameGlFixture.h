@@ -76,12 +76,12 @@ protected:
         return shown;
     }
     template <class T>
-    T* startAlone(bool hints, bool quickPlay = true, int variant = 0) {
+    T* startAlone(bool hints, bool quickPlay = true, int variant = 0, AccessChoices access = {}) {
         builder.reset();
         catalogue = std::make_unique<SceneCatalogue>(std::vector<SceneEntry>{catalogueEntry("A01", -1, T::TYPE)});
         builder = std::make_unique<ScreenBuilder>(app, catalogue.get());
         catalogue->setQuickPlay(quickPlay);
-        T* shown = app.show(std::make_unique<T>(MinigameSetup{*catalogue, hints, variant, builder.get()}));
+        T* shown = app.show(std::make_unique<T>(MinigameSetup{*catalogue, hints, variant, builder.get(), false, access}));
         frames(12);
         return shown;
     }

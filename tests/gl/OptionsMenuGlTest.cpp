@@ -1,3 +1,5 @@
+#include "engine/AccessChoices.h"
+#include "engine/ExtensionEntry.h"
 #include "engine/GenericEntry.h"
 #include "engine/PlayerSettings.h"
 #include "engine/SaveGame.h"
@@ -5,6 +7,7 @@
 #include "gui/CustomCheckBox.h"
 #include "gui/CustomSlider.h"
 #include "gui/SimpleImageButton.h"
+#include "menus/AccessOptionRows.h"
 #include "menus/Credits.h"
 #include "menus/OptionsMenu.h"
 
@@ -94,6 +97,36 @@ TEST_F(OptionsMenuGl, FullScreenAndHintsWaitForOk) {
     ASSERT_TRUE(optionsGone());
     EXPECT_FALSE(app.hintsEnabled());
     EXPECT_EQ(app.topState(), under);
+}
+
+// Each accessibility box shows the player's choice, changes only its own,
+// and the choices apply and are stored when the menu closes.
+TEST_F(OptionsMenuGl, TheAccessibilityBoxesShowTheChoicesAndApplyThemOnOk) {
+    AccessChoices before;
+    before.reducedMotion = true;
+    before.writeTo(app.saveStore());
+    openOptions();
+    for (int id : AccessOptionRows::SHOWN) {
+        ASSERT_NE(options->checkBox(id), nullptr) << id;
+        EXPECT_EQ(options->checkBox(id)->isChecked(), id == AccessOptionRows::REDUCED_MOTION_ID) << id;
+        // Inside the layout, below the menu's own controls.
+        const WidgetRect r = options->checkBox(id)->getRect();
+        EXPECT_GT(r.y, options->button(OptionsMenu::OK_ID)->getRect().y);
+        EXPECT_LE(r.y + r.height, 768);
+    }
+    // Choices the game does not act on yet are not offered.
+    EXPECT_EQ(options->checkBox(AccessOptionRows::LARGE_TEXT_ID), nullptr);
+    EXPECT_EQ(options->checkBox(AccessOptionRows::KEYBOARD_POINTER_ID), nullptr);
+    clickOn(options->checkBox(AccessOptionRows::REDUCED_MOTION_ID));
+    clickOn(options->checkBox(AccessOptionRows::MORE_TIME_ID));
+    EXPECT_TRUE(options->checkBox(AccessOptionRows::MORE_TIME_ID)->isChecked());
+    EXPECT_FALSE(options->checkBox(AccessOptionRows::REDUCED_MOTION_ID)->isChecked());
+    EXPECT_EQ(AccessChoices::readFrom(app.saveStore()), before) << "stored only on OK";
+    EXPECT_TRUE(charSetting(Settings::HINTS).getValue()) << "the hints box is another box";
+    clickOn(options->button(OptionsMenu::OK_ID));
+    ASSERT_TRUE(optionsGone());
+    const AccessChoices after{false, false, false, true};
+    EXPECT_EQ(AccessChoices::readFrom(app.saveStore()), after);
 }
 
 // The box shows the window as it is; only a change of the box changes the

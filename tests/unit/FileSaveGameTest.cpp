@@ -1,3 +1,4 @@
+#include "engine/AccessChoices.h"
 #include "engine/ExtensionEntry.h"
 #include "engine/FileSaveGame.h"
 #include "engine/GenericEntry.h"
@@ -349,6 +350,47 @@ TEST_F(SaveExtension, DamagedRecordListsAreRefusedAndNothingChanges) {
         ASSERT_TRUE(store.loadBytes(BEFORE + record("KEEP", "1") + END));
         EXPECT_FALSE(store.loadBytes(BEFORE + c.tail));
         EXPECT_EQ(extension().record("KEEP"), "1") << "the values from before the load stay";
+    }
+}
+
+TEST_F(SaveExtension, AFileFromBeforeReadsAsNoAccessChoicesAndAllOffAddsNothing) {
+    ASSERT_TRUE(store.loadBytes(BEFORE));
+    EXPECT_EQ(AccessChoices::readFrom(&store), AccessChoices{});
+    AccessChoices{}.writeTo(&store);
+    EXPECT_EQ(saved(), BEFORE) << "a player who turned nothing on keeps the file as it was";
+}
+
+TEST_F(SaveExtension, AccessChoicesComeBackAndBytesOfALaterVersionAreKept) {
+    AccessChoices picked;
+    picked.largeText = true;
+    picked.keyboardPointer = true;
+    ASSERT_TRUE(store.loadBytes(BEFORE + record("LANG", "de") + END));
+    picked.writeTo(&store);
+    EXPECT_EQ(saved(), BEFORE + record("LANG", "de") + record(Settings::ACCESS_RECORD, bytes({1, 0, 1, 0})) + END);
+    ASSERT_TRUE(store.loadBytes(saved()));
+    EXPECT_EQ(AccessChoices::readFrom(&store), picked);
+    // Turned off again: the record stays, all off.
+    AccessChoices{}.writeTo(&store);
+    EXPECT_EQ(extension().record(Settings::ACCESS_RECORD), bytes({0, 0, 0, 0}));
+
+    const struct {
+        const char* name;
+        std::string record;
+        AccessChoices read;
+        std::string written;
+    } cases[] = {
+        {"a later version's longer record", bytes({0, 1, 0, 1, 7, 9}), {false, true, false, true}, bytes({1, 1, 0, 1, 7, 9})},
+        {"a shorter record: the missing ones off", bytes({0, 2}), {false, true, false, false}, bytes({1, 1, 0, 0})},
+        {"an empty record", "", {}, bytes({1, 0, 0, 0})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(store.loadBytes(BEFORE + record(Settings::ACCESS_RECORD, c.record) + END));
+        AccessChoices read = AccessChoices::readFrom(&store);
+        EXPECT_EQ(read, c.read);
+        read.largeText = true;
+        read.writeTo(&store);
+        EXPECT_EQ(extension().record(Settings::ACCESS_RECORD), c.written);
     }
 }
 

@@ -45,6 +45,8 @@ const Named ANIMATIONS[] = {
     {"content/GUI/InGame/Clicks/SceneMiss.xml", Use::EFFECT},
     {"content/GUI/InGame/Anims/FadeIn.xml", Use::ONE_SHOT},
     {"content/GUI/InGame/Anims/FadeOut.xml", Use::EFFECT},
+    {"content/GUI/InGame/Anims/CalmFadeIn.xml", Use::ONE_SHOT},
+    {"content/GUI/InGame/Anims/CalmFadeOut.xml", Use::EFFECT},
     {"content//GUI//InGame//Anims//Ready//Countdown.xml", Use::EFFECT},
 };
 

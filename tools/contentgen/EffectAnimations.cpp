@@ -176,6 +176,15 @@ void distractionFades(Pack& pack) {
     out.object("Veil.jpg").key(0, SCREEN_VEIL).key(600, SCREEN_VEIL.faded(0));
     out.object("MirrorSign.jpg").key(0, sign).key(320, sign.scaled(140).faded(0));
     pack.writeText(folder + "FadeOut.xml", out.text());
+    // Reduced motion: the same times, the veil alone, the sign standing still.
+    AnimationXml calmIn("DistractionCalmFadeIn", 1400, false);
+    calmIn.object("Veil.jpg").key(0, SCREEN_VEIL.faded(0)).key(1400, SCREEN_VEIL);
+    calmIn.object("MirrorSign.jpg").key(0, sign.faded(0)).key(700, sign).key(1400, sign);
+    pack.writeText(folder + "CalmFadeIn.xml", calmIn.text());
+    AnimationXml calmOut("DistractionCalmFadeOut", 600, false);
+    calmOut.object("Veil.jpg").key(0, SCREEN_VEIL).key(600, SCREEN_VEIL.faded(0));
+    calmOut.object("MirrorSign.jpg").key(0, sign).key(400, sign.faded(0));
+    pack.writeText(folder + "CalmFadeOut.xml", calmOut.text());
 }
 
 // "Ready?", then 3, 2, 1 and "Go!" over the middle of the scene (the item

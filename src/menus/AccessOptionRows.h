@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/AccessChoices.h"
+#include "gui/CheckBoxListener.h"
+#include "media/WidgetRect.h"
+
+#include <array>
+
+class CustomCheckBox;
+class OverlayMenu;
+
+// The options menu's accessibility block: a panel hung below the menu's own
+// with one check box a choice. The boxes change only the picked choices;
+// the menu applies them when it closes.
+class AccessOptionRows : public CheckBoxListener {
+public:
+    // Box ids, clear of the menu's own boxes. Only the choices the game acts
+    // on are offered: large text and the keyboard pointer have no rows yet.
+    enum BoxId : int { LARGE_TEXT_ID = 10, REDUCED_MOTION_ID, KEYBOARD_POINTER_ID, MORE_TIME_ID };
+    static constexpr int SHOWN[] = {REDUCED_MOTION_ID, MORE_TIME_ID};
+    static constexpr int ROWS = 2;
+    // Where the block hangs from the menu's panel, and its rows.
+    static constexpr int PANEL_DY = 392;
+    static constexpr int FIRST_ROW_DY = 426;
+    static constexpr int ROW_STEP = 34;
+    static constexpr int BOX_DX = 240;
+
+    explicit AccessOptionRows(const AccessChoices& shown) : picked_(shown) {}
+
+    // The panel goes in before the menu's own, which overlaps its top edge.
+    void addPanel(OverlayMenu& menu, const WidgetRect& at);
+    void addRows(OverlayMenu& menu, const WidgetRect& at);
+
+    void onCheckBoxChanged(int checkBoxId, bool checked) override;
+
+    const AccessChoices& picked() const { return picked_; }
+    // Null before the rows are built or for an id of none of them.
+    CustomCheckBox* checkBox(int id) const;
+
+private:
+    AccessChoices picked_;
+    std::array<CustomCheckBox*, ROWS> boxes_{};
+};
