@@ -150,7 +150,7 @@ TEST(ContentPack, CheckerNamesEachLanguagesFaults) {
     const Damage cases[] = {
         {"a key missing from a language",
          [](const std::string& base) { replaceText(packFile(base, GERMAN), "<Label STORY_03=", "<Removed OTHER="); },
-         "content/config/labels_de.xml: language de: label STORY_03 is not translated (missing)"},
+         "content/config/labels_de.xml: language de: label STORY_03 is missing"},
         {"a sentence left as the configured file has it",
          [](const std::string& base) {
              replaceText(packFile(base, FRENCH), "MESSAGE_QUIT=\"", "MESSAGE_QUIT=\"Do you really want to leave Seekwise?\" X=\"");

@@ -59,10 +59,14 @@ void checkLanguage(CheckContext& context, const std::string& code, const std::st
     }
     LabelManager labels;
     labels.loadLabels(path);
-    for (const char* key : labelKeys())
+    std::set<std::string> asked;
+    for (const char* key : labelKeys()) {
+        asked.insert(key);
         if (!labels.hasLabel(key)) context.problem(path, language + "label " + key + " is missing");
+    }
     for (const auto& [key, text] : reference.labels()) {
-        if (!labels.hasLabel(key))
+        // A key the game asks for is reported once, above.
+        if (!labels.hasLabel(key) && !asked.count(key))
             context.problem(path, language + "label " + key + " is not translated (missing)");
         else if (isSentence(text) && labels.getLabel(key) == text)
             context.problem(path, language + "label " + key + " is not translated (the same text as the reference)");
