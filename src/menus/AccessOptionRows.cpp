@@ -26,11 +26,11 @@ void AccessOptionRows::addPanel(OverlayMenu& menu, const WidgetRect& at) {
     menu.addControl(std::make_unique<ImageWidget>(Res::OPTGUI_ACCESS_PANEL, at.x, at.y + PANEL_DY));
 }
 
-void AccessOptionRows::addRows(OverlayMenu& menu, const WidgetRect& at) {
+void AccessOptionRows::addRows(OverlayMenu& menu, const WidgetRect& at, int firstRow) {
     Texture* const labels[ROWS] = {Res::OPTGUI_LABEL_REDUCED_MOTION, Res::OPTGUI_LABEL_MORE_TIME};
     for (int row = 0; row < ROWS; ++row) {
         const int id = SHOWN[row];
-        const int y = at.y + FIRST_ROW_DY + row * ROW_STEP;
+        const int y = rowY(at, firstRow + row);
         Texture* label = labels[row];
         const int width = label ? label->imageWidth() : 0;
         menu.addControl(std::make_unique<ImageWidget>(label, at.x + BOX_DX - 10 - width, y + 8));

@@ -29,7 +29,10 @@ public:
 
     // The panel goes in before the menu's own, which overlaps its top edge.
     void addPanel(OverlayMenu& menu, const WidgetRect& at);
-    void addRows(OverlayMenu& menu, const WidgetRect& at);
+    // The rows from `firstRow` of the block on: the menu may keep rows above for its own.
+    void addRows(OverlayMenu& menu, const WidgetRect& at, int firstRow = 0);
+    // The top of a row of the block, for a panel at `at`.
+    static int rowY(const WidgetRect& at, int row) { return at.y + FIRST_ROW_DY + row * ROW_STEP; }
 
     void onCheckBoxChanged(int checkBoxId, bool checked) override;
 

@@ -113,8 +113,9 @@ void OptionsMenu::buildControls() {
     hints_ = menu_->addControl(box(HINTS_ID, 250, !hintsSetting_ || hintsSetting_->getValue() != 0));
     sound_ = menu_->addControl(slider(SOUND_ID, 93, soundVolume_));
     music_ = menu_->addControl(slider(MUSIC_ID, 156, musicVolume_));
+    // The lower block: the language first, then the accessibility choices.
     buildLanguageRow(at);
-    access_->addRows(*menu_, at);
+    access_->addRows(*menu_, at, 1);
 }
 
 void OptionsMenu::buildLanguageRow(const WidgetRect& at) {
@@ -125,10 +126,12 @@ void OptionsMenu::buildLanguageRow(const WidgetRect& at) {
     Font* font = Res::FONT_ITEM_NORMAL_LIST.get();
     const std::string caption = game_.labelManager() ? game_.labelManager()->getLabel("OPTIONS_LANGUAGE") : "";
     auto label = std::make_unique<TextLabel>(font, caption, 0, Color(255, 255, 255, 255), Color(0, 0, 0, 0));
-    label->setBounds(at.x + 36, at.y + 280, 110, 22);
+    const int y = AccessOptionRows::rowY(at, 0);
+    label->setBounds(at.x + 30, y + 4, 110, 22);
     languageCaption_ = menu_->addControl(std::move(label));
     auto button = std::make_unique<SimpleTextButton>(this, font, Language::nativeName(languagePicked_), LANGUAGE_ID);
-    button->setBounds(at.x + 150, at.y + 278, 128, 26);
+    // Its right edge lines up with the boxes below.
+    button->setBounds(at.x + AccessOptionRows::BOX_DX + 22 - 128, y, 128, 26);
     button->setBackgroundColours(Color(22, 52, 64, 255), Color(14, 34, 42, 255), Color(40, 92, 108, 255));
     button->setTextColours(Color(255, 236, 190, 255), Color::white(), Color::white());
     button->setSounds(Res::SFX_SUB_MENU_CLICK, Res::SFX_SUB_MENU_HOVER);

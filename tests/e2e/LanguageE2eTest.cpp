@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(GermanAndFrench, LanguageE2e, ::testing::Values("de", "
 TEST_F(LanguageE2e, PickingALanguageInTheOptionsSpeaksFromTheNextScreenAndIsSaved) {
     appData.write("Seekwise/settings.sav", saveOfAnn());
     const MenuLayout layout = MenuLayout::ofPack();
-    const std::string languageButton = MenuLayout::at(layout.x + 150 + 64, layout.optionsY + 278 + 13);
+    const std::string languageButton = MenuLayout::at(layout.x + 134 + 64, layout.optionsY + 426 + 13);
     const std::string ok = MenuLayout::at(layout.x + 87 + 93, layout.optionsY + 353 + 20);
     const std::string script = "wait 4200\nmove 260 200\nwait 300\nmove 700 600\nwait 300\nclick 717 752\nwait 1500\nclick " +
                                languageButton + "\nwait 300\nclick " + ok + "\nwait 1500\nmove 260 200\nwait 300\n" +

@@ -256,8 +256,8 @@ void paintMenuArt(Pack& pack) {
     p[options + "SliderEnd.jpg"] = {15, 22, true, paintSliderKnob};
     addButtonPair(p, options + "CreditsNormal.jpg", options + "CreditsOver.jpg", 104, 30, "Credits");
     addButtonPair(p, options + "OkButtonNormal.jpg", options + "OkButtonOver.jpg", 138, 32, "OK");
-    // The accessibility block hangs below the options panel, whose edge overlaps its top.
-    p[options + "AccessPanel.jpg"] = {314, 108, true, [](cairo_t* cr, int w, int h) {
+    // The lower block (language and accessibility) hangs below the options panel, whose edge overlaps its top.
+    p[options + "AccessPanel.jpg"] = {314, 142, true, [](cairo_t* cr, int w, int h) {
                                           Theme::drawDarkPanel(cr, 0, 0, w, h);
                                           drawWell(cr, 14.75, 24.75, w - 29.5, h - 38.5, 6);
                                       }};
