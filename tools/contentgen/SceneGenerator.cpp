@@ -59,6 +59,7 @@ const std::vector<std::vector<std::string>> LOOK_ALIKES = {
     {"POOL BALL", "BOWLING"}, {"DARTBOARD", "FRISBEE"}, {"JUDO SUIT", "LAB COAT", "COAT"}, {"RUNNING SHIRT", "T-SHIRT"}};
 
 constexpr int FINDABLES = 30;
+constexpr int DISTRACTION = 6;  // the mechanic that mirrors the scene
 constexpr const char* SURFACES_FILE = "Surfaces.txt";
 constexpr int SEARCH_RIGHT = 835;  // the goal panel starts here
 constexpr int SEARCH_TOP = 48;     // below the top bar
@@ -226,7 +227,7 @@ double restingAngle(std::mt19937& random) {
 // heaping up on one. False when none was found.
 bool findPlace(ScenePlacer& placer, const SceneLayout& layout, cairo_surface_t* picture, std::mt19937& random, int& outX,
                int& outY, Mount& outMount, std::string& outSurface, bool restingOnly, const std::vector<std::string>& allowed,
-               bool commit = true, int tries = 90) {
+               bool commit = true, int minX = 0, int tries = 90) {
     const int w = width(picture), h = height(picture);
     const std::vector<Spot> spots = spotsOf(layout, restingOnly, allowed);
     if (spots.empty()) return false;
@@ -275,7 +276,7 @@ bool findPlace(ScenePlacer& placer, const SceneLayout& layout, cairo_surface_t* 
                 mount = area.kind == SceneLayout::Area::Kind::WALL ? Mount::NAIL : Mount::FLOATING;
             }
         }
-        if (x < 0 || y < SEARCH_TOP || x + w > SEARCH_RIGHT || y + h > SEARCH_BOTTOM) continue;
+        if (x < minX || y < SEARCH_TOP || x + w > SEARCH_RIGHT || y + h > SEARCH_BOTTOM) continue;
         if (!placer.place(picture, x, y, false)) continue;
         ++found;
         // A little chance keeps some clusters; resting on furniture is what things do most.
@@ -316,6 +317,25 @@ std::vector<unsigned char> outlineOf(cairo_surface_t* picture) {
             grid[gy * OUTLINE_GRID + gx] = x >= 0 && y >= 0 && x < w && y < h && at(x0 + x, y0 + y);
         }
     return grid;
+}
+
+// Whether a picture has a spot a player can click without aiming at a hair:
+// a small square of solid paint (bubbles or a web of thin lines have none).
+bool hasSolidSpot(cairo_surface_t* picture) {
+    constexpr int SIDE = 7;
+    cairo_surface_flush(picture);
+    const int pw = width(picture), ph = height(picture), stride = cairo_image_surface_get_stride(picture);
+    const unsigned char* data = cairo_image_surface_get_data(picture);
+    std::vector<int> run(static_cast<std::size_t>(pw), 0);  // solid pixels straight above, this one included
+    for (int y = 0; y < ph; ++y) {
+        int across = 0;
+        for (int x = 0; x < pw; ++x) {
+            run[static_cast<std::size_t>(x)] = data[y * stride + x * 4 + 3] >= 250 ? run[static_cast<std::size_t>(x)] + 1 : 0;
+            across = run[static_cast<std::size_t>(x)] >= SIDE ? across + 1 : 0;
+            if (across >= SIDE) return true;
+        }
+    }
+    return false;
 }
 
 bool alikeOutlines(const std::vector<unsigned char>& a, const std::vector<unsigned char>& b) {
@@ -443,8 +463,8 @@ void writeLibraryPreview(const std::string& path, ItemLibrary& library) {
 
 class SceneBuilder {
 public:
-    SceneBuilder(Pack& pack, ItemLibrary& library, const SceneStyle& style, int position)
-        : pack_(pack), library_(library), style_(style), difficulty_(position),
+    SceneBuilder(Pack& pack, ItemLibrary& library, const SceneStyle& style, int position, bool mirrored)
+        : pack_(pack), library_(library), style_(style), difficulty_(position), mirrored_(mirrored),
           random_(Pack::random(std::string("scene-") + style.folder)), folder_(std::string("content/scenes/") + style.folder + "/") {}
 
     void build() {
@@ -535,7 +555,9 @@ private:
         Mount mount = Mount::RESTING;
         std::string surface;
         const bool deep = !layout_.indoor && placed.library >= 0;
-        if (!findPlace(placer_, layout_, placed.picture.get(), random_, x, y, mount, surface, restingOnly, placed.allowed, !deep))
+        // A scene played in a mirror must not turn a target under the goal panel.
+        const int minX = mirrored_ && placed.type == 1 ? 1024 - SEARCH_RIGHT : 0;
+        if (!findPlace(placer_, layout_, placed.picture.get(), random_, x, y, mount, surface, restingOnly, placed.allowed, !deep, minX))
             return false;
         if (deep && !placeInDepth(placed, x, y, surface) && !placer_.place(placed.picture.get(), x, y)) return false;
         placed.x = x;
@@ -808,6 +830,7 @@ private:
                 const double side = sideOf(item, true) * (1 - 0.06 * attempt);
                 if (side < SHORTEST_TARGET + 5) break;
                 Placed candidate = pictured(index, true, side);
+                if (!hasSolidSpot(candidate.picture.get())) continue;
                 std::vector<unsigned char> outline = outlineOf(candidate.picture.get());
                 for (const auto& other : outlines)
                     if (alikeOutlines(outline, other)) return false;
@@ -853,7 +876,7 @@ private:
                     const int other = placed_[target].library;
                     return other >= 0 && sharesTheme(item, library_.items()[static_cast<std::size_t>(other)]);
                 });
-                constexpr std::size_t TRIES = 8;
+                constexpr std::size_t TRIES = 16;
                 for (std::size_t k = 0; k < order.size() && k < TRIES && !done; ++k) {
                     if (!tuck(decoy, placed_[order[k]])) continue;
                     finish(decoy);
@@ -980,6 +1003,7 @@ private:
     ItemLibrary& library_;
     const SceneStyle& style_;
     Difficulty difficulty_;
+    bool mirrored_;  // played with the distraction mechanic, which flips the picture
     std::mt19937 random_;
     std::string folder_;
     SceneLayout layout_;
@@ -1032,7 +1056,8 @@ void generateSceneShare(Pack& pack, int share) {
         if (entries[i].hasScene() && built.insert(entries[i].folder).second) scenes.emplace_back(entries[i].folder, static_cast<int>(i));
     for (std::size_t i = static_cast<std::size_t>(share); i < scenes.size(); i += SCENE_SHARES) {
         const SceneStyle style = themes.style(scenes[i].first);
-        SceneBuilder(pack, library, style, scenes[i].second).build();
+        const bool mirrored = entries[static_cast<std::size_t>(scenes[i].second)].mechanics == DISTRACTION;
+        SceneBuilder(pack, library, style, scenes[i].second, mirrored).build();
     }
 }
 
