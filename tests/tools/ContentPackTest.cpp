@@ -311,3 +311,38 @@ TEST(ContentPack, OnlyRunsTheNamedChecks) {
         EXPECT_NE(result.out.find(c.expected), std::string::npos) << result.out;
     }
 }
+
+// A slip in a row of the item table stops the generator with the file, the
+// line and what is wrong with it, before anything is painted.
+TEST(ContentPack, GeneratorNamesTheLineOfABadItemRow) {
+    const std::string row = "1FAD6|TEAPOT|kitchen bakery|medium|table floor box";
+    const struct {
+        const char* label;
+        const char* replacement;
+        const char* expected;
+    } cases[] = {
+        {"an unknown size class", "1FAD6|TEAPOT|kitchen bakery|giant|table floor box",
+         "size \"giant\" is none of tiny small medium large huge"},
+        {"an unknown surface", "1FAD6|TEAPOT|kitchen bakery|medium|table ceiling", "surface \"ceiling\" is none of floor table"},
+        {"no surface", "1FAD6|TEAPOT|kitchen bakery|medium|", "no surface to rest on"},
+        {"the old three fields", "1FAD6|TEAPOT|kitchen bakery", "expected picture|NAME|themes|size|surfaces"},
+    };
+    const std::string table = readFile(SOURCE + "/content-src/scenes/items.txt");
+    const std::size_t at = table.find(row);
+    ASSERT_NE(at, std::string::npos) << "the teapot's row changed";
+    const long line = 1 + std::count(table.begin(), table.begin() + static_cast<long>(at), '\n');
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        TempDir dir;
+        fs::copy(SOURCE + "/content-src", dir.path() + "/src", fs::copy_options::recursive);
+        std::string broken = table;
+        broken.replace(at, row.size(), c.replacement);
+        dir.write("src/scenes/items.txt", broken);
+        const ToolRun generated = run(BUILD + "/tools/contentgen --quiet --src " + dir.path() + "/src --out " + dir.path() +
+                                          "/out --only scenes-cuttings0",
+                                      dir);
+        EXPECT_EQ(generated.exitCode, 1) << generated.out;
+        EXPECT_NE(generated.out.find("scenes/items.txt:" + std::to_string(line) + ": " + c.expected), std::string::npos)
+            << generated.out;
+    }
+}

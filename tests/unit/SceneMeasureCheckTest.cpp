@@ -40,23 +40,48 @@ struct Target {
 
 // One scene, T01, in a library of thirty "test" things and a few others.
 struct Fixture {
-    std::vector<Target> targets = {{"THING 1", 100, 200, 40, 40}, {"THING 2", 300, 200, 40, 40}, {"THING 3", 500, 200, 40, 40}};
+    // Three shapes a player tells apart: a square, a wide and a tall block.
+    std::vector<Target> targets = {{"THING 1", 100, 200, 40, 40}, {"THING 2", 300, 200, 40, 30}, {"THING 3", 500, 200, 30, 40}};
     Target cover = {"SCENERY", 110, 200, 10, 40};  // hides a quarter of THING 1
     int themeItems = 30;
     bool secondScene = false;
     bool sameBackground = false;
+    std::vector<const char*> sizes;  // size classes of THING 1, 2, ...; empty: the table has none
+    std::string surfaces;            // T01's record of where things were put; empty: none
+    std::string stories;             // the story table; empty: none
+    int moreScenes = 0;              // catalogue entries T03 on, without scene files
+    std::string moreLayout;          // their kind of place; empty: one of its own each
+    bool moreWindows = false;        // and whether they have a window
 };
 
 void write(const TempDir& dir, const Fixture& f) {
     std::string catalogue = "<Game><Scene number=\"1\" name=\"T\" folder=\"T01\" mechanics=\"3\" minigame=\"0\" music=\"1\" enabled=\"true\"/>";
     if (f.secondScene)
         catalogue += "<Scene number=\"2\" name=\"U\" folder=\"T02\" mechanics=\"3\" minigame=\"0\" music=\"1\" enabled=\"true\"/>";
+    std::string themes = "T01|room|1 1 1|1 1 1|0 0|shelves/table|test\nT02|room|1 1 1|1 1 1|0 0|shelves/table|test\n";
+    for (int i = 0; i < f.moreScenes; ++i) {
+        char folder[8];
+        std::snprintf(folder, sizeof folder, "T%02d", i + 3);
+        catalogue += std::string("<Scene number=\"") + std::to_string(i + 3) + "\" name=\"V\" folder=\"" + folder +
+                     "\" mechanics=\"3\" minigame=\"0\" music=\"1\" enabled=\"true\"/>";
+        const std::string layout = f.moreLayout.empty() ? std::string("kind") + folder : f.moreLayout;
+        themes += std::string(folder) + "|" + layout + "|1 1 1|1 1 1|0 0|" + (f.moreWindows ? "shelves,window" : "shelves") +
+                  "/table|test\n";
+    }
     dir.write("content/config/scenes.xml", catalogue + "</Game>");
     std::string items = "# test library\n";
-    for (int i = 1; i <= f.themeItems; ++i) items += "1F600|THING " + std::to_string(i) + "|test\n";
-    items += "1F601|STRANGER 1|other\n1F601|STRANGER 2|other\n";
+    for (int i = 1; i <= f.themeItems; ++i) {
+        items += "1F600|THING " + std::to_string(i) + "|test";
+        if (!f.sizes.empty())
+            items += std::string("|") + (i <= static_cast<int>(f.sizes.size()) ? f.sizes[static_cast<std::size_t>(i - 1)] : "medium") +
+                     "|table floor";
+        items += "\n";
+    }
+    items += "1F601|STRANGER 1|other\n1F601|STRANGER 2|other\n1F69C|TRACTOR|other|huge|floor\n";
     dir.write("src/scenes/items.txt", items);
-    dir.write("src/scenes/themes.txt", "T01|room|1 1 1|1 1 1|0 0|shelves/table|test\nT02|room|1 1 1|1 1 1|0 0|shelves/table|test\n");
+    dir.write("src/scenes/themes.txt", themes);
+    if (!f.stories.empty()) dir.write("src/scenes/stories.txt", f.stories);
+    if (!f.surfaces.empty()) dir.write("content/scenes/T01/Surfaces.txt", f.surfaces);
     for (const char* folder : {"T01", "T02"}) {
         if (std::string(folder) == "T02" && !f.secondScene) continue;
         const std::string base = std::string("content/scenes/") + folder + "/";
@@ -88,7 +113,9 @@ void PrintTo(const MeasureCase& c, std::ostream* out) { *out << c.label; }
 class SceneMeasureCheck : public ::testing::TestWithParam<MeasureCase> {};
 
 const char* const MEASURES[] = {"px on its long side", "covered, more than half", "fewer than a third", "fewer than three in four",
-                                "under the scene's interface", "library items, fewer than", "has the arrangement of"};
+                                "under the scene's interface", "library items, fewer than", "has the arrangement of",
+                                "follow the size classes", "alike outlines", "names a player would confuse",
+                                "which its kind does not allow", "story page", "kind of place", "have a window"};
 
 TEST_P(SceneMeasureCheck, NamesTheBrokenMeasure) {
     const MeasureCase& c = GetParam();
@@ -124,7 +151,38 @@ INSTANTIATE_TEST_SUITE_P(
         MeasureCase{"a theme with too few things", [](Fixture& f) { f.themeItems = 29; }, "its theme has 29 library items, fewer than 30"},
         MeasureCase{"two scenes on one arrangement", [](Fixture& f) { f.secondScene = f.sameBackground = true; },
                     "content/scenes/T02/scene.jpg: has the arrangement of content/scenes/T01/scene.jpg"},
-        MeasureCase{"a short catalogue", [](Fixture&) {}, "content/config/scenes.xml: has 1 entries, the position table needs 60"}),
+        MeasureCase{"a short catalogue", [](Fixture&) {}, "content/config/scenes.xml: has 1 entries, the position table needs 60"},
+        MeasureCase{"sizes in the order of their classes pass",
+                    [](Fixture& f) {
+                        f.sizes = {"tiny", "medium", "huge"};
+                        f.targets[1].w = 50;
+                        f.targets[2].h = 60;
+                    },
+                    ""},
+        MeasureCase{"a size order reversed",
+                    [](Fixture& f) {
+                        f.sizes = {"huge", "medium", "tiny"};
+                        f.targets[1].w = 50;
+                        f.targets[2].h = 60;
+                    },
+                    "drawn sizes follow the size classes by a rank correlation of -1.00, less than 0.6"},
+        MeasureCase{"things where their kind may be pass", [](Fixture& f) { f.surfaces = "TRACTOR|floor\nTHING 1|table\n"; }, ""},
+        MeasureCase{"a vehicle on a line", [](Fixture& f) { f.surfaces = "THING 1|table\nTRACTOR|line\n"; },
+                    "content/scenes/T01/Scene.xml: item \"TRACTOR\" is put on line, which its kind does not allow"},
+        MeasureCase{"two alike silhouettes", [](Fixture& f) { f.targets[2].w = 40; },
+                    "targets \"THING 1\" and \"THING 3\" have alike outlines (100% overlap)"},
+        MeasureCase{"two alike names", [](Fixture& f) { f.targets[0].name = "EGG"; f.targets[2].name = "FRIED EGG"; },
+                    "targets \"EGG\" and \"FRIED EGG\" have names a player would confuse"},
+        MeasureCase{"a story over its scene passes", [](Fixture& f) { f.stories = "STORY_01|test\nSTORY_02|*\n"; }, ""},
+        MeasureCase{"a story over the wrong scene", [](Fixture& f) { f.stories = "STORY_01|bakery\nSTORY_02|*\n"; },
+                    "the story page STORY_01 speaks of bakery but opens over scene T01, which is none of them"},
+        MeasureCase{"a story without a row", [](Fixture& f) { f.stories = "STORY_01|test\n"; }, "the story page STORY_02 has no row"},
+        MeasureCase{"one kind of place for seven scenes", [](Fixture& f) { f.moreScenes = 6; f.moreLayout = "room"; },
+                    "the kind of place \"room\" paints 7 scenes, more than 6"},
+        MeasureCase{"a window in nine scenes", [](Fixture& f) { f.moreScenes = 9; f.moreWindows = true; },
+                    "9 scenes have a window, more than 8"},
+        MeasureCase{"sixty scenes and none outdoors", [](Fixture& f) { f.moreScenes = 59; },
+                    "the scenes are 60 kinds of place, 0 of them outdoors; they need 12 and 4"}),
     [](const ::testing::TestParamInfo<MeasureCase>& info) {
         std::string name;
         for (const char* c = info.param.label; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';

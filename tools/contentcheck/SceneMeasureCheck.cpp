@@ -3,6 +3,7 @@
 // the scene's theme; backgrounds that differ from each other; a catalogue of
 // sixty scenes.
 #include "Check.h"
+#include "progress/SceneStory.h"
 #include "scene/SceneFile.h"
 
 #include <SDL.h>
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <map>
 #include <set>
@@ -30,6 +32,16 @@ constexpr double TUCKED_SHARE = 1.0 / 3;     // of the targets hidden within the
 constexpr double THEMED_SHARE = 0.75;        // of the targets belonging to the scene's theme
 constexpr int THEME_ITEMS = 30;              // library items every scene theme offers
 constexpr double SAME_LAYOUT = 0.9;          // correlation of two backgrounds' shapes that counts as one arrangement
+constexpr double SIZE_ORDER = 0.6;           // rank correlation of drawn size with size class, at least
+constexpr int SIZED_ENOUGH = 3;              // things of known size a scene needs before its order is measured
+constexpr double ALIKE_OUTLINES = 0.9;       // overlap of two normalised outlines that counts as one shape
+constexpr int OUTLINE_GRID = 32;
+constexpr int LAYOUT_SCENES = 6;             // scenes one kind of place may paint, at most
+constexpr int LAYOUT_KINDS = 12, OUTDOOR_KINDS = 4;
+constexpr int WINDOW_SCENES = 8;             // scenes with a window, at most
+// Kinds of place in the open, with a ground, a horizon and depth.
+const char* const OUTDOOR[] = {"garden", "beach", "camp", "harbour", "street", "farm", "snow"};
+const char* const SIZE_WORDS[] = {"tiny", "small", "medium", "large", "huge"};
 
 struct Rect {
     int x, y, w, h;
@@ -90,6 +102,10 @@ std::string readText(const std::string& path) {
 struct Themes {
     std::map<std::string, std::set<std::string>> ofItem;
     std::map<std::string, std::set<std::string>> ofScene;
+    std::map<std::string, int> sizeOf;                         // size class 1 to 5 of an item
+    std::map<std::string, std::set<std::string>> surfacesOf;  // where an item may be put
+    std::map<std::string, std::string> layoutOf;               // a scene's kind of place
+    std::map<std::string, std::string> furnitureOf;            // a scene's furniture, back/front
     bool loaded = false;
 };
 
@@ -103,9 +119,14 @@ Themes readThemes(CheckContext& c) {
         std::vector<std::string> fields;
         std::istringstream row(line);
         for (std::string field; std::getline(row, field, '|');) fields.push_back(field);
-        if (fields.size() != 3) continue;
+        if (fields.size() != 3 && fields.size() != 5) continue;
         std::istringstream tags(fields[2]);
         for (std::string tag; tags >> tag;) themes.ofItem[fields[1]].insert(tag);
+        if (fields.size() != 5) continue;
+        for (int i = 0; i < 5; ++i)
+            if (fields[3] == SIZE_WORDS[i]) themes.sizeOf[fields[1]] = i + 1;
+        std::istringstream surfaces(fields[4]);
+        for (std::string surface; surfaces >> surface;) themes.surfacesOf[fields[1]].insert(surface);
     }
     for (std::string line; std::getline(sceneLines, line);) {
         if (line.empty() || line[0] == '#') continue;
@@ -113,6 +134,8 @@ Themes readThemes(CheckContext& c) {
         std::istringstream row(line);
         for (std::string field; std::getline(row, field, '|');) fields.push_back(field);
         if (fields.size() != 7) continue;
+        themes.layoutOf[fields[0]] = fields[1];
+        themes.furnitureOf[fields[0]] = fields[5];
         std::istringstream tags(fields[6]);
         for (std::string tag; tags >> tag;) themes.ofScene[fields[0]].insert(tag);
     }
@@ -139,7 +162,79 @@ struct Drawn {
     Mask mask;
     std::string name;
     bool target;
+    bool single;  // a thing of the library, not a piece or a special
 };
+
+// Ranks with ties sharing their mean rank.
+std::vector<double> ranks(const std::vector<double>& values) {
+    std::vector<std::size_t> order(values.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return values[a] < values[b]; });
+    std::vector<double> rank(values.size());
+    for (std::size_t i = 0; i < order.size();) {
+        std::size_t j = i;
+        while (j + 1 < order.size() && values[order[j + 1]] == values[order[i]]) ++j;
+        for (std::size_t k = i; k <= j; ++k) rank[order[k]] = (static_cast<double>(i) + static_cast<double>(j)) / 2;
+        i = j + 1;
+    }
+    return rank;
+}
+
+// Spearman's rank correlation; 1 when either side does not vary.
+double rankCorrelation(const std::vector<double>& a, const std::vector<double>& b) {
+    const std::vector<double> ra = ranks(a), rb = ranks(b);
+    const double n = static_cast<double>(a.size());
+    double ma = 0, mb = 0;
+    for (std::size_t i = 0; i < ra.size(); ++i) ma += ra[i], mb += rb[i];
+    ma /= n, mb /= n;
+    double ab = 0, aa = 0, bb = 0;
+    for (std::size_t i = 0; i < ra.size(); ++i) {
+        ab += (ra[i] - ma) * (rb[i] - mb);
+        aa += (ra[i] - ma) * (ra[i] - ma);
+        bb += (rb[i] - mb) * (rb[i] - mb);
+    }
+    return aa == 0 || bb == 0 ? 1.0 : ab / std::sqrt(aa * bb);
+}
+
+// An outline cut to what it shows and fitted, aspect kept, into a square grid.
+std::vector<unsigned char> outline(const Mask& mask) {
+    int x0 = mask.width, y0 = mask.height, x1 = -1, y1 = -1;
+    for (int y = 0; y < mask.height; ++y)
+        for (int x = 0; x < mask.width; ++x)
+            if (mask.at(x, y)) x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+    std::vector<unsigned char> grid(OUTLINE_GRID * OUTLINE_GRID, 0);
+    if (x1 < 0) return grid;
+    const int w = x1 - x0 + 1, h = y1 - y0 + 1, side = std::max(w, h);
+    const int offsetX = (side - w) / 2, offsetY = (side - h) / 2;
+    for (int gy = 0; gy < OUTLINE_GRID; ++gy)
+        for (int gx = 0; gx < OUTLINE_GRID; ++gx) {
+            const int x = (gx * side + side / 2) / OUTLINE_GRID - offsetX, y = (gy * side + side / 2) / OUTLINE_GRID - offsetY;
+            grid[gy * OUTLINE_GRID + gx] = x >= 0 && y >= 0 && x < w && y < h && mask.at(x0 + x, y0 + y);
+        }
+    return grid;
+}
+
+double overlap(const std::vector<unsigned char>& a, const std::vector<unsigned char>& b) {
+    int both = 0, either = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) both += a[i] && b[i], either += a[i] || b[i];
+    return either ? static_cast<double>(both) / either : 0;
+}
+
+std::vector<std::string> wordsOf(const std::string& name) {
+    std::vector<std::string> words;
+    std::istringstream in(name);
+    for (std::string word; in >> word;) words.push_back(word);
+    return words;
+}
+
+// Names a player would take for one thing: one is the other with words added (EGG, FRIED EGG).
+bool alikeNames(const std::string& a, const std::string& b) {
+    const std::vector<std::string> wa = wordsOf(a), wb = wordsOf(b);
+    const auto& shorter = wa.size() <= wb.size() ? wa : wb;
+    const auto& longer = wa.size() <= wb.size() ? wb : wa;
+    if (shorter.empty() || shorter.size() == longer.size()) return false;
+    return std::search(longer.begin(), longer.end(), shorter.begin(), shorter.end()) != longer.end();
+}
 
 // The shapes of a background, for comparing arrangements whatever their
 // colours: edge strength on a coarse grid, centred and scaled to unit length.
@@ -196,11 +291,12 @@ void measureScene(CheckContext& c, const std::string& folderName, const Themes& 
         ++index;
         const ItemAttributes& item = entry.record;
         if (item.typeId == 51 || item.type == 51) continue;  // keyframed animations lie over the whole screen
-        Drawn d{index, item.layer, static_cast<int>(item.x), static_cast<int>(item.y), {}, item.name, false};
+        Drawn d{index, item.layer, static_cast<int>(item.x), static_cast<int>(item.y), {}, item.name, false, false};
         if (item.image.empty() || !loadMask(c, folder + item.image, d.mask)) continue;  // the scene checks name missing pictures
         if (item.typeId == 50 && item.majorGroupID > 0) d.mask.height /= item.majorGroupID;
         const bool collectable = item.type == 1 || item.typeId == 13;
         d.target = collectable && item.typeId != 69 && d.mask.width < 1024;
+        d.single = (item.type == 0 || item.type == 1) && item.typeId != 13 && item.typeId != 69 && item.typeId != 50;
         drawn.push_back(std::move(d));
     }
     std::stable_sort(drawn.begin(), drawn.end(), [](const Drawn& a, const Drawn& b) {
@@ -243,6 +339,54 @@ void measureScene(CheckContext& c, const std::string& folderName, const Themes& 
             }
         }
     }
+    // Size: a larger kind of thing is drawn larger.
+    std::vector<double> classes, sides;
+    for (const Drawn& d : drawn) {
+        const auto size = themes.sizeOf.find(d.name);
+        if (!d.single || size == themes.sizeOf.end()) continue;
+        classes.push_back(size->second);
+        sides.push_back(std::max(d.mask.width, d.mask.height));
+    }
+    if (static_cast<int>(classes.size()) >= SIZED_ENOUGH) {
+        const double order = rankCorrelation(classes, sides);
+        if (order < SIZE_ORDER) {
+            char figure[16];
+            std::snprintf(figure, sizeof figure, "%.2f", order);
+            c.problem(scenePath, std::string("drawn sizes follow the size classes by a rank correlation of ") + figure +
+                                     ", less than 0.6");
+        }
+    }
+    // Targets a player can tell apart, by outline and by name.
+    std::vector<std::size_t> asked;
+    for (std::size_t i = 0; i < drawn.size(); ++i)
+        if (drawn[i].target && drawn[i].single) asked.push_back(i);
+    std::vector<std::vector<unsigned char>> outlines;
+    for (std::size_t i : asked) outlines.push_back(outline(drawn[i].mask));
+    for (std::size_t a = 0; a < asked.size(); ++a)
+        for (std::size_t b = a + 1; b < asked.size(); ++b) {
+            const Drawn& da = drawn[asked[a]];
+            const Drawn& db = drawn[asked[b]];
+            if (da.name == db.name) continue;
+            const double like = overlap(outlines[a], outlines[b]);
+            if (like > ALIKE_OUTLINES)
+                c.problem(scenePath, "targets \"" + da.name + "\" and \"" + db.name + "\" have alike outlines (" + percent(like) +
+                                         " overlap)");
+            if (alikeNames(da.name, db.name))
+                c.problem(scenePath, "targets \"" + da.name + "\" and \"" + db.name + "\" have names a player would confuse");
+        }
+    // Where things were put: nothing on a surface its kind does not allow.
+    const std::string surfacesDisk = c.find(folder + "Surfaces.txt");
+    if (!surfacesDisk.empty()) {
+        std::istringstream lines(readText(surfacesDisk));
+        for (std::string line; std::getline(lines, line);) {
+            const std::size_t bar = line.find('|');
+            if (line.empty() || line[0] == '#' || bar == std::string::npos) continue;
+            const std::string name = line.substr(0, bar), surface = line.substr(bar + 1);
+            const auto allowed = themes.surfacesOf.find(name);
+            if (allowed != themes.surfacesOf.end() && !allowed->second.count(surface))
+                c.problem(scenePath, "item \"" + name + "\" is put on " + surface + ", which its kind does not allow");
+        }
+    }
     if (targets > 0 && tucked < TUCKED_SHARE * targets)
         c.problem(scenePath, std::to_string(tucked) + " of " + std::to_string(targets) + " targets are " + percent(TUCKED_LOW) +
                                  " to " + percent(TUCKED_HIGH) + " covered, fewer than a third");
@@ -269,11 +413,13 @@ void measureScenes(CheckContext& c) {
     if (path.empty() || document.LoadFile(path.c_str()) != tinyxml2::XML_SUCCESS || !document.FirstChildElement("Game")) return;
     const Themes themes = readThemes(c);
     std::vector<std::string> folders;
+    std::vector<std::string> atPosition;  // the folder of every catalogue entry
     int entries = 0;
     for (const tinyxml2::XMLElement* entry = document.FirstChildElement("Game")->FirstChildElement("Scene"); entry;
          entry = entry->NextSiblingElement("Scene")) {
         ++entries;
         const char* folder = entry->Attribute("folder");
+        atPosition.push_back(folder ? folder : "");
         const char* mechanics = entry->Attribute("mechanics");
         if (!folder || !mechanics || !*mechanics) continue;
         if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
@@ -282,6 +428,66 @@ void measureScenes(CheckContext& c) {
         c.problem(CATALOGUE, "has " + std::to_string(entries) + " entries, the position table needs " +
                                  std::to_string(CATALOGUE_SCENES));
     for (const std::string& folder : folders) measureScene(c, folder, themes);
+    // Story pages: each opens over a scene that is what the page speaks of.
+    const std::string stories = c.sourceFolder() + "/scenes/stories.txt";
+    if (themes.loaded && !readText(stories).empty()) {
+        std::map<std::string, std::set<std::string>> storyThemes;
+        std::istringstream lines(readText(stories));
+        for (std::string line; std::getline(lines, line);) {
+            const std::size_t bar = line.find('|');
+            if (line.empty() || line[0] == '#' || bar == std::string::npos) continue;
+            std::istringstream tags(line.substr(bar + 1));
+            auto& wanted = storyThemes[line.substr(0, bar)];
+            for (std::string tag; tags >> tag;) wanted.insert(tag);
+        }
+        for (const StoryPage& page : SceneStory::pages()) {
+            if (page.position < 0 || page.position >= static_cast<int>(atPosition.size())) continue;
+            const auto wanted = storyThemes.find(page.labelKey);
+            if (wanted == storyThemes.end()) {
+                c.problem(stories, std::string("the story page ") + page.labelKey + " has no row");
+                continue;
+            }
+            if (wanted->second.count("*")) continue;  // it names no place
+            const std::string& folder = atPosition[static_cast<std::size_t>(page.position)];
+            const auto scene = themes.ofScene.find(folder);
+            bool fits = false;
+            if (scene != themes.ofScene.end())
+                for (const std::string& tag : wanted->second) fits = fits || scene->second.count(tag) > 0;
+            if (!fits) {
+                std::string named;
+                for (const std::string& tag : wanted->second) named += (named.empty() ? "" : " ") + tag;
+                c.problem(stories, std::string("the story page ") + page.labelKey + " speaks of " + named + " but opens over scene " +
+                                       folder + ", which is none of them");
+            }
+        }
+    }
+    // Kinds of place: many, none painted too often, some in the open; few windows.
+    if (themes.loaded) {
+        std::map<std::string, int> scenesOf;
+        int windows = 0;
+        for (const std::string& folder : folders) {
+            const auto layout = themes.layoutOf.find(folder);
+            if (layout == themes.layoutOf.end()) continue;
+            ++scenesOf[layout->second];
+            const std::string& furniture = themes.furnitureOf.at(folder);
+            const std::string back = furniture.substr(0, furniture.find('/'));
+            if (("," + back + ",").find(",window,") != std::string::npos) ++windows;
+        }
+        const std::string table = c.sourceFolder() + "/scenes/themes.txt";
+        int outdoor = 0;
+        for (const auto& [layout, count] : scenesOf) {
+            if (count > LAYOUT_SCENES)
+                c.problem(table, "the kind of place \"" + layout + "\" paints " + std::to_string(count) + " scenes, more than " +
+                                     std::to_string(LAYOUT_SCENES));
+            if (std::find(std::begin(OUTDOOR), std::end(OUTDOOR), layout) != std::end(OUTDOOR)) ++outdoor;
+        }
+        if (windows > WINDOW_SCENES)
+            c.problem(table, std::to_string(windows) + " scenes have a window, more than " + std::to_string(WINDOW_SCENES));
+        if (entries >= CATALOGUE_SCENES && (static_cast<int>(scenesOf.size()) < LAYOUT_KINDS || outdoor < OUTDOOR_KINDS))
+            c.problem(table, "the scenes are " + std::to_string(scenesOf.size()) + " kinds of place, " + std::to_string(outdoor) +
+                                 " of them outdoors; they need " + std::to_string(LAYOUT_KINDS) + " and " +
+                                 std::to_string(OUTDOOR_KINDS));
+    }
     // Backgrounds: no two with the same arrangement.
     std::vector<std::vector<double>> shapes;
     for (const std::string& folder : folders) {

@@ -21,6 +21,7 @@ std::vector<std::string> splitOn(const std::string& text, char separator) {
     std::string part;
     std::istringstream in(text);
     while (std::getline(in, part, separator)) parts.push_back(part);
+    if (!text.empty() && text.back() == separator) parts.emplace_back();  // an empty last field is a field
     return parts;
 }
 
@@ -204,6 +205,12 @@ void paintQuill(cairo_t* cr) {
 
 }  // namespace
 
+int sizeClassOf(const std::string& word) {
+    for (int i = 0; i < static_cast<int>(std::size(SIZE_CLASSES)); ++i)
+        if (word == SIZE_CLASSES[i]) return i + 1;
+    return 0;
+}
+
 ItemLibrary::ItemLibrary(const std::string& table, const std::string& origin) {
     std::istringstream in(table);
     std::string line;
@@ -213,8 +220,18 @@ ItemLibrary::ItemLibrary(const std::string& table, const std::string& origin) {
         line = trimmed(line);
         if (line.empty() || line[0] == '#') continue;
         const auto fields = splitOn(line, '|');
-        if (fields.size() != 3) throw std::runtime_error(origin + ":" + std::to_string(number) + ": expected picture|NAME|themes");
+        const std::string where = origin + ":" + std::to_string(number) + ": ";
+        if (fields.size() != 5) throw std::runtime_error(where + "expected picture|NAME|themes|size|surfaces");
         LibraryItem item;
+        item.size = sizeClassOf(trimmed(fields[3]));
+        if (item.size == 0) throw std::runtime_error(where + "size \"" + trimmed(fields[3]) + "\" is none of tiny small medium large huge");
+        std::istringstream surfaces(fields[4]);
+        for (std::string surface; surfaces >> surface;) {
+            if (std::find(std::begin(SURFACES), std::end(SURFACES), surface) == std::end(SURFACES))
+                throw std::runtime_error(where + "surface \"" + surface + "\" is none of floor table box hook line wall sky water");
+            item.surfaces.push_back(surface);
+        }
+        if (item.surfaces.empty()) throw std::runtime_error(where + "no surface to rest on");
         const std::string picture = trimmed(fields[0]);
         if (picture.rfind("draw:", 0) == 0) {
             item.drawKey = picture.substr(5);

@@ -13,7 +13,15 @@ struct LibraryItem {
     std::uint32_t codePoint = 0;      // emoji code point, 0 for a painted picture
     std::string drawKey;              // painted picture when there is no code point
     std::vector<std::string> themes;  // "kitchen", "garden", ...
+    int size = 3;                       // real-world size class, 1 tiny to 5 huge
+    std::vector<std::string> surfaces;  // where it may rest or hang: "floor", "table", "line", ...
 };
+
+// The words of the size classes, smallest first, and of the surfaces.
+inline constexpr const char* SIZE_CLASSES[] = {"tiny", "small", "medium", "large", "huge"};
+inline constexpr const char* SURFACES[] = {"floor", "table", "box", "hook", "line", "wall", "sky", "water"};
+// 1 to 5 for a size word, 0 for none.
+int sizeClassOf(const std::string& word);
 
 // The item library: the table of content-src/scenes/items.txt and the
 // pictures behind it, emoji glyphs of Noto Color Emoji rendered with

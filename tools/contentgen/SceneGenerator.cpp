@@ -59,6 +59,8 @@ const std::vector<std::vector<std::string>> LOOK_ALIKES = {
     {"POOL BALL", "BOWLING"}, {"DARTBOARD", "FRISBEE"}, {"JUDO SUIT", "LAB COAT", "COAT"}, {"RUNNING SHIRT", "T-SHIRT"}};
 
 constexpr int FINDABLES = 30;
+constexpr int DISTRACTION = 6;  // the mechanic that mirrors the scene
+constexpr const char* SURFACES_FILE = "Surfaces.txt";
 constexpr int SEARCH_RIGHT = 835;  // the goal panel starts here
 constexpr int SEARCH_TOP = 48;     // below the top bar
 constexpr int SEARCH_BOTTOM = 724; // above the clock
@@ -84,6 +86,10 @@ struct Placed {
     int type = 0, typeId = 0;
     int frames = 0, period = 0;
     Mount mount = Mount::RESTING;
+    std::vector<std::string> allowed;  // surfaces the thing may be put on; empty: any
+    std::string surface;               // the one it was put on
+    int library = -1;                  // its row in the item library; -1 for none
+    double longSide = 0, angle = 0;    // how its picture was drawn from the library's
 };
 
 int width(cairo_surface_t* s) { return cairo_image_surface_get_width(s); }
@@ -91,6 +97,12 @@ int height(cairo_surface_t* s) { return cairo_image_surface_get_height(s); }
 
 double uniform(std::mt19937& random, double low, double high) {
     return std::uniform_real_distribution<double>(low, high)(random);
+}
+
+bool sharesTheme(const LibraryItem& a, const LibraryItem& b) {
+    for (const std::string& theme : a.themes)
+        if (std::find(b.themes.begin(), b.themes.end(), theme) != b.themes.end()) return true;
+    return false;
 }
 
 bool hasTheme(const LibraryItem& item, const std::set<std::string>& themes) {
@@ -108,7 +120,7 @@ struct Difficulty {
     explicit Difficulty(int position) {
         const double t = std::clamp(position / 59.0, 0.0, 1.0);
         longest = LONGEST_TARGET - 16 * t;
-        shortest = std::max<double>(SHORTEST_TARGET + 1, 48 - 14 * t);
+        shortest = std::max<double>(SHORTEST_TARGET + 6, 48 - 12 * t);
         decoys = 22 + static_cast<int>(std::lround(22 * t));
         tucked = 0.42 + 0.18 * t;
     }
@@ -168,18 +180,39 @@ struct Spot {
     const SceneLayout::Area* area = nullptr;
     const SceneLayout::Container* container = nullptr;
     double weight = 0;
+    const char* surface = "";  // the item table's word for it
 };
 
-std::vector<Spot> spotsOf(const SceneLayout& layout, bool restingOnly) {
+const char* surfaceOf(const SceneLayout::Shelf& shelf) {
+    if (!shelf.hanging) return "table";
+    return shelf.hang == SceneLayout::Hang::PEG ? "line" : "hook";
+}
+
+const char* surfaceOf(const SceneLayout& layout, const SceneLayout::Area& area) {
+    switch (area.kind) {
+    case SceneLayout::Area::Kind::GROUND: return "floor";
+    case SceneLayout::Area::Kind::WALL: return "wall";
+    default: return layout.underwater ? "water" : "sky";
+    }
+}
+
+bool allows(const std::vector<std::string>& allowed, const char* surface) {
+    return allowed.empty() || std::find(allowed.begin(), allowed.end(), surface) != allowed.end();
+}
+
+std::vector<Spot> spotsOf(const SceneLayout& layout, bool restingOnly, const std::vector<std::string>& allowed) {
     std::vector<Spot> spots;
     for (const auto& shelf : layout.shelves)
-        if (!restingOnly || !shelf.hanging) spots.push_back({&shelf, nullptr, nullptr, (shelf.x1 - shelf.x0) * (shelf.hanging ? 0.7 : 1.0)});
-    if (!restingOnly)
-        for (const auto& box : layout.containers) spots.push_back({nullptr, nullptr, &box, (box.x1 - box.x0) * 2.5});
+        if ((!restingOnly || !shelf.hanging) && allows(allowed, surfaceOf(shelf)))
+            spots.push_back({&shelf, nullptr, nullptr, (shelf.x1 - shelf.x0) * (shelf.hanging ? 0.7 : 1.0), surfaceOf(shelf)});
+    if (!restingOnly && allows(allowed, "box"))
+        for (const auto& box : layout.containers) spots.push_back({nullptr, nullptr, &box, (box.x1 - box.x0) * 2.5, "box"});
     for (const auto& area : layout.areas) {
         const double w = area.x1 - area.x0, h = area.y1 - area.y0;
         if (restingOnly && area.kind != SceneLayout::Area::Kind::GROUND) continue;
-        spots.push_back({nullptr, &area, nullptr, area.kind == SceneLayout::Area::Kind::GROUND ? w * 0.12 : w * h / 160});
+        if (!allows(allowed, surfaceOf(layout, area))) continue;
+        spots.push_back({nullptr, &area, nullptr, area.kind == SceneLayout::Area::Kind::GROUND ? w * 0.12 : w * h / 160,
+                         surfaceOf(layout, area)});
     }
     return spots;
 }
@@ -193,9 +226,10 @@ double restingAngle(std::mt19937& random) {
 // the least around it, so that items spread over every surface instead of
 // heaping up on one. False when none was found.
 bool findPlace(ScenePlacer& placer, const SceneLayout& layout, cairo_surface_t* picture, std::mt19937& random, int& outX,
-               int& outY, Mount& outMount, bool restingOnly, int tries = 90) {
+               int& outY, Mount& outMount, std::string& outSurface, bool restingOnly, const std::vector<std::string>& allowed,
+               bool commit = true, int minX = 0, int tries = 90) {
     const int w = width(picture), h = height(picture);
-    const std::vector<Spot> spots = spotsOf(layout, restingOnly);
+    const std::vector<Spot> spots = spotsOf(layout, restingOnly, allowed);
     if (spots.empty()) return false;
     double total = 0;
     for (const Spot& spot : spots) total += spot.weight;
@@ -242,7 +276,7 @@ bool findPlace(ScenePlacer& placer, const SceneLayout& layout, cairo_surface_t* 
                 mount = area.kind == SceneLayout::Area::Kind::WALL ? Mount::NAIL : Mount::FLOATING;
             }
         }
-        if (x < 0 || y < SEARCH_TOP || x + w > SEARCH_RIGHT || y + h > SEARCH_BOTTOM) continue;
+        if (x < minX || y < SEARCH_TOP || x + w > SEARCH_RIGHT || y + h > SEARCH_BOTTOM) continue;
         if (!placer.place(picture, x, y, false)) continue;
         ++found;
         // A little chance keeps some clusters; resting on furniture is what things do most.
@@ -252,9 +286,73 @@ bool findPlace(ScenePlacer& placer, const SceneLayout& layout, cairo_surface_t* 
             outX = x;
             outY = y;
             outMount = mount;
+            outSurface = spot->surface;
         }
     }
-    return found > 0 && placer.place(picture, outX, outY);
+    return found > 0 && (!commit || placer.place(picture, outX, outY));
+}
+
+// A picture's outline cut to what it shows and fitted, aspect kept, into a
+// square grid: two targets whose outlines overlap almost wholly are one shape
+// to a player looking at silhouettes.
+constexpr int OUTLINE_GRID = 32;
+constexpr double ALIKE_OUTLINES = 0.85;  // the checker refuses 0.9; JPEG edges move a little
+
+std::vector<unsigned char> outlineOf(cairo_surface_t* picture) {
+    cairo_surface_flush(picture);
+    const int pw = width(picture), ph = height(picture), stride = cairo_image_surface_get_stride(picture);
+    const unsigned char* data = cairo_image_surface_get_data(picture);
+    auto at = [&](int x, int y) { return data[y * stride + x * 4 + 3] > 128; };
+    int x0 = pw, y0 = ph, x1 = -1, y1 = -1;
+    for (int y = 0; y < ph; ++y)
+        for (int x = 0; x < pw; ++x)
+            if (at(x, y)) x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+    std::vector<unsigned char> grid(OUTLINE_GRID * OUTLINE_GRID, 0);
+    if (x1 < 0) return grid;
+    const int w = x1 - x0 + 1, h = y1 - y0 + 1, side = std::max(w, h);
+    const int offsetX = (side - w) / 2, offsetY = (side - h) / 2;
+    for (int gy = 0; gy < OUTLINE_GRID; ++gy)
+        for (int gx = 0; gx < OUTLINE_GRID; ++gx) {
+            const int x = (gx * side + side / 2) / OUTLINE_GRID - offsetX, y = (gy * side + side / 2) / OUTLINE_GRID - offsetY;
+            grid[gy * OUTLINE_GRID + gx] = x >= 0 && y >= 0 && x < w && y < h && at(x0 + x, y0 + y);
+        }
+    return grid;
+}
+
+// Whether a picture has a spot a player can click without aiming at a hair:
+// a small square of solid paint (bubbles or a web of thin lines have none).
+bool hasSolidSpot(cairo_surface_t* picture) {
+    constexpr int SIDE = 7;
+    cairo_surface_flush(picture);
+    const int pw = width(picture), ph = height(picture), stride = cairo_image_surface_get_stride(picture);
+    const unsigned char* data = cairo_image_surface_get_data(picture);
+    std::vector<int> run(static_cast<std::size_t>(pw), 0);  // solid pixels straight above, this one included
+    for (int y = 0; y < ph; ++y) {
+        int across = 0;
+        for (int x = 0; x < pw; ++x) {
+            run[static_cast<std::size_t>(x)] = data[y * stride + x * 4 + 3] >= 250 ? run[static_cast<std::size_t>(x)] + 1 : 0;
+            across = run[static_cast<std::size_t>(x)] >= SIDE ? across + 1 : 0;
+            if (across >= SIDE) return true;
+        }
+    }
+    return false;
+}
+
+bool alikeOutlines(const std::vector<unsigned char>& a, const std::vector<unsigned char>& b) {
+    int both = 0, either = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) both += a[i] && b[i], either += a[i] || b[i];
+    return either > 0 && both > ALIKE_OUTLINES * either;
+}
+
+// Names a player would take for one thing: one is the other with words added (EGG, FRIED EGG).
+bool alikeNames(const std::string& a, const std::string& b) {
+    std::vector<std::string> wa, wb;
+    std::istringstream ia(a), ib(b);
+    for (std::string w; ia >> w;) wa.push_back(w);
+    for (std::string w; ib >> w;) wb.push_back(w);
+    if (wa.size() > wb.size()) std::swap(wa, wb);
+    if (wa.empty() || wa.size() == wb.size()) return false;
+    return std::search(wb.begin(), wb.end(), wa.begin(), wa.end()) != wb.end();
 }
 
 // Cuts a picture into three pieces along jagged vertical lines.
@@ -365,8 +463,8 @@ void writeLibraryPreview(const std::string& path, ItemLibrary& library) {
 
 class SceneBuilder {
 public:
-    SceneBuilder(Pack& pack, ItemLibrary& library, const SceneStyle& style, int position)
-        : pack_(pack), library_(library), style_(style), difficulty_(position),
+    SceneBuilder(Pack& pack, ItemLibrary& library, const SceneStyle& style, int position, bool mirrored)
+        : pack_(pack), library_(library), style_(style), difficulty_(position), mirrored_(mirrored),
           random_(Pack::random(std::string("scene-") + style.folder)), folder_(std::string("content/scenes/") + style.folder + "/") {}
 
     void build() {
@@ -455,12 +553,41 @@ private:
     bool put(Placed placed, bool restingOnly = false) {
         int x = 0, y = 0;
         Mount mount = Mount::RESTING;
-        if (!findPlace(placer_, layout_, placed.picture.get(), random_, x, y, mount, restingOnly)) return false;
+        std::string surface;
+        const bool deep = !layout_.indoor && placed.library >= 0;
+        // A scene played in a mirror must not turn a target under the goal panel.
+        const int minX = mirrored_ && placed.type == 1 ? 1024 - SEARCH_RIGHT : 0;
+        if (!findPlace(placer_, layout_, placed.picture.get(), random_, x, y, mount, surface, restingOnly, placed.allowed, !deep, minX))
+            return false;
+        if (deep && !placeInDepth(placed, x, y, surface) && !placer_.place(placed.picture.get(), x, y)) return false;
         placed.x = x;
         placed.y = y;
         placed.mount = mount;
+        placed.surface = surface;
         finish(placed);
         placed_.push_back(std::move(placed));
+        return true;
+    }
+
+    // Out of doors the ground runs back to the horizon: a thing standing
+    // further back is drawn smaller. False when the smaller picture does not fit.
+    bool placeInDepth(Placed& placed, int& x, int& y, const std::string& surface) {
+        if (surface != "floor") return false;
+        const SceneLayout::Area* ground = nullptr;
+        for (const auto& area : layout_.areas)
+            if (area.kind == SceneLayout::Area::Kind::GROUND) ground = &area;
+        if (!ground) return false;
+        const int w = width(placed.picture.get()), h = height(placed.picture.get());
+        const double nearness = std::clamp((y + h - ground->y0) / (ground->y1 - ground->y0), 0.0, 1.0);
+        double factor = 0.85 + 0.15 * nearness;
+        if (placed.type == 1) factor = std::max(factor, (SHORTEST_TARGET + 6) / placed.longSide);
+        if (factor > 0.97) return false;
+        Surface smaller(sizedPicture(library_.source(static_cast<std::size_t>(placed.library)), placed.longSide * factor, placed.angle));
+        const int nx = x + (w - width(smaller.get())) / 2, ny = y + h - height(smaller.get());
+        if (!placer_.place(smaller.get(), nx, ny)) return false;
+        placed.picture = std::move(smaller);
+        x = nx;
+        y = ny;
         return true;
     }
 
@@ -529,9 +656,15 @@ private:
             anim.file = "AnimPendulum.jpg";
             anim.infoTip = animFolder + "AnimPendulum.xml";
         } else {
+            // A butterfly comes in only where a window is open; an attic has its
+            // bat, other rooms a mouse along the skirting.
+            const bool window = std::find(style_.back.begin(), style_.back.end(), "window") != style_.back.end();
+            const bool mouse = layout_.indoor && !window && style_.layout != "attic";
             const char* flyer = style_.setting == Setting::SPACE        ? "UFO"
                                 : style_.setting == Setting::UNDERWATER ? "BLOWFISH"
-                                : layout_.indoor || style_.setting == Setting::GARDEN || style_.setting == Setting::CAMP ||
+                                : style_.layout == "attic"              ? "BAT"
+                                : mouse                                 ? "MOUSE"
+                                : window || style_.setting == Setting::GARDEN || style_.setting == Setting::CAMP ||
                                         style_.setting == Setting::FARM
                                     ? "BUTTERFLY"
                                     : "DOVE";
@@ -540,13 +673,16 @@ private:
             claimLooks(flyer);
             anim.picture.reset(ItemLibrary::transformed(library_.source(static_cast<std::size_t>(library_.indexOf(flyer))), 46, 0));
             anim.x = 60;
-            anim.y = 60;
+            anim.y = mouse ? 672 : 60;
             AnimationXml flight(flyer, 12000, true);
             flight.motionDecimals(1);
             flight.object("AnimFlyer.jpg");
             const double px[] = {0, 240, 520, 700, 420, 120, 0};
             const double py[] = {40, 0, 60, 10, 110, 70, 40};
-            for (int i = 0; i < 7; ++i) flight.key(i * 2000, AnimKey{}.at(px[i], py[i]).depth(1).turned(i % 2 ? 8.0 : -8.0));
+            // The mouse runs along the floor at the front and back again.
+            const double mx[] = {0, 300, 320, 700, 680, 200, 0};
+            for (int i = 0; i < 7; ++i)
+                flight.key(i * 2000, mouse ? AnimKey{}.at(mx[i], 672).depth(1) : AnimKey{}.at(px[i], py[i]).depth(1).turned(i % 2 ? 8.0 : -8.0));
             pack_.writeText(animFolder + "AnimFlyer.xml", flight.text());
             anim.file = "AnimFlyer.jpg";
             anim.infoTip = animFolder + "AnimFlyer.xml";
@@ -576,6 +712,7 @@ private:
                 piece.picture = std::move(pieces[i]);
                 piece.type = 1;
                 piece.typeId = 13;
+                piece.allowed = {"table", "floor", "box"};  // torn paper and shards lie, they do not hang
                 if (!put(std::move(piece))) throw std::runtime_error(folder_ + ": no room for a piece of " + part.name);
             }
         }
@@ -593,18 +730,34 @@ private:
                 sizedPicture(library_.source(static_cast<std::size_t>(library_.indexOf(name))), longSide, angle));
             special.type = 1;
             special.typeId = 69;
+            special.allowed = library_.items()[static_cast<std::size_t>(library_.indexOf(name))].surfaces;
             put(std::move(special));
         }
+    }
+
+    // The long side of a thing of a size class: a larger class is drawn
+    // larger, targets within the scene's band, scenery a little beyond it.
+    double sideOf(const LibraryItem& item, bool findable) {
+        const double low = difficulty_.shortest, high = difficulty_.longest;
+        const double jitter = uniform(random_, -0.04, 0.04);
+        double side = low + (high - low) * ((item.size - 1) / 4.0 + jitter);
+        if (!findable && item.size == 1) side -= 8;
+        if (!findable && item.size == 5) side += 16;
+        return std::clamp(side, findable ? SHORTEST_TARGET + 5.0 : 24.0, findable ? high : 96.0);
     }
 
     Placed pictured(std::size_t index, bool findable, double longSide) {
         const LibraryItem& item = library_.items()[index];
         Placed placed;
+        placed.allowed = item.surfaces;
+        placed.library = static_cast<int>(index);
         placed.name = item.name;
         placed.file = item.key + ".jpg";
         placed.infoTip = item.key;
         placed.type = findable ? 1 : 0;
-        placed.picture.reset(sizedPicture(library_.source(index), longSide, restingAngle(random_)));
+        placed.longSide = longSide;
+        placed.angle = restingAngle(random_);
+        placed.picture.reset(sizedPicture(library_.source(index), longSide, placed.angle));
         return placed;
     }
 
@@ -612,6 +765,7 @@ private:
     // hides a part of it, as things on a crowded shelf do. False when no
     // position hides between 12 and 36 per cent of the target.
     bool tuck(Placed& decoy, const Placed& target) {
+        if (!allows(decoy.allowed, target.surface.c_str())) return false;
         const int dw = width(decoy.picture.get()), dh = height(decoy.picture.get());
         const int tw = width(target.picture.get()), th = height(target.picture.get());
         int opaque = 0;
@@ -635,6 +789,7 @@ private:
                 }
                 if (!fair) continue;
                 decoy.mount = target.mount;
+                decoy.surface = target.surface;
                 placer_.place(decoy.picture.get(), decoy.x, decoy.y, true, true);
                 return true;
             }
@@ -665,15 +820,24 @@ private:
         std::size_t t = 0, o = 0;
         int findables = 0, oddOnes = 0;
         std::vector<std::size_t> targets;  // indices into placed_
+        std::vector<std::vector<unsigned char>> outlines;  // of the targets so far
         auto tryFindable = [&](std::size_t index) {
             const LibraryItem& item = library_.items()[index];
             if (!looksFree(item.name)) return false;
+            for (std::size_t target : targets)
+                if (alikeNames(item.name, placed_[target].name)) return false;
             for (int attempt = 0; attempt < 3; ++attempt) {
-                const double side = uniform(random_, difficulty_.shortest, difficulty_.longest) * (1 - 0.12 * attempt);
-                if (side < SHORTEST_TARGET) break;
-                if (put(pictured(index, true, side))) {
+                const double side = sideOf(item, true) * (1 - 0.06 * attempt);
+                if (side < SHORTEST_TARGET + 5) break;
+                Placed candidate = pictured(index, true, side);
+                if (!hasSolidSpot(candidate.picture.get())) continue;
+                std::vector<unsigned char> outline = outlineOf(candidate.picture.get());
+                for (const auto& other : outlines)
+                    if (alikeOutlines(outline, other)) return false;
+                if (put(std::move(candidate))) {
                     claimLooks(item.name);
                     targets.push_back(placed_.size() - 1);
+                    outlines.push_back(std::move(outline));
                     return true;
                 }
             }
@@ -694,21 +858,31 @@ private:
         std::set<std::size_t> covered;  // targets partly hidden
         for (std::size_t target : targets)
             if (coverage(placed_[target]) >= 0.1) covered.insert(target);
-        std::size_t nextTarget = 0;
+        std::vector<std::size_t> open;  // targets that a decoy could still tuck behind
+        for (std::size_t target : targets)
+            if (!covered.count(target) && (placed_[target].mount == Mount::RESTING || placed_[target].mount == Mount::FLOATING))
+                open.push_back(target);
         for (std::size_t index : decoys) {
             if (placedDecoys >= difficulty_.decoys) break;
             const LibraryItem& item = library_.items()[index];
             if (!looksFree(item.name)) continue;
-            Placed decoy = pictured(index, false, uniform(random_, 38, 76));
+            const double decoySide = sideOf(item, false);
+            Placed decoy = pictured(index, false, decoySide);
             bool done = false;
-            while (!done && static_cast<int>(covered.size()) < wantTucked && nextTarget < targets.size()) {
-                const std::size_t target = targets[nextTarget++];
-                const Mount mount = placed_[target].mount;
-                if (covered.count(target) || (mount != Mount::RESTING && mount != Mount::FLOATING)) continue;
-                if (tuck(decoy, placed_[target])) {
+            if (static_cast<int>(covered.size()) < wantTucked) {
+                // Things of one family lie together: a decoy goes in front of a target it shares a theme with first.
+                std::vector<std::size_t> order = open;
+                std::stable_partition(order.begin(), order.end(), [&](std::size_t target) {
+                    const int other = placed_[target].library;
+                    return other >= 0 && sharesTheme(item, library_.items()[static_cast<std::size_t>(other)]);
+                });
+                constexpr std::size_t TRIES = 16;
+                for (std::size_t k = 0; k < order.size() && k < TRIES && !done; ++k) {
+                    if (!tuck(decoy, placed_[order[k]])) continue;
                     finish(decoy);
                     placed_.push_back(std::move(decoy));
-                    covered.insert(target);
+                    covered.insert(order[k]);
+                    open.erase(std::find(open.begin(), open.end(), order[k]));
                     done = true;
                 }
             }
@@ -813,6 +987,11 @@ private:
         }
         items.push_back(itemRow(*animation_, 2));
         writeSceneFile(pack_, folder_ + SceneFile::FILE_NAME, items);
+        // Where each thing was put, for the checker: the scene file has no word for it.
+        std::string surfaces = "# NAME|surface of every placed thing, in the order of Scene.xml\n";
+        for (const Placed* p : order)
+            if (!p->surface.empty()) surfaces += p->name + "|" + p->surface + "\n";
+        pack_.writeText(folder_ + SURFACES_FILE, surfaces);
         if (!pack_.previewFolder().empty()) {
             std::vector<const Placed*> drawn = order;
             drawn.push_back(animation_.get());
@@ -824,6 +1003,7 @@ private:
     ItemLibrary& library_;
     const SceneStyle& style_;
     Difficulty difficulty_;
+    bool mirrored_;  // played with the distraction mechanic, which flips the picture
     std::mt19937 random_;
     std::string folder_;
     SceneLayout layout_;
@@ -876,7 +1056,8 @@ void generateSceneShare(Pack& pack, int share) {
         if (entries[i].hasScene() && built.insert(entries[i].folder).second) scenes.emplace_back(entries[i].folder, static_cast<int>(i));
     for (std::size_t i = static_cast<std::size_t>(share); i < scenes.size(); i += SCENE_SHARES) {
         const SceneStyle style = themes.style(scenes[i].first);
-        SceneBuilder(pack, library, style, scenes[i].second).build();
+        const bool mirrored = entries[static_cast<std::size_t>(scenes[i].second)].mechanics == DISTRACTION;
+        SceneBuilder(pack, library, style, scenes[i].second, mirrored).build();
     }
 }
 

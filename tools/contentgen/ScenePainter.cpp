@@ -851,6 +851,7 @@ double naturalWidth(const std::string& piece) {
     if (piece == "line") return 320;
     if (piece == "rack" || piece == "display") return 220;
     if (piece == "console") return 260;
+    if (piece == "stove") return 200;
     return 250;
 }
 
@@ -945,6 +946,7 @@ Backdrop paintBackdrop(cairo_t* cr, const SceneStyle& style, SceneLayout& layout
             cairo_fill(cr);
         }
         layout.indoor = false;
+        layout.underwater = true;
         layout.light[0] = 0.78, layout.light[1] = 0.92, layout.light[2] = 1.0;
         return {600, {0.4, 0.38, 0.34}};
     }
@@ -1071,6 +1073,128 @@ Backdrop paintBackdrop(cairo_t* cr, const SceneStyle& style, SceneLayout& layout
     }
 }
 
+// A kitchen range: an oven below, its hob a place for pans, a hood above.
+void stove(cairo_t* cr, double x, double w, double floorY, Colour wood, SceneLayout& layout, std::mt19937& random) {
+    const double top = floorY - 150, bottom = floorY + 30;
+    softShadow(cr, x - 8, bottom - 6, w + 16, 18, 0.4);
+    verticalGradient(cr, x, top, w, bottom - top, {0.86, 0.86, 0.84}, {0.62, 0.62, 0.62});
+    cairo_rectangle(cr, x + 16, top + 46, w - 32, bottom - top - 66);
+    cairo_set_source_rgb(cr, 0.18, 0.18, 0.2);
+    cairo_fill(cr);
+    glow(cr, x + w / 2, top + 110, 60, {1.0, 0.55, 0.2}, 0.25);
+    cairo_set_source_rgb(cr, 0.3, 0.3, 0.32);
+    for (int k = 0; k < 4; ++k) {
+        cairo_arc(cr, x + 24 + k * (w - 48) / 3, top + 24, 6, 0, 2 * M_PI);
+        cairo_fill(cr);
+    }
+    plank(cr, x - 4, top - 10, w + 8, 12, {0.3, 0.3, 0.32}, random);
+    layout.shelves.push_back({x, std::min(x + w, 835.0), top - 7});
+    // The hood and a rail of hooks under it.
+    fillTriangle(cr, {x + 10, top - 150}, {x + w / 2, top - 250}, {x + w - 10, top - 150}, {0.55, 0.56, 0.58});
+    cairo_rectangle(cr, x, top - 150, w, 18);
+    cairo_set_source_rgb(cr, 0.45, 0.46, 0.48);
+    cairo_fill(cr);
+    plank(cr, x - 20, top - 110, w + 40, 8, wood, random);
+    layout.shelves.push_back({x - 14, std::min(x + w + 14, 835.0), top - 104, true, SceneLayout::Hang::HOOK});
+}
+
+// A closed door: the strip beside the search area stays part of the room.
+void door(cairo_t* cr, double x, double floorY, Colour wood) {
+    const double w = 150, top = floorY - 360;
+    set(cr, wood.scaled(0.55));
+    cairo_rectangle(cr, x - 10, top - 10, w + 20, floorY - top + 10);
+    cairo_fill(cr);
+    verticalGradient(cr, x, top, w, floorY - top, wood.scaled(1.0), wood.scaled(0.75));
+    for (int row = 0; row < 2; ++row)
+        for (int col = 0; col < 2; ++col) {
+            cairo_rectangle(cr, x + 16 + col * 64, top + 20 + row * 170, 54, 150);
+            set(cr, wood.scaled(0.6), 0.8);
+            cairo_set_line_width(cr, 3);
+            cairo_stroke(cr);
+        }
+    cairo_arc(cr, x + 20, top + 200, 6, 0, 2 * M_PI);
+    cairo_set_source_rgb(cr, 0.85, 0.7, 0.35);
+    cairo_fill(cr);
+}
+
+// The roof of an attic: rafters sloping down over both upper corners and a
+// round window in the gable; the shelves it hides are cut away afterwards.
+double roofY(double x) { return std::max(40.0, 340 - std::min(x, W - x) * 0.75); }
+
+void roof(cairo_t* cr, Colour wood) {
+    for (int side = 0; side < 2; ++side) {
+        cairo_move_to(cr, side ? W : 0, 0);
+        for (double x = 0; x <= W / 2; x += 8) cairo_line_to(cr, side ? W - x : x, roofY(x));
+        cairo_line_to(cr, W / 2, 0);
+        cairo_close_path(cr);
+        set(cr, wood.scaled(0.45));
+        cairo_fill(cr);
+        for (double x = 30; x < 400; x += 70) {  // rafters
+            const double px = side ? W - x : x;
+            cairo_move_to(cr, px, roofY(x));
+            cairo_line_to(cr, side ? W - x + 40 : x - 40, 0);
+            set(cr, wood.scaled(0.75));
+            cairo_set_line_width(cr, 14);
+            cairo_stroke(cr);
+        }
+        for (double x = 0; x + 8 <= W / 2; x += 8) {  // the beam along the slope
+            cairo_move_to(cr, side ? W - x : x, roofY(x));
+            cairo_line_to(cr, side ? W - x - 8 : x + 8, roofY(x + 8));
+        }
+        set(cr, wood.scaled(0.9));
+        cairo_set_line_width(cr, 12);
+        cairo_stroke(cr);
+    }
+    cairo_arc(cr, 420, 150, 50, 0, 2 * M_PI);
+    set(cr, wood.scaled(0.6));
+    cairo_fill(cr);
+    cairo_arc(cr, 420, 150, 40, 0, 2 * M_PI);
+    cairo_set_source_rgb(cr, 0.62, 0.76, 0.9);
+    cairo_fill(cr);
+    cairo_rectangle(cr, 416, 110, 8, 80);
+    cairo_rectangle(cr, 380, 146, 80, 8);
+    set(cr, wood.scaled(0.6));
+    cairo_fill(cr);
+    glow(cr, 420, 200, 300, {1.0, 0.92, 0.75}, 0.18);
+}
+
+// Tall stacks of books running back along both side walls: the room has depth.
+void sideStacks(cairo_t* cr, double floorY, Colour wood, std::mt19937& random) {
+    const double inner = 120, top = 60;
+    for (int side = 0; side < 2; ++side) {
+        const double outerX = side ? W : 0, innerX = side ? W - inner : inner;
+        cairo_move_to(cr, outerX, 0);
+        cairo_line_to(cr, innerX, top);
+        cairo_line_to(cr, innerX, floorY);
+        cairo_line_to(cr, outerX, H);
+        cairo_close_path(cr);
+        set(cr, wood.scaled(0.4));
+        cairo_fill(cr);
+        // Shelves and spines in perspective.
+        for (int row = 0; row < 6; ++row) {
+            const double t0 = row / 6.0, t1 = (row + 1) / 6.0;
+            for (double u = 0; u < 1; u += 0.04) {
+                const double u1 = u + 0.03;
+                auto at = [&](double uu, double t) {
+                    const double x = outerX + (innerX - outerX) * uu;
+                    const double yTop = top * uu, yBottom = H + (floorY - H) * uu;
+                    return Point{x, yTop + (yBottom - yTop) * t};
+                };
+                const Point a = at(u, t0 + 0.02), b = at(u1, t0 + 0.02), c = at(u1, t1 - 0.01), d = at(u, t1 - 0.01);
+                cairo_move_to(cr, a.x, a.y);
+                cairo_line_to(cr, b.x, b.y);
+                cairo_line_to(cr, c.x, c.y);
+                cairo_line_to(cr, d.x, d.y);
+                cairo_close_path(cr);
+                const Colour spines[] = {{0.55, 0.18, 0.15}, {0.2, 0.35, 0.55}, {0.25, 0.45, 0.28}, {0.7, 0.55, 0.25}};
+                const Colour spine = spines[pick(random, 4)];
+                set(cr, spine.scaled(uniform(random, 0.7, 1.0)));
+                cairo_fill(cr);
+            }
+        }
+    }
+}
+
 // One piece of furniture at the back, in the column from x, w wide.
 void backPiece(cairo_t* cr, const std::string& piece, double x, double w, const SceneStyle& style, const Backdrop& backdrop,
                SceneLayout& layout, std::mt19937& random) {
@@ -1132,6 +1256,8 @@ void backPiece(cairo_t* cr, const std::string& piece, double x, double w, const 
         barn(cr, x, w, floorY, layout, random);
     } else if (piece == "console") {
         consoles(cr, x, w, floorY, layout, random);
+    } else if (piece == "stove") {
+        stove(cr, x, w, floorY, wood, layout, random);
     } else if (piece == "reef") {
         reef(cr, floorY, layout, random);
     }
@@ -1149,8 +1275,9 @@ SceneLayout ScenePainter::paint(cairo_t* cr, const SceneStyle& style, std::mt199
         widths.push_back(naturalWidth(piece) * uniform(random, 0.85, 1.1));
         total += widths.back();
     }
-    const double span = 806, scale = total > span ? span / total : 1.0;
-    double free = span - total * scale, x = 16;
+    const bool hall = style.layout == "hall" || style.layout == "library";
+    const double span = hall ? 690 : 806, scale = total > span ? span / total : 1.0;
+    double free = span - total * scale, x = hall ? 132 : 16;
     for (std::size_t i = 0; i < style.back.size(); ++i) {
         const double gap = i == 0 ? uniform(random, 0, free * 0.4) : uniform(random, 0, free / static_cast<double>(style.back.size() - i + 1) * 1.6);
         x += std::min(gap, free);
@@ -1158,7 +1285,11 @@ SceneLayout ScenePainter::paint(cairo_t* cr, const SceneStyle& style, std::mt199
         backPiece(cr, style.back[i], x, widths[i] * scale, style, backdrop, layout, random);
         x += widths[i] * scale + 8;
     }
-    if (style.setting == SceneStyle::Setting::ROOM) bookcase(cr, 850, 190, 80, backdrop.wood, layout, random);  // behind the panel
+    if (style.setting == SceneStyle::Setting::ROOM) {
+        if (hall) sideStacks(cr, backdrop.floorY, backdrop.wood, random);
+        else if (style.layout == "attic") roof(cr, backdrop.wood);
+        else door(cr, 862, backdrop.floorY + 20, backdrop.wood);  // behind the panel
+    }
     // The front: pieces along the floor, spread out with room between them.
     const double frontBase = std::max(backdrop.floorY + 110, 690.0);
     std::vector<double> frontWidths;
@@ -1182,13 +1313,18 @@ SceneLayout ScenePainter::paint(cairo_t* cr, const SceneStyle& style, std::mt199
         fx += w + gap;
         frontFree -= gap;
     }
-    if (style.setting != SceneStyle::Setting::UNDERWATER) layout.areas.push_back({20, backdrop.floorY + 40, 820, 724});
+    if (style.setting != SceneStyle::Setting::UNDERWATER) layout.areas.push_back({hall ? 110.0 : 20.0, backdrop.floorY + 40, 820, 724});
     else layout.areas.push_back({20, 640, 820, 724});
     vignette(cr);
     // Keep only the stretches inside the search area.
     std::vector<SceneLayout::Shelf> kept;
     for (SceneLayout::Shelf shelf : layout.shelves) {
         shelf.x1 = std::min(shelf.x1, 835.0);
+        if (style.layout == "attic") {  // what the roof hides is no place for things
+            const double clear = shelf.y - (shelf.hanging ? 4 : 70);
+            while (shelf.x1 - shelf.x0 > 40 && roofY(shelf.x0) > clear) shelf.x0 += 4;
+            while (shelf.x1 - shelf.x0 > 40 && roofY(shelf.x1) > clear) shelf.x1 -= 4;
+        }
         if (shelf.x1 - shelf.x0 > 40 && shelf.y > (shelf.hanging ? 56 : 90) && shelf.y <= 724) kept.push_back(shelf);
     }
     layout.shelves = kept;

@@ -21,6 +21,8 @@ struct SceneStyle {
     // empty: what the setting has of its own.
     std::vector<std::string> back = {};
     std::vector<std::string> front = {};
+    // The kind of place: the setting, or for a room its kind ("kitchen", "attic", ...).
+    std::string layout = {};
 };
 
 struct SurfaceRelease {
@@ -60,6 +62,7 @@ struct SceneLayout {
     std::vector<Overlay> overlays;
     double hangX = 400, hangY = 120;  // a wall point for the swinging pendulum
     bool indoor = true;
+    bool underwater = false;  // what floats, floats in water
     bool pendulum = false;     // a clock case waits for the swinging pendulum
     double light[3] = {1, 1, 1};  // the colour of the scene's light, for grading items
 };

@@ -22,6 +22,10 @@ const std::pair<const char*, SceneStyle::Setting> SETTINGS[] = {
     {"underwater", SceneStyle::Setting::UNDERWATER}, {"street", SceneStyle::Setting::STREET},
     {"farm", SceneStyle::Setting::FARM},       {"snow", SceneStyle::Setting::SNOW}};
 
+// The kinds of room, each painted in a shape of its own (see ScenePainter).
+const char* const ROOM_KINDS[] = {"kitchen", "workshop", "attic", "shop", "library", "bedroom",
+                                  "bathroom", "parlour", "hall", "boutique"};
+
 }  // namespace
 
 SceneThemes::SceneThemes(const std::string& table, const std::string& origin) : origin_(origin) {
@@ -41,6 +45,12 @@ SceneThemes::SceneThemes(const std::string& table, const std::string& origin) : 
                 row.setting = setting;
                 known = true;
             }
+        for (const char* kind : ROOM_KINDS)
+            if (fields[1] == kind) {
+                row.setting = SceneStyle::Setting::ROOM;
+                known = true;
+            }
+        row.layout = fields[1];
         if (!known) throw std::runtime_error(where + "unknown setting " + fields[1]);
         std::istringstream wall(fields[2]), floor(fields[3]), patterns(fields[4]);
         if (!(wall >> row.wall[0] >> row.wall[1] >> row.wall[2]) || !(floor >> row.floor[0] >> row.floor[1] >> row.floor[2]) ||
@@ -65,6 +75,7 @@ SceneStyle SceneThemes::style(const std::string& folder) const {
     SceneStyle style{found->first.c_str(), row.setting, {row.wall[0], row.wall[1], row.wall[2]},
                      {row.floor[0], row.floor[1], row.floor[2]}, row.wallPattern, row.floorPattern, row.themes.c_str()};
     style.back = row.back;
+    style.layout = row.layout;
     style.front = row.front;
     return style;
 }

@@ -21,6 +21,7 @@ public:
 private:
     struct Row {
         SceneStyle::Setting setting;
+        std::string layout;
         double wall[3], floor[3];
         int wallPattern, floorPattern;
         std::vector<std::string> back, front;
