@@ -211,9 +211,10 @@ TEST_F(CoreE2e, FullScreenScalesTheLayoutWithLetterboxing) {
 }
 
 TEST_F(CoreE2e, AltReturnTogglesFullScreenAndBack) {
-    // The window manager carries out each change in its own time: a busy machine needs the longer waits.
-    const RunResult run = runSeekwise(args("wait 50\nkeydown LAlt\nkey Return\nkeyup LAlt\nwait 1000\n"
-                                           "keydown LAlt\nkey Return\nkeyup LAlt\nwait 1000\nclick 100 100\nwait 50\n"
+    // The window manager carries out each change in its own time, while the
+    // sandbox's cheap frames let seconds of game time pass in a blink.
+    const RunResult run = runSeekwise(args("wait 50\nkeydown LAlt\nkey Return\nkeyup LAlt\nwait 8000\n"
+                                           "keydown LAlt\nkey Return\nkeyup LAlt\nwait 8000\nclick 100 100\nwait 50\n"
                                            "screenshot " + shot("toggled.bmp") + "\nwait 20\nquit\n",
                                            {"--verbose"}),
                                       env());

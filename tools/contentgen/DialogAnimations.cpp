@@ -402,26 +402,14 @@ void resultsDialog(Pack& pack) {
         headerRule(cr, 30, w - 30, 146);
         headerRule(cr, 60, w - 60, 488);
     });
-    {
-        ArtKit::Canvas star(56, 56);
-        ArtKit::softGlow(star.cr(), 28, 28, 28, BRASS_LIGHT, 0.5);
-        AnimArt::star(star.cr(), 28, 29, 20, 8.5, 5, BRASS_LIGHT);
-        AnimArt::write(pack, star, folder, "Star.jpg");
-    }
+    // No stars: the same three after every scene, a perfect one or a timed-out
+    // one, would read as a rating that means nothing.
     const AnimKey rest = AnimKey{}.at(-SHADOW, -SHADOW);
-    const AnimKey stars[3] = {AnimKey{}.at(w / 2.0 - 120, 58), AnimKey{}.at(w / 2.0 - 28, 8).scaled(120),
-                              AnimKey{}.at(w / 2.0 + 64, 58)};
     AnimationXml open("ResultsDialogStart", 680, false);
     open.object("Panel.jpg").key(0, rest.moved(0, 40).scaled(82).faded(0)).key(300, rest.scaled(102)).key(440, rest);
-    for (int i = 0; i < 3; ++i) {
-        const int t = 280 + i * 80;
-        open.object("Star.jpg").key(0, stars[i].scaled(0).faded(0)).key(t, stars[i].scaled(0).faded(0))
-            .key(t + 120, stars[i].scaled(stars[i].scaleX * 1.3).turned(-20)).key(t + 220, stars[i]);
-    }
     writeAnimation(pack, folder + "ResultsDialogStart.xml", open);
     AnimationXml close("ResultsDialogClose", 360, false);
     close.object("Panel.jpg").key(0, rest).key(80, rest.scaled(101)).key(360, rest.moved(0, 40).scaled(86).faded(0));
-    for (const AnimKey& s : stars) close.object("Star.jpg").key(0, s).key(200, s.scaled(0).faded(0));
     writeAnimation(pack, folder + "ResultsDialogClose.xml", close);
 }
 
