@@ -16,6 +16,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -80,22 +82,34 @@ TEST(ScenePrefetchGlTest, ADamagedSceneNamesTheSameFilesInTheSameOrder) {
     const std::string base = linkedPackCopy(dir);
     const std::string previous = contentResolver().baseFolder();
     contentResolver().setBaseFolder(base);
-    // A picture cut to garbage, another gone, and an alpha mask of garbage.
-    replacePackFile(packFile(base, "content/scenes/A01/MILK.jpg"), "not a picture");
-    std::remove(packFile(base, "content/scenes/A01/CHEESE.jpg").c_str());
-    replacePackFile(packFile(base, "content/scenes/A01/CANDY_.JPG"), std::string("\xff\xd8\xff", 3));
+    // A picture cut to garbage, another gone, and an alpha mask of garbage:
+    // the scene's first three item pictures, whatever the pack holds.
+    std::vector<std::string> items;
+    const std::string sceneXml = readFile(packFile(base, "content/scenes/A01/Scene.xml"));
+    const std::regex image(R"re(image="([A-Z][A-Z_0-9]*)\.jpg")re");
+    for (auto it = std::sregex_iterator(sceneXml.begin(), sceneXml.end(), image);
+         it != std::sregex_iterator() && items.size() < 3; ++it)
+        if (std::find(items.begin(), items.end(), (*it)[1].str()) == items.end()) items.push_back((*it)[1].str());
+    ASSERT_EQ(items.size(), 3u);
+    const std::string folder = "content/scenes/A01/";
+    const std::string cut = folder + items[0] + ".jpg", gone = folder + items[1] + ".jpg",
+                      mask = folder + items[2] + "_.JPG";
+    for (const std::string& file : {cut, gone, mask}) ASSERT_FALSE(packFile(base, file).empty()) << file;
+    replacePackFile(packFile(base, cut), "not a picture");
+    std::remove(packFile(base, gone).c_str());
+    replacePackFile(packFile(base, mask), std::string("\xff\xd8\xff", 3));
     contentResolver().clearCache();
 
-    const Loaded inTurn = loadWith(0, "content/scenes/A01/");
+    const Loaded inTurn = loadWith(0, folder);
     ASSERT_TRUE(inTurn.ok);
-    const std::size_t milk = inTurn.lines.find("content/scenes/A01/MILK.jpg: ");
-    const std::size_t cheese = inTurn.lines.find("content/scenes/A01/CHEESE.jpg: ");
-    const std::size_t candy = inTurn.lines.find("content/scenes/A01/CANDY_.JPG: ");
+    const std::size_t milk = inTurn.lines.find(cut + ": ");
+    const std::size_t cheese = inTurn.lines.find(gone + ": ");
+    const std::size_t candy = inTurn.lines.find(mask + ": ");
     ASSERT_NE(milk, std::string::npos) << inTurn.lines;
     ASSERT_NE(cheese, std::string::npos) << inTurn.lines;
     ASSERT_NE(candy, std::string::npos) << inTurn.lines;
     for (int round = 0; round < 3; ++round) {
-        const Loaded ahead = loadWith(2, "content/scenes/A01/");
+        const Loaded ahead = loadWith(2, folder);
         EXPECT_EQ(ahead.lines, inTurn.lines);
         EXPECT_TRUE(ahead == inTurn);
     }

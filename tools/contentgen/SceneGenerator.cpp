@@ -679,10 +679,10 @@ private:
             flight.object("AnimFlyer.jpg");
             const double px[] = {0, 240, 520, 700, 420, 120, 0};
             const double py[] = {40, 0, 60, 10, 110, 70, 40};
-            // The mouse runs along the floor at the front and back again.
+            // The mouse runs along the floor at the front and back again (keys are from the item's place).
             const double mx[] = {0, 300, 320, 700, 680, 200, 0};
             for (int i = 0; i < 7; ++i)
-                flight.key(i * 2000, mouse ? AnimKey{}.at(mx[i], 672).depth(1) : AnimKey{}.at(px[i], py[i]).depth(1).turned(i % 2 ? 8.0 : -8.0));
+                flight.key(i * 2000, mouse ? AnimKey{}.at(mx[i], 0).depth(1) : AnimKey{}.at(px[i], py[i]).depth(1).turned(i % 2 ? 8.0 : -8.0));
             pack_.writeText(animFolder + "AnimFlyer.xml", flight.text());
             anim.file = "AnimFlyer.jpg";
             anim.infoTip = animFolder + "AnimFlyer.xml";
