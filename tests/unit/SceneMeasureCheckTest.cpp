@@ -60,8 +60,7 @@ void write(const TempDir& dir, const Fixture& f) {
         catalogue += "<Scene number=\"2\" name=\"U\" folder=\"T02\" mechanics=\"3\" minigame=\"0\" music=\"1\" enabled=\"true\"/>";
     std::string themes = "T01|room|1 1 1|1 1 1|0 0|shelves/table|test\nT02|room|1 1 1|1 1 1|0 0|shelves/table|test\n";
     for (int i = 0; i < f.moreScenes; ++i) {
-        char folder[8];
-        std::snprintf(folder, sizeof folder, "T%02d", i + 3);
+        const std::string folder = (i + 3 < 10 ? "T0" : "T") + std::to_string(i + 3);
         catalogue += std::string("<Scene number=\"") + std::to_string(i + 3) + "\" name=\"V\" folder=\"" + folder +
                      "\" mechanics=\"3\" minigame=\"0\" music=\"1\" enabled=\"true\"/>";
         const std::string layout = f.moreLayout.empty() ? std::string("kind") + folder : f.moreLayout;
