@@ -7,7 +7,9 @@
 
 #include <tinyxml2.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 
 CheckContext::CheckContext(std::string base, std::string namedListsFolder)
     : base_(std::move(base)), named_(std::move(namedListsFolder)) {
@@ -51,4 +53,29 @@ bool CheckContext::loadScene(const std::string& contentPath, SceneFileContents& 
         return false;
     }
     return true;
+}
+
+std::vector<FindableItem> findableItems(const CheckContext& context) {
+    std::vector<FindableItem> items;
+    const std::string scenes = context.find("content/scenes");
+    if (scenes.empty()) return items;
+    std::vector<std::string> folders;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(scenes, error))
+        if (entry.is_directory()) folders.push_back(entry.path().filename().string());
+    std::sort(folders.begin(), folders.end());
+    for (const std::string& folder : folders) {
+        const std::string path = "content/scenes/" + folder + "/Scene.xml";
+        const std::string disk = context.find(path);
+        tinyxml2::XMLDocument document;
+        if (disk.empty() || document.LoadFile(disk.c_str()) != tinyxml2::XML_SUCCESS) continue;
+        const tinyxml2::XMLElement* scene = document.FirstChildElement("Scene");
+        for (auto* item = scene ? scene->FirstChildElement("Item") : nullptr; item;
+             item = item->NextSiblingElement("Item")) {
+            const int typeId = item->IntAttribute("typeId", 0);
+            const int classKey = typeId == 50 ? 50 : typeId == 13 ? 1 : typeId == 51 ? 51 : item->IntAttribute("type", 0);
+            if (const char* name = item->Attribute("name"); classKey == 1 && name) items.push_back({path, name});
+        }
+    }
+    return items;
 }

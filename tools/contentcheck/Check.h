@@ -56,3 +56,11 @@ struct RegisterCheck {
         contentChecks().push_back({std::move(name), order, std::move(run)});
     }
 };
+
+// A name the item lists can show: a collectable item of a scene of the pack.
+struct FindableItem {
+    std::string scenePath;  // content path of its Scene.xml
+    std::string name;
+};
+// Every findable item of every scene folder, in folder order.
+std::vector<FindableItem> findableItems(const CheckContext& context);

@@ -22,22 +22,7 @@ constexpr const char* CONFIG = "content/config/config.xml";
 // Every name the item lists can show: the collectable items of every scene.
 std::set<std::string> findableNames(CheckContext& context) {
     std::set<std::string> names;
-    const std::string scenes = context.find("content/scenes");
-    if (scenes.empty()) return names;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(scenes, error)) {
-        if (!entry.is_directory()) continue;
-        const std::string disk = context.find("content/scenes/" + entry.path().filename().string() + "/Scene.xml");
-        tinyxml2::XMLDocument document;
-        if (disk.empty() || document.LoadFile(disk.c_str()) != tinyxml2::XML_SUCCESS) continue;
-        const tinyxml2::XMLElement* scene = document.FirstChildElement("Scene");
-        for (auto* item = scene ? scene->FirstChildElement("Item") : nullptr; item;
-             item = item->NextSiblingElement("Item")) {
-            const int typeId = item->IntAttribute("typeId", 0);
-            const int classKey = typeId == 50 ? 50 : typeId == 13 ? 1 : typeId == 51 ? 51 : item->IntAttribute("type", 0);
-            if (const char* name = item->Attribute("name"); classKey == 1 && name) names.insert(name);
-        }
-    }
+    for (const FindableItem& item : findableItems(context)) names.insert(item.name);
     return names;
 }
 

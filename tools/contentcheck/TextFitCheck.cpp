@@ -213,29 +213,10 @@ void checkTranslatedItemNames(CheckContext& context, const FontData& font, const
 // language shows them.
 void checkItemNames(CheckContext& context, const FontData& font, const LabelManager& labels, const std::string& labelsPath) {
     const int textWidth = itemTextWidth(context);
-    const std::string scenes = context.find("content/scenes");
-    if (scenes.empty()) return;
-    std::vector<std::filesystem::path> folders;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(scenes, error))
-        if (entry.is_directory()) folders.push_back(entry.path().filename());
-    std::sort(folders.begin(), folders.end());
-    for (const auto& folder : folders) {
-        const std::string path = "content/scenes/" + folder.string() + "/Scene.xml";
-        const std::string disk = context.find(path);
-        tinyxml2::XMLDocument document;
-        if (disk.empty() || document.LoadFile(disk.c_str()) != tinyxml2::XML_SUCCESS) continue;
-        const tinyxml2::XMLElement* scene = document.FirstChildElement("Scene");
-        for (auto* item = scene ? scene->FirstChildElement("Item") : nullptr; item;
-             item = item->NextSiblingElement("Item")) {
-            const int typeId = item->IntAttribute("typeId", 0);
-            const int classKey = typeId == 50 ? 50 : typeId == 13 ? 1 : typeId == 51 ? 51 : item->IntAttribute("type", 0);
-            const char* name = item->Attribute("name");
-            if (classKey != 1 || !name) continue;
-            const std::string key = LabelManager::itemKey(name);
-            // A name from the labels is the labels file's to fix, checked with it.
-            if (!labels.hasLabel(key)) checkItemName(context, font, textWidth, path, "item", name);
-        }
+    for (const FindableItem& item : findableItems(context)) {
+        // A name from the labels is the labels file's to fix, checked with it.
+        if (!labels.hasLabel(LabelManager::itemKey(item.name)))
+            checkItemName(context, font, textWidth, item.scenePath, "item", item.name);
     }
     checkTranslatedItemNames(context, font, labels, labelsPath);
 }
