@@ -276,8 +276,7 @@ void GalleryWidgetsPage::drawPreview(Graphics* g) {
 }
 
 void GalleryWidgetsPage::stopAnimation() {
-    player_->reset(ANIMATION_ID);
-    player_->detach(ANIMATION_ID, &screen_);
+    player_->hide(ANIMATION_ID);
 }
 
 void GalleryWidgetsPage::nextAnimation() {

@@ -31,7 +31,7 @@ bool LogoSeqManager::playLogo() {
     if (!player_->load(logoIndex_, path)) return false;
     if (player_->find(logoIndex_)->isLooping()) {
         Log::error(path + ": a logo animation must not loop; skipped");
-        player_->detach(logoIndex_, this);
+        player_->hide(logoIndex_);
         return false;
     }
     if (path == INTRO_SOUND_PATH && Res::SFX_INTRO_SOUND) Res::SFX_INTRO_SOUND->playSound();
@@ -45,8 +45,7 @@ void LogoSeqManager::onShown() {
 }
 
 void LogoSeqManager::onAnimationFinished(int animationId) {
-    player_->reset(animationId);
-    player_->detach(animationId, this);
+    player_->hide(animationId);
     showNextLogo();
 }
 

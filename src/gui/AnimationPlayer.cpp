@@ -9,11 +9,7 @@ AnimationPlayer::AnimationPlayer(AnimationPlayerListener* listener) : listener_(
                      0);
 }
 
-AnimationPlayer::~AnimationPlayer() {
-    for (auto& [id, entry] : animations_)
-        if (entry.animation) entry.animation->detachFromPlayer();
-    animations_.clear();
-}
+AnimationPlayer::~AnimationPlayer() { hideAll(); }
 
 void AnimationPlayer::registerFunction(std::unique_ptr<MathFunction> function, int id) {
     if (function) functions_.emplace_back(std::move(function), id);
@@ -60,9 +56,15 @@ void AnimationPlayer::show(int id, int zOffset, int x, int y, ScreenBase* screen
     Entry& entry = found->second;
     if (entry.owned) {
         entry.animation->setEnabled(false);
+        entry.screen = screen;
         screen->addWidget(std::move(entry.owned));
     }
     entry.animation->setPosition(x, y);
+}
+
+void AnimationPlayer::showAnew(int id, const std::string& path, int zOffset, int x, int y, ScreenBase* screen) {
+    hide(id);
+    if (load(id, path)) show(id, zOffset, x, y, screen);
 }
 
 void AnimationPlayer::reset(int id) {
@@ -77,14 +79,25 @@ void AnimationPlayer::resume(int id) {
     if (Animation2D* animation = find(id)) animation->setPaused(false);
 }
 
-void AnimationPlayer::detach(int id, ScreenBase* screen) {
+void AnimationPlayer::hide(int id) {
     auto found = animations_.find(id);
-    if (found == animations_.end() || !screen) return;
+    if (found == animations_.end()) return;
     Entry entry = std::move(found->second);
     animations_.erase(found);
+    takeOff(entry);
+}
+
+void AnimationPlayer::hideAll() {
+    std::map<int, Entry> all = std::move(animations_);
+    animations_.clear();
+    for (auto& [id, entry] : all) takeOff(entry);
+}
+
+// Shown: its screen deletes it; never shown: it goes with the entry.
+void AnimationPlayer::takeOff(Entry& entry) {
+    entry.animation->reset();
     entry.animation->detachFromPlayer();
-    // Shown: the screen deletes it; never shown: it goes with the entry.
-    if (!entry.owned) screen->removeWidgetSafely(entry.animation);
+    if (!entry.owned && entry.screen) entry.screen->removeWidgetSafely(entry.animation);
 }
 
 void AnimationPlayer::forget(Animation2D* animation) {

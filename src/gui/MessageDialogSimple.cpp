@@ -132,8 +132,7 @@ bool MessageDialogSimple::close() {
     if (!player_ || !screen_) return false;
     closing_ = true;
     openPending_ = false;
-    player_->reset(OPEN_ANIMATION_ID);
-    player_->detach(OPEN_ANIMATION_ID, screen_);
+    player_->hide(OPEN_ANIMATION_ID);
     for (SimpleImageButton* button : buttons())
         if (WidgetManager* manager = button->getManager()) manager->remove(button);
     contentVisible_ = false;
@@ -160,10 +159,7 @@ void MessageDialogSimple::removeSelf() {
 
 void MessageDialogSimple::onDetached() {
     if (!screen_) return;
-    player_->reset(OPEN_ANIMATION_ID);
-    player_->detach(OPEN_ANIMATION_ID, screen_);
-    player_->reset(CLOSE_ANIMATION_ID);
-    player_->detach(CLOSE_ANIMATION_ID, screen_);
+    player_->hideAll();
     for (SimpleImageButton* button : buttons())
         if (WidgetManager* manager = button->getManager()) manager->remove(button);
 }

@@ -188,6 +188,9 @@ void ScreenBase::removeAllWidgets() {
     for (auto& widget : owned)
         if (widget->getManager() == widgetManager_.get()) widgetManager_->remove(widget.get());
     owned.clear();
+    // Every widget queued for removal is gone now; a queued address left behind
+    // could match a widget added later and delete it.
+    pendingRemovals_.clear();
 }
 
 void ScreenBase::startClosing(int action, bool disableInput) {

@@ -99,8 +99,7 @@ void ChoiceMenu::select(int dx, int dy, SimpleImageButton* button) {
 }
 
 void ChoiceMenu::dropMarker() {
-    menu_->player().reset(MARKER_ANIMATION);
-    menu_->player().detach(MARKER_ANIMATION, this);
+    menu_->player().hide(MARKER_ANIMATION);
     markerShown_ = false;
 }
 

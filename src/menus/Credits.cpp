@@ -31,8 +31,7 @@ void Credits::finish() {
     if (finished_) return;
     finished_ = true;
     rollPending_ = false;
-    player_->reset(ROLL_ANIMATION);
-    player_->detach(ROLL_ANIMATION, this);
+    player_->hide(ROLL_ANIMATION);
     startClosing(CLOSED_ACTION, true);
 }
 

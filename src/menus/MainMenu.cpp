@@ -60,13 +60,7 @@ MainMenu::MainMenu(Navigator& navigator, SceneCatalogue* catalogue)
     playMusic();
 }
 
-MainMenu::~MainMenu() {
-    for (int id = 0; id < 3; ++id) {
-        player_->reset(id);
-        player_->detach(id, this);
-    }
-    player_.reset();
-}
+MainMenu::~MainMenu() = default;
 
 void MainMenu::playMusic() {
     if (Res::MUSIC_MAIN_MENU) Res::MUSIC_MAIN_MENU->playMusic(-1);

@@ -69,8 +69,7 @@ bool OverlayMenu::beginClosing(int action) {
     closing_ = true;
     openPending_ = false;
     action_ = action;
-    player_->reset(OPEN_ANIMATION);
-    player_->detach(OPEN_ANIMATION, &screen_);
+    player_->hide(OPEN_ANIMATION);
     removeControls();
     return true;
 }
@@ -78,8 +77,7 @@ bool OverlayMenu::beginClosing(int action) {
 void OverlayMenu::finishClosing() {
     if (closed_) return;
     closed_ = true;
-    player_->reset(CLOSE_ANIMATION);
-    player_->detach(CLOSE_ANIMATION, &screen_);
+    player_->hide(CLOSE_ANIMATION);
     screen_.startClosing(action_, true);
 }
 

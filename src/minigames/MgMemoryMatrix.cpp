@@ -58,7 +58,7 @@ void MgMemoryMatrix::onTurnResumed() {
 
 void MgMemoryMatrix::reloadAnimations() {
     const int count = board_.tileCount();
-    for (int id = 0; id < 2 * std::max(count, loadedCount_); ++id) player_->detach(id, this);
+    player_->hideAll();
     for (int id = 0; id < count && !openMissing_; ++id) openMissing_ = !player_->load(id, OPEN_ANIMATION);
     for (int id = count; id < 2 * count && !closeMissing_; ++id) closeMissing_ = !player_->load(id, CLOSE_ANIMATION);
     loadedCount_ = count;
@@ -94,7 +94,7 @@ void MgMemoryMatrix::onActionFinished(int id) {
         for (int k = 0; k < board_.tileCount(); ++k) showTile(k, k);
     } else if (phase_ == PHASE_SHOWING) {
         const int count = board_.tileCount();
-        for (int k = 0; k < count; ++k) player_->detach(k, this);
+        for (int k = 0; k < count; ++k) player_->hide(k);
         play(Res::SFX_MG_MATRIX_HIDE);
         for (int k = 0; k < count; ++k) showTile(count + k, k);
     }

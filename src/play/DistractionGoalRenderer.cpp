@@ -47,7 +47,7 @@ bool DistractionGoalRenderer::showFade(int id, const char* file) {
     // Ended at once, and dealt with already: gone from the player.
     Animation2D* fade = fades_->find(id);
     if (!fade || fade->getManager()) return true;
-    fades_->detach(id, context().screen);
+    fades_->hide(id);
     return false;
 }
 
@@ -116,8 +116,7 @@ void DistractionGoalRenderer::flip() {
     mirrorY_ = y;
     mirrorScene();
     Log::diag() << "event: flip mirror-x=" << (mirrorX_ ? 1 : 0) << " mirror-y=" << (mirrorY_ ? 1 : 0);
-    fades_->reset(FADE_IN);
-    fades_->detach(FADE_IN, context().screen);
+    fades_->hide(FADE_IN);
     phase_ = Phase::FADING_OUT;
     fadeOut();
 }
@@ -139,8 +138,7 @@ void DistractionGoalRenderer::fadeOut() {
 
 void DistractionGoalRenderer::afterFadeOut() {
     if (phase_ != Phase::FADING_OUT) return;
-    fades_->reset(FADE_OUT);
-    fades_->detach(FADE_OUT, context().screen);
+    fades_->hide(FADE_OUT);
     play(look().flippedSound);
     startWait();
 }
@@ -149,7 +147,6 @@ void DistractionGoalRenderer::onListEmpty() {
     phase_ = Phase::DONE;
     actions().stop(WAIT_ACTION);
     actions().stop(RETRY_ACTION);
-    fades_->detach(FADE_IN, context().screen);
-    fades_->detach(FADE_OUT, context().screen);
+    fades_->hideAll();
     StackedItemListGoalRenderer::onListEmpty();
 }

@@ -488,10 +488,7 @@ void GameScene::recordClick(bool hit, int x, int y) {
 
 void GameScene::showClickAnimation(int id, const char* file, int x, int y) {
     if (!screen()) return;
-    clickAnimations_->reset(id);
-    clickAnimations_->detach(id, screen());
-    clickAnimations_->load(id, file);
-    clickAnimations_->show(id, 400, x, y, screen());
+    clickAnimations_->showAnew(id, file, 400, x, y, screen());
 }
 
 // Time fight's clock, with the change shown where the click was.
@@ -566,10 +563,7 @@ void GameScene::onGoalCompleted(int goalId) {
         if (lastCollected_ && lastCollected_->isVisible())
             if (auto* previous = dynamic_cast<CollectedItemDrawer*>(lastCollected_->drawer())) previous->setShowEffect(false);
         if (screen()) {
-            clickAnimations_->reset(HIT_ANIMATION);
-            clickAnimations_->detach(HIT_ANIMATION, screen());
-            clickAnimations_->load(HIT_ANIMATION, HIT_ANIMATION_FILE);
-            clickAnimations_->show(HIT_ANIMATION, 400, 1024, 768, screen());
+            clickAnimations_->showAnew(HIT_ANIMATION, HIT_ANIMATION_FILE, 400, 1024, 768, screen());
         }
         object->setDrawer(std::make_unique<CollectedItemDrawer>(clickAnimations_->find(HIT_ANIMATION)));
         lastCollected_ = object;
@@ -707,12 +701,7 @@ void GameScene::storeSceneState() {
 }
 
 void GameScene::onDetach() {
-    if (screen()) {
-        clickAnimations_->reset(HIT_ANIMATION);
-        clickAnimations_->detach(HIT_ANIMATION, screen());
-        clickAnimations_->reset(MISS_ANIMATION);
-        clickAnimations_->detach(MISS_ANIMATION, screen());
-    }
+    clickAnimations_->hideAll();
     if (!progress_.keepsUnfinished() || !setup_.current || *setup_.current != this) return;
     storeSceneState();
     progress_.saveLeft();

@@ -111,8 +111,7 @@ void MemoryItemsGoalRenderer::onAnimationFinished(int animationId) {
 void MemoryItemsGoalRenderer::countdownEnded() {
     countdownOver_ = true;
     if (!paused_) startOrPeek();
-    countdown_->reset(COUNTDOWN);
-    countdown_->detach(COUNTDOWN, context_.screen);
+    countdown_->hide(COUNTDOWN);
     if (context_.startClock) context_.startClock();
     setSceneActive(true);
 }

@@ -57,7 +57,7 @@ TEST_F(WidgetDrawGlTest, ElementsTurnAndScaleAboutTheirCentre) {
         drawScreen();
         EXPECT_TRUE(lit(window.pixel(c.insideX, c.insideY)));
         EXPECT_FALSE(lit(window.pixel(c.outsideX, c.outsideY)));
-        player.detach(id, screen);
+        player.hide(id);
         app.frame(10);
         ++id;
     }

@@ -111,16 +111,16 @@ TEST_F(AnimationPlayerTest, ShowingAgainNeverAddsTheAnimationTwice) {
     EXPECT_EQ(log.ended.size(), 2u);
 }
 
-TEST_F(AnimationPlayerTest, DetachThenShowDoesNothingUntilLoadedAgain) {
+TEST_F(AnimationPlayerTest, HideThenShowDoesNothingUntilLoadedAgain) {
     player.load(1, "content/GUI/Move.xml");
     player.show(1, 0, 0, 0, screen);
     Animation2D* animation = player.find(1);
-    player.detach(1, screen);
+    player.hide(1);
     EXPECT_EQ(player.find(1), nullptr);
     EXPECT_EQ(onScreen(animation), 0);
     const std::size_t before = screen->widgetCount();
     player.show(1, 0, 0, 0, screen);
-    frames(2);  // the detached one is deleted after the widget pass
+    frames(2);  // the hidden one is deleted after the widget pass
     EXPECT_EQ(screen->widgetCount(), before - 1);
     ASSERT_TRUE(player.load(1, "content/GUI/Move.xml"));
     player.show(1, 0, 0, 0, screen);
@@ -169,29 +169,51 @@ TEST_F(AnimationPlayerTest, ALoopingAnimationNeverReportsItsEnd) {
     EXPECT_TRUE(player.find(3)->isBuilt());
 }
 
-// The usual reaction to an end: reset and detach from inside the notification.
-struct Detacher : AnimationPlayerListener {
+// The usual reaction to an end: hide it from inside the notification.
+struct Hider : AnimationPlayerListener {
     void onAnimationFinished(int id) override {
         ++ends;
-        player->reset(id);
-        player->detach(id, screen);
+        player->hide(id);
     }
     AnimationPlayer* player = nullptr;
-    ScreenBase* screen = nullptr;
     int ends = 0;
 };
 
-TEST_F(AnimationPlayerTest, AListenerMayResetAndDetachFromInsideTheEnd) {
-    Detacher detacher;
+TEST_F(AnimationPlayerTest, AListenerMayHideFromInsideTheEnd) {
+    Hider detacher;
     AnimationPlayer own(&detacher);
     detacher.player = &own;
-    detacher.screen = screen;
     own.load(1, "content/GUI/Move.xml");
     const std::size_t before = screen->widgetCount();
     own.show(1, 0, 0, 0, screen);
     frames(20);
     EXPECT_EQ(detacher.ends, 1);
     EXPECT_EQ(screen->widgetCount(), before);
+}
+
+// A player that goes takes what it showed with it, from every screen it was
+// shown on, and a shown animation comes back from its file when shown anew.
+TEST_F(AnimationPlayerTest, APlayerThatGoesTakesItsAnimationsOffTheirScreens) {
+    const std::size_t before = screen->widgetCount();
+    auto own = std::make_unique<AnimationPlayer>(nullptr);
+    ASSERT_TRUE(own->load(1, "content/GUI/Move.xml"));
+    ASSERT_TRUE(own->load(2, "content/GUI/Other.xml"));
+    own->show(1, 0, 0, 0, screen);
+    own->showAnew(3, "content/GUI/Move.xml", 0, 40, 50, screen);
+    Animation2D* shownAnew = own->find(3);
+    ASSERT_NE(shownAnew, nullptr);
+    EXPECT_EQ(onScreen(shownAnew), 1);
+    EXPECT_EQ(shownAnew->getRect().x, 40);
+    frames(5);
+    own->showAnew(3, "content/GUI/Move.xml", 0, 60, 50, screen);
+    EXPECT_NE(own->find(3), nullptr);
+    EXPECT_EQ(own->find(3)->getRect().x, 60);
+    frames(2);
+    EXPECT_EQ(screen->widgetCount(), before + 2);
+    own.reset();
+    frames(2);
+    EXPECT_EQ(screen->widgetCount(), before);
+    EXPECT_TRUE(log.ended.empty());
 }
 
 TEST_F(AnimationPlayerTest, ElementsAreDrawnInDepthOrderEqualDepthsInFileOrder) {

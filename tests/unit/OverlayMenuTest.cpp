@@ -130,7 +130,7 @@ TEST_F(OverlayMenuTest, OtherAnimationsReachTheirOwnListener) {
     menu.player().show(2, 0, 0, 0, screen);
     framesUntil([&] { return !heard.ids.empty(); });
     EXPECT_EQ(heard.ids, std::vector<int>{2});
-    menu.player().detach(2, screen);
+    menu.player().hide(2);
 }
 
 }  // namespace
