@@ -4,7 +4,8 @@
 // the menu's quads), the main menu's frame at 1024 x 768 and 1920 x 1080
 // against that bare program (barequads) drawing the same quads, and resident
 // memory against the RGBA bytes of the textures, for the game and for the bare
-// program holding the same textures.
+// program holding the same textures; then a walk through the screens a player
+// meets, every frame timed, against twice the median of its screen.
 // Each run is a fresh process (this program with --once) playing the real
 // game: the logo sequence on a fast clock, then the main menu of a returning
 // player. Each run is paired with one that decodes nothing ahead of use (one
@@ -13,16 +14,19 @@
 #include "engine/LaunchOptions.h"
 #include "engine/SaveGame.h"
 #include "game/MyGameApp.h"
+#include "game/ScreenBuilder.h"
 #include "media/GLGraphics.h"
 #include "media/GLTexture.h"
 #include "media/PictureDecoder.h"
 #include "media/PicturePrefetch.h"
 #include "media/Texture.h"
 #include "menus/MainMenu.h"
+#include "play/GameScene.h"
 #include "platform/ContentResolver.h"
 #include "platform/Log.h"
 #include "platform/TickSource.h"
 #include "progress/ProfileContainer.h"
+#include "progress/Navigator.h"
 #include "progress/ProgressFlow.h"
 #include "progress/SceneCatalogue.h"
 
@@ -248,6 +252,56 @@ int once(const std::string& data, const std::string& quadsPrefix, int runs, int 
     return 0;
 }
 
+// A player's walk, every frame timed as drawn (the clock steps 16 ms a frame):
+// the main menu, a quick-play scene from its load and fade in, a miss and the
+// pause of a dialog-like results panel, a brain game from its start, and the
+// next scene. Prints "walk_<screen> ms" a frame.
+int walkOnce(const std::string& data, int framesPerScreen) {
+    BenchApp app(gameOptions(data));
+    if (!app.init()) return 1;
+    app.begin();
+    for (int count = 0; !app.mainMenuOnTop() && count < 500; ++count) app.frame(2000);
+    SceneCatalogue* catalogue = app.catalogue();
+    if (!app.mainMenuOnTop() || !catalogue) return 1;
+    auto timed = [&](const char* screen, int frames, int clickAt = -1) {
+        for (int i = 0; i < frames; ++i) {
+            if (i == clickAt) {
+                // A press and a release in the middle of the layout, as the mouse sends them.
+                for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+                    SDL_Event event{};
+                    event.type = type;
+                    event.button.button = SDL_BUTTON_LEFT;
+                    event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+                    event.button.x = 520;
+                    event.button.y = 380;
+                    event.button.windowID = SDL_GetWindowID(app.window());
+                    SDL_PushEvent(&event);
+                }
+            }
+            const auto start = Clock::now();
+            app.frame(16);
+            glFinish();
+            std::printf("walk_%s %.3f\n", screen, msSince(start));
+        }
+    };
+    timed("main_menu", framesPerScreen);
+    catalogue->setQuickPlay(true);
+    catalogue->setMinigameDue(false);
+    if (!app.screens().startNextStep()) return 1;
+    timed("scene", 2 * framesPerScreen, framesPerScreen);
+    GameScene* scene = app.currentGameScene();
+    if (!scene) return 1;
+    app.screens().showResults(scene->statistics(), Navigator::SCENE_RESULTS, scene);
+    timed("results", framesPerScreen);
+    if (!app.screens().openMinigame(0, 0)) return 1;
+    timed("brain_game", 2 * framesPerScreen);
+    catalogue->setMinigameDue(false);
+    if (!app.screens().startNextStep(true)) return 1;
+    timed("next_scene", 2 * framesPerScreen);
+    std::fflush(stdout);
+    return 0;
+}
+
 // An idle screen on the real main loop and a real clock: CPU seconds per wall
 // second and frames a second, as a player thinking leaves it.
 int idleOnce(const std::string& data, const std::string& scene, double seconds) {
@@ -287,7 +341,7 @@ int main(int argc, char** argv) {
     std::vector<std::pair<int, int>> sizes{{1024, 768}, {1920, 1080}};
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--quick" || arg == "--once" || arg == "--prepare" || arg == "--idle-once") {
+        if (arg == "--quick" || arg == "--once" || arg == "--prepare" || arg == "--idle-once" || arg == "--walk-once") {
             if (arg == "--quick") quick = true;
             else mode = arg;
             continue;
@@ -325,6 +379,7 @@ int main(int argc, char** argv) {
     if (threads >= 0) PicturePrefetch::setWorkers(threads);
     if (mode == "--once") return once(data, quadsPrefix, 1, frames, sizes);
     if (mode == "--idle-once") return idleOnce(data, idleOnlyScene, idleSeconds);
+    if (mode == "--walk-once") return walkOnce(data, frames);
 
     // Each run a fresh game in a fresh process, with its own settings folder.
     const std::filesystem::path scratch =
@@ -421,6 +476,24 @@ int main(int argc, char** argv) {
         const std::string what = scene.empty() ? "main menu" : "scene " + scene;
         add({"idle " + what + ", CPU s per s / goal", bench::stats(cpu), bench::single(0.25), "core"});
         add({"  its frames a second / display rate", bench::stats(fps), bench::single(60), "fps"});
+    }
+    // The walk: no frame of a screen over twice that screen's median.
+    std::map<std::string, std::vector<double>> walk;
+    for (int run = 0; run < idleRuns; ++run)
+        for (auto& [name, values] : bench::runProgram(common + " --walk-once --frames " + std::to_string(quick ? 20 : 120)))
+            walk[name].insert(walk[name].end(), values.begin(), values.end());
+    if (!walk.empty()) std::printf("\nwalk (%d run%s), frame ms:      p50       p99       max   max/p50 (goal 2.00x)\n", idleRuns,
+                                   idleRuns == 1 ? "" : "s");
+    for (const char* screen : {"main_menu", "scene", "results", "brain_game", "next_scene"}) {
+        std::vector<double> times = figure(walk, std::string("walk_") + screen);
+        if (times.empty()) continue;
+        std::sort(times.begin(), times.end());
+        const auto at = [&](double share) { return times[std::min(times.size() - 1, static_cast<std::size_t>(share * times.size()))]; };
+        const double p50 = at(0.5), p99 = at(0.99), worst = times.back();
+        std::string name = screen;
+        std::replace(name.begin(), name.end(), '_', ' ');
+        std::printf("  %-28s %9.2f %9.2f %9.2f %8.2fx\n", name.c_str(), p50, p99, worst, worst / p50);
+        rows.push_back({"walk " + name + " (p50 / p99 / max)", {p50, p99, worst}, bench::single(2 * p50), "ms"});
     }
     std::filesystem::remove_all(scratch);
     bench::appendCsv(csv, label, rows);
