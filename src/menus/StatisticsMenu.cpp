@@ -230,7 +230,7 @@ void StatisticsMenu::drawChart(Graphics* g) {
         }
     }
     for (int back = 0; back < ScoreChart::DAYS; back += 7) {
-        const float x = static_cast<float>(chart_->xOf(chart_->today() - back));
+        const float x = static_cast<float>(chart_->xOf(chart_->lastDay() - back));
         line(x, static_cast<float>(plot.y), x, static_cast<float>(plot.y + plot.height), 1.0f, grid);
         line(x, static_cast<float>(plot.y + plot.height), x, static_cast<float>(plot.y + plot.height + 4), 1.0f, edge);
     }
@@ -239,7 +239,7 @@ void StatisticsMenu::drawChart(Graphics* g) {
         const std::string last = labels->getLabel("STATISTICS_CHART_TODAY");
         const int y = plot.y + plot.height + 8;
         small->drawText(g, chart_->xOf(chart_->firstDay()) - small->getTextWidth(first) / 2, y, first, text);
-        small->drawText(g, std::min(chart_->xOf(chart_->today()) - small->getTextWidth(last) / 2,
+        small->drawText(g, std::min(chart_->xOf(chart_->lastDay()) - small->getTextWidth(last) / 2,
                                     frame.x + frame.width - 6 - small->getTextWidth(last)),
                         y, last, text);
     }

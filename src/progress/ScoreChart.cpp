@@ -18,11 +18,15 @@ std::int32_t roundTop(std::int32_t highest) {
 }  // namespace
 
 ScoreChart::ScoreChart(const std::vector<ScoreHistory::Day>& days, int today, const WidgetRect& plot)
-    : today_(today), plot_(plot) {
+    : lastDay_(today), plot_(plot) {
+    int lastPlayed = -1;
+    for (const ScoreHistory::Day& day : days)
+        if (day.day <= today) lastPlayed = std::max(lastPlayed, day.day);
+    if (lastPlayed >= 0 && lastPlayed < firstDay()) lastDay_ = lastPlayed;
     std::vector<const ScoreHistory::Day*> shown;
     std::int32_t highest = 0;
     for (const ScoreHistory::Day& day : days)
-        if (day.day >= firstDay() && day.day <= today_) {
+        if (day.day >= firstDay() && day.day <= lastDay_) {
             shown.push_back(&day);
             for (std::int32_t score : day.scores) highest = std::max(highest, score);
         }
@@ -51,7 +55,7 @@ int ScoreChart::xOf(int day) const {
 }
 
 std::string ScoreChart::eventLine() const {
-    std::string line = "event: score-chart first=" + PlayDate::format(firstDay()) + " last=" + PlayDate::format(today_) +
+    std::string line = "event: score-chart first=" + PlayDate::format(firstDay()) + " last=" + PlayDate::format(lastDay_) +
                        " top=" + std::to_string(top_);
     for (std::size_t series = 0; series < runs_.size(); ++series) {
         line += std::string(" ") + SERIES_NAMES[series] + "=";

@@ -8,7 +8,8 @@
 #include <vector>
 
 // Where the brain-score chart puts its points: the last DAYS calendar days
-// up to today along x, the scores up to a round top value along y, one
+// up to today along x (up to the last day played instead, for a player away
+// longer than that, who would otherwise find the chart empty), the scores up to a round top value along y, one
 // series per branch. Days without an entry are gaps, so a series is a list
 // of runs of consecutive days; a line joins the points of a run.
 class ScoreChart {
@@ -27,8 +28,8 @@ public:
     ScoreChart(const std::vector<ScoreHistory::Day>& days, int today, const WidgetRect& plot);
 
     const std::vector<Run>& runs(int series) const { return runs_[static_cast<std::size_t>(series)]; }
-    int firstDay() const { return today_ - (DAYS - 1); }
-    int today() const { return today_; }
+    int firstDay() const { return lastDay_ - (DAYS - 1); }
+    int lastDay() const { return lastDay_; }
     // The value at the top of the plot: 1, 2 or 4 times a power of ten, at least 100.
     std::int32_t top() const { return top_; }
     bool empty() const;
@@ -39,7 +40,7 @@ public:
     std::string eventLine() const;
 
 private:
-    int today_;
+    int lastDay_;
     WidgetRect plot_;
     std::int32_t top_ = 10;
     std::array<std::vector<Run>, ScoreHistory::BRANCHES> runs_;

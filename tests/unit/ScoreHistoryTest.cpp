@@ -162,6 +162,24 @@ TEST(ScoreChart, ShowsTheLastThirtyDaysAsRunsBrokenWhereADayIsMissing) {
     EXPECT_EQ(ScoreChart({{today, {INT32_MAX, 0, 0, 0}}}, today, WidgetRect{0, 0, 0, 290, 200}).top(), INT32_MAX);
 }
 
+// A player back after two months sees the month they last played, not an
+// empty chart; one who played this month sees the month up to today.
+TEST(ScoreChart, EndsOnTheLastDayPlayedForAPlayerAwayLongerThanTheChart) {
+    const int today = *PlayDate::parse("2026-12-14");
+    const std::vector<ScoreHistory::Day> away = {{today - 75, {10, 1, 2, 3}}, {today - 61, {40, 1, 2, 3}}};
+    const ScoreChart back(away, today, WidgetRect{100, 50, 0, 290, 200});
+    EXPECT_EQ(back.lastDay(), today - 61);
+    EXPECT_EQ(back.firstDay(), today - 90);
+    ASSERT_EQ(back.runs(0).size(), 2u);
+    EXPECT_EQ(back.runs(0)[1][0].x, 390);
+    const std::vector<ScoreHistory::Day> recent = {{today - 75, {10, 1, 2, 3}}, {today - 29, {40, 1, 2, 3}},
+                                                   {today + 3, {90, 1, 2, 3}}};
+    const ScoreChart active(recent, today, WidgetRect{100, 50, 0, 290, 200});
+    EXPECT_EQ(active.lastDay(), today) << "a day after today (a clock set back) moves nothing";
+    ASSERT_EQ(active.runs(0).size(), 1u);
+    EXPECT_EQ(active.runs(0)[0][0].x, 100);
+}
+
 TEST(PlayDate, ReadsAndWritesCalendarDays) {
     EXPECT_EQ(PlayDate::parse("1970-01-01"), 0);
     EXPECT_EQ(PlayDate::parse("2000-03-01"), 11017);
