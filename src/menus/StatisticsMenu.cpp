@@ -236,7 +236,8 @@ void StatisticsMenu::drawChart(Graphics* g) {
     }
     if (small) {
         const std::string first = PlayDate::format(chart_->firstDay()).substr(5);
-        const std::string last = labels->getLabel("STATISTICS_CHART_TODAY");
+        const std::string last = chart_->endsToday() ? labels->getLabel("STATISTICS_CHART_TODAY")
+                                                     : PlayDate::format(chart_->lastDay()).substr(5);
         const int y = plot.y + plot.height + 8;
         small->drawText(g, chart_->xOf(chart_->firstDay()) - small->getTextWidth(first) / 2, y, first, text);
         small->drawText(g, std::min(chart_->xOf(chart_->lastDay()) - small->getTextWidth(last) / 2,

@@ -18,7 +18,7 @@ std::int32_t roundTop(std::int32_t highest) {
 }  // namespace
 
 ScoreChart::ScoreChart(const std::vector<ScoreHistory::Day>& days, int today, const WidgetRect& plot)
-    : lastDay_(today), plot_(plot) {
+    : today_(today), lastDay_(today), plot_(plot) {
     int lastPlayed = -1;
     for (const ScoreHistory::Day& day : days)
         if (day.day <= today) lastPlayed = std::max(lastPlayed, day.day);

@@ -30,6 +30,7 @@ public:
     const std::vector<Run>& runs(int series) const { return runs_[static_cast<std::size_t>(series)]; }
     int firstDay() const { return lastDay_ - (DAYS - 1); }
     int lastDay() const { return lastDay_; }
+    bool endsToday() const { return lastDay_ == today_; }
     // The value at the top of the plot: 1, 2 or 4 times a power of ten, at least 100.
     std::int32_t top() const { return top_; }
     bool empty() const;
@@ -40,6 +41,7 @@ public:
     std::string eventLine() const;
 
 private:
+    int today_;
     int lastDay_;
     WidgetRect plot_;
     std::int32_t top_ = 10;

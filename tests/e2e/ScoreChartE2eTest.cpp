@@ -149,6 +149,24 @@ TEST(ScoreChartE2e, TheChartShowsTheLastThirtyDaysOfTheHistoryWithGapsWhereNothi
     }
 }
 
+// Two months later the chart still shows the month last played, not nothing.
+TEST(ScoreChartE2e, APlayerBackAfterTwoMonthsSeesTheMonthTheyLastPlayed) {
+    TempDir appData, scripts;
+    appData.write("Seekwise/settings.sav", saveWithHistory(history()));
+    const std::string script = "wait 4200\nclick 512 752\nwait 1500\n" + quitAndConfirm();
+    const RunResult run = runSeekwise({"--seed", "7", "--fixed-step", "50", "--windowed", "--verbose", "--script",
+                                       scripts.write("away.txt", script)},
+                                      {"APPDATA=" + appData.path(), "SDL_AUDIODRIVER=dummy", "SEEKWISE_DATE=2027-02-20"},
+                                      120);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto charts = gameEvents(run.out, "score-chart");
+    ASSERT_EQ(charts.size(), 1u) << run.out.substr(0, 4000);
+    EXPECT_EQ(charts[0].at("first"), "2026-11-15");
+    EXPECT_EQ(charts[0].at("last"), TODAY);
+    EXPECT_EQ(pointsOf(charts[0].at("memory")).size(), pointsOf(charts[0].at("speed")).size());
+    EXPECT_GE(pointsOf(charts[0].at("memory")).size(), 20u);
+}
+
 TEST(ScoreChartE2e, ADamagedHistoryIsKeptAsideAndTheRestOfTheSaveFileStays) {
     TempDir appData;
     std::string file = saveWithHistory(history());

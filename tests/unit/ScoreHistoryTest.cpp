@@ -169,6 +169,7 @@ TEST(ScoreChart, EndsOnTheLastDayPlayedForAPlayerAwayLongerThanTheChart) {
     const std::vector<ScoreHistory::Day> away = {{today - 75, {10, 1, 2, 3}}, {today - 61, {40, 1, 2, 3}}};
     const ScoreChart back(away, today, WidgetRect{100, 50, 0, 290, 200});
     EXPECT_EQ(back.lastDay(), today - 61);
+    EXPECT_FALSE(back.endsToday());
     EXPECT_EQ(back.firstDay(), today - 90);
     ASSERT_EQ(back.runs(0).size(), 2u);
     EXPECT_EQ(back.runs(0)[1][0].x, 390);
@@ -176,6 +177,7 @@ TEST(ScoreChart, EndsOnTheLastDayPlayedForAPlayerAwayLongerThanTheChart) {
                                                    {today + 3, {90, 1, 2, 3}}};
     const ScoreChart active(recent, today, WidgetRect{100, 50, 0, 290, 200});
     EXPECT_EQ(active.lastDay(), today) << "a day after today (a clock set back) moves nothing";
+    EXPECT_TRUE(active.endsToday());
     ASSERT_EQ(active.runs(0).size(), 1u);
     EXPECT_EQ(active.runs(0)[0][0].x, 100);
 }
