@@ -215,6 +215,10 @@ int once(const std::string& data, const std::string& quadsPrefix, int runs, int 
     app.begin();
     // The logo on a fast clock: its pictures load, its length does not count.
     constexpr int LOGO_STEP_MS = 2000, MAX_FRAMES = 500;
+    // The first frame a player sees: the logo's (or the main menu's when there is none).
+    app.frame(LOGO_STEP_MS);
+    glFinish();
+    const double firstFrame = msSince(programStart);
     int count = 0;
     while (!app.mainMenuOnTop() && count++ < MAX_FRAMES) app.frame(LOGO_STEP_MS);
     if (!app.mainMenuOnTop()) {
@@ -228,6 +232,7 @@ int once(const std::string& data, const std::string& quadsPrefix, int runs, int 
     PictureDecoder::setObserver(nullptr);
     const std::vector<std::string> pictures(decodedPictures().begin(), decodedPictures().end());
     std::printf("startup_ms %.3f\n", startup);
+    std::printf("first_frame_ms %.3f\n", firstFrame);
     std::printf("stage_init_ms %.3f\n", initialised);
     std::printf("stage_logo_ms %.3f\n", menuBuilt - initialised);
     std::printf("stage_first_frame_ms %.3f\n", startup - menuBuilt);
@@ -434,9 +439,14 @@ int main(int argc, char** argv) {
         std::map<std::string, std::vector<double>> limit;
         if (!bare.empty()) limit = bench::runProgram(bench::bareCommand(bare, quads, runs, frames, w, h));
         const std::string size = std::to_string(w) + "x" + std::to_string(h);
-        if (s == 0)
+        if (s == 0) {
             add({"start-up vs bare program's first frame", bench::stats(figure(game, "startup_ms")),
                  bench::stats(figure(limit, "first_frame_ms")), "ms"});
+            // What a player waits for: the window's first picture (the logo), the
+            // main menu being built behind the logo's seconds.
+            add({"first frame (the logo's) vs bare program's", bench::stats(figure(game, "first_frame_ms")),
+                 bench::stats(figure(limit, "first_frame_ms")), "ms"});
+        }
         const auto quadCount = figure(game, "quads_" + std::to_string(s));
         add({"frame main menu " + size + " (" + std::to_string(quadCount.empty() ? 0 : static_cast<int>(quadCount.front())) +
                  " quads)",
