@@ -477,6 +477,8 @@ public:
         placeSpecials();
         placeFindablesAndDecoys();
         uncoverBuried();
+        cairo_surface_flush(background.get());
+        tintSome(background.get());
         for (const Placed& p : placed_) drawMount(cr, p);
         cairo_destroy(cr);
         pack_.writeJpeg(folder_ + "scene.jpg", background.get(), false, 88);
@@ -936,6 +938,51 @@ private:
     }
 
     // A target more than half hidden would be unfair: it becomes scenery.
+    // About one resting target in three takes on some of the colour of what it
+    // lies on, as things left in a room do: found by its shape, not because it
+    // stands out. Its outline stays as it was.
+    void tintSome(cairo_surface_t* background) {
+        constexpr double SHARE = 0.3;
+        std::vector<Placed*> resting;
+        for (Placed& p : placed_)
+            if (p.type == 1 && p.mount == Mount::RESTING && p.library >= 0 && p.frames <= 1 &&
+                std::count_if(placed_.begin(), placed_.end(), [&p](const Placed& o) { return o.file == p.file; }) == 1)
+                resting.push_back(&p);
+        if (resting.empty()) return;
+        const std::size_t start = static_cast<std::size_t>(std::uniform_int_distribution<int>(0, 2)(random_));
+        for (std::size_t k = start; k < resting.size(); k += 3) tint(*resting[k], background, SHARE);
+    }
+
+    static void tint(Placed& p, cairo_surface_t* background, double share) {
+        cairo_surface_t* picture = p.picture.get();
+        cairo_surface_flush(picture);
+        const int w = width(picture), h = height(picture), stride = cairo_image_surface_get_stride(picture);
+        const int bw = width(background), bh = height(background), bstride = cairo_image_surface_get_stride(background);
+        unsigned char* pixels = cairo_image_surface_get_data(picture);
+        const unsigned char* under = cairo_image_surface_get_data(background);
+        // The surface's colour: the mean of the background under the thing's solid pixels.
+        double sum[3] = {0, 0, 0};
+        long count = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const int bx = p.x + x, by = p.y + y;
+                if (pixels[y * stride + x * 4 + 3] < 128 || bx < 0 || by < 0 || bx >= bw || by >= bh) continue;
+                for (int c = 0; c < 3; ++c) sum[c] += under[by * bstride + bx * 4 + c];
+                ++count;
+            }
+        if (count == 0) return;
+        // Premultiplied: the surface colour is added in proportion to each pixel's alpha.
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                unsigned char* px = pixels + y * stride + x * 4;
+                const double alpha = px[3] / 255.0;
+                for (int c = 0; c < 3; ++c)
+                    px[c] = static_cast<unsigned char>(
+                        std::lround(px[c] * (1 - share) + sum[c] / static_cast<double>(count) * alpha * share));
+            }
+        cairo_surface_mark_dirty(picture);
+    }
+
     void uncoverBuried() {
         for (Placed& p : placed_)
             if (p.type == 1 && p.typeId != 13 && p.typeId != 69 && coverage(p) > 0.45) p.type = 0;
