@@ -242,11 +242,8 @@ double likeness(const std::vector<double>& a, const std::vector<double>& b) {
     return dot;
 }
 
-void measureScene(CheckContext& c, const std::string& folderName, const Themes& themes) {
-    const std::string folder = "content/scenes/" + folderName + "/";
-    const std::string scenePath = folder + SceneFile::FILE_NAME;
-    SceneFileContents scene;
-    if (!c.loadScene(scenePath, scene)) return;
+void measureScene(CheckContext& c, const std::string& scenePath, const SceneFileContents& scene, const std::string& folder,
+                  const std::string& folderName, const std::string& surfacesText, const Themes& themes) {
     std::vector<Drawn> drawn;
     int index = -1;
     for (const SceneFileItem& entry : scene.items) {
@@ -337,9 +334,8 @@ void measureScene(CheckContext& c, const std::string& folderName, const Themes& 
                 c.problem(scenePath, "targets \"" + da.name + "\" and \"" + db.name + "\" have names a player would confuse");
         }
     // Where things were put: nothing on a surface its kind does not allow.
-    const std::string surfacesDisk = c.find(folder + "Surfaces.txt");
-    if (!surfacesDisk.empty()) {
-        std::istringstream lines(readText(surfacesDisk));
+    if (!surfacesText.empty()) {
+        std::istringstream lines(surfacesText);
         for (std::string line; std::getline(lines, line);) {
             const std::size_t bar = line.find('|');
             if (line.empty() || line[0] == '#' || bar == std::string::npos) continue;
@@ -389,7 +385,13 @@ void measureScenes(CheckContext& c) {
     if (entries != CATALOGUE_SCENES)
         c.problem(CATALOGUE, "has " + std::to_string(entries) + " entries, the position table needs " +
                                  std::to_string(CATALOGUE_SCENES));
-    for (const std::string& folder : folders) measureScene(c, folder, themes);
+    for (const std::string& folder : folders) {
+        const std::string path = "content/scenes/" + folder + "/";
+        SceneFileContents scene;
+        if (!c.loadScene(path + SceneFile::FILE_NAME, scene)) continue;
+        const std::string surfaces = c.find(path + "Surfaces.txt");
+        measureScene(c, path + SceneFile::FILE_NAME, scene, path, folder, surfaces.empty() ? "" : readText(surfaces), themes);
+    }
     // Story pages: each opens over a scene that is what the page speaks of.
     const std::string stories = c.sourceFolder() + "/scenes/stories.txt";
     if (themes.loaded && !readText(stories).empty()) {
@@ -468,3 +470,8 @@ void measureScenes(CheckContext& c) {
 RegisterCheck registration("scene-measures", 55, measureScenes);
 
 }  // namespace
+
+void measureSceneFile(CheckContext& c, const std::string& scenePath, const SceneFileContents& scene,
+                      const std::string& imageFolder, const std::string& themeFolder, const std::string& surfaces) {
+    measureScene(c, scenePath, scene, imageFolder, themeFolder, surfaces, readThemes(c));
+}

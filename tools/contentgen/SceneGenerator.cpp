@@ -13,6 +13,7 @@
 #include "scene/SceneFile.h"
 #include "scenegen/ItemNames.h"
 #include "scenegen/OutlineMask.h"
+#include "scenegen/SceneKinds.h"
 #include "scenegen/ScenePlacer.h"
 
 #include <algorithm>
@@ -1018,6 +1019,16 @@ void generateCuttings(Pack& pack, int share) {
     }
     if (share != 0) return;
     writeCatalogue(pack);
+    // The themes the game's daily scene needs: the tables they come from are not in the pack.
+    SceneKinds kinds;
+    const SceneThemes themes(pack.readSource("scenes/themes.txt"), pack.sourcePath("scenes/themes.txt"));
+    for (const SceneEntry& entry : readCatalogue(pack)) {
+        if (!entry.hasScene()) continue;
+        std::istringstream words(themes.themesOf(entry.folder));
+        for (std::string word; words >> word;) kinds.scenes[entry.folder].insert(word);
+    }
+    for (const LibraryItem& item : library.items()) kinds.items[item.name].insert(item.themes.begin(), item.themes.end());
+    pack.writeText(SceneKinds::PATH, kinds.text());
     for (const MultiPart& part : MULTI_PARTS) {
         const std::string key = ItemLibrary::keyOf(part.name);
         Surface cutting(NewspaperCutting::render(library.source(static_cast<std::size_t>(library.indexOf(part.source))), key));
