@@ -119,12 +119,19 @@ double coverage(const std::vector<Thing>& drawn, std::size_t index) {
     const Thing& t = drawn[index];
     const AlphaView a = t.alpha->view();
     const int tx = static_cast<int>(t.record.x), ty = static_cast<int>(t.record.y);
+    // Only what is drawn later and overlaps its box can hide any of it.
+    std::vector<std::size_t> over;
+    for (std::size_t j = index + 1; j < drawn.size(); ++j) {
+        const int ox = static_cast<int>(drawn[j].record.x), oy = static_cast<int>(drawn[j].record.y);
+        if (ox < tx + a.width && ox + drawn[j].alpha->width > tx && oy < ty + a.height && oy + drawn[j].alpha->height > ty)
+            over.push_back(j);
+    }
     int opaque = 0, covered = 0;
     for (int y = 0; y < a.height; ++y)
         for (int x = 0; x < a.width; ++x) {
             if (!a.opaque(x, y)) continue;
             ++opaque;
-            for (std::size_t j = index + 1; j < drawn.size(); ++j) {
+            for (std::size_t j : over) {
                 const AlphaView b = drawn[j].alpha->view();
                 const int bx = tx + x - static_cast<int>(drawn[j].record.x), by = ty + y - static_cast<int>(drawn[j].record.y);
                 if (bx >= 0 && by >= 0 && bx < b.width && by < b.height && b.opaque(bx, by)) {
