@@ -38,6 +38,7 @@ seeds() {
     musictable) echo "$content/scenes/SceneMusicDefinitions.xml" ;;
     picture) smallest "$content" -iname '*.jpg'; smallest "$content" -iname '*.png'; smallest "$content" -iname '*.bmp' ;;
     scene) find "$content/scenes" -name 'Scene.xml' | sort | head -n 4 ;;
+    scenekinds) echo "$content/scenes/Kinds.txt" ;;
     sound) smallest "$content" -iname '*.wav'; smallest "$content" -iname '*.ogg' | head -n 2 ;;
     *) ;;
   esac

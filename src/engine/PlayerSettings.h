@@ -16,6 +16,8 @@ constexpr const char* WINDOW_PLACE_RECORD = "WIND";
 constexpr const char* LANGUAGE_RECORD = "LANG";
 // Each profile's brain scores day by day (progress/ScoreHistory).
 constexpr const char* SCORE_HISTORY_RECORD = "HIST";
+// Each profile's best daily-scene score day by day (progress/DailyBests).
+constexpr const char* DAILY_BESTS_RECORD = "DAYB";
 // The accessibility choices (AccessChoices).
 constexpr const char* ACCESS_RECORD = "ACCS";
 

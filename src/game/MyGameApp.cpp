@@ -25,6 +25,7 @@
 #include "progress/ProgressFlow.h"
 #include "progress/SceneCatalogue.h"
 #include "progress/SceneCatalogueFile.h"
+#include "progress/DailyBests.h"
 #include "progress/ScoreHistory.h"
 
 #include <cstdio>
@@ -56,6 +57,8 @@ MyGameApp::MyGameApp(const LaunchOptions& options) : SDLGameApp(options) {
     // file and the fault; the gallery and the input test screen need none.
     if (playsGame()) {
         catalogue_ = std::make_unique<SceneCatalogue>();
+        // The daily scene is kept beside the save file.
+        catalogue_->dailyScene().setFolder(saveDirectory_ + "/" + DAILY_FOLDER);
         if (!catalogue_->load(SceneCatalogueFile::PATH))
             exitWithError();
         else if (ProfileContainer* players = profiles(); players && players->currentProfile())
@@ -82,6 +85,7 @@ void MyGameApp::createSaveStore() {
     }
     const std::string directory = AppDataPaths::root() + "/" + folder;
     AppDataPaths::makeDirectories(directory);
+    saveDirectory_ = directory;
     auto store = std::make_unique<FileSaveGame>(directory + "/" + name, this);
     addSettingEntries(*store);
     if (!store->load()) store->save();
@@ -92,6 +96,12 @@ void MyGameApp::createSaveStore() {
         const std::string aside = store->path() + ".history.bad";
         const bool kept = keepAside(aside, damaged);
         Log::warning(store->path() + ": brain-score history damaged (" + damage + "); it starts again empty" +
+                     (kept ? ", the damaged record kept as " + aside : "") + ", the rest of the file is kept");
+    }
+    if (!DailyBests::checkStored(store.get(), damage, damaged)) {
+        const std::string aside = store->path() + ".daily.bad";
+        const bool kept = keepAside(aside, damaged);
+        Log::warning(store->path() + ": daily-scene bests damaged (" + damage + "); they start again empty" +
                      (kept ? ", the damaged record kept as " + aside : "") + ", the rest of the file is kept");
     }
     setSaveStore(std::move(store));

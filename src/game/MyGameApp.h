@@ -24,6 +24,8 @@ class ScreenBuilder;
 // and saves at exit.
 class MyGameApp : public SDLGameApp, public GlobalEventManager, public FullScreenControl, public LanguageControl {
 public:
+    // Below the save file's folder: the daily scene of the newest day played.
+    static constexpr const char* DAILY_FOLDER = "Daily";
     explicit MyGameApp(const LaunchOptions& options);
     ~MyGameApp() override;
 
@@ -70,6 +72,7 @@ protected:
     void onFrameTime(int& ms) override;
 
 private:
+    std::string saveDirectory_;  // where the save file lives
     // Not the gallery nor the input test screen: the catalogue and the
     // profiles' places in it are in play.
     bool playsGame() const { return !options().gallery && !options().sandbox; }

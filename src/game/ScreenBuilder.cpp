@@ -23,11 +23,20 @@
 #include "minigames/MgTriangleOrientation.h"
 #include "platform/Log.h"
 #include "play/GameScene.h"
+#include "progress/DailyScene.h"
 #include "progress/Profile.h"
 #include "progress/ProfileContainer.h"
 #include "progress/SceneCatalogue.h"
 #include "progress/SceneMechanics.h"
+#include "scene/SceneFile.h"
 #include "scene/SceneRenderer.h"
+
+namespace {
+
+// The daily scene's countdown is that of this catalogue position.
+constexpr int DAILY_CLOCK_POSITION = 30;
+
+}  // namespace
 
 ScreenBuilder::ScreenBuilder(GameApp& app, SceneCatalogue* catalogue, GameScene** currentScene)
     : app_(app), catalogue_(catalogue), currentScene_(currentScene) {
@@ -127,6 +136,20 @@ std::unique_ptr<GameState> ScreenBuilder::sceneScreen(int mechanic, int index, c
 std::unique_ptr<GameState> ScreenBuilder::createScene(int mechanic, int index, const std::string& folder,
                                                       const std::string& file) {
     return sceneScreen(mechanic, index, folder, file, sceneSetup());
+}
+
+// The daily scene: the current player's, with the clock of a scene halfway
+// through the catalogue; nothing of the catalogue's place moves.
+std::unique_ptr<GameState> ScreenBuilder::createDailyScene(int day, int mechanic, const std::string& sceneFile) {
+    GameSceneSetup setup = sceneSetup();
+    setup.standalone = true;
+    setup.dailyDay = day;
+    setup.mode = Profile::MODE_NORMAL;
+    setup.timeLimit = SceneCatalogue::timeLimitFor(DAILY_CLOCK_POSITION);
+    auto scene = std::make_unique<GameScene>(mechanic, -1, setup);
+    scene->setSceneFile(DailyScene::IMAGE_FOLDER, SceneFile::FILE_NAME);
+    scene->setSceneFileOnDisk(sceneFile);
+    return std::make_unique<SceneRenderer>(std::move(scene));
 }
 
 // An author's or a test's scene: the clock of its catalogue place, nobody's progress.

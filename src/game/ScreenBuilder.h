@@ -45,6 +45,7 @@ public:
 
     std::unique_ptr<GameState> createScene(int mechanic, int index, const std::string& folder,
                                            const std::string& file) override;
+    std::unique_ptr<GameState> createDailyScene(int day, int mechanic, const std::string& sceneFile) override;
     std::unique_ptr<GameState> createMinigame(int type, int variant) override;
 
 private:

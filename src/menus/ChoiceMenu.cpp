@@ -75,9 +75,10 @@ SimpleImageButton* ChoiceMenu::addButton(int id, int dx, int dy, int width, int 
     return added;
 }
 
-void ChoiceMenu::addNote(int dy, const char* labelKey) {
+void ChoiceMenu::addNote(int dy, const char* labelKey, const std::string& detail) {
     if (!app()) return;
-    const std::string text = app()->labelManager()->getLabel(labelKey);
+    std::string text = app()->labelManager()->getLabel(labelKey);
+    if (const std::size_t at = text.find("%s"); at != std::string::npos) text.replace(at, 2, detail);
     const WidgetRect at = panel();
     auto note = std::make_unique<TextLabel>(Res::FONT_DIALOG_WINDOW, text, TextLabel::CENTERED, Color(235, 228, 205),
                                             Color(0, 0, 0, 0));
@@ -86,7 +87,7 @@ void ChoiceMenu::addNote(int dy, const char* labelKey) {
     note->setEnabled(false);
     menu_->addControl(std::move(note));
     notes_.push_back(labelKey);
-    Log::diag() << "event: menu-note key=" << labelKey;
+    Log::diag() << "event: menu-note key=" << labelKey << (detail.empty() ? "" : " detail=" + detail);
 }
 
 void ChoiceMenu::select(int dx, int dy, SimpleImageButton* button) {

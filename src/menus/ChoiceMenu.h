@@ -65,8 +65,9 @@ protected:
     // entry: one of the menu's choices (their own sounds), else OK or cancel.
     SimpleImageButton* addButton(int id, int dx, int dy, int width, int height, Texture* normal, Texture* hover,
                                  bool entry);
-    // A line of explanation (a label of the labels file), centred under an entry, dy below the panel's top.
-    void addNote(int dy, const char* labelKey);
+    // A line of explanation (a label of the labels file), centred under an entry, dy below the panel's top;
+    // detail takes the place of the label's %s.
+    void addNote(int dy, const char* labelKey, const std::string& detail = "");
     // The marker at (dx, dy) from the panel's corner, replayed from its
     // start, with the button lying above it.
     void select(int dx, int dy, SimpleImageButton* button);

@@ -293,7 +293,8 @@ void MainMenu::onHidden(int action) {
         return;
     }
     const bool starts = action == ProgressFlow::QUICK_PLAY || action == ProgressFlow::NEW_GAME ||
-                        action == ProgressFlow::CONTINUE || action == ProgressFlow::TIME_FIGHT;
+                        action == ProgressFlow::CONTINUE || action == ProgressFlow::TIME_FIGHT ||
+                        action == ProgressFlow::DAILY_SCENE;
     if (starts && !catalogue_->hasAnythingToPlay()) showMessage("DIALOG_DOCTOR_NOTHING_TO_PLAY", "", DIALOG_NOTHING_TO_PLAY);
 }
 
@@ -304,7 +305,7 @@ void MainMenu::onButtonEvent(int buttonId, int event) {
             // Training plays as someone: with nobody chosen, choose first.
             if (const ProfileContainer* players = profiles(app()); !players || !players->currentProfile())
                 navigator_.openProfileMenu(false);
-            else if (app()) app()->showScreen(std::make_unique<TrainingMenu>(*this));
+            else if (app()) app()->showScreen(std::make_unique<TrainingMenu>(*this, catalogue_));
             break;
         case BUTTON_QUICK_PLAY: onHidden(ProgressFlow::QUICK_PLAY); break;
         case BUTTON_STATISTICS:

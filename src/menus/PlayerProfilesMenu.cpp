@@ -18,6 +18,7 @@
 #include "progress/Profile.h"
 #include "progress/ProfileContainer.h"
 #include "progress/ProgressFlow.h"
+#include "progress/DailyBests.h"
 #include "progress/ScoreHistory.h"
 
 namespace {
@@ -184,7 +185,10 @@ void PlayerProfilesMenu::onQuestionAnswered(int dialogId, int answer) {
     const int selected = list_ ? list_->selectedIndex() : -1;
     if (selected < 0) return;
     list_->remove(selected);
-    if (GameApp* owner = app()) ScoreHistory::forgetProfile(owner->saveStore(), selected);
+    if (GameApp* owner = app()) {
+        ScoreHistory::forgetProfile(owner->saveStore(), selected);
+        DailyBests::forgetProfile(owner->saveStore(), selected);
+    }
     profiles_.remove(selected);
     saveStore();
     if (profiles_.count() == 0) openNameEntry(EDIT_CREATE);

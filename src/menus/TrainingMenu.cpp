@@ -4,8 +4,14 @@
 #include "gui/SimpleImageButton.h"
 #include "media/ResourceHandles.h"
 #include "menus/GameModeMenu.h"
+#include "platform/PlayDate.h"
+#include "progress/DailyBests.h"
 #include "progress/Profile.h"
 #include "progress/ProgressFlow.h"
+#include "progress/SceneCatalogue.h"
+
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -18,11 +24,13 @@ struct Entry {
 constexpr Entry NEW_GAME{TrainingMenu::NEW_GAME_ID, 133, 17};
 constexpr Entry CONTINUE{TrainingMenu::CONTINUE_ID, 200, 84};
 constexpr Entry TIME_FIGHT{TrainingMenu::TIME_FIGHT_ID, 267, 151};
+constexpr Entry DAILY{TrainingMenu::DAILY_ID, 320, 204};
 constexpr int ENTRY_X = 92, MARKER_X = 27;
 
 }  // namespace
 
-TrainingMenu::TrainingMenu(ScreenBase& owner) : ChoiceMenu(ResourceGroupId::TRAINING), owner_(owner) {}
+TrainingMenu::TrainingMenu(ScreenBase& owner, SceneCatalogue* catalogue)
+    : ChoiceMenu(ResourceGroupId::TRAINING), owner_(owner), catalogue_(catalogue) {}
 
 void TrainingMenu::buildControls() {
     addTitle(Res::TRAIN_LABEL);
@@ -31,6 +39,7 @@ void TrainingMenu::buildControls() {
         addButton(CONTINUE_ID, ENTRY_X, CONTINUE.y, 124, 24, Res::TRAIN_BTN_CONTINUE_N, Res::TRAIN_BTN_CONTINUE_O, true);
     SimpleImageButton* fight =
         addButton(TIME_FIGHT_ID, ENTRY_X, TIME_FIGHT.y, 124, 24, Res::TRAIN_BTN_TF_NORM, Res::TRAIN_BTN_TF_OVER, true);
+    addButton(DAILY_ID, ENTRY_X, DAILY.y, 124, 24, Res::TRAIN_BTN_DAILY_N, Res::TRAIN_BTN_DAILY_O, true);
     SimpleImageButton* ok = addButton(OK_ID, 14, 386, 138, 28, Res::DIALOG_BTN_OK_NORMAL, Res::DIALOG_BTN_OK_OVER, false);
     addButton(CANCEL_ID, 155, 386, 138, 28, Res::DIALOG_BTN_CANCEL_NORMAL, Res::DIALOG_BTN_CANCEL_OVER, false);
 
@@ -41,6 +50,12 @@ void TrainingMenu::buildControls() {
     if (!fightOpen) fight->setEnabledDeferred(false);
     // A locked entry says how to open it.
     addNote(TIME_FIGHT.y + 28, fightOpen ? "TRAINING_NOTE_TIME_FIGHT" : "TRAINING_NOTE_TIME_FIGHT_LOCKED");
+    // The day's best once the player has one; the scene itself is made while the player chooses.
+    const int today = PlayDate::today();
+    const std::optional<int> best = app() ? DailyBests::currentBest(app()->saveStore(), today) : std::nullopt;
+    if (best) addNote(DAILY.y + 28, "TRAINING_NOTE_DAILY_BEST", std::to_string(*best));
+    else addNote(DAILY.y + 28, "TRAINING_NOTE_DAILY");
+    if (catalogue_) catalogue_->dailyScene().prepare(today, catalogue_->sceneFolders());
     if (!profile || !profile->gameStarted()) {
         ok->setEnabledDeferred(false);
         resume->setEnabledDeferred(false);
@@ -71,8 +86,12 @@ void TrainingMenu::onButtonEvent(int buttonId, int event) {
         break;
     case NEW_GAME_ID:
     case CONTINUE_ID:
-    case TIME_FIGHT_ID: {
-        const Entry& entry = buttonId == NEW_GAME_ID ? NEW_GAME : buttonId == CONTINUE_ID ? CONTINUE : TIME_FIGHT;
+    case TIME_FIGHT_ID:
+    case DAILY_ID: {
+        const Entry& entry = buttonId == NEW_GAME_ID    ? NEW_GAME
+                             : buttonId == CONTINUE_ID  ? CONTINUE
+                             : buttonId == TIME_FIGHT_ID ? TIME_FIGHT
+                                                         : DAILY;
         select(MARKER_X, entry.markerY, button(buttonId));
         selection_ = buttonId;
         button(OK_ID)->setEnabledDeferred(true);
@@ -103,6 +122,7 @@ void TrainingMenu::onHidden(int action) {
     case NEW_GAME_ID: owner.onHidden(ProgressFlow::NEW_GAME); break;
     case CONTINUE_ID: owner.onHidden(ProgressFlow::CONTINUE); break;
     case TIME_FIGHT_ID: owner.onHidden(ProgressFlow::TIME_FIGHT); break;
+    case DAILY_ID: owner.onHidden(ProgressFlow::DAILY_SCENE); break;
     default: break;
     }
 }

@@ -23,6 +23,7 @@
 #include "platform/ContentWarnings.h"
 #include "platform/KeyMap.h"
 #include "platform/Log.h"
+#include "platform/PlayDate.h"
 #include "play/GoalPanelContext.h"
 #include "play/GoalPanels.h"
 #include "play/GoalRenderer.h"
@@ -32,6 +33,7 @@
 #include "play/TargetChooser.h"
 #include "play/TimerWidget.h"
 #include "progress/Navigator.h"
+#include "progress/DailyBests.h"
 #include "progress/Profile.h"
 #include "progress/SceneCatalogue.h"
 #include "progress/SceneCatalogueFile.h"
@@ -128,6 +130,11 @@ void GameScene::skipUnreadable(GameApp* app) {
     unreadable_ = true;
     progress_.setUnreadable();
     if (setup_.current && *setup_.current == this) *setup_.current = nullptr;
+    // The daily scene was checked when it was made; should it still not load, the menu comes back.
+    if (setup_.dailyDay >= 0) {
+        if (setup_.navigator) setup_.navigator->openMainMenu();
+        return;
+    }
     if (setup_.standalone || !setup_.catalogue) {
         if (app) app->exitWithError();
         return;
@@ -262,6 +269,8 @@ void GameScene::printTargets() const {
     std::string folder = sceneFolder_;
     while (!folder.empty() && folder.back() == '/') folder.pop_back();
     folder = folder.substr(folder.find_last_of('/') + 1);
+    // The daily scene has no folder of its own: it is named by its day.
+    if (setup_.dailyDay >= 0) folder = "daily-" + PlayDate::format(setup_.dailyDay);
     Log::diag() << "event: scene folder=" << eventWord(folder) << " mechanic=" << mechanic_
                 << " targets=" << (targets.empty() ? "-" : targets);
 }
@@ -597,6 +606,12 @@ void GameScene::endScene(bool finished) {
     if (setup_.current && *setup_.current == this) *setup_.current = nullptr;
     Log::diag() << "event: scene-end result=" << (finished ? "finished" : "timeout") << " score=" << score();
     progress_.ended(finished);
+    if (setup_.dailyDay >= 0 && setup_.store && setup_.profile) {
+        DailyBests::noteCurrent(setup_.store, setup_.dailyDay, score());
+        Log::diag() << "event: daily-best day=" << PlayDate::format(setup_.dailyDay)
+                    << " best=" << DailyBests::currentBest(setup_.store, setup_.dailyDay).value_or(0);
+        setup_.store->save();
+    }
     updateStatistics(true);
     pausePlay();
 }

@@ -46,6 +46,8 @@ struct GameSceneSetup {
     bool standalone = false;
     int mode = 0;
     int timeLimit = -1;
+    // The daily scene's day (PlayDate), whose best score the profile keeps; -1 for any other scene.
+    int dailyDay = -1;
     // The application's slot for the scene being played, kept while it is.
     class GameScene** current = nullptr;
 };
@@ -137,6 +139,9 @@ public:
     // (and, without a panel, every piece of the multi-part items).
     std::vector<int> targetIds() const;
     void setSceneFile(const std::string& folder, const std::string& fileName);
+    // The scene file is read from this path on disk (the daily scene in the
+    // player's data folder); its pictures still from the folder in the pack.
+    void setSceneFileOnDisk(const std::string& path) { setFileOnDisk(path); }
 
 private:
     std::vector<ItemPickUpGoal*> askedGoals() const;

@@ -1,6 +1,7 @@
 #include "progress/ProgressFlow.h"
 
 #include "engine/GameState.h"
+#include "platform/PlayDate.h"
 #include "progress/ProfileContainer.h"
 #include "progress/SceneCatalogue.h"
 
@@ -13,6 +14,7 @@ std::unique_ptr<GameState> ProgressFlow::start(int command) {
     case NEW_GAME: return newGame();
     case CONTINUE: return continueGame();
     case TIME_FIGHT: return timeFight();
+    case DAILY_SCENE: return dailyScene();
     default: return nullptr;
     }
 }
@@ -49,6 +51,13 @@ std::unique_ptr<GameState> ProgressFlow::quickPlay() {
     catalogue_.setQuickPlay(false);
     catalogue_.setMinigameDue(false);
     return catalogue_.nextQuickPlay();
+}
+
+std::unique_ptr<GameState> ProgressFlow::dailyScene() {
+    catalogue_.setTimeFight(false);
+    catalogue_.setQuickPlay(false);
+    catalogue_.setMinigameDue(false);
+    return catalogue_.startDaily(PlayDate::today());
 }
 
 bool ProgressFlow::createProfile(const std::string& name) {

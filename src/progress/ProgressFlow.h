@@ -18,6 +18,7 @@ public:
     static constexpr int NEW_GAME = 55;
     static constexpr int CONTINUE = 56;
     static constexpr int TIME_FIGHT = 57;
+    static constexpr int DAILY_SCENE = 58;
 
     ProgressFlow(ProfileContainer& profiles, SceneCatalogue& catalogue);
 
@@ -31,6 +32,8 @@ public:
     std::unique_ptr<GameState> timeFight();
     // Needs no profile.
     std::unique_ptr<GameState> quickPlay();
+    // Today's scene (PlayDate); the catalogue's place is left as it is.
+    std::unique_ptr<GameState> dailyScene();
 
     // A new current profile with a fresh position. False for an empty name.
     bool createProfile(const std::string& name);

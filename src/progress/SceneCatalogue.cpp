@@ -217,3 +217,18 @@ int SceneCatalogue::timeLimitFor(int index) {
 }
 
 bool SceneCatalogue::earnsTimeFight(int playTimeMs, int savedIndex) { return playTimeMs > 2399999 || savedIndex > 10; }
+
+std::vector<std::string> SceneCatalogue::sceneFolders() const {
+    std::vector<std::string> folders;
+    for (const SceneEntry& entry : entries_)
+        if (entry.hasScene() && std::find(folders.begin(), folders.end(), entry.folder) == folders.end())
+            folders.push_back(entry.folder);
+    return folders;
+}
+
+std::unique_ptr<GameState> SceneCatalogue::startDaily(int day) {
+    if (!sceneFactory_) return nullptr;
+    const DailySceneCache::Ready ready = daily_.take(day, sceneFolders());
+    if (ready.sceneFile.empty()) return nullptr;
+    return sceneFactory_->createDailyScene(day, ready.mechanic, ready.sceneFile);
+}

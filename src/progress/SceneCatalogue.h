@@ -1,5 +1,6 @@
 #pragma once
 
+#include "progress/DailySceneCache.h"
 #include "progress/SceneEntry.h"
 
 #include <memory>
@@ -73,6 +74,13 @@ public:
 
     void resetProgress();
     std::unique_ptr<GameState> createScene(int index);
+
+    // The daily scene: made from the catalogue's scenes, kept in the player's data folder.
+    DailySceneCache& dailyScene() { return daily_; }
+    // Every folder with a scene, once, in catalogue order.
+    std::vector<std::string> sceneFolders() const;
+    // The day's scene screen; null when it cannot be made (the reason is on standard error).
+    std::unique_ptr<GameState> startDaily(int day);
     std::unique_ptr<GameState> createMinigame(int type);
     // The next step of normal progression, or of time fight while it runs.
     // Null ends time fight; the position then stays where it was.
@@ -109,4 +117,5 @@ private:
     bool loadFailed_ = false;
     SceneFactory* sceneFactory_ = nullptr;
     MinigameFactory* minigameFactory_ = nullptr;
+    DailySceneCache daily_;
 };

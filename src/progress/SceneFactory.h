@@ -15,4 +15,7 @@ public:
     // when no such screen can be built.
     virtual std::unique_ptr<GameState> createScene(int mechanic, int index, const std::string& folder,
                                                    const std::string& file) = 0;
+    // The daily scene of a day (PlayDate), its scene file on disk; played as
+    // quick play plays, its score kept as the day's best. Null when it cannot be built.
+    virtual std::unique_ptr<GameState> createDailyScene(int day, int mechanic, const std::string& sceneFile) = 0;
 };

@@ -4,6 +4,7 @@
 #include "gui/ScreenBase.h"
 #include "media/PicturePrefetch.h"
 #include "platform/ContentResolver.h"
+#include "platform/FileBytes.h"
 #include "platform/Log.h"
 #include "scene/AnimatedSceneObject.h"
 #include "scene/AnimationPlayerSceneObject.h"
@@ -12,6 +13,11 @@
 #include "scene/SceneFile.h"
 #include "scene/SceneObjectDrawer.h"
 #include "scene/SceneryItem.h"
+
+namespace {
+// A scene file the game made itself is small; one this large is not one.
+constexpr std::size_t MAX_FILE_BYTES = 4 * 1024 * 1024;
+}  // namespace
 
 Scene::Scene() : objects_(std::make_unique<SceneObjectList>(this)) {}
 
@@ -55,10 +61,15 @@ void Scene::registerStandardClasses() {
 bool Scene::loadFile(const std::string& folder, const std::string& fileName) {
     folder_ = folder;
     fileName_ = fileName;
-    const std::string path = folder + fileName;
+    const std::string path = fileOnDisk_.empty() ? folder + fileName : fileOnDisk_;
     SceneFileContents contents;
     std::string problem;
-    if (!SceneFile::read(path, contents, problem)) {
+    std::vector<unsigned char> bytes;
+    const bool read = fileOnDisk_.empty()
+                          ? SceneFile::read(path, contents, problem)
+                          : FileBytes::read(path, MAX_FILE_BYTES, bytes, problem) &&
+                                SceneFile::parse(std::string(bytes.begin(), bytes.end()), contents, problem);
+    if (!read) {
         Log::error(path + ": " + problem);
         return false;
     }

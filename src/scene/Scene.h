@@ -69,6 +69,9 @@ public:
     ResourceManager* resources() const;
     const std::string& folder() const { return folder_; }
     const std::string& fileName() const { return fileName_; }
+    // Reads the scene file from this path on disk instead of folder + fileName
+    // in the pack (a scene the game made itself); the pictures still come from the folder.
+    void setFileOnDisk(const std::string& path) { fileOnDisk_ = path; }
 
 private:
     // Declared first, destroyed last: objects and panels let go of goals first.
@@ -78,4 +81,5 @@ private:
     ScreenBase* screen_ = nullptr;
     std::string folder_;
     std::string fileName_;
+    std::string fileOnDisk_;
 };

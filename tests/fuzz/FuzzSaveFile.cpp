@@ -2,6 +2,8 @@
 #include "engine/FileSaveGame.h"
 #include "game/MyGameApp.h"
 #include "platform/TickSource.h"
+#include "progress/DailyBests.h"
+#include "progress/ScoreHistory.h"
 
 namespace {
 
@@ -24,5 +26,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FileSaveGame store("unused.sav", &app);
     MyGameApp::addSettingEntries(store);
     store.loadBytes(fuzz::text(data, size));
+    // The extension entry's records are read on their own terms after the load.
+    std::string problem, damaged;
+    ScoreHistory::checkStored(&store, problem, damaged);
+    DailyBests::checkStored(&store, problem, damaged);
     return 0;
 }

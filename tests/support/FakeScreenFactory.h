@@ -28,7 +28,7 @@ public:
 };
 
 // Builds named screens and remembers every request: "scene <mechanic> <index>
-// <folder><file>" and "minigame <type> <variant>". Kinds listed in refuse
+// <folder><file>", "daily <day> <mechanic> <file>" and "minigame <type> <variant>". Kinds listed in refuse
 // ("scene", "minigame") get no screen, nor calls that begin with a listed
 // prefix ("minigame 3").
 class FakeScreenFactory : public SceneFactory, public MinigameFactory {
@@ -36,6 +36,9 @@ public:
     std::unique_ptr<GameState> createScene(int mechanic, int index, const std::string& folder,
                                            const std::string& file) override {
         return record("scene " + std::to_string(mechanic) + " " + std::to_string(index) + " " + folder + file, "scene");
+    }
+    std::unique_ptr<GameState> createDailyScene(int day, int mechanic, const std::string& sceneFile) override {
+        return record("daily " + std::to_string(day) + " " + std::to_string(mechanic) + " " + sceneFile, "daily");
     }
     std::unique_ptr<GameState> createMinigame(int type, int variant) override {
         return record("minigame " + std::to_string(type) + " " + std::to_string(variant), "minigame");

@@ -19,7 +19,11 @@ SDL_Surface* loadRgba(const std::string& path) {
 }
 
 // The companion next to "NAME.jpg" is "NAME_.JPG" in any letter case.
-std::string companionOf(const std::string& folder, const std::string& image) {
+std::string companionOf(const std::string& sceneFolder, const std::string& path) {
+    // A picture named with its folder ("A01/BACON.jpg", the daily scene's) is looked for in that folder.
+    const std::size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? sceneFolder : sceneFolder + "/" + path.substr(0, slash);
+    const std::string image = slash == std::string::npos ? path : path.substr(slash + 1);
     const std::size_t dot = image.rfind('.');
     if (dot == std::string::npos) return "";
     std::string wanted = image.substr(0, dot) + "_" + image.substr(dot);
@@ -54,9 +58,9 @@ ScenePixels::Picture ScenePixels::loadPicture(const std::string& path) {
     return picture;
 }
 
-ScenePixels::ScenePixels(const std::string& folder) {
+ScenePixels::ScenePixels(const std::string& folder, const std::string& sceneFile) {
     tinyxml2::XMLDocument doc;
-    if (doc.LoadFile((folder + "/Scene.xml").c_str()) != tinyxml2::XML_SUCCESS) return;
+    if (doc.LoadFile((sceneFile.empty() ? folder + "/Scene.xml" : sceneFile).c_str()) != tinyxml2::XML_SUCCESS) return;
     const tinyxml2::XMLElement* root = doc.FirstChildElement("Scene");
     int id = 0;
     for (const tinyxml2::XMLElement* e = root ? root->FirstChildElement("Item") : nullptr; e;

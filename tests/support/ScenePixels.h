@@ -38,8 +38,10 @@ public:
     };
     static Picture loadPicture(const std::string& path);
 
-    // folder: the scene folder on disk ("<build>/content/scenes/A01").
-    explicit ScenePixels(const std::string& folder);
+    // folder: the scene folder on disk ("<build>/content/scenes/A01"); sceneFile:
+    // a scene file elsewhere whose pictures are named from that folder (the
+    // daily scene's), else the folder's own Scene.xml.
+    explicit ScenePixels(const std::string& folder, const std::string& sceneFile = "");
     bool ok() const { return !items_.empty(); }
     const Item* item(int id) const;
     const std::vector<Item>& items() const { return items_; }

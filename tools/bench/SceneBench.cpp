@@ -23,6 +23,10 @@
 #include "media/Texture.h"
 #include "platform/ContentResolver.h"
 #include "platform/Letterbox.h"
+#include "platform/PlayDate.h"
+#include "progress/DailySceneCache.h"
+#include "progress/SceneCatalogue.h"
+#include "progress/SceneCatalogueFile.h"
 #include "scene/AnimatedSceneObject.h"
 #include "scene/ClassKeys.h"
 #include "scene/CollectableItem.h"
@@ -31,6 +35,7 @@
 #include "scene/SceneObject.h"
 #include "scene/SceneObjectDrawer.h"
 #include "scene/SceneRenderer.h"
+#include "scenegen/SceneKinds.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -299,6 +304,41 @@ WidgetFigures widgetFigures(GLGraphics& g, Texture* picture, int count, int fram
     return figures;
 }
 
+// The daily scene as the game's worker makes it: every catalogue scene file
+// read, two scenes' alpha companions decoded, the things placed, the file
+// written. A fresh day each run, so nothing comes from the cache.
+template <typename Add>
+void dailyRows(const Options& options, Add add) {
+    std::vector<SceneEntry> entries;
+    if (!SceneCatalogueFile::read(SceneCatalogueFile::PATH, entries)) return;
+    std::vector<std::pair<std::string, std::string>> disk;
+    for (const std::string& folder : SceneCatalogue(entries).sceneFolders())
+        if (auto found = contentResolver().resolve("content/scenes/" + folder)) disk.emplace_back(folder, *found);
+    const std::string kinds = contentResolver().pathFor(SceneKinds::PATH);
+    const auto cache = std::filesystem::temp_directory_path() / ("scenebench-daily-" + std::to_string(::getpid()));
+    std::vector<double> made, decode;
+    const int first = *PlayDate::parse("2027-01-01");
+    for (int run = 0; run < std::max(options.runs, 3); ++run) {
+        const auto start = Clock::now();
+        const DailySceneCache::Ready ready = DailySceneCache::make(first + run, cache.string(), disk, kinds);
+        made.push_back(msSince(start));
+        if (ready.sceneFile.empty()) {
+            std::fprintf(stderr, "error: %s\n", ready.problem.c_str());
+            break;
+        }
+        std::vector<std::string> alphas;
+        for (const auto& [folder, path] : disk)
+            if (folder == ready.base)
+                for (const auto& entry : std::filesystem::directory_iterator(path))
+                    if (entry.path().filename().string().find("_.") != std::string::npos) alphas.push_back(entry.path().string());
+        decode.push_back(bench::decodeAlone(alphas));
+    }
+    std::filesystem::remove_all(cache);
+    if (made.size() == decode.size() && !made.empty())
+        add({"daily scene made, a new day a run (limit: decoding its background scene's alpha companions)", stats(made),
+             stats(decode), "ms"});
+}
+
 int usage() {
     std::fprintf(stderr,
                  "usage: scenebench [--data DIR] [--bare PROGRAM] [--csv FILE] [--label TEXT] [--runs N] [--frames N]\n"
@@ -417,6 +457,7 @@ int main(int argc, char** argv) {
         }
     }
     if (busiest.empty()) return 1;
+    dailyRows(options, add);
 
     const std::filesystem::path scratch =
         std::filesystem::temp_directory_path() / ("scenebench-" + std::to_string(getpid()));

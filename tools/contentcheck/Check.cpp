@@ -21,11 +21,13 @@ CheckContext::CheckContext(std::string base, std::string namedListsFolder)
 CheckContext::~CheckContext() { ContentWarnings::setListener(nullptr); }
 
 std::string CheckContext::find(const std::string& contentPath) const {
+    std::lock_guard<std::mutex> lock(mutex_);
     auto resolved = contentResolver().resolve(contentPath);
     return resolved ? *resolved : "";
 }
 
 void CheckContext::problem(const std::string& path, const std::string& what) {
+    std::lock_guard<std::mutex> lock(mutex_);
     std::fprintf(stderr, "contentcheck: %s: %s\n", path.c_str(), what.c_str());
     ++problems_;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -34,13 +35,18 @@ public:
     bool loadScene(const std::string& contentPath, SceneFileContents& contents);
     // One problem: printed as "<path>: <what>".
     void problem(const std::string& path, const std::string& what);
-    int problems() const { return problems_; }
+    int problems() const {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return problems_;
+    }
 
 private:
     std::string base_;
     std::string named_;
     std::string source_;
     int problems_ = 0;
+    // find and problem may be called from several threads (--daily).
+    mutable std::mutex mutex_;
 };
 
 struct ContentCheck {
@@ -64,3 +70,12 @@ struct FindableItem {
 };
 // Every findable item of every scene folder, in folder order.
 std::vector<FindableItem> findableItems(const CheckContext& context);
+
+// The checks of one scene file whose pictures are named from imageFolder
+// ("content/scenes/A01/"): its items and pictures, and its measures as a
+// player meets it (themeFolder names its row of the themes; surfaces is the
+// text of its Surfaces.txt, empty for none). The catalogue's scenes and the
+// daily scenes (--daily) go through them alike.
+void checkSceneFile(CheckContext& c, const std::string& scenePath, const SceneFileContents& scene, const std::string& imageFolder);
+void measureSceneFile(CheckContext& c, const std::string& scenePath, const SceneFileContents& scene,
+                      const std::string& imageFolder, const std::string& themeFolder, const std::string& surfaces);

@@ -90,7 +90,12 @@ void checkScene(CheckContext& c, const std::string& folderName) {
     const std::string folder = "content/scenes/" + folderName + "/";
     const std::string scenePath = folder + SceneFile::FILE_NAME;
     SceneFileContents scene;
-    if (!c.loadScene(scenePath, scene)) return;
+    if (c.loadScene(scenePath, scene)) checkSceneFile(c, scenePath, scene, folder);
+}
+
+}  // namespace
+
+void checkSceneFile(CheckContext& c, const std::string& scenePath, const SceneFileContents& scene, const std::string& folder) {
     if (scene.items.size() > static_cast<std::size_t>(SceneFile::MAX_ITEMS))
         c.problem(scenePath, "has " + std::to_string(scene.items.size()) + " items, more than the " +
                                  std::to_string(SceneFile::MAX_ITEMS) + " whose goal ids stay apart");
@@ -132,6 +137,8 @@ void checkScene(CheckContext& c, const std::string& folderName) {
         c.problem(scenePath, "offers " + std::to_string(eligible.size()) + " eligible items with distinct names, needs at least " +
                                  std::to_string(TARGETS));
 }
+
+namespace {
 
 void checkScenes(CheckContext& c) {
     if (c.find(CATALOGUE).empty()) {

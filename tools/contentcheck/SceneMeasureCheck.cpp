@@ -5,6 +5,8 @@
 #include "Check.h"
 #include "progress/SceneStory.h"
 #include "scene/SceneFile.h"
+#include "scenegen/ItemNames.h"
+#include "scenegen/OutlineMask.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -35,7 +37,6 @@ constexpr double SAME_LAYOUT = 0.9;          // correlation of two backgrounds' 
 constexpr double SIZE_ORDER = 0.6;           // rank correlation of drawn size with size class, at least
 constexpr int SIZED_ENOUGH = 3;              // things of known size a scene needs before its order is measured
 constexpr double ALIKE_OUTLINES = 0.9;       // overlap of two normalised outlines that counts as one shape
-constexpr int OUTLINE_GRID = 32;
 constexpr int LAYOUT_SCENES = 6;             // scenes one kind of place may paint, at most
 constexpr int LAYOUT_KINDS = 12, OUTDOOR_KINDS = 4;
 constexpr int WINDOW_SCENES = 8;             // scenes with a window, at most
@@ -53,8 +54,9 @@ const Rect GUI_AREAS[] = {{0, 0, 1024, 48}, {835, 0, 189, 768}, {444, 728, 136, 
 // one, otherwise the whole picture.
 struct Mask {
     int width = 0, height = 0;
-    std::vector<unsigned char> opaque;
+    std::vector<unsigned char> opaque;  // 255 opaque, 0 not
     bool at(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height && opaque[y * width + x]; }
+    AlphaView view() const { return {opaque.data(), width, height, width, 1}; }
 };
 
 std::string companionOf(const std::string& path) {
@@ -81,11 +83,11 @@ bool loadMask(CheckContext& c, const std::string& picture, Mask& mask) {
     if (!pixels) return false;
     mask.width = pixels->w;
     mask.height = pixels->h;
-    mask.opaque.assign(static_cast<std::size_t>(pixels->w * pixels->h), 1);
+    mask.opaque.assign(static_cast<std::size_t>(pixels->w * pixels->h), 255);
     if (!companion.empty()) {
         const auto* data = static_cast<const unsigned char*>(pixels->pixels);
         for (int y = 0; y < pixels->h; ++y)
-            for (int x = 0; x < pixels->w; ++x) mask.opaque[y * pixels->w + x] = data[y * pixels->pitch + x * 4] > 128;
+            for (int x = 0; x < pixels->w; ++x) mask.opaque[y * pixels->w + x] = data[y * pixels->pitch + x * 4] > 128 ? 255 : 0;
     }
     SDL_FreeSurface(pixels);
     return true;
@@ -196,46 +198,6 @@ double rankCorrelation(const std::vector<double>& a, const std::vector<double>& 
     return aa == 0 || bb == 0 ? 1.0 : ab / std::sqrt(aa * bb);
 }
 
-// An outline cut to what it shows and fitted, aspect kept, into a square grid.
-std::vector<unsigned char> outline(const Mask& mask) {
-    int x0 = mask.width, y0 = mask.height, x1 = -1, y1 = -1;
-    for (int y = 0; y < mask.height; ++y)
-        for (int x = 0; x < mask.width; ++x)
-            if (mask.at(x, y)) x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
-    std::vector<unsigned char> grid(OUTLINE_GRID * OUTLINE_GRID, 0);
-    if (x1 < 0) return grid;
-    const int w = x1 - x0 + 1, h = y1 - y0 + 1, side = std::max(w, h);
-    const int offsetX = (side - w) / 2, offsetY = (side - h) / 2;
-    for (int gy = 0; gy < OUTLINE_GRID; ++gy)
-        for (int gx = 0; gx < OUTLINE_GRID; ++gx) {
-            const int x = (gx * side + side / 2) / OUTLINE_GRID - offsetX, y = (gy * side + side / 2) / OUTLINE_GRID - offsetY;
-            grid[gy * OUTLINE_GRID + gx] = x >= 0 && y >= 0 && x < w && y < h && mask.at(x0 + x, y0 + y);
-        }
-    return grid;
-}
-
-double overlap(const std::vector<unsigned char>& a, const std::vector<unsigned char>& b) {
-    int both = 0, either = 0;
-    for (std::size_t i = 0; i < a.size(); ++i) both += a[i] && b[i], either += a[i] || b[i];
-    return either ? static_cast<double>(both) / either : 0;
-}
-
-std::vector<std::string> wordsOf(const std::string& name) {
-    std::vector<std::string> words;
-    std::istringstream in(name);
-    for (std::string word; in >> word;) words.push_back(word);
-    return words;
-}
-
-// Names a player would take for one thing: one is the other with words added (EGG, FRIED EGG).
-bool alikeNames(const std::string& a, const std::string& b) {
-    const std::vector<std::string> wa = wordsOf(a), wb = wordsOf(b);
-    const auto& shorter = wa.size() <= wb.size() ? wa : wb;
-    const auto& longer = wa.size() <= wb.size() ? wb : wa;
-    if (shorter.empty() || shorter.size() == longer.size()) return false;
-    return std::search(longer.begin(), longer.end(), shorter.begin(), shorter.end()) != longer.end();
-}
-
 // The shapes of a background, for comparing arrangements whatever their
 // colours: edge strength on a coarse grid, centred and scaled to unit length.
 std::vector<double> shapeOf(const std::string& disk) {
@@ -280,11 +242,8 @@ double likeness(const std::vector<double>& a, const std::vector<double>& b) {
     return dot;
 }
 
-void measureScene(CheckContext& c, const std::string& folderName, const Themes& themes) {
-    const std::string folder = "content/scenes/" + folderName + "/";
-    const std::string scenePath = folder + SceneFile::FILE_NAME;
-    SceneFileContents scene;
-    if (!c.loadScene(scenePath, scene)) return;
+void measureScene(CheckContext& c, const std::string& scenePath, const SceneFileContents& scene, const std::string& folder,
+                  const std::string& folderName, const std::string& surfacesText, const Themes& themes) {
     std::vector<Drawn> drawn;
     int index = -1;
     for (const SceneFileItem& entry : scene.items) {
@@ -361,23 +320,22 @@ void measureScene(CheckContext& c, const std::string& folderName, const Themes& 
     for (std::size_t i = 0; i < drawn.size(); ++i)
         if (drawn[i].target && drawn[i].single) asked.push_back(i);
     std::vector<std::vector<unsigned char>> outlines;
-    for (std::size_t i : asked) outlines.push_back(outline(drawn[i].mask));
+    for (std::size_t i : asked) outlines.push_back(OutlineMask::of(drawn[i].mask.view()));
     for (std::size_t a = 0; a < asked.size(); ++a)
         for (std::size_t b = a + 1; b < asked.size(); ++b) {
             const Drawn& da = drawn[asked[a]];
             const Drawn& db = drawn[asked[b]];
             if (da.name == db.name) continue;
-            const double like = overlap(outlines[a], outlines[b]);
+            const double like = OutlineMask::overlap(outlines[a], outlines[b]);
             if (like > ALIKE_OUTLINES)
                 c.problem(scenePath, "targets \"" + da.name + "\" and \"" + db.name + "\" have alike outlines (" + percent(like) +
                                          " overlap)");
-            if (alikeNames(da.name, db.name))
+            if (ItemNames::alike(da.name, db.name))
                 c.problem(scenePath, "targets \"" + da.name + "\" and \"" + db.name + "\" have names a player would confuse");
         }
     // Where things were put: nothing on a surface its kind does not allow.
-    const std::string surfacesDisk = c.find(folder + "Surfaces.txt");
-    if (!surfacesDisk.empty()) {
-        std::istringstream lines(readText(surfacesDisk));
+    if (!surfacesText.empty()) {
+        std::istringstream lines(surfacesText);
         for (std::string line; std::getline(lines, line);) {
             const std::size_t bar = line.find('|');
             if (line.empty() || line[0] == '#' || bar == std::string::npos) continue;
@@ -427,7 +385,13 @@ void measureScenes(CheckContext& c) {
     if (entries != CATALOGUE_SCENES)
         c.problem(CATALOGUE, "has " + std::to_string(entries) + " entries, the position table needs " +
                                  std::to_string(CATALOGUE_SCENES));
-    for (const std::string& folder : folders) measureScene(c, folder, themes);
+    for (const std::string& folder : folders) {
+        const std::string path = "content/scenes/" + folder + "/";
+        SceneFileContents scene;
+        if (!c.loadScene(path + SceneFile::FILE_NAME, scene)) continue;
+        const std::string surfaces = c.find(path + "Surfaces.txt");
+        measureScene(c, path + SceneFile::FILE_NAME, scene, path, folder, surfaces.empty() ? "" : readText(surfaces), themes);
+    }
     // Story pages: each opens over a scene that is what the page speaks of.
     const std::string stories = c.sourceFolder() + "/scenes/stories.txt";
     if (themes.loaded && !readText(stories).empty()) {
@@ -506,3 +470,8 @@ void measureScenes(CheckContext& c) {
 RegisterCheck registration("scene-measures", 55, measureScenes);
 
 }  // namespace
+
+void measureSceneFile(CheckContext& c, const std::string& scenePath, const SceneFileContents& scene,
+                      const std::string& imageFolder, const std::string& themeFolder, const std::string& surfaces) {
+    measureScene(c, scenePath, scene, imageFolder, themeFolder, surfaces, readThemes(c));
+}

@@ -1,12 +1,20 @@
 // contentcheck: proves that every file the code and the content name exists
 // and parses. Lists each problem and exits 1 when there is any.
 //   contentcheck --data BASE [--named DIR] [--src DIR] [--only CHECK]...
-// --only runs just the named checks, so a fixture needs only what they read.
+//   contentcheck --data BASE --src DIR --daily YYYY-MM-DD DAYS
+// --only runs just the named checks, so a fixture needs only what they read;
+// --daily generates the daily scenes of DAYS days from that date, as the game
+// does, and runs the scene checks on each instead.
 #include "Check.h"
+#include "DailyCheck.h"
+#include "platform/PlayDate.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -14,7 +22,8 @@ namespace {
 int usage() {
     std::string names;
     for (const ContentCheck& check : contentChecks()) names += "\n  " + check.name;
-    std::fprintf(stderr, "usage: contentcheck --data BASE [--named DIR] [--src DIR] [--only CHECK]...\nchecks:%s\n", names.c_str());
+    std::fprintf(stderr, "usage: contentcheck --data BASE [--named DIR] [--src DIR] [--only CHECK]...\n"
+                 "       contentcheck --data BASE --src DIR --daily YYYY-MM-DD DAYS\nchecks:%s\n", names.c_str());
     return 2;
 }
 
@@ -29,6 +38,8 @@ int main(int argc, char** argv) {
     std::string named;
     std::string source;
     std::vector<std::string> only;
+    std::optional<int> dailyFrom;
+    int dailyDays = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--data" && i + 1 < argc) {
@@ -44,12 +55,26 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "contentcheck: no check is called \"%s\"\n", only.back().c_str());
                 return usage();
             }
+        } else if (arg == "--daily" && i + 2 < argc) {
+            dailyFrom = PlayDate::parse(argv[++i]);
+            dailyDays = std::atoi(argv[++i]);
+            if (!dailyFrom || dailyDays < 1) return usage();
         } else {
             return usage();
         }
     }
     CheckContext context(base, named);
     context.setSourceFolder(source);
+    if (dailyFrom) {
+        const int threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+        if (checkDailyScenes(context, *dailyFrom, dailyDays, threads) > 0) {
+            std::fprintf(stderr, "contentcheck: %d problem(s) in %d daily scenes\n", context.problems(), dailyDays);
+            return 1;
+        }
+        std::printf("contentcheck: %d daily scenes from %s passed the scene checks\n", dailyDays,
+                    PlayDate::format(*dailyFrom).c_str());
+        return 0;
+    }
     std::size_t run = 0;
     for (const ContentCheck& check : checks) {
         if (!only.empty() && std::find(only.begin(), only.end(), check.name) == only.end()) continue;

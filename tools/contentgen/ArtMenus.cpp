@@ -236,6 +236,7 @@ void paintMenuArt(Pack& pack) {
     addButtonPair(p, training + "NewBtnN.jpg", training + "NewBtnO.jpg", 124, 24, "New game");
     addButtonPair(p, training + "ContinueBtnN.jpg", training + "ContinueBtnO.jpg", 124, 24, "Continue");
     addButtonPair(p, training + "TFButtonNormal.jpg", training + "TFButtonOver.jpg", 124, 24, "Time fight");
+    addButtonPair(p, training + "DailyBtnN.jpg", training + "DailyBtnO.jpg", 124, 24, "Daily scene");
     const std::string mode = "content/GUI/Menus/GameMode/";
     p[mode + "Label.jpg"] = ribbon(INNER_TITLE_WIDTH, "Game mode");
     addButtonPair(p, mode + "NmlButtonNormal.jpg", mode + "NmlButtonOver.jpg", 78, 18, "Normal", 10.5);

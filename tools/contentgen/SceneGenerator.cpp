@@ -6,12 +6,15 @@
 #include "NewspaperCutting.h"
 #include "Pack.h"
 #include "ScenePainter.h"
-#include "ScenePlacer.h"
 #include "SceneThemes.h"
 #include "SceneXml.h"
 #include "progress/SceneCatalogueFile.h"
 #include "scene/ClassKeys.h"
 #include "scene/SceneFile.h"
+#include "scenegen/ItemNames.h"
+#include "scenegen/OutlineMask.h"
+#include "scenegen/SceneKinds.h"
+#include "scenegen/ScenePlacer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,29 +37,6 @@ const MultiPart MULTI_PARTS[] = {{"WORLD MAP", "TORN MAP"},   {"AMPHORA", "BROKE
                                  {"PIZZA", "PIZZA SLICES"},   {"WATERMELON", "MELON SLICES"}, {"ENVELOPE", "TORN LETTER"}};
 // Specials (typeId 69): never asked for on their own.
 const char* const SPECIALS[] = {"GOLD COIN", "CLOVER", "STAR"};
-
-// Pictures too alike to share a scene: a player could not tell which is meant.
-const std::vector<std::vector<std::string>> LOOK_ALIKES = {
-    {"STOPWATCH", "TIMER", "ALARM CLOCK", "CLOCK", "WATCH"}, {"RED BOOK", "NOTEBOOK", "LEDGER", "BOOKS", "OPEN BOOK"},
-    {"KEY", "OLD KEY"}, {"FISH", "ANGELFISH", "BLOWFISH"}, {"DINOSAUR", "T-REX", "DRAGON"}, {"COMPUTER", "LAPTOP"},
-    {"PEN", "FOUNTAIN PEN", "PENCIL", "CRAYON"}, {"MEMO", "CLIPBOARD", "CALENDAR", "CARD INDEX"}, {"FOLDER", "FILE BOX"},
-    {"TEACUP", "COFFEE CUP", "MILK"}, {"CAKE", "PARTY CAKE", "CUPCAKE", "PIE"}, {"CANDY", "LOLLIPOP"},
-    {"MELON", "WATERMELON"}, {"CHICK", "DUCK", "RUBBER DUCK"}, {"SQUID", "OCTOPUS"}, {"SHRIMP", "LOBSTER"},
-    {"BACKPACK", "HANDBAG", "PURSE"}, {"SANDAL", "FLIP FLOP"}, {"BOOT", "HIKING BOOT"}, {"TOY CAR", "RACING CAR"},
-    {"RADIO", "LOUDSPEAKER", "MEGAPHONE"}, {"CAMERA", "CAMCORDER", "MOVIE CAMERA", "PROJECTOR"},
-    {"UMBRELLA", "PARASOL"}, {"GLASSES", "SUNGLASSES"}, {"SWIMSUIT", "BIKINI"}, {"GOGGLES", "DIVING MASK"},
-    {"ALIEN", "INVADER"}, {"AMPHORA", "URN"}, {"CLOVER", "HERBS", "SPROUT"}, {"STAR", "COMET"},
-    {"GOLD COIN", "MEDAL"}, {"PICTURE", "WINDOW"}, {"WORLD MAP", "GLOBE"}, {"ENVELOPE", "MEMO"},
-    {"DOG", "PUPPY", "POODLE"}, {"CAT", "KITTEN"}, {"RABBIT", "BUNNY"}, {"BIRD", "DOVE"}, {"HEN", "ROOSTER", "TURKEY"},
-    {"GOOSE", "SWAN", "DUCK"}, {"TOY CAR", "RACING CAR", "POLICE CAR", "TAXI"}, {"MINIBUS", "BUS"}, {"LORRY", "PICKUP TRUCK"},
-    {"TRAM", "CARRIAGE", "STEAM TRAIN"}, {"AEROPLANE", "SMALL PLANE"}, {"SPEEDBOAT", "FERRY", "SHIP"},
-    {"LEAF", "FALLEN LEAVES", "MAPLE LEAF"}, {"EMPTY NEST", "BIRD NEST"}, {"TIGER", "LEOPARD"}, {"CAMEL", "LLAMA"},
-    {"MUSIC NOTES", "SHEET MUSIC"}, {"COCKTAIL", "FRUIT PUNCH", "WINE GLASS"}, {"SODA CUP", "BUBBLE TEA"},
-    {"GREEN APPLE", "APPLE"}, {"FIREWORKS", "SPARKLER"}, {"STUDIO MIC", "MICROPHONE"}, {"LUGGAGE", "SUITCASE"},
-    {"CAMPING", "TENT"}, {"SNOW CLOUD", "CLOUD"}, {"BUBBLES", "SOAP"}, {"PANDA", "BEAR", "KOALA"}, {"HAMSTER", "MOUSE"},
-    {"FLATBREAD", "PANCAKES"}, {"BAGEL", "DOUGHNUT"}, {"MOON CAKE", "PIE"}, {"CUSTARD", "PIE", "CAKE"}, {"OLIVE", "GRAPES"},
-    {"LETTUCE", "BROCCOLI"}, {"GHOST", "CLOUD"}, {"COFFIN", "DOOR"}, {"CURLING STONE", "TEAPOT"},
-    {"POOL BALL", "BOWLING"}, {"DARTBOARD", "FRISBEE"}, {"JUDO SUIT", "LAB COAT", "COAT"}, {"RUNNING SHIRT", "T-SHIRT"}};
 
 constexpr int FINDABLES = 30;
 constexpr int DISTRACTION = 6;  // the mechanic that mirrors the scene
@@ -94,6 +74,12 @@ struct Placed {
 
 int width(cairo_surface_t* s) { return cairo_image_surface_get_width(s); }
 int height(cairo_surface_t* s) { return cairo_image_surface_get_height(s); }
+
+// The placement code reads alpha alone: the fourth byte of cairo's pixels on little-endian machines.
+AlphaView alphaOf(cairo_surface_t* s) {
+    cairo_surface_flush(s);
+    return {cairo_image_surface_get_data(s) + 3, width(s), height(s), cairo_image_surface_get_stride(s), 4};
+}
 
 double uniform(std::mt19937& random, double low, double high) {
     return std::uniform_real_distribution<double>(low, high)(random);
@@ -277,7 +263,7 @@ bool findPlace(ScenePlacer& placer, const SceneLayout& layout, cairo_surface_t* 
             }
         }
         if (x < minX || y < SEARCH_TOP || x + w > SEARCH_RIGHT || y + h > SEARCH_BOTTOM) continue;
-        if (!placer.place(picture, x, y, false)) continue;
+        if (!placer.place(alphaOf(picture), x, y, false)) continue;
         ++found;
         // A little chance keeps some clusters; resting on furniture is what things do most.
         const double score = placer.crowding(x, y, w, h, 36, 8) + uniform(random, 0, 0.25) + (mount == Mount::RESTING ? 0 : 0.05);
@@ -289,35 +275,10 @@ bool findPlace(ScenePlacer& placer, const SceneLayout& layout, cairo_surface_t* 
             outSurface = spot->surface;
         }
     }
-    return found > 0 && (!commit || placer.place(picture, outX, outY));
+    return found > 0 && (!commit || placer.place(alphaOf(picture), outX, outY));
 }
 
-// A picture's outline cut to what it shows and fitted, aspect kept, into a
-// square grid: two targets whose outlines overlap almost wholly are one shape
-// to a player looking at silhouettes.
-constexpr int OUTLINE_GRID = 32;
 constexpr double ALIKE_OUTLINES = 0.85;  // the checker refuses 0.9; JPEG edges move a little
-
-std::vector<unsigned char> outlineOf(cairo_surface_t* picture) {
-    cairo_surface_flush(picture);
-    const int pw = width(picture), ph = height(picture), stride = cairo_image_surface_get_stride(picture);
-    const unsigned char* data = cairo_image_surface_get_data(picture);
-    auto at = [&](int x, int y) { return data[y * stride + x * 4 + 3] > 128; };
-    int x0 = pw, y0 = ph, x1 = -1, y1 = -1;
-    for (int y = 0; y < ph; ++y)
-        for (int x = 0; x < pw; ++x)
-            if (at(x, y)) x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
-    std::vector<unsigned char> grid(OUTLINE_GRID * OUTLINE_GRID, 0);
-    if (x1 < 0) return grid;
-    const int w = x1 - x0 + 1, h = y1 - y0 + 1, side = std::max(w, h);
-    const int offsetX = (side - w) / 2, offsetY = (side - h) / 2;
-    for (int gy = 0; gy < OUTLINE_GRID; ++gy)
-        for (int gx = 0; gx < OUTLINE_GRID; ++gx) {
-            const int x = (gx * side + side / 2) / OUTLINE_GRID - offsetX, y = (gy * side + side / 2) / OUTLINE_GRID - offsetY;
-            grid[gy * OUTLINE_GRID + gx] = x >= 0 && y >= 0 && x < w && y < h && at(x0 + x, y0 + y);
-        }
-    return grid;
-}
 
 // Whether a picture has a spot a player can click without aiming at a hair:
 // a small square of solid paint (bubbles or a web of thin lines have none).
@@ -336,23 +297,6 @@ bool hasSolidSpot(cairo_surface_t* picture) {
         }
     }
     return false;
-}
-
-bool alikeOutlines(const std::vector<unsigned char>& a, const std::vector<unsigned char>& b) {
-    int both = 0, either = 0;
-    for (std::size_t i = 0; i < a.size(); ++i) both += a[i] && b[i], either += a[i] || b[i];
-    return either > 0 && both > ALIKE_OUTLINES * either;
-}
-
-// Names a player would take for one thing: one is the other with words added (EGG, FRIED EGG).
-bool alikeNames(const std::string& a, const std::string& b) {
-    std::vector<std::string> wa, wb;
-    std::istringstream ia(a), ib(b);
-    for (std::string w; ia >> w;) wa.push_back(w);
-    for (std::string w; ib >> w;) wb.push_back(w);
-    if (wa.size() > wb.size()) std::swap(wa, wb);
-    if (wa.empty() || wa.size() == wb.size()) return false;
-    return std::search(wb.begin(), wb.end(), wa.begin(), wa.end()) != wb.end();
 }
 
 // Cuts a picture into three pieces along jagged vertical lines.
@@ -561,7 +505,7 @@ private:
         const int minX = mirrored_ && placed.type == 1 ? 1024 - SEARCH_RIGHT : 0;
         if (!findPlace(placer_, layout_, placed.picture.get(), random_, x, y, mount, surface, restingOnly, placed.allowed, !deep, minX))
             return false;
-        if (deep && !placeInDepth(placed, x, y, surface) && !placer_.place(placed.picture.get(), x, y)) return false;
+        if (deep && !placeInDepth(placed, x, y, surface) && !placer_.place(alphaOf(placed.picture.get()), x, y)) return false;
         placed.x = x;
         placed.y = y;
         placed.mount = mount;
@@ -586,7 +530,7 @@ private:
         if (factor > 0.97) return false;
         Surface smaller(sizedPicture(library_.source(static_cast<std::size_t>(placed.library)), placed.longSide * factor, placed.angle));
         const int nx = x + (w - width(smaller.get())) / 2, ny = y + h - height(smaller.get());
-        if (!placer_.place(smaller.get(), nx, ny)) return false;
+        if (!placer_.place(alphaOf(smaller.get()), nx, ny)) return false;
         placed.picture = std::move(smaller);
         x = nx;
         y = ny;
@@ -611,7 +555,7 @@ private:
             front.y = overlay.y;
             front.type = 0;
             front.mount = Mount::FLOATING;  // the painter gave it its own shadow
-            placer_.place(front.picture.get(), front.x, front.y, true, true);
+            placer_.place(alphaOf(front.picture.get()), front.x, front.y, true, true);
             front.image.reset(cairo_surface_reference(front.picture.get()));
             placed_.push_back(std::move(front));
         }
@@ -792,7 +736,7 @@ private:
                 if (!fair) continue;
                 decoy.mount = target.mount;
                 decoy.surface = target.surface;
-                placer_.place(decoy.picture.get(), decoy.x, decoy.y, true, true);
+                placer_.place(alphaOf(decoy.picture.get()), decoy.x, decoy.y, true, true);
                 return true;
             }
         }
@@ -827,15 +771,15 @@ private:
             const LibraryItem& item = library_.items()[index];
             if (!looksFree(item.name)) return false;
             for (std::size_t target : targets)
-                if (alikeNames(item.name, placed_[target].name)) return false;
+                if (ItemNames::alike(item.name, placed_[target].name)) return false;
             for (int attempt = 0; attempt < 3; ++attempt) {
                 const double side = sideOf(item, true) * (1 - 0.06 * attempt);
                 if (side < SHORTEST_TARGET + 5) break;
                 Placed candidate = pictured(index, true, side);
                 if (!hasSolidSpot(candidate.picture.get())) continue;
-                std::vector<unsigned char> outline = outlineOf(candidate.picture.get());
+                std::vector<unsigned char> outline = OutlineMask::of(alphaOf(candidate.picture.get()));
                 for (const auto& other : outlines)
-                    if (alikeOutlines(outline, other)) return false;
+                    if (OutlineMask::overlap(outline, other) > ALIKE_OUTLINES) return false;
                 if (put(std::move(candidate))) {
                     claimLooks(item.name);
                     targets.push_back(placed_.size() - 1);
@@ -989,8 +933,9 @@ private:
     }
 
     bool looksFree(const std::string& name) const {
-        for (std::size_t g = 0; g < LOOK_ALIKES.size(); ++g)
-            if (looksTaken_.count(g) && std::find(LOOK_ALIKES[g].begin(), LOOK_ALIKES[g].end(), name) != LOOK_ALIKES[g].end())
+        const auto& groups = ItemNames::lookAlikes();
+        for (std::size_t g = 0; g < groups.size(); ++g)
+            if (looksTaken_.count(g) && std::find(groups[g].begin(), groups[g].end(), name) != groups[g].end())
                 return false;
         return true;
     }
@@ -998,8 +943,9 @@ private:
     // Claims the look-alike groups of a picture; false when one is taken already.
     bool claimLooks(const std::string& name) {
         std::vector<std::size_t> groups;
-        for (std::size_t g = 0; g < LOOK_ALIKES.size(); ++g)
-            if (std::find(LOOK_ALIKES[g].begin(), LOOK_ALIKES[g].end(), name) != LOOK_ALIKES[g].end()) {
+        const auto& lookAlikes = ItemNames::lookAlikes();
+        for (std::size_t g = 0; g < lookAlikes.size(); ++g)
+            if (std::find(lookAlikes[g].begin(), lookAlikes[g].end(), name) != lookAlikes[g].end()) {
                 if (looksTaken_.count(g)) return false;
                 groups.push_back(g);
             }
@@ -1120,6 +1066,16 @@ void generateCuttings(Pack& pack, int share) {
     }
     if (share != 0) return;
     writeCatalogue(pack);
+    // The themes the game's daily scene needs: the tables they come from are not in the pack.
+    SceneKinds kinds;
+    const SceneThemes themes(pack.readSource("scenes/themes.txt"), pack.sourcePath("scenes/themes.txt"));
+    for (const SceneEntry& entry : readCatalogue(pack)) {
+        if (!entry.hasScene()) continue;
+        std::istringstream words(themes.themesOf(entry.folder));
+        for (std::string word; words >> word;) kinds.scenes[entry.folder].insert(word);
+    }
+    for (const LibraryItem& item : library.items()) kinds.items[item.name].insert(item.themes.begin(), item.themes.end());
+    pack.writeText(SceneKinds::PATH, kinds.text());
     for (const MultiPart& part : MULTI_PARTS) {
         const std::string key = ItemLibrary::keyOf(part.name);
         Surface cutting(NewspaperCutting::render(library.source(static_cast<std::size_t>(library.indexOf(part.source))), key));

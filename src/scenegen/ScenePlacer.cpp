@@ -1,28 +1,25 @@
-#include "ScenePlacer.h"
+#include "scenegen/ScenePlacer.h"
+
+#include "platform/Layout.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <map>
 
-ScenePlacer::ScenePlacer() : columns_(1024 / CELL), rows_(768 / CELL), owners_(columns_ * rows_) {}
+ScenePlacer::ScenePlacer() : columns_(Layout::WIDTH / CELL), rows_(Layout::HEIGHT / CELL), owners_(columns_ * rows_) {}
 
-std::vector<int> ScenePlacer::opaqueCells(cairo_surface_t* picture, int x, int y) const {
-    cairo_surface_flush(picture);
-    const int w = cairo_image_surface_get_width(picture), h = cairo_image_surface_get_height(picture);
-    const int stride = cairo_image_surface_get_stride(picture);
-    const unsigned char* data = cairo_image_surface_get_data(picture);
+std::vector<int> ScenePlacer::opaqueCells(const AlphaView& picture, int x, int y) const {
+    const int w = picture.width, h = picture.height;
     std::vector<int> cells;
     for (int cy = std::max(0, y / CELL); cy <= std::min(rows_ - 1, (y + h) / CELL); ++cy)
         for (int cx = std::max(0, x / CELL); cx <= std::min(columns_ - 1, (x + w) / CELL); ++cx) {
             const int px = cx * CELL + CELL / 2 - x, py = cy * CELL + CELL / 2 - y;
             if (px < 0 || py < 0 || px >= w || py >= h) continue;
-            const std::uint32_t pixel = reinterpret_cast<const std::uint32_t*>(data + py * stride)[px];
-            if ((pixel >> 24) > 100) cells.push_back(cy * columns_ + cx);
+            if (picture.at(px, py) > SOLID_ALPHA) cells.push_back(cy * columns_ + cx);
         }
     return cells;
 }
 
-bool ScenePlacer::place(cairo_surface_t* picture, int x, int y, bool commit, bool force) {
+bool ScenePlacer::place(const AlphaView& picture, int x, int y, bool commit, bool force) {
     const std::vector<int> cells = opaqueCells(picture, x, y);
     if (cells.empty()) return false;
     std::map<int, int> hits;
