@@ -36,6 +36,9 @@ public:
     // the mouse. An animation already on a screen only moves there.
     void show(int id, int zOffset, int x, int y, ScreenBase* screen);
     void reset(int id);
+    // Reduced motion for what it plays from now on: moves become fades.
+    void setStill(bool still) { still_ = still; }
+    bool isStill() const { return still_; }
     void pause(int id);
     void resume(int id);
     // Off the screen (deleted after the screen's next widget pass) and out of
@@ -54,4 +57,5 @@ private:
     std::map<int, Entry> animations_;
     std::vector<std::pair<std::unique_ptr<MathFunction>, int>> functions_;
     AnimationPlayerListener* listener_;
+    bool still_ = false;
 };
