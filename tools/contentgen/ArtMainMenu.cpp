@@ -185,7 +185,7 @@ void paintGrass(cairo_t* cr, int w, int h, const std::string& seed) {
 
 // The branch's own sign on each of its elements, the same as the statistics
 // chart's marker for that branch, so colour is never the only cue:
-// 0 a square, 1 a triangle, 2 a circle, 3 a diamond; light with a dark edge.
+// 0 a square, 1 a triangle, 2 a circle, 3 a four-pointed star; light with a dark edge.
 void paintEmblem(cairo_t* cr, double cx, double cy, int emblem) {
     const double r = 9;
     switch (emblem) {
@@ -198,10 +198,13 @@ void paintEmblem(cairo_t* cr, double cx, double cy, int emblem) {
         break;
     case 2: cairo_arc(cr, cx, cy, r * 0.95, 0, 2 * M_PI); break;
     default:
-        cairo_move_to(cr, cx, cy - r * 1.25);
-        cairo_line_to(cr, cx + r * 0.95, cy);
-        cairo_line_to(cr, cx, cy + r * 1.25);
-        cairo_line_to(cr, cx - r * 0.95, cy);
+        // The chart's diamond with its sides drawn in: a leaf turned any way never makes it a square.
+        for (int i = 0; i < 8; ++i) {
+            const double a = -M_PI / 2 + i * M_PI / 4;
+            const double reach = i % 2 == 0 ? r * 1.35 : r * 0.5;
+            if (i == 0) cairo_move_to(cr, cx + reach * std::cos(a), cy + reach * std::sin(a));
+            else cairo_line_to(cr, cx + reach * std::cos(a), cy + reach * std::sin(a));
+        }
         cairo_close_path(cr);
         break;
     }
