@@ -131,3 +131,29 @@ void AnimationElement2D::draw(Graphics* graphics, int originX, int originY) {
                         Color(channel(values_.red), channel(values_.green), channel(values_.blue), channel(values_.alpha)));
     graphics->popMatrix();
 }
+
+void AnimationElement2D::holdStill() {
+    const KeyFramePropertiesImage* first = nullptr;
+    const KeyFramePropertiesImage* last = nullptr;
+    const KeyFramePropertiesImage* shown = nullptr;
+    for (const auto& [timestamp, frame] : keyframes_)
+        if (const KeyFramePropertiesImage* image = frame->image()) {
+            if (!first) first = image;
+            last = image;
+            if (!shown || image->alpha >= shown->alpha) shown = image;
+        }
+    if (!shown) return;
+    const KeyFramePropertiesImage rest = last->alpha == shown->alpha    ? *last
+                                         : first->alpha == shown->alpha ? *first
+                                                                        : *shown;
+    for (auto& [timestamp, frame] : keyframes_) {
+        if (!frame->image()) continue;
+        auto* image = static_cast<KeyFramePropertiesImage*>(frame->properties.get());
+        image->x = rest.x;
+        image->y = rest.y;
+        image->z = rest.z;
+        image->scaleX = rest.scaleX;
+        image->scaleY = rest.scaleY;
+        image->angle = rest.angle;
+    }
+}

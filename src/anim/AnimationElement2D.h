@@ -34,6 +34,11 @@ public:
     KeyFrame* nextKeyFrame(int timestamp) const;
     void applyProperties(const KeyFrameProperties* properties);
     void restoreFirstKeyFrame();
+    // Reduced motion: every keyframe takes the place, size and turn of the
+    // element at rest (where an opening ends, where a closing starts, else
+    // the last keyframe where it is most opaque), so only its colour and
+    // alpha still change: a move becomes a fade.
+    void holdStill();
     // One parallel of ten value tracks (wrapped in an endless loop when
     // looping); null for an element without keyframes. Every track lasts
     // until lengthMs so that all elements end together.

@@ -1,5 +1,6 @@
 #include "game/LogoSeqManager.h"
 
+#include "engine/AccessChoices.h"
 #include "engine/EngineConfig.h"
 #include "engine/GameApp.h"
 #include "gui/Animation2D.h"
@@ -35,6 +36,7 @@ bool LogoSeqManager::playLogo() {
         return false;
     }
     if (path == INTRO_SOUND_PATH && Res::SFX_INTRO_SOUND) Res::SFX_INTRO_SOUND->playSound();
+    player_->setStill(app() && AccessChoices::readFrom(app()->saveStore()).reducedMotion);
     // One that ends as it starts moves the sequence on from inside show().
     player_->show(logoIndex_, 0, 0, 0, this);
     return true;

@@ -41,6 +41,10 @@ bool Animation2D::load(const std::string& path) {
     return true;
 }
 
+void Animation2D::holdStill() {
+    for (auto& element : elements_) element->holdStill();
+}
+
 void Animation2D::loadData(const AnimationData& data) {
     name_ = data.name;
     looping_ = data.looping;

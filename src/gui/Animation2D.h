@@ -37,6 +37,8 @@ public:
     void startActions();
     // Stops and drops the actions; every element back at its first keyframe.
     void reset();
+    // Every element held at rest from the next build on (see AnimationElement2D::holdStill).
+    void holdStill();
     void setPaused(bool paused) { paused_ = paused; }
     bool isPaused() const { return paused_; }
     bool isBuilt() const { return built_; }

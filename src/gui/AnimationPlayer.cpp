@@ -42,6 +42,7 @@ Animation2D* AnimationPlayer::find(int id) const {
 void AnimationPlayer::play(int id, int zOffset) {
     Animation2D* animation = find(id);
     if (!animation) return;
+    if (still_) animation->holdStill();
     animation->buildActions(zOffset);
     animation->startActions();
 }

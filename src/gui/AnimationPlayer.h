@@ -42,6 +42,9 @@ public:
     // the id held before.
     void showAnew(int id, const std::string& path, int zOffset, int x, int y, ScreenBase* screen);
     void reset(int id);
+    // Reduced motion for what it plays from now on: moves become fades.
+    void setStill(bool still) { still_ = still; }
+    bool isStill() const { return still_; }
     void pause(int id);
     void resume(int id);
     // Stopped, off the screen it was shown on (deleted after that screen's
@@ -65,4 +68,5 @@ private:
     std::map<int, Entry> animations_;
     std::vector<std::pair<std::unique_ptr<MathFunction>, int>> functions_;
     AnimationPlayerListener* listener_;
+    bool still_ = false;
 };

@@ -1,5 +1,7 @@
 #include "gui/MessageDialogSimple.h"
 
+#include "engine/AccessChoices.h"
+#include "engine/GameApp.h"
 #include "gui/Animation2D.h"
 #include "gui/AnimationPlayer.h"
 #include "gui/MessageDialogSimpleListener.h"
@@ -55,6 +57,8 @@ int MessageDialogSimple::buttonWidth() const {
 
 void MessageDialogSimple::onAttached() {
     screen_ = getManager()->getOwner();
+    GameApp* app = screen_ ? screen_->app() : nullptr;
+    player_->setStill(app && AccessChoices::readFrom(app->saveStore()).reducedMotion);
     player_->show(OPEN_ANIMATION_ID, 0, params_.x, params_.y, screen_);
     bringToFront();
     // Without an opening animation on the screen the dialog opens at its first update.

@@ -81,4 +81,5 @@ void SimpleTextButton::draw(Graphics* g, ScreenBase* /*screen*/) {
     g->fillRect(0, 0, r.width, r.height, background);
     font_->drawText(g, (r.width - font_->getTextWidth(text_)) / 2, (r.height - font_->getLineHeight()) / 2 - 4, text_,
                     text);
+    if (underline_.a > 0 && (isHovered() || pressed_) && isEnabled()) g->fillRect(0, r.height - 4, r.width, 2, underline_);
 }

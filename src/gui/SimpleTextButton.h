@@ -29,6 +29,8 @@ public:
     bool isPressed() const { return pressed_; }
     void setBackgroundColours(Color normal, Color pressed, Color hover);
     void setTextColours(Color normal, Color hover, Color pressed);
+    // A line under the text while hovered or pressed: a change of colour alone is not enough to see.
+    void setLitUnderline(Color colour) { underline_ = colour; }
     Color normalTextColour() const { return textNormal_; }
     Color hoverTextColour() const { return textHover_; }
     Color pressedTextColour() const { return textPressed_; }
@@ -49,6 +51,7 @@ private:
     Color textNormal_ = Color(0, 0, 0, 255);
     Color textHover_ = Color::white();
     Color textPressed_ = Color::white();
+    Color underline_ = Color(0, 0, 0, 0);
     bool pressed_ = false;
     bool pressedBeforeLeave_ = false;
     int buttonId_;

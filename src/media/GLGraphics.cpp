@@ -35,6 +35,8 @@ void GLGraphics::initialize(int width, int height, int depthRange) {
     glLoadIdentity();
     matrices_.assign(1, Affine{});
     scissorOn_ = stencilOn_ = false;
+    // A new context knows none of the old names.
+    magnifierTexture_ = 0;
 }
 
 void GLGraphics::setViewport(const Letterbox& box) {
@@ -312,4 +314,62 @@ bool GLGraphics::readLayoutPixels(int& width, int& height, std::vector<unsigned 
     for (int y = 0; y < height; ++y)
         std::copy_n(bottomUp.data() + (height - 1 - y) * row, row, rgba.data() + y * row);
     return true;
+}
+
+// Only the square the disc shows is copied, at the window's own resolution,
+// so a larger window magnifies as sharply as its pixels allow.
+void GLGraphics::drawMagnified(float cx, float cy, float radius, float zoom) {
+    if (radius <= 0 || zoom <= 0 || box_.width <= 0 || box_.height <= 0) return;
+    const float sx = static_cast<float>(box_.width) / static_cast<float>(width_);
+    const float sy = static_cast<float>(box_.height) / static_cast<float>(height_);
+    const float half = radius / zoom;
+    // Window pixels, GL's rows counted from the bottom.
+    const float left = static_cast<float>(box_.x) + (cx - half) * sx;
+    const float right = static_cast<float>(box_.x) + (cx + half) * sx;
+    const float bottom = static_cast<float>(box_.windowHeight - box_.y) - (cy + half) * sy;
+    const float top = static_cast<float>(box_.windowHeight - box_.y) - (cy - half) * sy;
+    const int layoutBottom = box_.windowHeight - box_.y - box_.height;
+    const int x0 = std::max(box_.x, static_cast<int>(std::floor(left)));
+    const int x1 = std::min(box_.x + box_.width, static_cast<int>(std::ceil(right)));
+    const int y0 = std::max(layoutBottom, static_cast<int>(std::floor(bottom)));
+    const int y1 = std::min(layoutBottom + box_.height, static_cast<int>(std::ceil(top)));
+    if (x1 <= x0 || y1 <= y0) return;
+    const int w = x1 - x0, h = y1 - y0;
+
+    if (magnifierTexture_ == 0) {
+        GLuint name = 0;
+        glGenTextures(1, &name);
+        magnifierTexture_ = name;
+    }
+    glEnable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, magnifierTexture_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glReadBuffer(GL_BACK);
+    glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, x0, y0, w, h, 0);
+
+    // A disc of thin slices; each corner takes the frame's pixel `zoom` times nearer the middle.
+    constexpr int SLICES = 72;
+    const auto texCoord = [&](float px, float py) {
+        const float lx = cx + (px - cx) / zoom;
+        const float ly = cy + (py - cy) / zoom;
+        const float wx = static_cast<float>(box_.x) + lx * sx;
+        const float wy = static_cast<float>(box_.windowHeight - box_.y) - ly * sy;
+        glTexCoord2f((wx - static_cast<float>(x0)) / static_cast<float>(w), (wy - static_cast<float>(y0)) / static_cast<float>(h));
+    };
+    setColor(Color::white());
+    const float z = static_cast<float>(depth_);
+    glBegin(GL_TRIANGLE_FAN);
+    texCoord(cx, cy);
+    glVertex3f(cx, cy, z);
+    for (int i = 0; i <= SLICES; ++i) {
+        const float a = 6.2831853f * static_cast<float>(i) / SLICES;
+        const float px = cx + radius * std::cos(a), py = cy + radius * std::sin(a);
+        texCoord(px, py);
+        glVertex3f(px, py, z);
+    }
+    glEnd();
+    glDisable(GL_TEXTURE_2D);
 }

@@ -44,6 +44,8 @@ public:
     void drawImageMesh(Texture* texture, const std::vector<MeshRow>& rows, float sourceX1, float sourceX2,
                        Color color) override;
 
+    void drawMagnified(float cx, float cy, float radius, float zoom) override;
+
     // The layout area of the back buffer as top-down RGBA rows.
     bool readLayoutPixels(int& width, int& height, std::vector<unsigned char>& rgba) const;
 
@@ -65,6 +67,8 @@ private:
                              const Rect& source);
 
     SDL_Window* window_ = nullptr;
+    // The copy of the frame the magnifier draws from; made on its first use in a context.
+    unsigned int magnifierTexture_ = 0;
     std::vector<Affine> matrices_{Affine{}};
     bool covered_ = false;
     bool scissorOn_ = false;

@@ -54,6 +54,11 @@ public:
     virtual void drawImageMesh(Texture* texture, const std::vector<MeshRow>& rows, float sourceX1, float sourceX2,
                                Color color);
 
+    // A disc of `radius` layout pixels at (cx, cy) showing, `zoom` times
+    // larger, what the frame holds so far around that point. Renderers that
+    // cannot read their frame back draw nothing.
+    virtual void drawMagnified(float /*cx*/, float /*cy*/, float /*radius*/, float /*zoom*/) {}
+
     // Only the image buttons' icons change it; with the depth test off any z
     // inside the projection's range draws alike.
     void setDepth(int depth) { depth_ = depth; }

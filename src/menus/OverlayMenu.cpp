@@ -1,5 +1,7 @@
 #include "menus/OverlayMenu.h"
 
+#include "engine/AccessChoices.h"
+#include "engine/GameApp.h"
 #include "gui/Animation2D.h"
 #include "gui/AnimationPlayer.h"
 #include "gui/ScreenBase.h"
@@ -35,6 +37,8 @@ void OverlayMenu::load(const std::string& openPath, const std::string& closePath
 }
 
 bool OverlayMenu::showsAndEnds(int id) {
+    GameApp* app = screen_.app();
+    player_->setStill(app && AccessChoices::readFrom(app->saveStore()).reducedMotion);
     player_->show(id, 0, x_, y_, &screen_);
     const Animation2D* animation = player_->find(id);
     return animation && animation->getManager() && !animation->isLooping();

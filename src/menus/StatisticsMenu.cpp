@@ -139,6 +139,7 @@ void StatisticsMenu::buildControls() {
             const Color clear(0, 0, 0, 0);
             info->setBackgroundColours(clear, clear, clear);
             info->setTextColours(Color::white(), Color(0, 0, 64, 128), Color(0, 255, 0, 255));
+            info->setLitUnderline(Color(240, 236, 220, 230));
             info->setSounds(Res::SFX_SUB_MENU_CLICK, Res::SFX_SUB_MENU_HOVER);
             info_[static_cast<std::size_t>(line - 1)] = menu_->addControl(std::move(info));
         }

@@ -174,6 +174,15 @@ void FocusGoalRenderer::update(int ms, ScreenBase* /*screen*/) {
     actions_.advance(ms);
 }
 
+void FocusGoalRenderer::drawSceneMarks(Graphics* g) {
+    Texture* marker = context_.look.focusMarker;
+    if (!marker || markerAlpha_ <= 0 || over_) return;
+    const Point target = targets_[static_cast<std::size_t>(turn_)];
+    Color tint = Color::white();
+    tint.a = static_cast<unsigned char>(std::clamp(markerAlpha_, 0, 255));
+    g->drawImage(target.x, target.y, marker, tint);
+}
+
 void FocusGoalRenderer::draw(Graphics* g, ScreenBase* /*screen*/) {
     if (Texture* bar = context_.look.countdownBar; bar && bar->imageHeight() > 0) {
         const float hp = static_cast<float>(bar->imageHeight());
@@ -184,12 +193,7 @@ void FocusGoalRenderer::draw(Graphics* g, ScreenBase* /*screen*/) {
                                   bar, source, Color::white());
         }
     }
-    if (Texture* marker = context_.look.focusMarker; marker && markerAlpha_ > 0 && !over_) {
-        const Point target = targets_[static_cast<std::size_t>(turn_)];
-        Color tint = Color::white();
-        tint.a = static_cast<unsigned char>(std::clamp(markerAlpha_, 0, 255));
-        g->drawImage(target.x, target.y, marker, tint);
-    }
+    if (!marksDrawnWithScene()) drawSceneMarks(g);
     drawNumber(g, context_.look.count, turnsLeft());
     if (Texture* crosshair = context_.look.crosshair; crosshair && showCrosshair_)
         g->drawImage(mouseX_ - 32, mouseY_ - 32, crosshair, Color::white());

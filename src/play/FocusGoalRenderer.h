@@ -71,6 +71,8 @@ public:
 
     void update(int ms, ScreenBase* screen) override;
     void draw(Graphics* g, ScreenBase* screen) override;
+    // The marker of the turn.
+    void drawSceneMarks(Graphics* g) override;
     void onMouseDown(MouseEvent* event) override;
     void onMouseMove(MouseEvent* event) override;
     void onGoalCompleted(int /*goalId*/) override {}

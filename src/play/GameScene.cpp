@@ -680,8 +680,18 @@ void GameScene::openPause() {
 }
 
 void GameScene::onKey(int type, int key) {
+    if (type == KeyEvent::KEY_PRESSED && lens_.isToggleKey(key)) lens_.toggle();
     if (key != KeyMap::KEY_ESCAPE || type != KeyEvent::KEY_RELEASED) return;
     openPause();
+}
+
+// The panel's marks on the scene go under the lens with it, so the lens shows them magnified too.
+void GameScene::drawOverObjects(Graphics* g) {
+    const bool shown = lens_.isShown();
+    if (goalPanel_) goalPanel_->setMarksDrawnWithScene(shown);
+    if (!shown) return;
+    if (goalPanel_) goalPanel_->drawSceneMarks(g);
+    lens_.draw(g);
 }
 
 void GameScene::onButtonEvent(int buttonId, int event) {

@@ -3,6 +3,7 @@
 #include "gui/MessageDialogSimpleListener.h"
 #include "gui/SimpleButtonListener.h"
 #include "play/SceneProgress.h"
+#include "play/SceneLens.h"
 #include "play/SceneRules.h"
 #include "play/TimeUpListener.h"
 #include "progress/PlayedScene.h"
@@ -95,6 +96,9 @@ public:
     std::int32_t classKeyFor(std::int32_t type, std::int32_t typeId) const override;
     void recordClick(bool hit, int x, int y) override;
     AnimationPlayer* animationPlayer() override { return clickAnimations_.get(); }
+    bool takeMouse(const MouseEvent& event) override { return lens_.onMouse(event); }
+    void drawOverObjects(Graphics* g) override;
+    void onCovered() override { lens_.release(); }
 
     // PlayedScene
     void resumePlay() override;
@@ -135,6 +139,7 @@ public:
     HintButton* hintButton() const { return hintButton_; }
     SceneGUI* sceneGui() const { return sceneGui_; }
     TimerWidget* timer() const { return timer_; }
+    const SceneLens& lens() const { return lens_; }
     // Item ids of what the scene asks for, in panel order: the single items
     // (and, without a panel, every piece of the multi-part items).
     std::vector<int> targetIds() const;
@@ -202,4 +207,5 @@ private:
     SceneObject* justFound_ = nullptr;
     std::string sceneFolder_;
     std::string sceneFile_;
+    SceneLens lens_;
 };

@@ -48,6 +48,12 @@ public:
     virtual bool mirrorX() const { return false; }
     virtual bool mirrorY() const { return false; }
 
+    // What the panel paints on the scene itself, not on the panel: drawn
+    // with the scene (and so magnified with it) while the scene asks.
+    virtual void drawSceneMarks(Graphics* /*g*/) {}
+    void setMarksDrawnWithScene(bool on) { marksWithScene_ = on; }
+    bool marksDrawnWithScene() const { return marksWithScene_; }
+
     // The last slot, in ascending order, whose rectangle holds the panel point; -1 for none.
     int slotAt(int x, int y) const;
     int hoveredSlot() const { return hoveredSlot_; }
@@ -85,4 +91,5 @@ private:
     int hoveredSlot_ = -1;
     Goal sceneGoal_;
     bool updated_ = false;
+    bool marksWithScene_ = false;
 };

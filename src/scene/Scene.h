@@ -11,7 +11,9 @@
 #include <string>
 
 class AnimationPlayer;
+class Graphics;
 class ResourceManager;
+struct MouseEvent;
 class SceneObject;
 class ScreenBase;
 
@@ -54,6 +56,12 @@ public:
     virtual bool completeGoal(std::int32_t goalId);
     virtual void recordClick(bool /*hit*/, int /*x*/, int /*y*/) {}
     virtual AnimationPlayer* animationPlayer() { return nullptr; }
+    // The screen hands the scene every pointer event first; true keeps it from the widgets.
+    virtual bool takeMouse(const MouseEvent& /*event*/) { return false; }
+    // Drawn over the objects and under every widget of the screen.
+    virtual void drawOverObjects(Graphics* /*g*/) {}
+    // Another screen covers this one: input held down now never comes back up here.
+    virtual void onCovered() {}
 
     void registerFactory(std::int32_t classKey, Factory factory);
     // The five classes of a game scene under their class keys.

@@ -39,6 +39,16 @@ void SceneRenderer::createContent() {
     if (scene_) scene_->start();
 }
 
+void SceneRenderer::pause(GameApp* app) {
+    ScreenBase::pause(app);
+    if (scene_) scene_->onCovered();
+}
+
+void SceneRenderer::onMouseEvent(MouseEvent* event) {
+    if (scene_ && event && scene_->takeMouse(*event)) return;
+    ScreenBase::onMouseEvent(event);
+}
+
 void SceneRenderer::resume(GameApp* app) {
     ScreenBase::resume(app);
     widgetManager()->setInputEnabled(true);
@@ -70,6 +80,9 @@ void SceneRenderer::drawBackground(Graphics* g) {
         object->draw(g);
         g->popMatrix();
     }
+    g->pushMatrix();
+    scene_->drawOverObjects(g);
+    g->popMatrix();
 }
 
 void SceneRenderer::onMouseDown(MouseEvent* event) {

@@ -19,7 +19,9 @@ public:
     void onKeyEvent(KeyEvent* event) override;
     void registerResources() override;
     void createContent() override;
+    void pause(GameApp* app) override;
     void resume(GameApp* app) override;
+    void onMouseEvent(MouseEvent* event) override;
     void onShown() override;
     void onHidden(int action) override;
     void onUpdate(int ms) override;

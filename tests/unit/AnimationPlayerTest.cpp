@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 struct EndLog : AnimationPlayerListener {
@@ -257,3 +259,71 @@ TEST(AnimationPlayerFunctionTest, TheDefaultInterpolationIsLinearWithSlopeZeroPo
 }
 
 }  // namespace
+
+namespace {
+
+// A one-element animation from (x, scale, alpha) keyframes, 100 ms apart.
+struct Pose {
+    int x, scale, alpha;
+};
+std::string timeline(const std::vector<Pose>& poses) {
+    std::string text = "<Scene name=\"s\" loop=\"0\" length=\"" + std::to_string(100 * (poses.size() - 1)) +
+                       "\"><Object file=\"a.png\" type=\"0\">";
+    for (std::size_t i = 0; i < poses.size(); ++i) {
+        const Pose& p = poses[i];
+        text += "<KeyFrame TimeStamp=\"" + std::to_string(100 * i) + "\" TypeInterpolator=\"0\" Type=\"0\" x=\"" +
+                std::to_string(p.x) + "\" y=\"0\" z=\"1\" ScaleX=\"" + std::to_string(p.scale) + "\" ScaleY=\"" +
+                std::to_string(p.scale) + "\" Angle=\"0\" Red=\"255\" Green=\"255\" Blue=\"255\" Alpha=\"" +
+                std::to_string(p.alpha) + "\"/>";
+    }
+    return text + "</Object></Scene>";
+}
+
+}  // namespace
+
+// Reduced motion: the element stays where it rests for the whole timeline
+// while its alpha still changes as before.
+TEST_F(AnimationPlayerTest, AStillPlayerTurnsMovesIntoFadesAtTheRestingPose) {
+    struct Case {
+        const char* name;
+        std::vector<Pose> poses;
+        Pose rest;
+    };
+    const std::vector<Case> cases = {
+        {"opening: grows past its size, settles, ends shown", {{0, 72, 0}, {0, 103, 255}, {0, 100, 255}}, {0, 100, 0}},
+        {"closing: starts shown, swells and shrinks away", {{0, 100, 255}, {0, 103, 255}, {0, 80, 0}}, {0, 100, 0}},
+        {"logo letter: rises in, overshoots, holds, fades", {{0, 85, 0}, {-40, 100, 255}, {-36, 100, 255}, {-36, 100, 255}, {-36, 100, 0}},
+         {-36, 100, 0}},
+    };
+    int id = 10;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = "content/GUI/Still" + std::to_string(id) + ".xml";
+        content.write(file, timeline(c.poses));
+        AnimationPlayer still(nullptr);
+        still.setStill(true);
+        ASSERT_TRUE(still.load(id, file));
+        still.show(id, 0, 0, 0, screen);
+        const AnimationElement2D& element = still.find(id)->element(0);
+        bool faded = false;
+        for (int t = 0; t < 100 * static_cast<int>(c.poses.size()) + 50; t += 10) {
+            app.frame(10);
+            EXPECT_FLOAT_EQ(element.values().x, static_cast<float>(c.rest.x));
+            EXPECT_FLOAT_EQ(element.values().scaleX, static_cast<float>(c.rest.scale));
+            faded = faded || (element.values().alpha > 20 && element.values().alpha < 235);
+        }
+        EXPECT_TRUE(faded) << "the alpha no longer changes";
+        still.detach(id, screen);
+        ++id;
+    }
+    // Not still: the same closing still moves.
+    content.write("content/GUI/Moving.xml", timeline(cases[1].poses));
+    ASSERT_TRUE(player.load(3, "content/GUI/Moving.xml"));
+    player.show(3, 0, 0, 0, screen);
+    float largest = 0;
+    for (int i = 0; i < 20; ++i) {
+        frames(1, 10);
+        largest = std::max(largest, player.find(3)->element(0).values().scaleX);
+    }
+    EXPECT_GT(largest, 101.0f);
+}

@@ -13,6 +13,7 @@
 // Run by hand (tools/bench/run); ./check runs it once with --quick.
 #include "BenchTable.h"
 #include "anim/AnimationFile.h"
+#include "engine/InputEvents.h"
 #include "gui/AnimationPlayer.h"
 #include "gui/ImageWidget.h"
 #include "gui/WidgetManager.h"
@@ -24,6 +25,7 @@
 #include "platform/ContentResolver.h"
 #include "platform/Letterbox.h"
 #include "platform/PlayDate.h"
+#include "play/SceneLens.h"
 #include "progress/DailySceneCache.h"
 #include "progress/SceneCatalogue.h"
 #include "progress/SceneCatalogueFile.h"
@@ -73,7 +75,12 @@ public:
     void registerObjectClasses() override { registerStandardClasses(); }
     std::int32_t classKeyFor(std::int32_t type, std::int32_t typeId) const override { return gameClassKey(type, typeId); }
     AnimationPlayer* animationPlayer() override { return &player_; }
+    void drawOverObjects(Graphics* g) override {
+        if (lens) lens->draw(g);
+    }
     bool loaded = false;
+    // Set: the zoom lens is drawn over the objects, as in a game scene.
+    const SceneLens* lens = nullptr;
 
 private:
     std::string folder_;
@@ -481,6 +488,17 @@ int main(int argc, char** argv) {
         add({"frame " + busiest + " " + std::to_string(w) + "x" + std::to_string(h) + " (" + std::to_string(count) +
                  " quads)",
              stats(times), stats(figure("frame_ms")), "ms"});
+        // The same frame with the zoom lens shown round a point of the scene.
+        SceneLens lens;
+        MouseEvent pointer;
+        pointer.x = 400;
+        pointer.y = 380;
+        lens.onMouse(pointer);
+        lens.toggle();
+        static_cast<BenchScene&>(renderer->scene()).lens = &lens;
+        const std::vector<double> lensTimes = frameTimes(options, window.graphics(), *renderer);
+        static_cast<BenchScene&>(renderer->scene()).lens = nullptr;
+        add({"  the same with the zoom lens", stats(lensTimes), stats(times), "ms"});
         if (w == options.sizes.front().first && h == options.sizes.front().second) {
             const double texturesMb = textureMb(renderer->scene());
             const double residentMb = bench::residentKb() / 1024.0;

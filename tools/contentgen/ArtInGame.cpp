@@ -291,6 +291,11 @@ void paintCrossStrip(cairo_t* cr, int, int) {
         const double fadeIn = std::min(1.0, t * 6);
         // A ring closing in on the spot.
         const double ring = 60 - 44 * ease;
+        // A dark band round the light ring: it stands out from a busy scene by lightness, whatever its colours.
+        cairo_arc(cr, 0, 0, ring, 0, 2 * M_PI);
+        Theme::setColor(cr, Theme::INK, 0.75 * fadeIn);
+        cairo_set_line_width(cr, 7);
+        cairo_stroke(cr);
         cairo_arc(cr, 0, 0, ring, 0, 2 * M_PI);
         Theme::setColor(cr, Theme::BRASS_LIGHT, 0.25 * fadeIn);
         cairo_set_line_width(cr, 9);

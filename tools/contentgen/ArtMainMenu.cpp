@@ -183,6 +183,38 @@ void paintGrass(cairo_t* cr, int w, int h, const std::string& seed) {
     }
 }
 
+// The branch's own sign on each of its elements, the same as the statistics
+// chart's marker for that branch, so colour is never the only cue:
+// 0 a square, 1 a triangle, 2 a circle, 3 a four-pointed star; light with a dark edge.
+void paintEmblem(cairo_t* cr, double cx, double cy, int emblem) {
+    const double r = 9;
+    switch (emblem) {
+    case 0: cairo_rectangle(cr, cx - r * 0.85, cy - r * 0.85, r * 1.7, r * 1.7); break;
+    case 1:
+        cairo_move_to(cr, cx, cy - r * 1.1);
+        cairo_line_to(cr, cx + r * 1.05, cy + r * 0.8);
+        cairo_line_to(cr, cx - r * 1.05, cy + r * 0.8);
+        cairo_close_path(cr);
+        break;
+    case 2: cairo_arc(cr, cx, cy, r * 0.95, 0, 2 * M_PI); break;
+    default:
+        // The chart's diamond with its sides drawn in: a leaf turned any way never makes it a square.
+        for (int i = 0; i < 8; ++i) {
+            const double a = -M_PI / 2 + i * M_PI / 4;
+            const double reach = i % 2 == 0 ? r * 1.35 : r * 0.5;
+            if (i == 0) cairo_move_to(cr, cx + reach * std::cos(a), cy + reach * std::sin(a));
+            else cairo_line_to(cr, cx + reach * std::cos(a), cy + reach * std::sin(a));
+        }
+        cairo_close_path(cr);
+        break;
+    }
+    Theme::setColor(cr, {0.98, 0.97, 0.92}, 0.95);
+    cairo_fill_preserve(cr);
+    Theme::setColor(cr, Theme::INK, 0.9);
+    cairo_set_line_width(cr, 2.2);
+    cairo_stroke(cr);
+}
+
 // Branch elements: 1 a leaf, 2 a bud, 3 a blossom, in the branch's colour.
 void paintElement(cairo_t* cr, int w, int h, int kind, Theme::Rgb colour) {
     const double cx = w / 2.0, cy = h / 2.0;
@@ -279,12 +311,17 @@ void paintMainMenuArt(Pack& pack) {
                                                             {"ElemGreen", {0.36, 0.74, 0.30}},
                                                             {"ElemBlue", {0.28, 0.52, 0.92}},
                                                             {"ElemPinky", {0.90, 0.46, 0.76}}};
+    int emblem = 0;
     for (const auto& [folder, branchColour] : branches) {
         const auto colour = branchColour;
         for (int kind = 1; kind <= 3; ++kind) {
             p[DIR + folder + "/Element" + std::to_string(kind) + ".jpg"] = {
-                56, 56, true, [kind, colour](cairo_t* cr, int w, int h) { paintElement(cr, w, h, kind, colour); }};
+                56, 56, true, [kind, colour, emblem](cairo_t* cr, int w, int h) {
+                    paintElement(cr, w, h, kind, colour);
+                    paintEmblem(cr, w / 2.0, h / 2.0, emblem);
+                }};
         }
+        ++emblem;
     }
     paintGroups(pack, {ResourceGroupId::MAINMENU}, p);
 }

@@ -156,7 +156,13 @@ Picture windowFrame(bool good) {
                 roundedRect(cr, 8, 8, 316, 268, 14);
                 setColor(cr, {std::min(1.0, c.r * 1.3), std::min(1.0, c.g * 1.3), std::min(1.0, c.b * 1.3)});
                 cairo_set_line_width(cr, 7);
+                // Not colour alone: the wrong answer's frame is broken into dashes.
+                if (!good) {
+                    const double dashes[] = {18, 12};
+                    cairo_set_dash(cr, dashes, 2, 0);
+                }
                 cairo_stroke(cr);
+                cairo_set_dash(cr, nullptr, 0, 0);
             }};
 }
 
