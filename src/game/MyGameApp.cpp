@@ -7,6 +7,7 @@
 #include "engine/GenericEntry.h"
 #include "engine/Language.h"
 #include "game/ScreenBuilder.h"
+#include "gui/ScreenBase.h"
 #include "anim/AnimationFile.h"
 #include "media/FontData.h"
 #include "media/PicturePrefetch.h"
@@ -128,12 +129,20 @@ void MyGameApp::loadLanguage(const std::string& code) {
         labelManager()->loadLabels(configured);
         language_ = config().language();
     }
+    contentResolver().setPictureLanguage(language_);
     Log::diag() << "event: language code=" << language_;
 }
 
 void MyGameApp::setLanguage(const std::string& code) {
     if (!Language::known(code)) return;
-    if (code != language_) loadLanguage(code);
+    if (code != language_) {
+        loadLanguage(code);
+        // Painted captions change at once on the screens still open beneath the options.
+        if (resourceManager()) resourceManager()->followPictureLanguage();
+        for (std::size_t i = 0; i < stateCount(); ++i)
+            if (auto* screen = dynamic_cast<ScreenBase*>(stateAt(i)); screen && screen->resourceManager())
+                screen->resourceManager()->followPictureLanguage();
+    }
     if (ExtensionEntry* extension = ExtensionEntry::in(saveStore())) extension->setRecord(Settings::LANGUAGE_RECORD, code);
 }
 

@@ -37,4 +37,7 @@ struct DialogParams {
     Texture* noHover = nullptr;
     Font* buttonFont = nullptr;  // set: text buttons with the button texts
     bool wrapMessage = true;
+    // A message taller than its box is shown a boxful at a time, OK turning
+    // the page (large text); otherwise it is drawn whole, as always.
+    bool pagedMessage = false;
 };

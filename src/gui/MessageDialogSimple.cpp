@@ -10,6 +10,7 @@
 #include "gui/WidgetManager.h"
 #include "media/Font.h"
 #include "media/Graphics.h"
+#include "media/TextLayout.h"
 #include "media/Texture.h"
 #include "platform/Layout.h"
 #include "platform/Log.h"
@@ -22,6 +23,7 @@ MessageDialogSimple::MessageDialogSimple(const DialogParams& params, MessageDial
       player_(std::make_unique<AnimationPlayer>(this)), listener_(listener), dialogId_(dialogId) {
     if (!params_.openAnimation.empty()) player_->load(OPEN_ANIMATION_ID, params_.openAnimation);
     if (!params_.closeAnimation.empty()) player_->load(CLOSE_ANIMATION_ID, params_.closeAnimation);
+    paginate();
     if (Log::verbose()) {
         // What the player reads, whichever language it is in; blanks as "_".
         auto word = [](std::string text) {
@@ -35,6 +37,27 @@ MessageDialogSimple::MessageDialogSimple(const DialogParams& params, MessageDial
 }
 
 MessageDialogSimple::~MessageDialogSimple() = default;
+
+void MessageDialogSimple::paginate() {
+    pages_ = {params_.message};
+    const WidgetRect& box = params_.messageRect;
+    if (!params_.pagedMessage || !params_.font || box.width <= 0 || box.height <= 0) return;
+    const int lineHeight = params_.font->getLineHeight();
+    if (lineHeight <= 0) return;
+    Font* font = params_.font;
+    const auto measure = [font](const std::string& line) { return font->getTextWidth(line); };
+    const std::vector<std::string> lines =
+        TextLayout::splitText(TextLayout::wrapText(params_.message, box.width, measure), '\n');
+    const std::size_t perPage = static_cast<std::size_t>(std::max(1, box.height / lineHeight));
+    if (lines.size() <= perPage) return;
+    pages_.clear();
+    for (std::size_t first = 0; first < lines.size(); first += perPage) {
+        std::string page;
+        for (std::size_t i = first; i < std::min(lines.size(), first + perPage); ++i)
+            page += (i == first ? "" : "\n") + lines[i];
+        pages_.push_back(page);
+    }
+}
 
 int MessageDialogSimple::autoOkX(int x, int bw) {
     return static_cast<int>((Layout::WIDTH - x) * 0.5 + 45 + (x - bw) * 0.5);
@@ -127,6 +150,11 @@ void MessageDialogSimple::onOpened() {
 
 void MessageDialogSimple::onButtonEvent(int buttonId, int event) {
     if (event != BTN_EVENT_UP || buttonId != OK_BUTTON_ID) return;
+    if (page_ + 1 < static_cast<int>(pages_.size())) {
+        ++page_;
+        Log::diag() << "event: dialog-page id=" << dialogId_ << " page=" << page_ + 1 << " of=" << pages_.size();
+        return;
+    }
     result_ = 1;
     if (!close()) removeSelf();
 }
@@ -181,6 +209,8 @@ void MessageDialogSimple::draw(Graphics* g, ScreenBase* /*screen*/) {
     WidgetRect box = params_.messageRect;
     box.x += x;
     box.y += y;
-    params_.font->drawTextInRect(g, box, params_.message, Color::white(), params_.messageAlignment,
-                                 Font::ALIGN_CENTER, params_.wrapMessage);
+    const bool paged = pages_.size() > 1;
+    params_.font->drawTextInRect(g, box, paged ? pages_[static_cast<std::size_t>(page_)] : params_.message,
+                                 Color::white(), params_.messageAlignment, Font::ALIGN_CENTER,
+                                 params_.wrapMessage && !paged);
 }

@@ -69,8 +69,13 @@ protected:
     ScreenBase* screen_ = nullptr;
     int result_ = -1;
 
+    // The message's pages: one unless it is paged and taller than its box.
+    const std::vector<std::string>& pages() const { return pages_; }
+    int page() const { return page_; }
+
 private:
     void finishClosing();
+    void paginate();
 
     std::unique_ptr<SimpleImageButton> okButton_;
     bool contentVisible_ = false;
@@ -81,4 +86,6 @@ private:
     bool closing_ = false;
     bool finishPending_ = false;
     bool finished_ = false;
+    std::vector<std::string> pages_;
+    int page_ = 0;
 };

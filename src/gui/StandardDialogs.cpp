@@ -48,6 +48,13 @@ DialogParams doctorMessage(const std::string& message, const std::string& title)
     return params;
 }
 
+DialogParams inLargeText(DialogParams params, bool large) {
+    if (!large || !Res::FONT_DIALOG_LARGE.isSet() || params.font != ifSet(Res::FONT_DIALOG_WINDOW)) return params;
+    params.font = Res::FONT_DIALOG_LARGE.get();
+    params.pagedMessage = true;
+    return params;
+}
+
 DialogParams okMessage(const std::string& message) {
     DialogParams params = inUniversalBox(common(message, ""));
     params.font = ifSet(Res::FONT_DIALOG_WINDOW);

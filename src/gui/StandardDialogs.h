@@ -9,6 +9,10 @@
 // and in-game notices.
 DialogParams doctorMessage(const std::string& message, const std::string& title = "");
 
+// The same dialog for large text (when `large`): the larger dialog font, and
+// a message too tall for its box shown a boxful at a time.
+DialogParams inLargeText(DialogParams params, bool large);
+
 // A plain message in the universal box in the middle of the screen, with OK.
 DialogParams okMessage(const std::string& message);
 

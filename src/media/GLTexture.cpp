@@ -187,6 +187,27 @@ void GLTexture::unload() {
     }
 }
 
+bool GLTexture::switchPicture(const std::string& path) {
+    if (path == path_) return true;
+    if (path_.empty() || placeholder_ || !loaded_) return false;
+    const std::string before = path_;
+    std::unique_ptr<SDLSurfaceImage> kept = std::move(image_);
+    int width = 0, height = 0;
+    path_ = path;
+    if (!decodePicture(width, height) || width != imageWidth_ || height != imageHeight_) {
+        path_ = before;
+        image_ = std::move(kept);
+        return false;
+    }
+    unload();
+    upload();
+    if (released_) {
+        released_ = false;
+        releasePixels();
+    }
+    return true;
+}
+
 void GLTexture::reload() {
     if (!loaded_) return;
     unload();

@@ -25,6 +25,11 @@ public:
     void unload() override;
 
     bool isPlaceholder() const { return placeholder_; }
+    // Shows another file of the same size in place (a caption in another
+    // language); false, and the picture kept, when it cannot be read or its
+    // size differs.
+    bool switchPicture(const std::string& path);
+    const std::string& path() const { return path_; }
     // Frees the decoded pixels of a picture loaded from a file once it is on
     // the GPU; they are decoded again if anything asks for them (hit tests,
     // a reload). A placeholder or a texture built in memory keeps them.

@@ -5,6 +5,7 @@
 #include "media/MixMusic.h"
 #include "media/MixSound.h"
 #include "media/ResourceHandles.h"
+#include "platform/ContentResolver.h"
 
 #include <algorithm>
 
@@ -89,7 +90,7 @@ void ResourceManager::registerGroup(ResourceGroupId group) {
         switch (row.kind) {
             case ResourceKind::TEXTURE: {
                 // Most are only drawn: the few read for their pixels decode them again once.
-                auto texture = std::make_unique<GLTexture>(row.path, nullptr);
+                auto texture = std::make_unique<GLTexture>(contentResolver().localized(row.path), nullptr);
                 texture->releasePixels();
                 addTexture(row.id, publish(slot.texture, std::move(texture)));
                 break;
@@ -130,6 +131,15 @@ void ResourceManager::clearHandles(ResourceGroupId group) {
         if (slot.sound) slot.sound->clearIf(getSound(row.id));
         if (slot.music) slot.music->clearIf(getMusic(row.id));
     }
+}
+
+void ResourceManager::followPictureLanguage() {
+    for (ResourceGroupId group : registeredGroups_)
+        for (const ResourceRow& row : resourceRows(group)) {
+            if (row.kind != ResourceKind::TEXTURE) continue;
+            if (auto* texture = dynamic_cast<GLTexture*>(getTexture(row.id)))
+                texture->switchPicture(contentResolver().localized(row.path));
+        }
 }
 
 void ResourceManager::unloadAll(int kinds) {

@@ -56,6 +56,10 @@ public:
     // here is ignored.
     void unregisterGroup(ResourceGroupId group);
 
+    // Shows every picture of the registered groups in the content resolver's
+    // picture language now (a painted caption in the language just picked).
+    void followPictureLanguage();
+
     void unloadAll(int kinds);
     void reloadAll(int kinds);
 

@@ -1,13 +1,16 @@
 #include "media/TextureCache.h"
 
 #include "media/GLTexture.h"
+#include "platform/ContentResolver.h"
 
 std::map<std::string, std::weak_ptr<Texture>>& TextureCache::entries() {
     static std::map<std::string, std::weak_ptr<Texture>> known;
     return known;
 }
 
-std::shared_ptr<Texture> TextureCache::load(const std::string& path) {
+std::shared_ptr<Texture> TextureCache::load(const std::string& named) {
+    // A picture with painted words is read in the player's language.
+    const std::string path = contentResolver().localized(named);
     auto& known = entries();
     if (auto found = known.find(path); found != known.end()) {
         if (std::shared_ptr<Texture> alive = found->second.lock()) return alive;

@@ -208,7 +208,8 @@ void MiniGameBase::showSkipQuestion() {
 }
 
 void MiniGameBase::showDoctorMessage(const std::string& caption, const std::string& text, int code) {
-    addFrameDialog(std::make_unique<MessageDialogSimple>(doctorMessage(text, caption), this, code));
+    addFrameDialog(std::make_unique<MessageDialogSimple>(inLargeText(doctorMessage(text, caption), access().largeText),
+                                                         this, code));
 }
 
 void MiniGameBase::showFinishedMessage() {

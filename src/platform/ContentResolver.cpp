@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <dirent.h>
+#include <string_view>
 #include <sys/stat.h>
 
 namespace {
@@ -107,6 +108,21 @@ std::optional<std::string> ContentResolver::resolve(const std::string& path) con
 std::string ContentResolver::pathFor(const std::string& path) const {
     if (auto resolved = resolve(path)) return *resolved;
     return base_ + "/" + path;
+}
+
+void ContentResolver::setPictureLanguage(const std::string& code) { pictureLanguage_ = code; }
+
+std::string ContentResolver::languageVariant(const std::string& path, const std::string& code) {
+    constexpr std::string_view ROOT = "content/";
+    if (code.empty() || code == "en" || path.size() <= ROOT.size()) return path;
+    for (std::size_t i = 0; i < ROOT.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(path[i])) != ROOT[i]) return path;
+    return "content/lang/" + code + "/" + path.substr(ROOT.size());
+}
+
+std::string ContentResolver::localized(const std::string& path) const {
+    const std::string variant = languageVariant(path, pictureLanguage_);
+    return variant != path && exists(variant) ? variant : path;
 }
 
 ContentResolver& contentResolver() {

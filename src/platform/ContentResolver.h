@@ -30,6 +30,18 @@ public:
     // Forget cached listings (after files were written below the base).
     void clearCache();
 
+    // The language of painted captions: a picture "content/X" is read from
+    // "content/lang/<code>/X" when the pack has one there. Empty or "en" for
+    // the pictures as named.
+    void setPictureLanguage(const std::string& code);
+    const std::string& pictureLanguage() const { return pictureLanguage_; }
+    // The path to read a picture from in the picture language; the path as
+    // given when the language has no picture of its own.
+    std::string localized(const std::string& path) const;
+    // "content/X" in language "de" -> "content/lang/de/X"; the path as given
+    // for English, an empty code or a path outside "content/".
+    static std::string languageVariant(const std::string& path, const std::string& code);
+
     // True when the path is absolute or climbs with "..": such a path never
     // resolves, whatever lies below the base.
     static bool leavesBase(const std::string& path);
@@ -52,6 +64,7 @@ private:
     const Listing* listing(const std::string& folder) const;
 
     std::string base_;
+    std::string pictureLanguage_;
     mutable std::map<std::string, Listing> listings_;
 };
 

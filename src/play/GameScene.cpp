@@ -319,6 +319,8 @@ void GameScene::start() {
     context.elapsedMs = restoredElapsed_;
     context.reducedMotion = AccessChoices::readFrom(setup_.store).reducedMotion;
     context.look = GoalPanelLook::fromResources();
+    if (AccessChoices::readFrom(setup_.store).largeText && Res::FONT_ITEM_LARGE.isSet())
+        context.look.names = Res::FONT_ITEM_LARGE.get();
     if (std::unique_ptr<GoalRenderer> panel = makeGoalPanel(mechanic_, context)) {
         goalPanel_ = owner->add(std::move(panel));
         goalPanel_->bringToFront();
@@ -381,7 +383,8 @@ void GameScene::showTutorial() {
 void GameScene::showMessageDialog(const std::string& labelKey, int id) {
     if (!screen()) return;
     play(Res::SFX_TIME_EXPIRED);
-    const DialogParams params = okMessage(labelKey.empty() ? "" : label(labelKey));
+    const DialogParams params = inLargeText(okMessage(labelKey.empty() ? "" : label(labelKey)),
+                                            AccessChoices::readFrom(setup_.store).largeText);
     playing_ = false;
     Log::diag() << "event: dialog id=" << id;
     ++openDialogs_;
@@ -390,7 +393,8 @@ void GameScene::showMessageDialog(const std::string& labelKey, int id) {
 
 void GameScene::showDoctorDialog(const std::string& labelKey, int id) {
     if (!screen()) return;
-    const DialogParams params = doctorMessage(labelKey.empty() ? "" : label(labelKey));
+    const DialogParams params = inLargeText(doctorMessage(labelKey.empty() ? "" : label(labelKey)),
+                                            AccessChoices::readFrom(setup_.store).largeText);
     // Nobody plays under a dialog, and its time is not the scene's.
     playing_ = false;
     if (sceneGui_) sceneGui_->setRunning(false);

@@ -1,14 +1,17 @@
 // The game speaks the desktop's language, and the language the player picks
 // in the options from the next screen on: read back from the event lines,
 // which carry the texts the player reads, against the pack's labels files.
+#include "platform/ContentResolver.h"
 #include "support/E2e.h"
 #include "support/MenuLayout.h"
 #include "support/SaveFileBytes.h"
 #include "support/SavedPlayer.h"
+#include "support/ScenePixels.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <regex>
@@ -85,6 +88,39 @@ std::string languageRecord(const std::string& save) {
     return save.substr(at + 8, length);
 }
 
+// How far a screenshot is at (x, y) from a picture of the pack, over the
+// picture's opaque pixels (the painted words and marks): the mean difference
+// per channel, 0 for the same.
+double distance(const Bitmap& shot, int x, int y, const std::string& picture) {
+    // The pack's folders are named in the case of whichever picture was written first.
+    const ContentResolver pack(SEEKWISE_BUILD_DIR);
+    const std::string named = "content/" + picture;
+    const ScenePixels::Picture colour = ScenePixels::loadPicture(pack.pathFor(named));
+    const ScenePixels::Picture alpha = ScenePixels::loadPicture(pack.pathFor(named.substr(0, named.rfind('.')) + "_.JPG"));
+    EXPECT_TRUE(colour.width > 0 && alpha.width == colour.width && alpha.height == colour.height) << picture;
+    double sum = 0;
+    int count = 0;
+    for (int py = 0; py < colour.height; ++py)
+        for (int px = 0; px < colour.width; ++px) {
+            const std::size_t at = 4 * static_cast<std::size_t>(py * colour.width + px);
+            if (at >= alpha.rgba.size() || alpha.rgba[at] < 250 || x + px >= shot.width || y + py >= shot.height) continue;
+            const Color seen = shot.at(x + px, y + py);
+            sum += std::abs(seen.r - colour.rgba[at]) + std::abs(seen.g - colour.rgba[at + 1]) +
+                   std::abs(seen.b - colour.rgba[at + 2]);
+            ++count;
+        }
+    EXPECT_GT(count, 50) << picture;
+    return count ? sum / (3.0 * count) : 255;
+}
+
+// The picture at (x, y) shows the language's painted words, not the English ones.
+void expectPaintedIn(const std::string& code, const Bitmap& shot, int x, int y, const std::string& picture) {
+    const double own = distance(shot, x, y, "lang/" + code + "/" + picture);
+    const double english = distance(shot, x, y, picture);
+    EXPECT_LT(own, 12) << code << " " << picture;
+    EXPECT_LT(own * 2, english) << code << " " << picture << ": " << own << " against English " << english;
+}
+
 class LanguageE2e : public ::testing::TestWithParam<const char*> {
 protected:
     RunResult play(const std::vector<std::string>& extra, const std::string& script, const std::string& locale) {
@@ -131,6 +167,26 @@ TEST_P(LanguageE2e, TheDesktopsLanguageSpeaksInTheGoalPanelAndTheDialogs) {
     EXPECT_EQ(field(run.out, "event: dialog-text id=-1 ", "text"), labels.at("MESSAGE_QUIT")) << run.out;
 }
 
+// The words painted into pictures (the main menu's bar, the options' title
+// and captions) are the language's: the screenshots match its pictures, not
+// the English ones.
+TEST_P(LanguageE2e, PaintedCaptionsAreInTheLanguage) {
+    const std::string code = GetParam();
+    appData.write("Seekwise/settings.sav", saveOfAnn());
+    const MenuLayout layout = MenuLayout::ofPack();
+    const std::string shots = scripts.path();
+    const std::string script = "wait 4200\nmove 100 300\nwait 200\nscreenshot " + shots + "/main.bmp\nclick 717 752\nwait 1500\n" +
+                               "move 100 300\nwait 200\nscreenshot " + shots + "/options.bmp\n" + quitAndConfirm();
+    const RunResult run = play({"--lang", code}, script, "C");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const Bitmap main = loadBitmap(shots + "/main.bmp"), options = loadBitmap(shots + "/options.bmp");
+    ASSERT_TRUE(main.ok() && options.ok());
+    expectPaintedIn(code, main, 410, 738, "GUI/Menus/Main/Statistics.jpg");
+    expectPaintedIn(code, main, 205, 738, "GUI/Menus/Main/Quick.jpg");
+    expectPaintedIn(code, options, layout.x + 36, layout.optionsY + 114, "GUI/Menus/Options/MusicLabel.jpg");
+    expectPaintedIn(code, options, layout.x + 36, layout.optionsY + 52, "GUI/Menus/Options/SoundLabel.jpg");
+}
+
 INSTANTIATE_TEST_SUITE_P(GermanAndFrench, LanguageE2e, ::testing::Values("de", "fr"));
 
 // A save file from before languages: the desktop's German speaks on the main
@@ -143,8 +199,8 @@ TEST_F(LanguageE2e, PickingALanguageInTheOptionsSpeaksFromTheNextScreenAndIsSave
     const std::string languageButton = MenuLayout::at(layout.x + 134 + 64, layout.optionsY + 426 + 13);
     const std::string ok = MenuLayout::at(layout.x + 87 + 93, layout.optionsY + 353 + 20);
     const std::string script = "wait 4200\nmove 260 200\nwait 300\nmove 700 600\nwait 300\nclick 717 752\nwait 1500\nclick " +
-                               languageButton + "\nwait 300\nclick " + ok + "\nwait 1500\nmove 260 200\nwait 300\n" +
-                               quitAndConfirm();
+                               languageButton + "\nwait 300\nclick " + ok + "\nwait 1500\nmove 260 200\nwait 300\nscreenshot " + scripts.path() +
+                               "/switched.bmp\n" + quitAndConfirm();
     const RunResult run = play({}, script, "de_DE.UTF-8");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const auto german = eventLabels("de"), french = eventLabels("fr");
@@ -158,6 +214,11 @@ TEST_F(LanguageE2e, PickingALanguageInTheOptionsSpeaksFromTheNextScreenAndIsSave
     EXPECT_EQ(field(run.out, "event: branch-tip branch=0 ", "text"), german.at("STATISTICS_LABEL_MEMORY") + ":_120");
     EXPECT_EQ(field(run.out, "event: branch-tip branch=0 ", "text", switched), french.at("STATISTICS_LABEL_MEMORY") + ":_120");
     EXPECT_EQ(field(run.out, "event: dialog-text id=-1 ", "text", switched), french.at("MESSAGE_QUIT"));
+
+    // The main menu stayed open under the options: its painted bar is French now.
+    const Bitmap switchedShot = loadBitmap(scripts.path() + "/switched.bmp");
+    ASSERT_TRUE(switchedShot.ok());
+    expectPaintedIn("fr", switchedShot, 410, 738, "GUI/Menus/Main/Statistics.jpg");
 
     const std::string save = readFile(appData.path() + "/Seekwise/settings.sav");
     EXPECT_EQ(languageRecord(save), "fr");

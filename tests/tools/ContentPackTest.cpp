@@ -1,6 +1,8 @@
 // The generated pack against the content checker and the generator itself:
 // the checker passes on the pack, names what breaks in a damaged copy, and a
 // second generation writes the same bytes.
+#include "platform/ContentResolver.h"
+#include "support/MenuLayout.h"
 #include "support/PackCopy.h"
 #include "support/TestSupport.h"
 
@@ -344,5 +346,74 @@ TEST(ContentPack, GeneratorNamesTheLineOfABadItemRow) {
         EXPECT_EQ(generated.exitCode, 1) << generated.out;
         EXPECT_NE(generated.out.find("scenes/items.txt:" + std::to_string(line) + ": " + c.expected), std::string::npos)
             << generated.out;
+    }
+}
+
+// Every picture painted per language stands beside its English one with the
+// same size (the game swaps them in place), and the words the player reads
+// on the dialog buttons and the options are that language's, not English.
+TEST(ContentPack, CaptionedPicturesArePaintedInEveryLanguage) {
+    const std::string english = BUILD + "/content/";
+    // The pack's folders are named in the case of whichever picture was written first.
+    const ContentResolver pack(BUILD);
+    for (const char* code : {"de", "fr"}) {
+        const std::string folder = english + "lang/" + code + "/";
+        ASSERT_TRUE(fs::is_directory(folder)) << folder;
+        int pictures = 0;
+        for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+            if (!entry.is_regular_file()) continue;
+            const std::string relative = entry.path().string().substr(folder.size());
+            const auto found = pack.resolve("content/" + relative);
+            ASSERT_TRUE(found.has_value()) << code << ": " << relative << " has no English picture";
+            const std::string original = *found;
+            const JpegSize own = jpegSize(readFile(entry.path().string()));
+            const JpegSize was = jpegSize(readFile(original));
+            EXPECT_TRUE(own.width == was.width && own.height == was.height && own.width > 0) << code << ": " << relative;
+            ++pictures;
+        }
+        EXPECT_GE(pictures, 100) << code;
+        for (const char* captioned : {"GUI/BtnCancelNormal.jpg", "GUI/Menus/Options/SoundLabel.jpg",
+                                      "GUI/Menus/Main/Statistics.jpg", "GUI/InGame/Next.jpg",
+                                      "Minigames/04/NoMatchButtonNormal.jpg", "GUI/Menus/Main/Logo/Title.jpg"}) {
+            const std::string own = pack.pathFor("content/lang/" + std::string(code) + "/" + captioned);
+            ASSERT_TRUE(fs::exists(own)) << own;
+            EXPECT_NE(readFile(own), readFile(pack.pathFor(std::string("content/") + captioned)))
+                << own << " still shows the English words";
+        }
+    }
+}
+
+// The generator refuses a caption without its translation and one too long
+// for its picture, naming the language, the caption and the picture.
+TEST(ContentPack, GeneratorNamesACaptionUntranslatedOrTooLong) {
+    struct Case {
+        const char* label;
+        const char* from;
+        const char* to;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"no German", R"(<Caption en="Cancel" de="Abbrechen" fr="Annuler"/>)", R"(<Caption en="Cancel" fr="Annuler"/>)",
+         "de: caption \"Cancel\" of content/GUI/BtnCancelNormal.jpg has no translation"},
+        {"not at all", R"(<Caption en="Yes" de="Ja" fr="Oui"/>)", "",
+         "de: caption \"Yes\" of content/GUI/BtnYesNormal.jpg has no translation"},
+        {"too long", R"(fr="Annuler")", R"(fr="Annuler cette belle fenêtre")",
+         "fr: caption \"Annuler cette belle fenêtre\" does not fit its box in content/GUI/BtnCancelNormal.jpg"},
+    };
+    const std::string captions = readFile(SOURCE + "/content-src/labels/captions.xml");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        TempDir dir;
+        fs::copy(SOURCE + "/content-src", dir.path() + "/src", fs::copy_options::recursive);
+        std::string broken = captions;
+        const std::size_t at = broken.find(c.from);
+        ASSERT_NE(at, std::string::npos) << c.from;
+        broken.replace(at, std::string(c.from).size(), c.to);
+        dir.write("src/labels/captions.xml", broken);
+        const ToolRun generated = run(BUILD + "/tools/contentgen --quiet --src " + dir.path() + "/src --out " + dir.path() +
+                                          "/out --only art-global",
+                                      dir);
+        EXPECT_EQ(generated.exitCode, 1) << generated.out;
+        EXPECT_NE(generated.out.find(c.expected), std::string::npos) << generated.out;
     }
 }

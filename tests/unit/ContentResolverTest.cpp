@@ -78,3 +78,34 @@ TEST_F(ContentResolverTest, CachesListingsUntilCleared) {
 }
 
 }  // namespace
+
+// A picture with painted words is read from the language's folder when the
+// pack has one there, else as named; nothing else changes with the language.
+TEST_F(ContentResolverTest, PicturesOfThePictureLanguageStandInForTheirEnglishOnes) {
+    dir.write("content/lang/de/GUI/BtnOk.jpg", "de");
+    dir.write("content/lang/de/Secret.txt", "de");
+    resolver.clearCache();
+    struct Case {
+        const char* language;
+        const char* asked;
+        const char* read;
+    };
+    const Case cases[] = {
+        {"", "content/GUI/BtnOk.jpg", "content/GUI/BtnOk.jpg"},
+        {"en", "content/GUI/BtnOk.jpg", "content/GUI/BtnOk.jpg"},
+        {"de", "content/GUI/BtnOk.jpg", "content/lang/de/GUI/BtnOk.jpg"},
+        {"de", "Content/gui/btnok.jpg", "content/lang/de/gui/btnok.jpg"},
+        {"fr", "content/GUI/BtnOk.jpg", "content/GUI/BtnOk.jpg"},
+        {"de", "content/scenes/A02/Scene.xml", "content/scenes/A02/Scene.xml"},
+        {"de", "secret.txt", "secret.txt"},
+        {"de", "content/", "content/"},
+        {"../de", "content/Secret.txt", "content/Secret.txt"},
+    };
+    for (const Case& c : cases) {
+        resolver.setPictureLanguage(c.language);
+        EXPECT_EQ(resolver.localized(c.asked), c.read) << c.language << " " << c.asked;
+    }
+    EXPECT_EQ(ContentResolver::languageVariant("content/GUI/x.jpg", "fr"), "content/lang/fr/GUI/x.jpg");
+    EXPECT_EQ(ContentResolver::languageVariant("content/GUI/x.jpg", "en"), "content/GUI/x.jpg");
+    EXPECT_EQ(ContentResolver::languageVariant("other/x.jpg", "fr"), "other/x.jpg");
+}

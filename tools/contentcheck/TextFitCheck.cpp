@@ -23,12 +23,14 @@
 
 namespace {
 
+constexpr int PAGED = -1;  // a box's height: any number of lines, shown a boxful at a time
+
 struct TextBox {
     const char* where;               // the place the text is drawn, for the report
     std::vector<const char*> keys;   // label keys; "A*B" matches every key starting A and ending B
     const char* font;
     int width;
-    int height;                      // 0: one line only
+    int height;                      // 0: one line only; PAGED: lines without limit
     bool wrap;
     const char* before = "";         // what the code puts around the label
     const char* after = "";
@@ -89,6 +91,15 @@ const std::vector<TextBox>& boxes() {
         {"the name input (360 wide)", {"DIALOG_NAME_INPUT"}, "content/fonts/NameInput.fnt", 360, 0, false, "", "", 15},
         {"the options menu's language caption (110 wide)", {"OPTIONS_LANGUAGE"}, "content/fonts/DialogWindow.fnt", 110,
          0, false},
+        // Large text: the same boxes in the larger font; a message taller than its box
+        // turns its pages with OK, so only its lines must fit across.
+        {"the doctor dialog in large text (458 wide, a boxful a page)",
+         {"STORY_*", "TUTORIAL_*", "DIALOG_TOO_MUCH_CLICKS", "DIALOG_DOCTOR_*", "MG_*_TUTORIAL_MESSAGE"},
+         "content/fonts/DialogWindowLarge.fnt", 458, PAGED, true},
+        {"the message dialog in large text (330 wide, a boxful a page)", {"DIALOG_TIME_EXPIRED", "DIALOG_TIME_FIGHT_ENABLED"},
+         "content/fonts/DialogWindowLarge.fnt", 330, PAGED, true},
+        {"the doctor dialog's caption in large text", {"MG_*_TUTORIAL_CAPTION"}, "content/fonts/DialogWindowLarge.fnt",
+         300, 0, false},
     };
     return table;
 }
@@ -115,6 +126,9 @@ const SampleBox SAMPLES[] = {
     {"the welcome line (two lines in 46)", "content/fonts/ItemsFont.fnt", "", 0, 1, 23},
     {"the name input (30 high, text at 5)", "content/fonts/NameInput.fnt", "", 0, 1, 25},
     {"the double focus message (two lines in 48)", "content/fonts/Message.fnt", "", 0, 1, 24},
+    // Large text pages the doctor's 120 px box: four lines at least on a page.
+    {"the doctor dialog in large text (a page in 120)", "content/fonts/DialogWindowLarge.fnt", "", 0, 1, 30},
+    {"the item list in large text (a row of 28)", "content/fonts/ItemsFontLarge.fnt", "", 0, 1, 28},
 };
 
 void checkSamples(CheckContext& context) {
@@ -170,6 +184,9 @@ void checkText(CheckContext& context, const std::string& labelsPath, const TextB
                                         std::to_string(height) + " px, " + std::to_string(box.height) + " fit");
 }
 
+constexpr const char* ITEMS_FONT = "content/fonts/ItemsFont.fnt";
+constexpr const char* ITEMS_FONT_LARGE = "content/fonts/ItemsFontLarge.fnt";
+
 // The item list draws each item's name in upper case, in the item font,
 // right-aligned in its row less 12 pixels.
 int itemTextWidth(CheckContext& context) {
@@ -184,41 +201,42 @@ int itemTextWidth(CheckContext& context) {
 }
 
 void checkItemName(CheckContext& context, const FontData& font, int textWidth, const std::string& where,
-                   const std::string& subject, const std::string& name) {
+                   const std::string& subject, const std::string& name, const char* fontPath = ITEMS_FONT) {
     std::string shown = name;
     for (char& c : shown) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     for (char c : shown)
         if (!font.hasGlyph(static_cast<unsigned char>(c))) {
             context.problem(where, subject + " \"" + shown + "\": byte " + std::to_string(static_cast<unsigned char>(c)) +
-                                       " has no glyph in the item font content/fonts/ItemsFont.fnt");
+                                       " has no glyph in the item font " + fontPath);
             return;
         }
     const int width = font.textWidth(shown);
     if (width > textWidth)
-        context.problem(where, subject + " \"" + shown + "\" is " + std::to_string(width) +
-                                   " px wide, the item list row fits " + std::to_string(textWidth));
+        context.problem(where, subject + " \"" + shown + "\" is " + std::to_string(width) + " px wide in " + fontPath +
+                                   ", the item list row fits " + std::to_string(textWidth));
 }
 
 // Every item name a labels file gives ("ITEM_..."), whether or not a scene
 // asks for that item today.
 void checkTranslatedItemNames(CheckContext& context, const FontData& font, const LabelManager& labels,
-                              const std::string& labelsPath) {
+                              const std::string& labelsPath, const char* fontPath = ITEMS_FONT) {
     const int textWidth = itemTextWidth(context);
     for (const auto& [key, text] : labels.labels())
         if (key.starts_with("ITEM_"))
-            checkItemName(context, font, textWidth, labelsPath, "label " + key + " in the item list", text);
+            checkItemName(context, font, textWidth, labelsPath, "label " + key + " in the item list", text, fontPath);
 }
 
 // The names the scene files give their collectable items, as the configured
 // language shows them.
-void checkItemNames(CheckContext& context, const FontData& font, const LabelManager& labels, const std::string& labelsPath) {
+void checkItemNames(CheckContext& context, const FontData& font, const LabelManager& labels, const std::string& labelsPath,
+                    const char* fontPath = ITEMS_FONT) {
     const int textWidth = itemTextWidth(context);
     for (const FindableItem& item : findableItems(context)) {
         // A name from the labels is the labels file's to fix, checked with it.
         if (!labels.hasLabel(LabelManager::itemKey(item.name)))
-            checkItemName(context, font, textWidth, item.scenePath, "item", item.name);
+            checkItemName(context, font, textWidth, item.scenePath, "item", item.name, fontPath);
     }
-    checkTranslatedItemNames(context, font, labels, labelsPath);
+    checkTranslatedItemNames(context, font, labels, labelsPath, fontPath);
 }
 
 // Every language's labels file, the configured one first: the configured
@@ -257,17 +275,20 @@ const RegisterCheck registration("text fit", 40, [](CheckContext& context) {
         context.find("content/config/config.xml").empty() ? std::vector<std::string>{} : labelsFiles();
     for (const std::string& file : files) checkLabels(context, file);
     checkSamples(context);
-    BitmapFontFile items;
-    const std::string itemsFont = context.find("content/fonts/ItemsFont.fnt");
-    if (itemsFont.empty() || !items.load(itemsFont)) return;
-    // The scenes' names in the configured language; each other language's own names.
-    for (std::size_t i = 0; i < std::max<std::size_t>(files.size(), 1); ++i) {
-        LabelManager labels;
-        const std::string file = i < files.size() ? files[i] : "";
-        if (!file.empty() && !context.find(file).empty()) labels.loadLabels(file);
-        else if (i > 0) continue;
-        if (i == 0) checkItemNames(context, items.metrics(), labels, file);
-        else checkTranslatedItemNames(context, items.metrics(), labels, file);
+    // The item names in the list's font and in its large-text font.
+    for (const char* fontPath : {ITEMS_FONT, ITEMS_FONT_LARGE}) {
+        BitmapFontFile items;
+        const std::string itemsFont = context.find(fontPath);
+        if (itemsFont.empty() || !items.load(itemsFont)) continue;
+        // The scenes' names in the configured language; each other language's own names.
+        for (std::size_t i = 0; i < std::max<std::size_t>(files.size(), 1); ++i) {
+            LabelManager labels;
+            const std::string file = i < files.size() ? files[i] : "";
+            if (!file.empty() && !context.find(file).empty()) labels.loadLabels(file);
+            else if (i > 0) continue;
+            if (i == 0) checkItemNames(context, items.metrics(), labels, file, fontPath);
+            else checkTranslatedItemNames(context, items.metrics(), labels, file, fontPath);
+        }
     }
 });
 

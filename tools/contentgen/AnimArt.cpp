@@ -1,5 +1,7 @@
 #include "AnimArt.h"
 
+#include "Captions.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -124,8 +126,9 @@ double descent(cairo_t* cr, const Type& type) {
     return font.descent;
 }
 
-void outlinedText(cairo_t* cr, const Type& type, const std::string& text, double x, double baseline,
+void outlinedText(cairo_t* cr, const Type& type, const std::string& caption, double x, double baseline,
                   Theme::Rgb top, Theme::Rgb bottom, double outline) {
+    const std::string text = Captions::translate(caption);
     selectType(cr, type);
     cairo_new_path(cr);
     cairo_move_to(cr, x, baseline);

@@ -1,5 +1,7 @@
 #include "ArtKit.h"
 
+#include "Captions.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -84,7 +86,8 @@ void Canvas::bleedColour() {
     cairo_surface_mark_dirty(surface);
 }
 
-void drawText(cairo_t* cr, const std::string& text, double x, double y, double w, double h, const TextStyle& style) {
+void drawText(cairo_t* cr, const std::string& caption, double x, double y, double w, double h, const TextStyle& style) {
+    const std::string text = Captions::translate(caption);
     cairo_save(cr);
     cairo_select_font_face(cr, style.serif ? Theme::FACE_SERIF : Theme::FACE, CAIRO_FONT_SLANT_NORMAL,
                            style.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
@@ -96,6 +99,7 @@ void drawText(cairo_t* cr, const std::string& text, double x, double y, double w
         if (extents.x_advance <= w || size <= 6) break;
         size -= 0.5;
     }
+    Captions::fitted(text, style.size, size, extents.x_advance, w);
     // Centre on the height of a capital so that descenders do not push the text up.
     cairo_text_extents_t capital;
     cairo_text_extents(cr, "H", &capital);
@@ -244,7 +248,13 @@ void drawMagnifier(cairo_t* cr, double cx, double cy, double r, Theme::Rgb rim, 
     cairo_restore(cr);
 }
 
+static void writeOnePicture(Pack& pack, const std::string& path, const Picture& picture);
+
 void writePicture(Pack& pack, const std::string& path, const Picture& picture) {
+    Captions::inEveryLanguage(pack, path, [&](const std::string& to) { writeOnePicture(pack, to, picture); });
+}
+
+static void writeOnePicture(Pack& pack, const std::string& path, const Picture& picture) {
     Canvas canvas(picture.width, picture.height);
     picture.paint(canvas.cr(), picture.width, picture.height);
     if (cairo_status(canvas.cr()) != CAIRO_STATUS_SUCCESS)

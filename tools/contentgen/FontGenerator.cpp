@@ -45,6 +45,10 @@ const FontStyle STYLES[] = {
     {"content/fonts/NameInput.fnt", "DejaVuSans.ttf", 18, 1.0, 22, 18, 1.0, 1, 1, 0.5, false},
     {"content/fonts/DialogWindow.fnt", "DejaVuSans.ttf", 14, 1.0, 17, 14, 1.0, 1, 1, 0.45, false},
     {"content/fonts/Message.fnt", "DejaVuSans-Bold.ttf", 19, 1.0, 24, 19, 1.6, 1, 2, 0.6, false},
+    // Large text: 1.4 times as tall; the item names narrower, so that the longest
+    // name of every language still fits the list's row.
+    {"content/fonts/ItemsFontLarge.fnt", "DejaVuSans-Bold.ttf", 21, 0.58, 26, 20, 1.5, 1, 1, 0.55, false},
+    {"content/fonts/DialogWindowLarge.fnt", "DejaVuSans.ttf", 20, 1.0, 24, 20, 1.2, 1, 1, 0.45, false},
     {"content/Minigames/Calculator.fnt", "DejaVuSans-Bold.ttf", 20, 1.0, 28, 23, 0.0, 0, 0, 0.0, true, 2},
     {"content/Minigames/07/SumGrid.fnt", "DejaVuSans-Bold.ttf", 36, 1.0, 44, 37, 2.0, 1, 2, 0.6, false},
     {"content/Minigames/07/CalculatorDisplay.fnt", "DejaVuSansMono-Bold.ttf", 26, 1.0, 30, 24, 0.0, 0, 0, 0.0, true},

@@ -4,6 +4,7 @@
 #include "AnimArt.h"
 #include "AnimationXml.h"
 #include "ArtKit.h"
+#include "Captions.h"
 #include "Pack.h"
 #include "Theme.h"
 
@@ -455,17 +456,21 @@ void title(Pack& pack) {
     const AnimArt::Type small{FACE, true, 15};
     const int w = 400, h = 130;
     double titleLeft = 0;
-    {
+    titleLeft = 84;
+    // The motto is painted in every language; the game picks the player's.
+    Captions::inEveryLanguage(pack, folder + "Title.jpg", [&](const std::string& path) {
         ArtKit::Canvas canvas(w, h);
         cairo_t* cr = canvas.cr();
         AnimArt::magnifier(cr, 46, 50, 22, 50);
-        titleLeft = 84;
         const double baseline = 66;
         AnimArt::outlinedText(cr, type, "Seekwise", titleLeft, baseline, BRASS_LIGHT, BRASS, 3);
-        AnimArt::outlinedText(cr, small, "SEEK  \xC2\xB7  FIND  \xC2\xB7  THINK", titleLeft + 4, baseline + 28,
-                              TEXT_LIGHT, PARCHMENT_DARK, 2);
-        AnimArt::write(pack, canvas, folder, "Title.jpg");
-    }
+        const std::string motto = "SEEK  \xC2\xB7  FIND  \xC2\xB7  THINK";
+        const std::string shown = Captions::translate(motto);
+        Captions::fitted(shown, small.size, small.size, AnimArt::textWidth(cr, small, shown), w - titleLeft - 8);
+        AnimArt::outlinedText(cr, small, motto, titleLeft + 4, baseline + 28, TEXT_LIGHT, PARCHMENT_DARK, 2);
+        const std::size_t slash = path.rfind('/');
+        AnimArt::write(pack, canvas, path.substr(0, slash + 1), path.substr(slash + 1));
+    });
     AnimArt::writeGlow(pack, folder, "Halo.jpg", 256, 128, BRASS_LIGHT, 0.35);
     {
         ArtKit::Canvas spark(48, 48);

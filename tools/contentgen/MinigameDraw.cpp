@@ -1,5 +1,7 @@
 #include "MinigameDraw.h"
 
+#include "Captions.h"
+
 #include <algorithm>
 #include <cmath>
 #include <random>
@@ -8,7 +10,13 @@ namespace MinigameDraw {
 
 using namespace Theme;
 
+static void writeOne(Pack& pack, const std::string& path, const Picture& picture);
+
 void write(Pack& pack, const std::string& path, const Picture& picture) {
+    Captions::inEveryLanguage(pack, path, [&](const std::string& to) { writeOne(pack, to, picture); });
+}
+
+static void writeOne(Pack& pack, const std::string& path, const Picture& picture) {
     Canvas canvas(picture.width, picture.height);
     if (!picture.alpha) {
         setColor(canvas.cr(), NIGHT);

@@ -1,5 +1,7 @@
 #include "Theme.h"
 
+#include "Captions.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -66,8 +68,10 @@ void drawPanel(cairo_t* cr, double x, double y, double w, double h) {
     cairo_stroke(cr);
 }
 
-void drawCenteredText(cairo_t* cr, const std::string& text, double x, double y, double w, double h, double size,
+void drawCenteredText(cairo_t* cr, const std::string& caption, double x, double y, double w, double h, double size,
                       Rgb color, bool bold) {
+    const std::string text = Captions::translate(caption);
+    const double designSize = size;
     cairo_select_font_face(cr, FACE, CAIRO_FONT_SLANT_NORMAL, bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
     cairo_text_extents_t extents;
     for (;;) {
@@ -76,6 +80,7 @@ void drawCenteredText(cairo_t* cr, const std::string& text, double x, double y, 
         if (extents.width <= w || size <= 6) break;
         size -= 0.5;
     }
+    Captions::fitted(text, designSize, size, extents.width, w);
     cairo_font_extents_t font;
     cairo_font_extents(cr, &font);
     const double tx = x + (w - extents.width) / 2 - extents.x_bearing;
@@ -234,7 +239,8 @@ void drawDarkPanel(cairo_t* cr, double x, double y, double w, double h, double r
     cairo_restore(cr);
 }
 
-void drawRibbon(cairo_t* cr, double x, double y, double w, double h, const std::string& text) {
+void drawRibbon(cairo_t* cr, double x, double y, double w, double h, const std::string& caption) {
+    const std::string text = Captions::translate(caption);
     cairo_save(cr);
     const double tail = std::min(w * 0.1, h * 0.7);
     const double fold = h * 0.22;
@@ -275,7 +281,8 @@ void drawRibbon(cairo_t* cr, double x, double y, double w, double h, const std::
     cairo_set_dash(cr, nullptr, 0, 0);
     // Ink lettering with a light emboss below.
     cairo_select_font_face(cr, FACE_SERIF, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-    double size = (bandBottom - bandTop) * 0.62;
+    const double designSize = (bandBottom - bandTop) * 0.62;
+    double size = designSize;
     cairo_text_extents_t extents;
     for (;;) {
         cairo_set_font_size(cr, size);
@@ -283,6 +290,7 @@ void drawRibbon(cairo_t* cr, double x, double y, double w, double h, const std::
         if (extents.width <= w - 2 * tail - 16 || size <= 7) break;
         size -= 0.5;
     }
+    Captions::fitted(text, designSize, size, extents.width, w - 2 * tail - 16);
     const double tx = x + (w - extents.width) / 2 - extents.x_bearing;
     const double ty = (bandTop + bandBottom) / 2 - extents.height / 2 - extents.y_bearing;
     setColor(cr, {1.0, 0.95, 0.78}, 0.55);
