@@ -7,7 +7,7 @@ class SaveGame;
 // The player's accessibility choices. All off is the game as it always was;
 // a save file without their record reads as all off.
 struct AccessChoices {
-    // Stored, not offered yet: larger fonts and a pointer on the arrow keys are still to come.
+    // Stored, not offered yet: larger fonts are still to come.
     bool largeText = false;
     bool reducedMotion = false;
     bool keyboardPointer = false;

@@ -116,16 +116,16 @@ TEST_F(OptionsMenuGl, TheAccessibilityBoxesShowTheChoicesAndApplyThemOnOk) {
     }
     // Choices the game does not act on yet are not offered.
     EXPECT_EQ(options->checkBox(AccessOptionRows::LARGE_TEXT_ID), nullptr);
-    EXPECT_EQ(options->checkBox(AccessOptionRows::KEYBOARD_POINTER_ID), nullptr);
     clickOn(options->checkBox(AccessOptionRows::REDUCED_MOTION_ID));
     clickOn(options->checkBox(AccessOptionRows::MORE_TIME_ID));
+    clickOn(options->checkBox(AccessOptionRows::KEYBOARD_POINTER_ID));
     EXPECT_TRUE(options->checkBox(AccessOptionRows::MORE_TIME_ID)->isChecked());
     EXPECT_FALSE(options->checkBox(AccessOptionRows::REDUCED_MOTION_ID)->isChecked());
     EXPECT_EQ(AccessChoices::readFrom(app.saveStore()), before) << "stored only on OK";
     EXPECT_TRUE(charSetting(Settings::HINTS).getValue()) << "the hints box is another box";
     clickOn(options->button(OptionsMenu::OK_ID));
     ASSERT_TRUE(optionsGone());
-    const AccessChoices after{false, false, false, true};
+    const AccessChoices after{false, false, true, true};
     EXPECT_EQ(AccessChoices::readFrom(app.saveStore()), after);
 }
 
