@@ -59,7 +59,8 @@ bool MiniGameBase::busy() const { return leaving_ || transitionState() == STATE_
 void MiniGameBase::onKeyEvent(KeyEvent* event) {
     if (!event) return;
     if (frameDialogOpen() || widgetManager()->modalOpen()) {
-        ScreenBase::onKeyEvent(event);
+        // Escape asks to skip, and only asks: pressed again it answers nothing.
+        if (event->key != KEY_ESCAPE) ScreenBase::onKeyEvent(event);
         return;
     }
     if (event->key == KEY_ESCAPE) {

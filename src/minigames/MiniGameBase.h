@@ -85,8 +85,8 @@ public:
     MiniGameBase(std::string name, int type, const MinigameSetup& setup);
     ~MiniGameBase() override;
 
-    // A dialog up takes the keys (its buttons by Tab and Return, Escape its
-    // way out); else Escape asks to skip and the game's keys go to onGameKey.
+    // A dialog up takes the keys (its buttons by Tab and Return; Escape does
+    // nothing there); else Escape asks to skip and the game's keys go to onGameKey.
     void onKeyEvent(KeyEvent* event) override;
     void registerResources() override;
     void createContent() override;
