@@ -7,7 +7,7 @@ class SaveGame;
 // The player's accessibility choices. All off is the game as it always was;
 // a save file without their record reads as all off.
 struct AccessChoices {
-    // Stored, not offered yet: a pointer on the arrow keys is still to come.
+    // Each has its box in the options menu.
     bool largeText = false;
     bool reducedMotion = false;
     bool keyboardPointer = false;

@@ -6,6 +6,8 @@
 #include "media/LabelManager.h"
 #include "media/ResourceManager.h"
 #include "media/SoundSystem.h"
+#include "platform/Layout.h"
+#include "platform/Log.h"
 #include "platform/TickSource.h"
 
 #include <algorithm>
@@ -129,8 +131,28 @@ void GameApp::exitWithError() {
 // The stack stands still while states run: changes they ask for wait for the lock's end.
 void GameApp::dispatchKey(KeyEvent* event) {
     StackLock lock(*this);
+    if (event && movePointerByKey(*event)) return;
     for (auto it = states_.rbegin(); it != states_.rend(); ++it)
         if ((*it)->isActive()) (*it)->onKeyEvent(event);
+}
+
+bool GameApp::movePointerByKey(const KeyEvent& event) {
+    auto top = std::find_if(states_.rbegin(), states_.rend(), [](const auto& state) { return state->isActive(); });
+    const bool wanted = top != states_.rend() && (*top)->takesKeyboardPointer();
+    if (!wanted && !(keyboardPointer_.holding() && event.type == KeyEvent::KEY_RELEASED)) return false;
+    const Point at = getMousePosition();
+    std::vector<MouseEvent> made;
+    const int width = screenWidth_ > 0 ? screenWidth_ : Layout::WIDTH;
+    const int height = screenHeight_ > 0 ? screenHeight_ : Layout::HEIGHT;
+    if (!keyboardPointer_.translate(event, at.x, at.y, width, height, made)) return false;
+    for (MouseEvent& mouse : made) {
+        if (mouse.type == MouseEvent::MOUSE_MOVE) {
+            setMousePosition({mouse.x, mouse.y});
+            Log::diag() << "event: pointer x=" << mouse.x << " y=" << mouse.y;
+        }
+        dispatchMouse(&mouse);
+    }
+    return true;
 }
 
 void GameApp::dispatchMouse(MouseEvent* event) {

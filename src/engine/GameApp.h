@@ -2,6 +2,7 @@
 
 #include "engine/AppClock.h"
 #include "engine/GameIdentity.h"
+#include "engine/KeyboardPointer.h"
 
 #include <memory>
 #include <vector>
@@ -135,7 +136,11 @@ private:
     void push(std::unique_ptr<GameState> state);
     void pop();
 
+    // The pointer moves and clicks a key made; false for a key the states get.
+    bool movePointerByKey(const KeyEvent& event);
+
     std::vector<StackRequest> stackRequests_;
+    KeyboardPointer keyboardPointer_;
     // The topmost state that covered the layout in the last frame; compared, never followed.
     const GameState* coveringState_ = nullptr;
     int stackLocks_ = 0;

@@ -22,6 +22,9 @@ public:
     virtual void restoreVideoResources() = 0;
 
     bool isActive() const { return active; }
+    // While the topmost active state says yes, the application turns the
+    // arrows and Space into pointer moves and clicks (KeyboardPointer).
+    virtual bool takesKeyboardPointer() const { return false; }
 
 protected:
     bool active = true;

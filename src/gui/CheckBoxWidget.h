@@ -15,6 +15,7 @@ public:
 
     void draw(Graphics* g, ScreenBase* screen) override;
     void onMouseDown(MouseEvent* event) override;
+    bool acceptsFocus() const override { return true; }
 
     // No notification.
     void setChecked(bool checked) { checked_ = checked; }

@@ -134,6 +134,12 @@ std::vector<SimpleImageButton*> MessageDialogSimple::buttons() const {
     return {okButton_.get()};
 }
 
+Widget* MessageDialogSimple::escapeWidget() const {
+    const std::vector<SimpleImageButton*> shown = buttons();
+    if (!contentVisible_ || shown.empty()) return nullptr;
+    return shown.back();
+}
+
 void MessageDialogSimple::onOpened() {
     if (opened_ || !getManager()) return;
     opened_ = true;

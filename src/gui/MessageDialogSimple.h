@@ -40,6 +40,9 @@ public:
 
     void onAnimationFinished(int animationId) override;
     void onButtonEvent(int buttonId, int event) override;
+    bool holdsFocus() const override { return true; }
+    // OK; a question's No.
+    Widget* escapeWidget() const override;
 
     bool isContentVisible() const { return contentVisible_; }
     int result() const { return result_; }

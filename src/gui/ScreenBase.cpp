@@ -104,6 +104,9 @@ void ScreenBase::draw(Graphics* g) {
     drawForeground(g);
     g->popMatrix();
 
+    // Under another screen the ring waits for this one to come back on top.
+    if (isActive()) widgetManager_->drawFocus(g);
+
     g->pushMatrix();
     if (transitionState_ == STATE_ENTERING && inTransition_) inTransition_->drawAfter(g);
     else if (transitionState_ == STATE_LEAVING && outTransition_) outTransition_->drawAfter(g);

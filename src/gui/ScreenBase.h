@@ -45,6 +45,9 @@ public:
     void update(int ms) override;
     void releaseVideoResources() override;
     void restoreVideoResources() override;
+    bool takesKeyboardPointer() const override { return keyboardPointer_; }
+    // On: the arrows move the pointer and Space clicks while this screen is on top.
+    void setKeyboardPointer(bool on) { keyboardPointer_ = on; }
 
     virtual void registerResources() = 0;
     virtual void createContent() = 0;
@@ -110,4 +113,5 @@ private:
     int pendingAction_ = 0;
     int transitionState_ = STATE_IDLE;
     GameApp* app_ = nullptr;
+    bool keyboardPointer_ = false;
 };

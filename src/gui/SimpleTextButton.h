@@ -22,6 +22,7 @@ public:
     void onMouseUp(MouseEvent* event) override;
     void onMouseLeave() override;
     void onMouseEnter() override;
+    bool acceptsFocus() const override { return true; }
 
     int buttonId() const { return buttonId_; }
     const std::string& text() const { return text_; }

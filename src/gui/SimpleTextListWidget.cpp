@@ -4,6 +4,7 @@
 #include "gui/SimpleTextListListener.h"
 #include "media/Font.h"
 #include "media/Graphics.h"
+#include "platform/KeyMap.h"
 
 #include <algorithm>
 
@@ -50,6 +51,13 @@ void SimpleTextListWidget::remove(int index) {
     items_.erase(items_.begin() + index);
     keepFirstVisibleInRange();
     notify();
+}
+
+bool SimpleTextListWidget::onFocusKey(int key) {
+    const int step = key == KeyMap::KEY_DOWN ? 1 : key == KeyMap::KEY_UP ? -1 : 0;
+    if (step == 0 || !inRange(selected_ + step)) return false;
+    select(selected_ + step);
+    return true;
 }
 
 void SimpleTextListWidget::select(int index) {

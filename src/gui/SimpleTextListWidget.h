@@ -20,6 +20,9 @@ public:
 
     void draw(Graphics* g, ScreenBase* screen) override;
     void onMouseDown(MouseEvent* event) override;
+    bool acceptsFocus() const override { return true; }
+    // Up and down choose the row above or below; past either end the focus moves on.
+    bool onFocusKey(int key) override;
 
     // Returns the new count.
     int add(const std::string& text);

@@ -3,6 +3,7 @@
 #include "engine/InputEvents.h"
 #include "gui/SliderListener.h"
 #include "media/Texture.h"
+#include "platform/KeyMap.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,6 +15,15 @@ SliderWidget::SliderWidget(SliderListener* listener, int sliderId, Texture* trac
 }
 
 void SliderWidget::setValue(float value) { value_ = std::isnan(value) ? 0.0f : std::clamp(value, 0.0f, 1.0f); }
+
+bool SliderWidget::onFocusKey(int key) {
+    const int less = vertical_ ? KeyMap::KEY_UP : KeyMap::KEY_LEFT;
+    const int more = vertical_ ? KeyMap::KEY_DOWN : KeyMap::KEY_RIGHT;
+    if (key != less && key != more) return false;
+    setValue(value_ + (key == more ? 0.1f : -0.1f));
+    if (listener_) listener_->onSliderChanged(sliderId_, value_);
+    return true;
+}
 
 void SliderWidget::moveTo(const MouseEvent& event) {
     const int p = vertical_ ? event.y - getRect().y : event.x - getRect().x;

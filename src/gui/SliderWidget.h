@@ -36,6 +36,9 @@ public:
     void setValue(float value);
     float getValue() const { return value_; }
     int sliderId() const { return sliderId_; }
+    bool acceptsFocus() const override { return true; }
+    // Left and right (up and down when vertical) move the knob a tenth.
+    bool onFocusKey(int key) override;
     bool isVertical() const { return vertical_; }
     bool isDragging() const { return dragging_; }
     // A range that maps nothing (its end below 1 or not past its start) reads 0.

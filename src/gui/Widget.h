@@ -41,6 +41,17 @@ public:
     virtual void onBoundsChanged(const WidgetRect* /*before*/, const WidgetRect* /*after*/) {}
     virtual bool hitTest(int x, int y);
 
+    // The keyboard: a widget Tab and the arrows can reach; Return clicks it.
+    virtual bool acceptsFocus() const { return false; }
+    // A focused widget may keep an arrow for itself (a slider, a list) and answers true.
+    virtual bool onFocusKey(int /*key*/) { return false; }
+    // A modal widget hides the widgets under it from the keyboard too.
+    virtual bool holdsFocus() const { return false; }
+    // What Escape clicks while this modal widget is the nearest; null for nothing.
+    virtual Widget* escapeWidget() const { return nullptr; }
+    // What the focus ring goes round, in layout pixels.
+    virtual WidgetRect focusArea() const { return rect_; }
+
     const WidgetRect& getRect() const { return rect_; }
     bool isEnabled() const { return enabled_; }
     bool isVisible() const { return visible_; }

@@ -4,6 +4,8 @@
 #include "gui/ScreenBase.h"
 #include "gui/Widget.h"
 #include "media/Graphics.h"
+#include "platform/KeyMap.h"
+#include "platform/Layout.h"
 #include "platform/Log.h"
 
 #include <algorithm>
@@ -41,6 +43,8 @@ void WidgetManager::remove(Widget* widget) {
     // A removed widget must never be called again through these.
     if (hovered_ == widget) hovered_ = nullptr;
     if (draggedOut_ == widget) draggedOut_ = nullptr;
+    if (focused_ == widget) focused_ = nullptr;
+    if (back_ == widget) back_ = nullptr;
     Log::diag() << "widgets manager removes widget= " << static_cast<const void*>(widget)
                 << ", new size = " << widgets_.size();
 }
@@ -142,6 +146,7 @@ void WidgetManager::draw(Graphics* g, ScreenBase* screen) {
 
 void WidgetManager::onMouseEvent(MouseEvent* event) {
     if (!event || !inputEnabled_ || listChanged_) return;
+    if (event->type == MouseEvent::MOUSE_BUTTON_DOWN) ringShown_ = false;
     Widget* top = widgetAt(event->x, event->y);
     if (!top) {
         if (hovered_ && hovered_->isEnabled()) hovered_->onMouseLeave();
@@ -196,4 +201,135 @@ void WidgetManager::sortByDepth() {
 
 bool WidgetManager::contains(const Widget* widget) const {
     return widget && std::find(widgets_.begin(), widgets_.end(), widget) != widgets_.end();
+}
+
+std::vector<std::size_t> WidgetManager::readingOrder(const std::vector<WidgetRect>& rects) {
+    std::vector<std::size_t> order(rects.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    auto middle = [&rects](std::size_t i) { return rects[i].y * 2 + rects[i].height; };
+    auto leftOf = [&rects](std::size_t a, std::size_t b) { return rects[a].x < rects[b].x; };
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return middle(a) < middle(b); });
+    for (auto rowStart = order.begin(); rowStart != order.end();) {
+        const WidgetRect& first = rects[*rowStart];
+        auto rowEnd = std::find_if(rowStart, order.end(), [&](std::size_t i) {
+            return middle(i) >= (first.y + std::max(first.height, 1)) * 2;
+        });
+        std::stable_sort(rowStart, rowEnd, leftOf);
+        rowStart = rowEnd;
+    }
+    return order;
+}
+
+std::vector<Widget*> WidgetManager::focusOrder() const {
+    std::vector<Widget*> reachable;
+    for (Widget* widget : widgets_) {
+        if (widget->holdsFocus() && widget->isVisible()) break;
+        if (widget->acceptsFocus() && widget->isEnabled() && widget->isVisible()) reachable.push_back(widget);
+    }
+    std::vector<WidgetRect> rects;
+    for (const Widget* widget : reachable) rects.push_back(widget->focusArea());
+    std::vector<Widget*> ordered;
+    for (std::size_t i : readingOrder(rects)) ordered.push_back(reachable[i]);
+    return ordered;
+}
+
+bool WidgetManager::modalOpen() const {
+    return std::any_of(widgets_.begin(), widgets_.end(),
+                       [](const Widget* widget) { return widget->holdsFocus() && widget->isVisible(); });
+}
+
+void WidgetManager::setFocus(Widget* widget) {
+    focused_ = contains(widget) ? widget : nullptr;
+    ringShown_ = focused_ != nullptr;
+    if (!focused_) return;
+    const WidgetRect at = focused_->focusArea();
+    Log::diag() << "event: focus x=" << at.x << " y=" << at.y << " width=" << at.width << " height=" << at.height;
+}
+
+void WidgetManager::moveFocus(int step) {
+    const std::vector<Widget*> order = focusOrder();
+    if (order.empty()) return;
+    const auto at = std::find(order.begin(), order.end(), focused_);
+    const int count = static_cast<int>(order.size());
+    int next = 0;
+    if (!ringShown_ || at == order.end()) next = step > 0 ? 0 : count - 1;
+    else next = ((static_cast<int>(at - order.begin()) + step) % count + count) % count;
+    setFocus(order[static_cast<std::size_t>(next)]);
+}
+
+void WidgetManager::click(Widget* widget) {
+    if (!contains(widget) || !widget->isEnabled()) return;
+    const WidgetRect at = widget->focusArea();
+    MouseEvent press;
+    press.type = MouseEvent::MOUSE_BUTTON_DOWN;
+    press.buttons = MouseEvent::BUTTON_LEFT;
+    press.x = at.x + at.width / 2;
+    press.y = at.y + at.height / 2;
+    widget->onMouseDown(&press);
+    // The press may have taken the widget off the screen.
+    if (!contains(widget)) return;
+    MouseEvent release = press;
+    release.type = MouseEvent::MOUSE_BUTTON_UP;
+    widget->onMouseUp(&release);
+}
+
+bool WidgetManager::pressBack() {
+    for (Widget* widget : widgets_) {
+        if (!widget->holdsFocus() || !widget->isVisible()) continue;
+        Widget* out = widget->escapeWidget();
+        if (!out) return false;
+        click(out);
+        return true;
+    }
+    if (!back_ || !contains(back_) || !back_->isEnabled() || !back_->isVisible()) return false;
+    click(back_);
+    return true;
+}
+
+void WidgetManager::onKeyEvent(KeyEvent* event) {
+    if (!event || !inputEnabled_ || listChanged_ || event->type != KeyEvent::KEY_PRESSED) return;
+    const int key = event->key;
+    // A modal widget's buttons are walked on every screen.
+    const bool walks = focusWalks_ || modalOpen();
+    const bool forward = key == KeyMap::KEY_TAB || key == KeyMap::KEY_DOWN || key == KeyMap::KEY_RIGHT;
+    const bool backward = key == KeyMap::KEY_UP || key == KeyMap::KEY_LEFT;
+    if (forward || backward) {
+        if (!walks) return;
+        Widget* current = focused();
+        if (key != KeyMap::KEY_TAB && current && contains(current) && current->onFocusKey(key)) return;
+        moveFocus(forward ? 1 : -1);
+    } else if (key == KeyMap::KEY_RETURN) {
+        Widget* current = focused();
+        const std::vector<Widget*> order = focusOrder();
+        // The first Return only shows where the keyboard stands.
+        if (current && std::find(order.begin(), order.end(), current) != order.end()) click(current);
+        else if (walks) moveFocus(1);
+    } else if (key == KeyMap::KEY_ESCAPE) {
+        pressBack();
+    }
+}
+
+void WidgetManager::drawFocus(Graphics* g) const {
+    if (!g || !ringShown_ || !focused_ || !contains(focused_) || !focused_->isVisible()) return;
+    const WidgetRect at = focused_->focusArea();
+    g->pushMatrix();
+    g->enableBlending(true);
+    // A dark edge round a light ring: it shows on pale and dark pictures alike.
+    auto frame = [g](int x, int y, int w, int h, int t, Color colour) {
+        g->fillRect(x, y, w, t, colour);
+        g->fillRect(x, y + h - t, w, t, colour);
+        g->fillRect(x, y + t, t, h - 2 * t, colour);
+        g->fillRect(x + w - t, y + t, t, h - 2 * t, colour);
+    };
+    // Kept inside the layout: the bar's buttons touch its edges.
+    auto ring = [&frame, &at](int out, int thickness, Color colour) {
+        const int left = std::max(at.x - out, 0), top = std::max(at.y - out, 0);
+        const int right = std::min(at.x + at.width + out, Layout::WIDTH);
+        const int bottom = std::min(at.y + at.height + out, Layout::HEIGHT);
+        frame(left, top, right - left, bottom - top, thickness, colour);
+    };
+    // Close round the widget: menu buttons stand a few pixels apart.
+    ring(3, 5, Color(20, 20, 40, 230));
+    ring(2, 3, Color(255, 214, 40, 255));
+    g->popMatrix();
 }

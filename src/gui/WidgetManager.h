@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/InputEvents.h"
+#include "media/WidgetRect.h"
 
+#include <cstddef>
 #include <vector>
 
 class Graphics;
@@ -36,8 +38,31 @@ public:
     // Farthest first; stops the pass as soon as a widget is removed.
     void update(int ms, ScreenBase* screen);
     void draw(Graphics* g, ScreenBase* screen);
-    void onKeyEvent(KeyEvent* /*event*/) override {}
+    // Tab and the arrows walk the focus, Return clicks the focused widget,
+    // Escape clicks the modal widget's way out or the screen's back widget.
+    void onKeyEvent(KeyEvent* event) override;
     void onMouseEvent(MouseEvent* event) override;
+
+    // The ring round the focused widget, once the keyboard has moved it; a
+    // mouse press takes it away again.
+    void drawFocus(Graphics* g) const;
+    // Widgets the keyboard reaches now, in reading order: those in front of
+    // the nearest modal widget, enabled, shown and taking the focus.
+    std::vector<Widget*> focusOrder() const;
+    // Rows top to bottom, each left to right; a rectangle joins a row when its
+    // middle lies within the height of the row's first. Indices into `rects`.
+    static std::vector<std::size_t> readingOrder(const std::vector<WidgetRect>& rects);
+    // A modal widget (a dialog) is up.
+    bool modalOpen() const;
+    // Shows the ring on `widget` (null hides it).
+    void setFocus(Widget* widget);
+    Widget* focused() const { return ringShown_ ? focused_ : nullptr; }
+    // Off: Tab and the arrows leave the focus alone (a screen with keys of its own).
+    void setFocusWalk(bool walks) { focusWalks_ = walks; }
+    // Clicked by Escape when no modal widget is open; null for none.
+    void setBackWidget(Widget* widget) { back_ = widget; }
+    // A click of the left button in the middle of the widget's focus area, as the mouse makes it.
+    void click(Widget* widget);
 
     void setInputEnabled(bool enabled) { inputEnabled_ = enabled; }
     bool isInputEnabled() const { return inputEnabled_; }
@@ -55,6 +80,8 @@ private:
     bool mousePosition(int& x, int& y) const;
     void sortByDepth();
     bool contains(const Widget* widget) const;
+    void moveFocus(int step);
+    bool pressBack();
 
     std::vector<Widget*> widgets_;
     Widget* hovered_ = nullptr;
@@ -62,4 +89,8 @@ private:
     bool listChanged_ = false;
     ScreenBase* owner_;
     bool inputEnabled_ = true;
+    Widget* focused_ = nullptr;
+    Widget* back_ = nullptr;
+    bool ringShown_ = false;
+    bool focusWalks_ = true;
 };

@@ -28,7 +28,7 @@ void AccessOptionRows::addPanel(OverlayMenu& menu, const WidgetRect& at) {
 
 void AccessOptionRows::addRows(OverlayMenu& menu, const WidgetRect& at, int firstRow) {
     Texture* const labels[ROWS] = {Res::OPTGUI_LABEL_LARGE_TEXT, Res::OPTGUI_LABEL_REDUCED_MOTION,
-                                   Res::OPTGUI_LABEL_MORE_TIME};
+                                   Res::OPTGUI_LABEL_MORE_TIME, Res::OPTGUI_LABEL_KEYBOARD_POINTER};
     for (int row = 0; row < ROWS; ++row) {
         const int id = SHOWN[row];
         const int y = rowY(at, firstRow + row);

@@ -15,10 +15,10 @@ class OverlayMenu;
 class AccessOptionRows : public CheckBoxListener {
 public:
     // Box ids, clear of the menu's own boxes. Only the choices the game acts
-    // on are offered: the keyboard pointer has no row yet.
+    // on are offered.
     enum BoxId : int { LARGE_TEXT_ID = 10, REDUCED_MOTION_ID, KEYBOARD_POINTER_ID, MORE_TIME_ID };
-    static constexpr int SHOWN[] = {LARGE_TEXT_ID, REDUCED_MOTION_ID, MORE_TIME_ID};
-    static constexpr int ROWS = 3;
+    static constexpr int SHOWN[] = {LARGE_TEXT_ID, REDUCED_MOTION_ID, MORE_TIME_ID, KEYBOARD_POINTER_ID};
+    static constexpr int ROWS = 4;
     // Where the block hangs from the menu's panel, and its rows.
     static constexpr int PANEL_DY = 392;
     static constexpr int FIRST_ROW_DY = 426;

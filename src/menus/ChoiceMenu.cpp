@@ -6,6 +6,7 @@
 #include "gui/ImageWidget.h"
 #include "gui/SimpleImageButton.h"
 #include "gui/TextLabel.h"
+#include "gui/WidgetManager.h"
 #include "media/AngelFont.h"
 #include "media/LabelManager.h"
 #include "media/Graphics.h"
@@ -72,6 +73,7 @@ SimpleImageButton* ChoiceMenu::addButton(int id, int dx, int dy, int width, int 
     else made->setSounds(Res::SFX_SUB_MENU_CLICK, Res::SFX_SUB_MENU_HOVER);
     SimpleImageButton* added = menu_->addControl(std::move(made));
     buttons_[id] = added;
+    if (id == CANCEL_ID) widgetManager()->setBackWidget(added);
     return added;
 }
 

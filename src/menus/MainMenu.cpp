@@ -10,6 +10,7 @@
 #include "gui/SimpleImageButton.h"
 #include "gui/StandardDialogs.h"
 #include "gui/TextLabel.h"
+#include "gui/WidgetManager.h"
 #include "media/AngelFont.h"
 #include "media/Graphics.h"
 #include "media/LabelManager.h"
@@ -148,6 +149,8 @@ void MainMenu::createContent() {
         button->setSounds(Res::SFX_MAIN_BTN_CLICK, Res::SFX_MAIN_BTN_HOVER);
         buttons_[static_cast<std::size_t>(id)] = add(std::move(button));
     }
+    // Escape on the main menu asks, as Exit does, whether to quit.
+    widgetManager()->setBackWidget(buttons_[BUTTON_EXIT]);
 
     auto welcome = std::make_unique<TextLabel>(Res::FONT_ITEM_NORMAL_LIST, "", 0, Color::white(), Color(0, 0, 0, 0));
     welcome->setRect(WidgetRect{840, 21, 0, 164, 46});

@@ -14,6 +14,7 @@
 #include "gui/SimpleImageButton.h"
 #include "gui/SimpleTextButton.h"
 #include "gui/TextLabel.h"
+#include "gui/WidgetManager.h"
 #include "media/AngelFont.h"
 #include "media/Graphics.h"
 #include "media/LabelManager.h"
@@ -107,6 +108,7 @@ void OptionsMenu::buildControls() {
     menu_->addControl(std::make_unique<ImageWidget>(hintsLabel, at.x + 230 - widthOf(hintsLabel), at.y + 258));
     credits_ = menu_->addControl(button(CREDITS_ID, 105, 306, Res::OPTGUI_CREDITS_NORMAL, Res::OPTGUI_CREDITS_OVER));
     ok_ = menu_->addControl(button(OK_ID, 87, 353, Res::OPTGUI_BTN_OK_NORMAL, Res::OPTGUI_BTN_OK_OVER));
+    widgetManager()->setBackWidget(ok_);
     // The window as it is: a launch option may hold it against the stored choice.
     shownMode_ = fullScreenPicked_ = windowFullScreen();
     fullScreen_ = menu_->addControl(box(FULL_SCREEN_ID, 201, fullScreenPicked_));

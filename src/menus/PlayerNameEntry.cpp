@@ -6,6 +6,7 @@
 #include "gui/ImageWidget.h"
 #include "gui/SimpleImageButton.h"
 #include "gui/TextInputWidget.h"
+#include "gui/WidgetManager.h"
 #include "media/AngelFont.h"
 #include "media/Font.h"
 #include "media/LabelManager.h"
@@ -50,11 +51,19 @@ void PlayerNameEntry::createContent() {
                              Res::DIALOG_BTN_CANCEL_OVER, Res::SFX_SUB_MENU_CLICK, Res::SFX_SUB_MENU_HOVER);
     cancel->setEnabled(cancelAllowed_);
     cancelButton_ = add(std::move(cancel));
+    widgetManager()->setBackWidget(cancelButton_);
 }
 
 void PlayerNameEntry::onKeyEvent(KeyEvent* event) {
     // Once answered, a held or repeated Return must not answer again.
     if (transitionState() == STATE_LEAVING) return;
+    // Tab walks to the buttons, Return clicks the one it stands on, Escape cancels.
+    const bool onButton = widgetManager()->focused() != nullptr;
+    if (event->key == KeyMap::KEY_TAB || event->key == KeyMap::KEY_ESCAPE ||
+        (onButton && event->key == KeyMap::KEY_RETURN)) {
+        ScreenBase::onKeyEvent(event);
+        return;
+    }
     if (event->character == KeyMap::KEY_RETURN && okButton_ && okButton_->isEnabled()) {
         onButtonEvent(OK_ID, BTN_EVENT_UP);
         return;

@@ -6,6 +6,7 @@
 #include "gui/MessageQuestionDialogSimple.h"
 #include "gui/SimpleImageButton.h"
 #include "gui/SimpleTextListWidget.h"
+#include "gui/WidgetManager.h"
 #include "media/AngelFont.h"
 #include "media/Graphics.h"
 #include "media/LabelManager.h"
@@ -76,6 +77,7 @@ void PlayerProfilesMenu::buildControls() {
     delete_ = large(DELETE_ID, at.x + c, at.y + lh + 168, Res::PROFILEGUI_BTN_DELETE_NORMAL,
                     Res::PROFILEGUI_BTN_DELETE_OVER);
     exit_ = large(EXIT_ID, at.x + 87, at.y + 352, Res::PROFILEGUI_BTN_EXIT_NORMAL, Res::PROFILEGUI_BTN_EXIT_OVER);
+    widgetManager()->setBackWidget(exit_);
     rename_->setEnabled(false);
     delete_->setEnabled(false);
     auto names = std::make_unique<SimpleTextListWidget>(this, LIST_ID, Res::FONT_PLAYER_PROFILE_LIST, 200, 140);

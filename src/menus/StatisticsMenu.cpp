@@ -4,6 +4,7 @@
 #include "gui/StandardDialogs.h"
 #include "gui/MessageDialogSimple.h"
 #include "gui/SimpleImageButton.h"
+#include "gui/WidgetManager.h"
 #include "media/AngelFont.h"
 #include "media/Graphics.h"
 #include "media/LabelManager.h"
@@ -123,6 +124,7 @@ void StatisticsMenu::buildControls() {
                                                       Res::STATS_BTN_CONTINUE_OVER, nullptr, CONTINUE_ID, 0);
     button->setSounds(Res::SFX_SUB_MENU_CLICK, Res::SFX_SUB_MENU_HOVER);
     continue_ = menu_->addControl(std::move(button));
+    widgetManager()->setBackWidget(continue_);
 
     const LabelManager* labels = app() ? app()->labelManager() : nullptr;
     if (!labels) return;

@@ -75,6 +75,8 @@ MgDoubleFocus::Deal MgDoubleFocus::deal(const RandomSource& random) {
 
 void MgDoubleFocus::createContent() {
     MiniGameBase::createContent();
+    // The flash is answered with the pointer: the arrows move it, Space clicks.
+    setKeyboardPointer(true);
     Deal dealt = deal(standardRandom());
     sceneName_ = std::move(dealt.sceneName);
     targets_ = std::move(dealt.targets);
@@ -224,11 +226,12 @@ void MgDoubleFocus::onMouseUp(MouseEvent* event) {
     moveCrosshair(OFF_SCREEN_X, OFF_SCREEN_Y);
 }
 
-void MgDoubleFocus::onKeyEvent(KeyEvent* event) {
-    MiniGameBase::onKeyEvent(event);
-    if (event->type != KeyEvent::KEY_PRESSED) return;
-    const int typed = event->character ? event->character : event->key;
-    if (typed >= '0' && typed <= '9') onButtonEvent(typed - '0', BTN_EVENT_UP);
+bool MgDoubleFocus::onGameKey(const KeyEvent& event) {
+    if (event.type != KeyEvent::KEY_PRESSED) return false;
+    const int typed = event.character ? event.character : event.key;
+    if (typed < '0' || typed > '9') return false;
+    onButtonEvent(typed - '0', BTN_EVENT_UP);
+    return true;
 }
 
 void MgDoubleFocus::onButtonEvent(int buttonId, int event) {

@@ -51,7 +51,7 @@ public:
     void onMouseUp(MouseEvent* event) override;
     void onButtonEvent(int buttonId, int event) override;
     // The digit keys type on the keypad, as its buttons do.
-    void onKeyEvent(KeyEvent* event) override;
+    bool onGameKey(const KeyEvent& event) override;
     void onDialogClosed(int dialogId, int result) override;
     void onActionFinished(int id) override;
     void showTutorial() override;

@@ -34,6 +34,8 @@ void MgMemoryMatrix::registerResources() {
 
 void MgMemoryMatrix::createContent() {
     MiniGameBase::createContent();
+    // The tiles are answered with the pointer: the arrows move it, Space clicks.
+    setKeyboardPointer(true);
     Texture* tile = Res::MG_MEMORYMATRIX_TILE_OVER;
     board_.build(tile ? tile->imageWidth() : 64, tile ? tile->imageHeight() : 64);
     board_.prepare();

@@ -131,6 +131,13 @@ void MgNoteSequence::onMouseUp(MouseEvent* event) {
     if (round_.release()) nextTurn();
 }
 
+bool MgNoteSequence::onGameKey(const KeyEvent& event) {
+    const int key = event.key - '1';
+    if (key < 0 || key >= NoteSequenceRound::KEYS) return false;
+    pressByKey(event, keys_[static_cast<std::size_t>(key)]);
+    return true;
+}
+
 void MgNoteSequence::onButtonEvent(int buttonId, int event) {
     MiniGameBase::onButtonEvent(buttonId, event);
     if (event != BTN_EVENT_UP || busy()) return;

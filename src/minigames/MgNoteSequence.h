@@ -33,6 +33,8 @@ public:
     void drawForeground(Graphics* g) override;
     void onMouseDown(MouseEvent* event) override;
     void onMouseUp(MouseEvent* event) override;
+    // 1 to 7: the keys from the left, held as long as the number key is.
+    bool onGameKey(const KeyEvent& event) override;
     void onButtonEvent(int buttonId, int event) override;
     void onActionFinished(int id) override;
     void showTutorial() override;

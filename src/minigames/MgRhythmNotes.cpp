@@ -154,6 +154,13 @@ void MgRhythmNotes::onMouseUp(MouseEvent* event) {
     nextTurn();
 }
 
+bool MgRhythmNotes::onGameKey(const KeyEvent& event) {
+    const int pad = event.key - '1';
+    if (pad < 0 || pad >= PADS) return false;
+    pressByKey(event, PAD_AREAS[pad]);
+    return true;
+}
+
 void MgRhythmNotes::onButtonEvent(int buttonId, int event) {
     MiniGameBase::onButtonEvent(buttonId, event);
     if (event != BTN_EVENT_UP || buttonId != BUTTON_START_ID || busy()) return;

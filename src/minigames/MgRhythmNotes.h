@@ -48,6 +48,8 @@ public:
     void drawForeground(Graphics* g) override;
     void onMouseDown(MouseEvent* event) override;
     void onMouseUp(MouseEvent* event) override;
+    // 1 to 4: the pads in their order.
+    bool onGameKey(const KeyEvent& event) override;
     void onButtonEvent(int buttonId, int event) override;
     void onActionFinished(int id) override;
     void showTutorial() override;

@@ -119,12 +119,14 @@ void MgShapeMatch::onButtonEvent(int buttonId, int event) {
     }
 }
 
-void MgShapeMatch::onKeyEvent(KeyEvent* event) {
-    MiniGameBase::onKeyEvent(event);
-    if (event->type != KeyEvent::KEY_PRESSED) return;
-    if (event->key == KeyMap::KEY_RETURN) onButtonEvent(BUTTON_START_ID, BTN_EVENT_UP);
-    else if (event->key == KeyMap::KEY_LEFT) onButtonEvent(BUTTON_MATCH, BTN_EVENT_UP);
-    else if (event->key == KeyMap::KEY_RIGHT) onButtonEvent(BUTTON_NO_MATCH, BTN_EVENT_UP);
+bool MgShapeMatch::onGameKey(const KeyEvent& event) {
+    const int answer = event.key == KeyMap::KEY_RETURN ? BUTTON_START_ID
+                       : event.key == KeyMap::KEY_LEFT ? BUTTON_MATCH
+                       : event.key == KeyMap::KEY_RIGHT ? BUTTON_NO_MATCH
+                                                        : -1;
+    if (answer < 0) return false;
+    if (event.type == KeyEvent::KEY_PRESSED) onButtonEvent(answer, BTN_EVENT_UP);
+    return true;
 }
 
 void MgShapeMatch::commitScore() { recordScore(&Statistics::speed, score()); }

@@ -30,7 +30,7 @@ public:
     void drawBackground(Graphics* g) override;
     void onButtonEvent(int buttonId, int event) override;
     // Return starts, Left answers "same", Right "different", as the buttons do.
-    void onKeyEvent(KeyEvent* event) override;
+    bool onGameKey(const KeyEvent& event) override;
     void onActionFinished(int id) override;
     void showTutorial() override;
     void commitScore() override;

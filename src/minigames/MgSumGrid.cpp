@@ -82,13 +82,14 @@ void MgSumGrid::onButtonEvent(int buttonId, int event) {
     else if (buttonId >= 0 && buttonId <= 9) pressDigit(buttonId);
 }
 
-void MgSumGrid::onKeyEvent(KeyEvent* event) {
-    MiniGameBase::onKeyEvent(event);
-    if (event->type != KeyEvent::KEY_PRESSED) return;
-    const int typed = event->character ? event->character : event->key;
+bool MgSumGrid::onGameKey(const KeyEvent& event) {
+    if (event.type != KeyEvent::KEY_PRESSED) return false;
+    const int typed = event.character ? event.character : event.key;
     if (typed >= '0' && typed <= '9') onButtonEvent(typed - '0', BTN_EVENT_UP);
     else if (typed == '+') onButtonEvent(BUTTON_ADD, BTN_EVENT_UP);
     else if (typed == '-') onButtonEvent(BUTTON_SUBTRACT, BTN_EVENT_UP);
+    else return false;
+    return true;
 }
 
 void MgSumGrid::pressDigit(int digit) {

@@ -22,7 +22,7 @@ public:
     void drawBackground(Graphics* g) override;
     void onButtonEvent(int buttonId, int event) override;
     // The digits, + and - press the calculator's keys.
-    void onKeyEvent(KeyEvent* event) override;
+    bool onGameKey(const KeyEvent& event) override;
     void showTutorial() override;
     void commitScore() override;
     std::string scoreText() override { return pointsText(board_.score()); }

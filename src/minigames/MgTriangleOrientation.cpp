@@ -112,16 +112,16 @@ void MgTriangleOrientation::onButtonEvent(int buttonId, int event) {
     startAction(std::make_unique<ActionDelay>(Duration(ANSWER_HOLD_MS)), ACTION_ANSWER_HOLD);
 }
 
-void MgTriangleOrientation::onKeyEvent(KeyEvent* event) {
-    MiniGameBase::onKeyEvent(event);
-    if (event->type != KeyEvent::KEY_PRESSED) return;
+bool MgTriangleOrientation::onGameKey(const KeyEvent& event) {
     // Answers are numbered up, left, down, right.
-    const int arrow = event->key == KeyMap::KEY_UP     ? 0
-                      : event->key == KeyMap::KEY_LEFT  ? 1
-                      : event->key == KeyMap::KEY_DOWN  ? 2
-                      : event->key == KeyMap::KEY_RIGHT ? 3
-                                                      : -1;
-    if (arrow >= 0) onButtonEvent(arrow, BTN_EVENT_UP);
+    const int arrow = event.key == KeyMap::KEY_UP     ? 0
+                      : event.key == KeyMap::KEY_LEFT  ? 1
+                      : event.key == KeyMap::KEY_DOWN  ? 2
+                      : event.key == KeyMap::KEY_RIGHT ? 3
+                                                       : -1;
+    if (arrow < 0) return false;
+    if (event.type == KeyEvent::KEY_PRESSED) onButtonEvent(arrow, BTN_EVENT_UP);
+    return true;
 }
 
 void MgTriangleOrientation::onActionFinished(int id) {

@@ -32,7 +32,7 @@ public:
     void onHidden(int action) override;
     void onButtonEvent(int buttonId, int event) override;
     // The arrow keys answer as the arrows they name.
-    void onKeyEvent(KeyEvent* event) override;
+    bool onGameKey(const KeyEvent& event) override;
     void onActionFinished(int id) override;
     void showTutorial() override;
     void commitScore() override;

@@ -57,7 +57,33 @@ std::string MiniGameBase::label(const char* key) const {
 bool MiniGameBase::busy() const { return leaving_ || transitionState() == STATE_LEAVING || frameDialogOpen(); }
 
 void MiniGameBase::onKeyEvent(KeyEvent* event) {
-    if (event->key == KEY_ESCAPE && event->type == KeyEvent::KEY_PRESSED) askToSkip();
+    if (!event) return;
+    if (frameDialogOpen() || widgetManager()->modalOpen()) {
+        // Escape asks to skip, and only asks: pressed again it answers nothing.
+        if (event->key != KEY_ESCAPE) ScreenBase::onKeyEvent(event);
+        return;
+    }
+    if (event->key == KEY_ESCAPE) {
+        if (event->type == KeyEvent::KEY_PRESSED) askToSkip();
+        return;
+    }
+    if (!onGameKey(*event)) ScreenBase::onKeyEvent(event);
+}
+
+void MiniGameBase::pressByKey(const KeyEvent& event, const WidgetRect& area) {
+    MouseEvent mouse;
+    mouse.buttons = MouseEvent::BUTTON_LEFT;
+    mouse.x = area.x + area.width / 2;
+    mouse.y = area.y + area.height / 2;
+    if (event.type == KeyEvent::KEY_PRESSED && heldKey_ != event.key) {
+        heldKey_ = event.key;
+        mouse.type = MouseEvent::MOUSE_BUTTON_DOWN;
+        onMouseDown(&mouse);
+    } else if (event.type == KeyEvent::KEY_RELEASED && heldKey_ == event.key) {
+        heldKey_ = 0;
+        mouse.type = MouseEvent::MOUSE_BUTTON_UP;
+        onMouseUp(&mouse);
+    }
 }
 
 void MiniGameBase::registerResources() { resourceManager()->registerGroup(ResourceGroupId::MG_COMMON); }

@@ -6,6 +6,7 @@
 #include "gui/MessageQuestionDialogListener.h"
 #include "gui/ScreenBase.h"
 #include "gui/SimpleButtonListener.h"
+#include "media/WidgetRect.h"
 #include "progress/Statistics.h"
 
 #include <cstdint>
@@ -84,6 +85,8 @@ public:
     MiniGameBase(std::string name, int type, const MinigameSetup& setup);
     ~MiniGameBase() override;
 
+    // A dialog up takes the keys (its buttons by Tab and Return; Escape does
+    // nothing there); else Escape asks to skip and the game's keys go to onGameKey.
     void onKeyEvent(KeyEvent* event) override;
     void registerResources() override;
     void createContent() override;
@@ -93,6 +96,11 @@ public:
     virtual void showTutorial() {}
     virtual void showSkipQuestion();
     virtual void onStartButton() {}
+    // True for a key the game answers with; others walk the frame's buttons.
+    virtual bool onGameKey(const KeyEvent& /*event*/) { return false; }
+    // A number key down and up as the left button down and up in the middle
+    // of `area` (the music games' keys and pads); a held key's repeats are dropped.
+    void pressByKey(const KeyEvent& event, const WidgetRect& area);
     // Adds the score to the profile (recordScore) and shows the finished message.
     virtual void commitScore() = 0;
     virtual void showFinishedMessage();
@@ -163,6 +171,7 @@ protected:
     void askToSkip();
 
 private:
+    int heldKey_ = 0;
     void gameFinished();
     void pauseTurn();
     void resumeTurn();

@@ -10,6 +10,7 @@
 #include "gui/ScreenBase.h"
 #include "gui/SimpleImageButton.h"
 #include "gui/StandardDialogs.h"
+#include "gui/WidgetManager.h"
 #include "media/AngelFont.h"
 #include "media/Font.h"
 #include "media/LabelManager.h"
@@ -283,6 +284,9 @@ std::string GameScene::label(const std::string& key) const {
 void GameScene::start() {
     ScreenBase* owner = screen();
     if (!owner) return;
+    // Tab walks the item list here, not the buttons; the pointer may be on the keyboard.
+    owner->widgetManager()->setFocusWalk(false);
+    owner->setKeyboardPointer(AccessChoices::readFrom(setup_.store).keyboardPointer);
     if (unreadable_) {
         if (!setup_.standalone && setup_.catalogue) showUnreadableMessage();
         return;
@@ -685,8 +689,15 @@ void GameScene::openPause() {
 
 void GameScene::onKey(int type, int key) {
     if (type == KeyEvent::KEY_PRESSED && lens_.isToggleKey(key)) lens_.toggle();
-    if (key != KeyMap::KEY_ESCAPE || type != KeyEvent::KEY_RELEASED) return;
-    openPause();
+    if (key == KeyMap::KEY_ESCAPE && type == KeyEvent::KEY_RELEASED) openPause();
+    if (type != KeyEvent::KEY_PRESSED || hasEnded() || openDialogs_ > 0 || !screen()) return;
+    WidgetManager* widgets = screen()->widgetManager();
+    if (key == 'h' && hintButton_) {
+        widgets->click(hintButton_);
+    } else if (key == KeyMap::KEY_TAB && goalPanel_) {
+        goalPanel_->focusNextSlot();
+        widgets->setFocus(goalPanel_->acceptsFocus() ? goalPanel_ : nullptr);
+    }
 }
 
 // The panel's marks on the scene go under the lens with it, so the lens shows them magnified too.

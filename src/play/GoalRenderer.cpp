@@ -44,6 +44,20 @@ const GoalRenderer::Slot* GoalRenderer::pressedSlot(const MouseEvent& event) {
 
 void GoalRenderer::onMouseLeave() { hoveredSlot_ = -1; }
 
+void GoalRenderer::focusNextSlot() {
+    if (slotRects_.empty()) return;
+    auto next = slotRects_.upper_bound(keySlot_);
+    if (next == slotRects_.end()) next = slotRects_.begin();
+    keySlot_ = next->first;
+    hoveredSlot_ = keySlot_;
+}
+
+WidgetRect GoalRenderer::focusArea() const {
+    const Slot* at = slot(keySlot_);
+    if (!at) return getRect();
+    return WidgetRect{getRect().x + at->x, getRect().y + at->y, 0, at->width, at->height};
+}
+
 void GoalRenderer::setItemEnabled(PickUpTarget* item, bool enabled) {
     if (auto* object = dynamic_cast<SceneObject*>(item)) object->setEnabled(enabled);
 }

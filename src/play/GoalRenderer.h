@@ -67,6 +67,13 @@ public:
     void onMouseMove(MouseEvent* event) override;
     void onMouseLeave() override;
 
+    // Tab walks the slots the panel has set, in order, and lights the one it
+    // stands on; Return then clicks it (the manager clicks the focus area's middle).
+    void focusNextSlot();
+    int keySlot() const { return keySlot_; }
+    bool acceptsFocus() const override { return slot(keySlot_) != nullptr; }
+    WidgetRect focusArea() const override;
+
 protected:
     // Enables or disables the scene object the target is.
     static void setItemEnabled(PickUpTarget* item, bool enabled);
@@ -89,6 +96,7 @@ private:
     int rootGoalId_;
     std::map<int, Slot> slotRects_;
     int hoveredSlot_ = -1;
+    int keySlot_ = -1;
     Goal sceneGoal_;
     bool updated_ = false;
     bool marksWithScene_ = false;

@@ -114,19 +114,19 @@ TEST_F(OptionsMenuGl, TheAccessibilityBoxesShowTheChoicesAndApplyThemOnOk) {
         EXPECT_GT(r.y, options->button(OptionsMenu::OK_ID)->getRect().y);
         EXPECT_LE(r.y + r.height, 768);
     }
-    // A choice the game does not act on yet is not offered.
-    EXPECT_EQ(options->checkBox(AccessOptionRows::KEYBOARD_POINTER_ID), nullptr);
     clickOn(options->checkBox(AccessOptionRows::REDUCED_MOTION_ID));
     clickOn(options->checkBox(AccessOptionRows::MORE_TIME_ID));
     clickOn(options->checkBox(AccessOptionRows::LARGE_TEXT_ID));
+    clickOn(options->checkBox(AccessOptionRows::KEYBOARD_POINTER_ID));
     EXPECT_TRUE(options->checkBox(AccessOptionRows::LARGE_TEXT_ID)->isChecked());
+    EXPECT_TRUE(options->checkBox(AccessOptionRows::KEYBOARD_POINTER_ID)->isChecked());
     EXPECT_TRUE(options->checkBox(AccessOptionRows::MORE_TIME_ID)->isChecked());
     EXPECT_FALSE(options->checkBox(AccessOptionRows::REDUCED_MOTION_ID)->isChecked());
     EXPECT_EQ(AccessChoices::readFrom(app.saveStore()), before) << "stored only on OK";
     EXPECT_TRUE(charSetting(Settings::HINTS).getValue()) << "the hints box is another box";
     clickOn(options->button(OptionsMenu::OK_ID));
     ASSERT_TRUE(optionsGone());
-    const AccessChoices after{true, false, false, true};
+    const AccessChoices after{true, false, true, true};
     EXPECT_EQ(AccessChoices::readFrom(app.saveStore()), after);
 }
 

@@ -127,7 +127,8 @@ const ScenePixels::Item* ScenePixels::topAt(int sx, int sy) const {
     return nullptr;
 }
 
-std::optional<ScenePixels::Point> ScenePixels::clearPixel(int id, const std::vector<int>& others, Mirror mirror) const {
+std::optional<ScenePixels::Point> ScenePixels::clearPixel(int id, const std::vector<int>& others, Mirror mirror,
+                                                          int grid) const {
     auto at = std::find_if(items_.begin(), items_.end(), [id](const Item& i) { return i.id == id; });
     if (at == items_.end()) return std::nullopt;
     const Item& target = *at;
@@ -139,6 +140,7 @@ std::optional<ScenePixels::Point> ScenePixels::clearPixel(int id, const std::vec
     for (int py = 0; py < target.height; ++py) {
         for (int px = 0; px < target.width; ++px) {
             const int sx = target.x + px, sy = target.y + py;
+            if (grid > 1 && (sx % grid != 0 || sy % grid != 0)) continue;
             const Point shown = mirror.of(Point{sx, sy});
             if (!inPlayArea(sx, sy) || !inPlayArea(shown.x, shown.y) || target.alphaAt(sx, sy) < 230) continue;
             bool covered = false;

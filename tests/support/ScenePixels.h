@@ -52,8 +52,10 @@ public:
     // With others: none of those is opaque around it either (found items
     // are drawn on top while they are picked up). With a mirror: where that
     // pixel shows in the mirrored scene, itself away from the panels.
+    // With a grid: only pixels whose coordinates are both multiples of it
+    // (where the keyboard pointer's steps from the corner land).
     std::optional<Point> clearPixel(int id, const std::vector<int>& others = {},
-                                    Mirror mirror = Mirror{false, false}) const;
+                                    Mirror mirror = Mirror{false, false}, int grid = 1) const;
     // A pixel inside the item's box where it is fully transparent, that none
     // of the given items reaches, and whatever takes the click there is none of them.
     std::optional<Point> transparentPixel(int id, const std::vector<int>& avoid) const;

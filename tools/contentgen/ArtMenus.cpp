@@ -258,13 +258,14 @@ void paintMenuArt(Pack& pack) {
     addButtonPair(p, options + "CreditsNormal.jpg", options + "CreditsOver.jpg", 104, 30, "Credits");
     addButtonPair(p, options + "OkButtonNormal.jpg", options + "OkButtonOver.jpg", 138, 32, "OK");
     // The lower block (language and accessibility) hangs below the options panel, whose edge overlaps its top.
-    p[options + "AccessPanel.jpg"] = {314, 176, true, [](cairo_t* cr, int w, int h) {
+    p[options + "AccessPanel.jpg"] = {314, 210, true, [](cairo_t* cr, int w, int h) {
                                           Theme::drawDarkPanel(cr, 0, 0, w, h);
                                           drawWell(cr, 14.75, 24.75, w - 29.5, h - 38.5, 6);
                                       }};
     p[options + "LargeText.jpg"] = label(220, 22, "Large text", Align::RIGHT, 14, 5.5);
     p[options + "ReducedMotion.jpg"] = label(220, 22, "Reduced motion", Align::RIGHT, 14, 5.5);
     p[options + "MoreTime.jpg"] = label(220, 22, "More time in brain games", Align::RIGHT, 14, 5.5);
+    p[options + "KeyboardPointer.jpg"] = label(220, 22, "Keyboard pointer", Align::RIGHT, 14, 5.5);
 
     paintGroups(pack,
                 {ResourceGroupId::PAUSE, ResourceGroupId::PROFILE, ResourceGroupId::TRAINING, ResourceGroupId::GAMEMODE,
