@@ -313,7 +313,7 @@ TEST_F(AnimationPlayerTest, AStillPlayerTurnsMovesIntoFadesAtTheRestingPose) {
             faded = faded || (element.values().alpha > 20 && element.values().alpha < 235);
         }
         EXPECT_TRUE(faded) << "the alpha no longer changes";
-        still.detach(id, screen);
+        still.hide(id);
         ++id;
     }
     // Not still: the same closing still moves.
