@@ -100,7 +100,7 @@ TEST_F(KeyboardOnlyE2e, TheOptionsMenuFromOpeningToClosingByKeys) {
     seed(saveFile());
     const std::string script = "wait 4200\nscreenshot " + shot("menu.bmp") + "\n" + keys("Tab", 5) +
                                "wait 100\nscreenshot " + shot("bar.bmp") + "\nkey Return\nwait 1500\nscreenshot " +
-                               shot("opened.bmp") + "\n" + keys("Tab", 10) + "wait 100\nscreenshot " +
+                               shot("opened.bmp") + "\n" + keys("Tab", 11) + "wait 100\nscreenshot " +
                                shot("box.bmp") + "\nkey Return\nkey Up\nkey Return\nwait 100\nkey Escape\nwait 1500\n" +
                                QUIT_BY_KEYS;
     const RunResult result = run({"--seed", "7", "--fixed-step", "20"}, script);
@@ -108,18 +108,18 @@ TEST_F(KeyboardOnlyE2e, TheOptionsMenuFromOpeningToClosingByKeys) {
     EXPECT_NE(result.out.find("event: screen name=OptionsMenu"), std::string::npos) << result.out;
 
     const std::vector<Rect> focus = focusLines(result.out);
-    ASSERT_GE(focus.size(), 16u) << result.out;
+    ASSERT_GE(focus.size(), 17u) << result.out;
     // The profile button first, then the bar left to right: Options is the fifth.
     EXPECT_EQ(focus[0].y, 20);
     for (int i = 1; i < 5; ++i) EXPECT_EQ(focus[i].y, 738) << i;
     EXPECT_EQ(focus[4].x, 615) << "Options";
-    // In the options the tenth stop is the lowest box, Keyboard pointer; Up goes to the one above.
-    const Rect pointerBox = focus[14], moreTimeBox = focus[15];
+    // In the options the eleventh stop is the lowest box, Keyboard pointer; Up goes to the one above.
+    const Rect pointerBox = focus[15], moreTimeBox = focus[16];
     EXPECT_EQ(pointerBox.width, 22);
     EXPECT_EQ(pointerBox.height, 22);
     EXPECT_EQ(moreTimeBox.x, pointerBox.x);
     EXPECT_LT(moreTimeBox.y, pointerBox.y);
-    for (std::size_t i = 5; i < 14; ++i) EXPECT_LT(focus[i].y, pointerBox.y) << "reading order: the box is last";
+    for (std::size_t i = 5; i < 15; ++i) EXPECT_LT(focus[i].y, pointerBox.y) << "reading order: the box is last";
     // The last stop: the quit question's Yes.
     EXPECT_EQ(linesWith(result.out, "event: screen name=QuitDialogScreen").size(), 1u);
 

@@ -7,47 +7,17 @@
 #include "progress/ScoreChart.h"
 #include "progress/ScoreHistory.h"
 #include "support/SaveFileBytes.h"
+#include "support/SettingsStoreFixture.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class IdentifiedApp : public TestApp {
-public:
-    const char* getGameIdentifier() override { return "LSTD_BW001"; }
-};
-
-std::string i32s(std::initializer_list<std::int32_t> values) {
-    SaveFileWriter w;
-    for (std::int32_t v : values) w.i32(v);
-    return w.bytes;
-}
-
-std::string extensionRecord(const std::string& tag, const std::string& data) {
-    return tag + i32s({static_cast<std::int32_t>(data.size())}) + data;
-}
-
-// Two profiles, the second current, as the game wrote files before the history.
-std::string twoPlayersBefore() {
-    SaveFileWriter w;
-    w.settings().i32(2).i32(1).fixedPart("Ann", 0, 0).sceneState(0, 0).fixedPart("Bo", 3, 1).sceneState(0, 0).volume();
-    return w.bytes;
-}
-
-class ScoreHistoryStore : public ::testing::Test {
-protected:
-    ScoreHistoryStore() : store(dir.path() + "/player.sav", &app) { MyGameApp::addSettingEntries(store); }
-    std::string saved() {
-        store.save();
-        return readFile(store.path());
-    }
-    ProfileContainer& profiles() { return *ProfileContainer::in(&store); }
-
-    TempDir dir;
-    IdentifiedApp app;
-    FileSaveGame store;
-};
+using settings_store::extensionRecord;
+using settings_store::i32s;
+using settings_store::twoPlayersBefore;
+using ScoreHistoryStore = settings_store::StoreTest;
 
 TEST_F(ScoreHistoryStore, AFileFromBeforeLoadsAsBeforeAndGainsTheRecordOnlyOnceABrainGameCounts) {
     const std::string before = twoPlayersBefore();
