@@ -22,7 +22,7 @@ public:
     // Where the block hangs from the menu's panel, and its rows.
     static constexpr int PANEL_DY = 392;
     static constexpr int FIRST_ROW_DY = 426;
-    static constexpr int ROW_STEP = 34;
+    static constexpr int ROW_STEP = 28;
     static constexpr int BOX_DX = 240;
 
     explicit AccessOptionRows(const AccessChoices& shown) : picked_(shown) {}

@@ -82,7 +82,7 @@ TEST_F(LargeTextE2e, TheGoalPanelAndTheDialogSpeakLargerAndStillFit) {
 
     // The box is ticked in the options, with the mouse, and kept.
     const MenuLayout layout = MenuLayout::ofPack();
-    const std::string largeBox = MenuLayout::at(layout.x + 240 + 11, layout.optionsY + 426 + 34 + 11);
+    const std::string largeBox = MenuLayout::at(layout.x + 240 + 11, layout.optionsY + 426 + 28 + 11);
     const std::string ok = MenuLayout::at(layout.x + 87 + 93, layout.optionsY + 353 + 20);
     const RunResult ticked = play(large, {}, "wait 4200\nclick 717 752\nwait 1500\nclick " + largeBox + "\nwait 300\nclick " + ok +
                                                  "\nwait 1500\n" + quitAndConfirm());

@@ -258,7 +258,7 @@ void paintMenuArt(Pack& pack) {
     addButtonPair(p, options + "CreditsNormal.jpg", options + "CreditsOver.jpg", 104, 30, "Credits");
     addButtonPair(p, options + "OkButtonNormal.jpg", options + "OkButtonOver.jpg", 138, 32, "OK");
     // The lower block (language and accessibility) hangs below the options panel, whose edge overlaps its top.
-    p[options + "AccessPanel.jpg"] = {314, 210, true, [](cairo_t* cr, int w, int h) {
+    p[options + "AccessPanel.jpg"] = {314, 184, true, [](cairo_t* cr, int w, int h) {
                                           Theme::drawDarkPanel(cr, 0, 0, w, h);
                                           drawWell(cr, 14.75, 24.75, w - 29.5, h - 38.5, 6);
                                       }};
