@@ -43,13 +43,23 @@ wait_for() {
 
 # The server picks a free display itself and writes its number once it
 # accepts connections: no race between servers starting at the same time.
-Xvfb -displayfd 3 -screen 0 "${SEEKWISE_DESKTOP_SIZE:-1280x1024}x24" -nolisten tcp 3>"$scratch/display" 2>"$scratch/log" &
-server=$!
-if ! wait_for 10 "$server" test -s "$scratch/display"; then
-  echo "with-desktop: the X server did not start:" >&2
-  cat "$scratch/log" >&2
-  exit 1
-fi
+# Servers starting in the same instant can still both try one number, and
+# the loser ends at once: try again a few times before giving up.
+for attempt in 1 2 3 4 5; do
+  : >"$scratch/display"
+  Xvfb -displayfd 3 -screen 0 "${SEEKWISE_DESKTOP_SIZE:-1280x1024}x24" -nolisten tcp 3>"$scratch/display" 2>"$scratch/log" &
+  server=$!
+  wait_for 10 "$server" test -s "$scratch/display" && break
+  kill "$server" 2>/dev/null
+  wait "$server" 2>/dev/null || true
+  server=""
+  if [ "$attempt" = 5 ]; then
+    echo "with-desktop: the X server did not start:" >&2
+    cat "$scratch/log" >&2
+    exit 1
+  fi
+  sleep "0.$((RANDOM % 5 + 1))"
+done
 export DISPLAY=":$(head -n1 "$scratch/display")"
 # No session bus here: without an address SDL's video start asks D-Bus to
 # launch one and can wait on it for ever. A bus that cannot be reached fails

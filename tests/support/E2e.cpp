@@ -4,10 +4,12 @@
 
 #include <SDL.h>
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -49,7 +51,9 @@ RunningSeekwise::RunningSeekwise(const std::vector<std::string>& args, const std
     posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addchdir_np(&actions, program.folder.c_str());
     pid_t pid = 0;
-    if (posix_spawn(&pid, argp[0], &actions, nullptr, argp.data(), envp.data()) == 0) pid_ = pid;
+    const int failed = logs_.empty() ? errno : posix_spawn(&pid, argp[0], &actions, nullptr, argp.data(), envp.data());
+    if (failed == 0) pid_ = pid;
+    else startError_ = "could not start " + program.binary + ": " + std::strerror(failed) + "\n";
     posix_spawn_file_actions_destroy(&actions);
 }
 
@@ -69,7 +73,10 @@ std::string RunningSeekwise::outputSoFar() const { return readFile(logs_ + "/out
 
 RunResult RunningSeekwise::wait(int timeoutSeconds) {
     RunResult result;
-    if (pid_ <= 0) return result;
+    if (pid_ <= 0) {
+        result.err = startError_;
+        return result;
+    }
     int status = 0;
     for (int waited = 0;; waited += 50) {
         const pid_t done = waitpid(pid_, &status, WNOHANG);

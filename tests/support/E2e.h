@@ -49,6 +49,7 @@ public:
 private:
     int pid_ = -1;
     std::string logs_;
+    std::string startError_;
 };
 
 // Runs a shell command, returning its exit status.
