@@ -1,4 +1,5 @@
 #include "support/E2e.h"
+#include "support/GameEvents.h"
 #include "support/PackCopy.h"
 #include "support/ScenePixels.h"
 #include "support/ScenePlay.h"
@@ -29,21 +30,6 @@ constexpr const char* DOCTOR_OK = "click 532 726\n";
 
 using scene_play::Target;
 using scene_play::targetsOf;
-
-std::vector<std::string> linesWith(const std::string& out, const std::string& start) {
-    std::vector<std::string> lines;
-    std::stringstream in(out);
-    std::string line;
-    while (std::getline(in, line))
-        if (line.rfind(start, 0) == 0) lines.push_back(line);
-    return lines;
-}
-
-int valueOf(const std::string& line, const std::string& key) {
-    std::smatch match;
-    if (!std::regex_search(line, match, std::regex(key + "=(-?\\d+)"))) return -99999;
-    return std::stoi(match[1].str());
-}
 
 class GameSceneE2e : public ::testing::Test {
 protected:

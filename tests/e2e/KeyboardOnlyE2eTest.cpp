@@ -33,21 +33,6 @@ std::vector<Rect> focusLines(const std::string& out) {
     return rects;
 }
 
-std::vector<std::string> linesWith(const std::string& out, const std::string& start) {
-    std::vector<std::string> lines;
-    std::stringstream in(out);
-    std::string line;
-    while (std::getline(in, line))
-        if (line.rfind(start, 0) == 0) lines.push_back(line);
-    return lines;
-}
-
-int valueOf(const std::string& line, const std::string& key) {
-    std::smatch match;
-    if (!std::regex_search(line, match, std::regex(key + "=(-?\\d+)"))) return -99999;
-    return std::stoi(match[1].str());
-}
-
 std::string keys(const std::string& name, int times) {
     std::string script;
     for (int i = 0; i < times; ++i) script += "key " + name + "\n";

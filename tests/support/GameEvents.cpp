@@ -1,6 +1,7 @@
 #include "support/GameEvents.h"
 
 #include <gtest/gtest.h>
+#include <regex>
 #include <sstream>
 
 std::vector<std::map<std::string, std::string>> gameEvents(const std::string& out, const std::string& name) {
@@ -35,4 +36,19 @@ std::vector<std::string> eventValues(const std::map<std::string, std::string>& e
     std::string value;
     while (std::getline(list, value, ',')) values.push_back(value);
     return values;
+}
+
+std::vector<std::string> linesWith(const std::string& out, const std::string& start) {
+    std::vector<std::string> lines;
+    std::stringstream in(out);
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind(start, 0) == 0) lines.push_back(line);
+    return lines;
+}
+
+int valueOf(const std::string& line, const std::string& key) {
+    std::smatch match;
+    if (!std::regex_search(line, match, std::regex(key + "=(-?\\d+)"))) return -99999;
+    return std::stoi(match[1].str());
 }
