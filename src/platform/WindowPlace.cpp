@@ -1,5 +1,7 @@
 #include "platform/WindowPlace.h"
 
+#include "platform/RecordBytes.h"
+
 #include <algorithm>
 #include <cstdint>
 
@@ -44,22 +46,16 @@ std::optional<WindowPlace> fitFramed(const WindowPlace& client, const WindowBord
 
 std::string toBytes(const WindowPlace& place) {
     std::string bytes;
-    for (const int value : {place.x, place.y, place.width, place.height}) {
-        const auto u = static_cast<std::uint32_t>(value);
-        for (int shift = 0; shift < 32; shift += 8) bytes.push_back(static_cast<char>((u >> shift) & 0xFF));
-    }
+    for (const int value : {place.x, place.y, place.width, place.height}) RecordBytes::putInt(bytes, value);
     return bytes;
 }
 
 std::optional<WindowPlace> fromBytes(const std::string& bytes) {
-    if (bytes.size() != 16) return std::nullopt;
-    int values[4] = {};
-    for (int i = 0; i < 4; ++i) {
-        std::uint32_t u = 0;
-        for (int b = 3; b >= 0; --b) u = (u << 8) | static_cast<unsigned char>(bytes[static_cast<std::size_t>(i * 4 + b)]);
-        values[i] = static_cast<int>(u);
-    }
-    return WindowPlace{values[0], values[1], values[2], values[3]};
+    if (bytes.size() != 4 * RecordBytes::INT_BYTES) return std::nullopt;
+    RecordBytes::Reader in(bytes);
+    WindowPlace place;
+    for (int* value : {&place.x, &place.y, &place.width, &place.height}) in.next(*value);
+    return place;
 }
 
 }  // namespace WindowPlacing

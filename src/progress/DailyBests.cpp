@@ -1,27 +1,16 @@
 #include "progress/DailyBests.h"
 
-#include "engine/ExtensionEntry.h"
 #include "engine/PlayerSettings.h"
+#include "platform/RecordBytes.h"
 #include "progress/ProfileContainer.h"
+#include "progress/ProfileRecords.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace {
 
-constexpr std::size_t INT_BYTES = 4;
+using RecordBytes::INT_BYTES;
 constexpr std::size_t ROW_BYTES = 3 * INT_BYTES;
-
-void putInt(std::string& out, std::int32_t value) {
-    const auto v = static_cast<std::uint32_t>(value);
-    for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
-}
-
-std::int32_t intAt(const std::string& bytes, std::size_t at) {
-    std::uint32_t v = 0;
-    for (std::size_t i = 0; i < INT_BYTES; ++i) v |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + i])) << (8 * i);
-    return static_cast<std::int32_t>(v);
-}
 
 bool before(const DailyBests::Row& a, const DailyBests::Row& b) {
     return a.profile != b.profile ? a.profile < b.profile : a.day < b.day;
@@ -30,11 +19,12 @@ bool before(const DailyBests::Row& a, const DailyBests::Row& b) {
 }  // namespace
 
 std::optional<DailyBests> DailyBests::fromBytes(const std::string& bytes, int profileCount, std::string& problem) {
-    if (bytes.size() < INT_BYTES) {
+    RecordBytes::Reader in(bytes);
+    std::int32_t count = 0;
+    if (!in.next(count)) {
         problem = "shorter than its count";
         return std::nullopt;
     }
-    const std::int32_t count = intAt(bytes, 0);
     if (count < 0 || static_cast<std::size_t>(count) != (bytes.size() - INT_BYTES) / ROW_BYTES ||
         (bytes.size() - INT_BYTES) % ROW_BYTES != 0) {
         problem = "counts " + std::to_string(count) + " rows in " + std::to_string(bytes.size()) + " bytes";
@@ -43,8 +33,10 @@ std::optional<DailyBests> DailyBests::fromBytes(const std::string& bytes, int pr
     DailyBests bests;
     std::map<std::int32_t, int> perProfile;
     for (std::int32_t i = 0; i < count; ++i) {
-        const std::size_t at = INT_BYTES + static_cast<std::size_t>(i) * ROW_BYTES;
-        const Row row{intAt(bytes, at), intAt(bytes, at + INT_BYTES), intAt(bytes, at + 2 * INT_BYTES)};
+        Row row;
+        in.next(row.profile);
+        in.next(row.day);
+        in.next(row.best);
         if (row.profile < 0 || row.profile >= profileCount) {
             problem = "a row of profile " + std::to_string(row.profile) + " of " + std::to_string(profileCount);
             return std::nullopt;
@@ -68,11 +60,11 @@ std::optional<DailyBests> DailyBests::fromBytes(const std::string& bytes, int pr
 
 std::string DailyBests::toBytes() const {
     std::string out;
-    putInt(out, static_cast<std::int32_t>(rows_.size()));
+    RecordBytes::putInt(out, static_cast<std::int32_t>(rows_.size()));
     for (const Row& row : rows_) {
-        putInt(out, row.profile);
-        putInt(out, row.day);
-        putInt(out, row.best);
+        RecordBytes::putInt(out, row.profile);
+        RecordBytes::putInt(out, row.day);
+        RecordBytes::putInt(out, row.best);
     }
     return out;
 }
@@ -108,30 +100,15 @@ void DailyBests::removeProfile(int index) {
 }
 
 DailyBests DailyBests::in(const SaveGame* store) {
-    const ExtensionEntry* extension = ExtensionEntry::in(const_cast<SaveGame*>(store));
-    const auto bytes = extension ? extension->record(Settings::DAILY_BESTS_RECORD) : std::nullopt;
-    if (!bytes) return {};
-    std::string problem;
-    // Checked against the profiles at load.
-    auto bests = fromBytes(*bytes, std::numeric_limits<int>::max(), problem);
-    return bests ? std::move(*bests) : DailyBests{};
+    return ProfileRecords::load<DailyBests>(store, Settings::DAILY_BESTS_RECORD);
 }
 
 void DailyBests::put(SaveGame* store, const DailyBests& bests) {
-    ExtensionEntry* extension = ExtensionEntry::in(store);
-    if (!extension) return;
-    if (bests.empty()) extension->removeRecord(Settings::DAILY_BESTS_RECORD);
-    else extension->setRecord(Settings::DAILY_BESTS_RECORD, bests.toBytes());
+    ProfileRecords::store(store, Settings::DAILY_BESTS_RECORD, bests);
 }
 
 bool DailyBests::checkStored(SaveGame* store, std::string& problem, std::string& damaged) {
-    ExtensionEntry* extension = ExtensionEntry::in(store);
-    const auto bytes = extension ? extension->record(Settings::DAILY_BESTS_RECORD) : std::nullopt;
-    const ProfileContainer* profiles = ProfileContainer::in(store);
-    if (!bytes || fromBytes(*bytes, profiles ? profiles->count() : 0, problem)) return true;
-    damaged = *bytes;
-    extension->removeRecord(Settings::DAILY_BESTS_RECORD);
-    return false;
+    return ProfileRecords::check<DailyBests>(store, Settings::DAILY_BESTS_RECORD, problem, damaged);
 }
 
 bool DailyBests::noteCurrent(SaveGame* store, int day, int score) {

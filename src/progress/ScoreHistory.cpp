@@ -1,45 +1,18 @@
 #include "progress/ScoreHistory.h"
 
-#include "engine/ExtensionEntry.h"
 #include "engine/PlayerSettings.h"
+#include "platform/RecordBytes.h"
 #include "progress/ProfileContainer.h"
+#include "progress/ProfileRecords.h"
 #include "progress/Statistics.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace {
 
-constexpr std::size_t INT_BYTES = 4;
+using RecordBytes::INT_BYTES;
+using RecordBytes::putInt;
 constexpr std::size_t DAY_BYTES = INT_BYTES * (1 + ScoreHistory::BRANCHES);
-
-void putInt(std::string& out, std::int32_t value) {
-    const auto v = static_cast<std::uint32_t>(value);
-    for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
-}
-
-class Reader {
-public:
-    explicit Reader(const std::string& bytes) : bytes_(bytes) {}
-    bool next(std::int32_t& value) {
-        if (bytes_.size() - pos_ < INT_BYTES) return false;
-        std::uint32_t v = 0;
-        for (int i = 0; i < 4; ++i) v |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes_[pos_ + i])) << (8 * i);
-        pos_ += INT_BYTES;
-        value = static_cast<std::int32_t>(v);
-        return true;
-    }
-    std::size_t left() const { return bytes_.size() - pos_; }
-
-private:
-    const std::string& bytes_;
-    std::size_t pos_ = 0;
-};
-
-int profileCountOf(const SaveGame* store) {
-    const ProfileContainer* profiles = ProfileContainer::in(store);
-    return profiles ? profiles->count() : 0;
-}
 
 }  // namespace
 
@@ -48,7 +21,7 @@ ScoreHistory::Scores ScoreHistory::scoresOf(const Statistics& totals) {
 }
 
 std::optional<ScoreHistory> ScoreHistory::fromBytes(const std::string& bytes, int profileCount, std::string& problem) {
-    Reader in(bytes);
+    RecordBytes::Reader in(bytes);
     std::int32_t listed = 0;
     if (!in.next(listed)) {
         problem = "shorter than its profile count";
@@ -140,30 +113,15 @@ const std::vector<ScoreHistory::Day>& ScoreHistory::days(int profile) const {
 }
 
 ScoreHistory ScoreHistory::in(const SaveGame* store) {
-    const ExtensionEntry* extension = ExtensionEntry::in(const_cast<SaveGame*>(store));
-    const auto bytes = extension ? extension->record(Settings::SCORE_HISTORY_RECORD) : std::nullopt;
-    std::string problem;
-    if (!bytes) return {};
-    // Checked against the profiles at load; a profile deleted since may
-    // still be listed until forgetProfile drops it.
-    auto history = fromBytes(*bytes, std::numeric_limits<int>::max(), problem);
-    return history ? std::move(*history) : ScoreHistory{};
+    return ProfileRecords::load<ScoreHistory>(store, Settings::SCORE_HISTORY_RECORD);
 }
 
 void ScoreHistory::put(SaveGame* store, const ScoreHistory& history) {
-    ExtensionEntry* extension = ExtensionEntry::in(store);
-    if (!extension) return;
-    if (history.empty()) extension->removeRecord(Settings::SCORE_HISTORY_RECORD);
-    else extension->setRecord(Settings::SCORE_HISTORY_RECORD, history.toBytes());
+    ProfileRecords::store(store, Settings::SCORE_HISTORY_RECORD, history);
 }
 
 bool ScoreHistory::checkStored(SaveGame* store, std::string& problem, std::string& damaged) {
-    ExtensionEntry* extension = ExtensionEntry::in(store);
-    const auto bytes = extension ? extension->record(Settings::SCORE_HISTORY_RECORD) : std::nullopt;
-    if (!bytes || fromBytes(*bytes, profileCountOf(store), problem)) return true;
-    damaged = *bytes;
-    extension->removeRecord(Settings::SCORE_HISTORY_RECORD);
-    return false;
+    return ProfileRecords::check<ScoreHistory>(store, Settings::SCORE_HISTORY_RECORD, problem, damaged);
 }
 
 void ScoreHistory::noteCurrent(SaveGame* store, int day) {
