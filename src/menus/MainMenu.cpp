@@ -299,6 +299,8 @@ void MainMenu::onHidden(int action) {
                         action == ProgressFlow::CONTINUE || action == ProgressFlow::TIME_FIGHT ||
                         action == ProgressFlow::DAILY_SCENE;
     if (starts && !catalogue_->hasAnythingToPlay()) showMessage("DIALOG_DOCTOR_NOTHING_TO_PLAY", "", DIALOG_NOTHING_TO_PLAY);
+    // The day's scene could not be made (its error line says why): the player is told, not left waiting.
+    else if (action == ProgressFlow::DAILY_SCENE) showMessage("DIALOG_DOCTOR_DAILY_UNAVAILABLE", "", DIALOG_DAILY_UNAVAILABLE);
 }
 
 void MainMenu::onButtonEvent(int buttonId, int event) {

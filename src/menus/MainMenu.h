@@ -26,6 +26,7 @@ public:
     // play in the catalogue.
     static constexpr int DIALOG_SAVE_DAMAGED = 1;
     static constexpr int DIALOG_NOTHING_TO_PLAY = 2;
+    static constexpr int DIALOG_DAILY_UNAVAILABLE = 3;
 
     static constexpr int BUTTON_TRAINING = 0;
     static constexpr int BUTTON_QUICK_PLAY = 1;

@@ -132,7 +132,7 @@ DailySceneCache::Ready DailySceneCache::make(int day, const std::string& cacheFo
                 std::filesystem::remove_all(entry.path(), error);
     AppDataPaths::makeDirectories(folder);
     if (!writeText(folder + "/" + SURFACES_FILE, result->surfaces, problem) || !writeText(sceneFile, result->sceneXml, problem)) {
-        ready.problem = problem;
+        ready.problem = "the daily scene of " + PlayDate::format(day) + " cannot be kept: " + problem;
         return finish();
     }
     ready.sceneFile = sceneFile;

@@ -64,10 +64,12 @@ protected:
         return "wait 4200\nclick 102 752\nwait 2200\nclick " + MenuLayout::at(layout.x + 155 + 69, layout.choiceY + 386 + 14) +
                "\nwait 1200\n";
     }
-    std::string dailyScene(int mechanic) const {
+    // The daily entry chosen and confirmed.
+    std::string dailyChosen() const {
         return trainingMenu() + "click " + MenuLayout::at(layout.x + 92 + 62, layout.choiceY + 320 + 12) + "\nwait 400\nclick " +
-               layout.choiceOk() + "\nwait 600\n" + scene_play::startScript(mechanic);
+               layout.choiceOk() + "\nwait 600\n";
     }
+    std::string dailyScene(int mechanic) const { return dailyChosen() + scene_play::startScript(mechanic); }
 
     TempDir scripts;
     MenuLayout layout = MenuLayout::ofPack();
@@ -132,6 +134,26 @@ TEST_F(DailySceneE2e, TheDailyEntryOpensTheDaysSceneWhichIsPlayedToItsEndAndItsB
     const std::string otherBytes = cached(next, "2026-12-15");
     ASSERT_FALSE(otherBytes.empty());
     EXPECT_NE(otherBytes, sceneBytes);
+}
+
+// A day whose scene cannot be kept (where its folder should be lies a file)
+// is told in a message over the main menu; the player and their save stay.
+TEST_F(DailySceneE2e, ADayWhoseSceneCannotBeMadeIsToldAndTheMenuStays) {
+    TempDir appData;
+    appData.write("Seekwise/Daily", "in the way");
+    const RunResult run = play(appData, "2026-12-14", dailyChosen() + "wait 1200\nclick 532 726\nwait 1200\n" + quitAndConfirm());
+    const auto made = gameEvents(run.out, "daily-scene");
+    ASSERT_EQ(made.size(), 1u) << run.out;
+    EXPECT_EQ(made[0].at("base"), "-");
+    EXPECT_NE(run.err.find("error: the daily scene of 2026-12-14 cannot be kept: " + appData.path() + "/Seekwise/Daily/"),
+              std::string::npos)
+        << run.err;
+    const auto messages = gameEvents(run.out, "message");
+    ASSERT_EQ(messages.size(), 1u) << run.out;
+    EXPECT_EQ(messages[0].at("key"), "DIALOG_DOCTOR_DAILY_UNAVAILABLE");
+    EXPECT_TRUE(gameEvents(run.out, "scene").empty()) << run.out;
+    EXPECT_EQ(readSavedPlayer(readFile(appData.path() + "/Seekwise/settings.sav")).name, "Mia");
+    EXPECT_EQ(readFile(appData.path() + "/Seekwise/Daily"), "in the way");
 }
 
 }  // namespace
