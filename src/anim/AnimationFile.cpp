@@ -1,6 +1,7 @@
 #include "anim/AnimationFile.h"
 
 #include "platform/ContentNumbers.h"
+#include "platform/ContentResolver.h"
 #include "platform/ContentWarnings.h"
 #include "platform/ContentXml.h"
 #include "platform/Log.h"
@@ -118,10 +119,10 @@ std::string AnimationFile::folderOf(const std::string& path) {
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
-std::vector<std::string> AnimationFile::picturesNamed(const std::string& path) {
+std::vector<std::string> AnimationFile::picturesNamed(const ContentResolver& resolver, const std::string& path) {
     std::vector<std::string> pictures;
     tinyxml2::XMLDocument document;
-    if (!ContentXml::problem(path, document, "Scene", "animation file").empty()) return pictures;
+    if (!ContentXml::problem(resolver, path, document, "Scene", "animation file").empty()) return pictures;
     const std::string folder = folderOf(path);
     for (auto* object = document.RootElement()->FirstChildElement("Object");
          object && pictures.size() < AnimationFile::MAX_OBJECTS; object = object->NextSiblingElement("Object")) {
@@ -131,9 +132,9 @@ std::vector<std::string> AnimationFile::picturesNamed(const std::string& path) {
     return pictures;
 }
 
-bool AnimationFile::read(const std::string& path, AnimationData& data) {
+bool AnimationFile::read(const ContentResolver& resolver, const std::string& path, AnimationData& data) {
     tinyxml2::XMLDocument document;
-    const tinyxml2::XMLElement* scene = ContentXml::load(path, document, "Scene", "animation file");
+    const tinyxml2::XMLElement* scene = ContentXml::load(resolver, path, document, "Scene", "animation file");
     return scene && read(*scene, path, data);
 }
 

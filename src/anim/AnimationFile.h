@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+class ContentResolver;
+
 namespace tinyxml2 {
 class XMLElement;
 }
@@ -52,7 +54,7 @@ public:
     // False, with an error line, when the file is missing, does not parse or
     // has no "Scene". Missing attributes take defaults and unknown keyframe
     // kinds load without data; both give one warning naming the file.
-    static bool read(const std::string& path, AnimationData& data);
+    static bool read(const ContentResolver& resolver, const std::string& path, AnimationData& data);
     // Parses a document already in memory; `path` only names it in messages.
     static bool parse(const std::string& text, const std::string& path, AnimationData& data);
 
@@ -61,7 +63,7 @@ public:
     // The content paths of the pictures an animation file names, in file
     // order, read without reporting anything: a list to decode ahead, where
     // a damaged file only means nothing is.
-    static std::vector<std::string> picturesNamed(const std::string& path);
+    static std::vector<std::string> picturesNamed(const ContentResolver& resolver, const std::string& path);
 
 private:
     static bool read(const tinyxml2::XMLElement& scene, const std::string& path, AnimationData& data);

@@ -32,9 +32,9 @@ int number(const tinyxml2::XMLElement* element, const char* name, int fallback, 
 
 }  // namespace
 
-bool EngineConfig::load(const std::string& path) {
+bool EngineConfig::load(const ContentResolver& resolver, const std::string& path) {
     tinyxml2::XMLDocument document;
-    const tinyxml2::XMLElement* root = ContentXml::load(path, document, "Config", "configuration file");
+    const tinyxml2::XMLElement* root = ContentXml::load(resolver, path, document, "Config", "configuration file");
     return root && read(*root, path);
 }
 
@@ -119,11 +119,11 @@ bool EngineConfig::setMouseCursor(SDLGameApp* app, int index) {
     const std::string picture = cursorFolder_ + cursors_[index].imageFile;
     // A cursor that cannot be shown leaves the system's: never a placeholder
     // square as the pointer.
-    if (!contentResolver().exists(picture)) {
+    if (!app->resolver().exists(picture)) {
         Log::error(source_ + ": cursor " + picture + ": " + ContentResolver::missingReason(picture, "picture"));
         return false;
     }
-    auto texture = std::make_unique<GLTexture>(picture, nullptr);
+    auto texture = std::make_unique<GLTexture>(app->resolver(), picture, nullptr);
     if (texture->isPlaceholder()) return false;
     app->setCursorImage(std::move(texture));
     return true;

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+class ContentResolver;
+
 class SDLGameApp;
 namespace tinyxml2 {
 class XMLElement;
@@ -27,7 +29,7 @@ struct CursorEntry {
 class EngineConfig {
 public:
     // Reads the file; one error line and nothing set when it cannot be read.
-    bool load(const std::string& path);
+    bool load(const ContentResolver& resolver, const std::string& path);
     // The same from the XML text itself; `name` is used in messages.
     bool parse(const std::string& xml, const std::string& name);
 

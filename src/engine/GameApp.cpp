@@ -12,10 +12,11 @@
 
 #include <algorithm>
 
-GameApp::GameApp(std::unique_ptr<TickSource> ticks) : ticks_(std::move(ticks)), clock_(ticks_.get()) {
+GameApp::GameApp(std::unique_ptr<TickSource> ticks, const std::string& contentFolder)
+    : resolver_(contentFolder), ticks_(std::move(ticks)), clock_(ticks_.get()) {
     labels_ = std::make_unique<LabelManager>();
     clock_.reset();
-    resources_ = std::make_unique<ResourceManager>();
+    resources_ = std::make_unique<ResourceManager>(&resolver_);
 }
 
 GameApp::~GameApp() {
@@ -103,7 +104,7 @@ void GameApp::setSaveStore(std::unique_ptr<SaveGame> store) { saveStore_ = std::
 void GameApp::setSoundSystem(std::unique_ptr<SoundSystem> system) { soundSystem_ = std::move(system); }
 
 int GameApp::createSharedResourceManager() {
-    sharedResourceManagers_.push_back(std::make_unique<ResourceManager>());
+    sharedResourceManagers_.push_back(std::make_unique<ResourceManager>(&resolver_));
     return static_cast<int>(sharedResourceManagers_.size()) - 1;
 }
 

@@ -3,8 +3,10 @@
 #include "engine/AppClock.h"
 #include "engine/GameIdentity.h"
 #include "engine/KeyboardPointer.h"
+#include "platform/ContentResolver.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 struct KeyEvent;
@@ -27,7 +29,8 @@ struct Point {
 // global managers and the quit flags. One exists per process.
 class GameApp : public GameIdentity {
 public:
-    explicit GameApp(std::unique_ptr<TickSource> ticks);
+    // contentFolder: the folder that holds content/, where every content file is found.
+    explicit GameApp(std::unique_ptr<TickSource> ticks, const std::string& contentFolder = ".");
     ~GameApp() override;
 
     GameApp(const GameApp&) = delete;
@@ -62,6 +65,9 @@ public:
     void setSaveStore(std::unique_ptr<SaveGame> store);
     LabelManager* labelManager() const { return labels_.get(); }
     ResourceManager* resourceManager() const { return resources_.get(); }
+    // Finds the content files; handed to whatever loads them.
+    ContentResolver& resolver() { return resolver_; }
+    const ContentResolver& resolver() const { return resolver_; }
     SoundSystem* soundSystem() const { return soundSystem_.get(); }
     AppClock* clock() { return &clock_; }
     TickSource* tickSource() const { return ticks_.get(); }
@@ -109,6 +115,8 @@ protected:
     // Draws every state that can show, bottom first, active or paused.
     void drawStates(Graphics* graphics);
 
+    // Declared first: everything below may still read content as it goes.
+    ContentResolver resolver_;
     std::unique_ptr<SaveGame> saveStore_;
     bool quitRequested_ = false;
     bool hintsEnabled_ = true;

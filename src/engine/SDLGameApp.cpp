@@ -45,12 +45,16 @@ int buttonFlag(int sdlButton) {
 
 }  // namespace
 
-SDLGameApp::SDLGameApp(const LaunchOptions& options)
-    : GameApp(makeTickSource(options)),
+SDLGameApp::SDLGameApp(const LaunchOptions& options, const std::string& contentFolder)
+    : GameApp(makeTickSource(options), contentFolder),
       options_(options),
       graphics_(std::make_unique<GLGraphics>()),
-      pacer_([] { return static_cast<double>(SDL_GetPerformanceCounter()) * 1000.0 / static_cast<double>(SDL_GetPerformanceFrequency()); },
-             [](double ms) { SDL_Delay(static_cast<Uint32>(ms)); }) {
+      pacer_(
+          [] {
+              return static_cast<double>(SDL_GetPerformanceCounter()) * 1000.0 /
+                     static_cast<double>(SDL_GetPerformanceFrequency());
+          },
+          [](double ms) { SDL_Delay(static_cast<Uint32>(ms)); }) {
     setSoundSystem(std::make_unique<SDLSoundSystem>());
     IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG);
     Mix_Init(MIX_INIT_OGG);
@@ -259,7 +263,7 @@ void SDLGameApp::showSystemPointer(bool shown) {
 
 void SDLGameApp::setWindowIconFile(const std::string& contentPath) {
     if (!window_) return;
-    const auto resolved = contentResolver().resolve(contentPath);
+    const auto resolved = resolver().resolve(contentPath);
     SDL_Surface* icon = resolved ? SDL_LoadBMP(resolved->c_str()) : nullptr;
     if (!icon) {
         Log::diag() << contentPath << ": no window icon";

@@ -26,7 +26,7 @@ typedef void* SDL_GLContext;
 // coordinates only.
 class SDLGameApp : public GameApp {
 public:
-    explicit SDLGameApp(const LaunchOptions& options);
+    SDLGameApp(const LaunchOptions& options, const std::string& contentFolder);
     ~SDLGameApp() override;
 
     bool init() override { return true; }

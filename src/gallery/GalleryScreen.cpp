@@ -78,7 +78,7 @@ GalleryScreen::~GalleryScreen() = default;
 void GalleryScreen::survey() {
     ResourceManager* global = app() ? app()->resourceManager() : nullptr;
     for (const ResourceRow& row : resourceRows(ResourceGroupId::GLOBAL)) {
-        const bool fileThere = contentResolver().exists(row.path);
+        const bool fileThere = app() && app()->resolver().exists(row.path);
         switch (row.kind) {
             case ResourceKind::FONT: {
                 auto* font = global ? dynamic_cast<AngelFont*>(global->getFont(row.id)) : nullptr;

@@ -120,7 +120,8 @@ Font* GalleryWidgetsPage::font(const char* id) {
 
 void GalleryWidgetsPage::build() {
     for (const char* path : {OPEN, CLOSE})
-        if (!contentResolver().exists(path)) missing_.push_back(std::string("missing animation ") + path);
+        if (!screen_.app() || !screen_.app()->resolver().exists(path))
+            missing_.push_back(std::string("missing animation ") + path);
     for (const char* id : {"DIALOG_BTN_OK_NORMAL", "DIALOG_BTN_OK_OVER", "DIALOG_BTN_CANCEL_NORMAL",
                            "DIALOG_BTN_YES_NORMAL", "DIALOG_BTN_YES_OVER", "DIALOG_BTN_NO_NORMAL", "DIALOG_BTN_NO_OVER"})
         texture(id);
@@ -200,7 +201,7 @@ void GalleryWidgetsPage::removeButtons() {
 
 void GalleryWidgetsPage::startAnimation() {
     const char* path = ANIMATIONS[animation_];
-    animationMissing_ = !player_->load(ANIMATION_ID, path);
+    animationMissing_ = !player_->load(screen_.resolver(), ANIMATION_ID, path);
     if (animationMissing_) {
         note(std::string("missing animation ") + path);
         return;
@@ -323,7 +324,7 @@ void GalleryWidgetsPage::openMessage() {
     params.buttonNormal = texture("DIALOG_BTN_OK_NORMAL");
     params.buttonHover = texture("DIALOG_BTN_OK_OVER");
     ++dialogsOpen_;
-    screen_.addWidget(std::make_unique<MessageDialogSimple>(params, this, 1));
+    screen_.addWidget(std::make_unique<MessageDialogSimple>(screen_.resolver(), params, this, 1));
     note("message dialog opened");
 }
 
@@ -337,7 +338,7 @@ void GalleryWidgetsPage::openQuestion() {
     params.noNormal = texture("DIALOG_BTN_NO_NORMAL");
     params.noHover = texture("DIALOG_BTN_NO_OVER");
     ++dialogsOpen_;
-    screen_.addWidget(std::make_unique<MessageQuestionDialogSimple>(params, this, 2));
+    screen_.addWidget(std::make_unique<MessageQuestionDialogSimple>(screen_.resolver(), params, this, 2));
     note("question dialog opened");
 }
 

@@ -3,7 +3,6 @@
 #include "engine/LaunchOptions.h"
 #include "game/MyGameApp.h"
 #include "platform/ContentLocation.h"
-#include "platform/ContentResolver.h"
 #include "platform/Log.h"
 
 #include <cstdio>
@@ -30,9 +29,7 @@ int runSeekwise(int argc, char** argv) {
         std::fprintf(stderr, "seekwise: %s holds no content/ folder\n\n%s", base.c_str(), launchUsage("seekwise").c_str());
         return 2;
     }
-    contentResolver().setBaseFolder(base);
-
-    MyGameApp app(options);
+    MyGameApp app(options, base);
     if (!app.init()) return 1;
     app.run();
     return app.exitStatus();

@@ -8,6 +8,7 @@
 #include <vector>
 
 class AnimationPlayer;
+class ContentResolver;
 struct LogoScreenEntry;
 
 // Plays the configured logo animations one after the other before the main
@@ -21,7 +22,8 @@ public:
     // Builds the screen that follows the last logo.
     using NextScreen = std::function<std::unique_ptr<GameState>()>;
 
-    LogoSeqManager(std::vector<LogoScreenEntry> entries, NextScreen next);
+    // The first logo is read here, before the screen is shown: with this resolver.
+    LogoSeqManager(const ContentResolver& resolver, std::vector<LogoScreenEntry> entries, NextScreen next);
     ~LogoSeqManager() override;
 
     void registerResources() override {}
@@ -37,6 +39,7 @@ private:
     // Loads and shows entry logoIndex_; false when it cannot play.
     bool playLogo();
 
+    const ContentResolver& resolver_;
     int logoIndex_ = -1;
     std::unique_ptr<AnimationPlayer> player_;
     std::vector<LogoScreenEntry> entries_;

@@ -45,9 +45,10 @@ bool keepAside(const std::string& path, const std::string& bytes) {
 }
 }  // namespace
 
-MyGameApp::MyGameApp(const LaunchOptions& options) : SDLGameApp(options) {
+MyGameApp::MyGameApp(const LaunchOptions& options, const std::string& contentFolder)
+    : SDLGameApp(options, contentFolder) {
     EngineConfig& config = this->config();
-    config.load(CONFIG_FILE);
+    config.load(resolver(), CONFIG_FILE);
     if (!config.windowCaption().empty()) setCaption(config.windowCaption());
     createSaveStore();
     std::string stored;
@@ -59,9 +60,8 @@ MyGameApp::MyGameApp(const LaunchOptions& options) : SDLGameApp(options) {
     if (playsGame()) {
         catalogue_ = std::make_unique<SceneCatalogue>();
         // The daily scene is kept beside the save file.
-        catalogue_->dailyScene().setFolder(saveDirectory_ + "/" + DAILY_FOLDER);
-        if (!catalogue_->load(SceneCatalogueFile::PATH))
-            exitWithError();
+        catalogue_->dailyScene().setFolder(saveDirectory_ + "/" + DAILY_FOLDER, resolver());
+        if (!catalogue_->load(resolver(), SceneCatalogueFile::PATH)) exitWithError();
         else if (ProfileContainer* players = profiles(); players && players->currentProfile())
             ProgressFlow(*players, *catalogue_).restoreCurrent();
     }
@@ -124,12 +124,12 @@ void MyGameApp::loadLanguage(const std::string& code) {
     language_ = code;
     const bool asConfigured = code == config().language();
     const std::string path = asConfigured ? configured : Language::labelsPath(configured, code);
-    if (!labelManager()->loadLabels(path) && !asConfigured) {
+    if (!labelManager()->loadLabels(resolver(), path) && !asConfigured) {
         Log::warning(path + ": cannot be read; the texts of " + configured + " are shown");
-        labelManager()->loadLabels(configured);
+        labelManager()->loadLabels(resolver(), configured);
         language_ = config().language();
     }
-    contentResolver().setPictureLanguage(language_);
+    resolver().setPictureLanguage(language_);
     Log::diag() << "event: language code=" << language_;
 }
 
@@ -177,7 +177,7 @@ bool MyGameApp::init() {
         onExit();
         return false;
     }
-    startupPictures_ = std::make_unique<PicturePrefetch>(startupPictures());
+    startupPictures_ = std::make_unique<PicturePrefetch>(resolver(), startupPictures());
     if (const ExtensionEntry* extension = ExtensionEntry::in(saveStore()))
         if (const auto bytes = extension->record(Settings::WINDOW_PLACE_RECORD)) setRememberedPlace(WindowPlacing::fromBytes(*bytes));
     if (!initVideo(config().width(), config().height(), config().bitDepth(), false)) return false;
@@ -206,8 +206,8 @@ std::vector<PicturePrefetch::Wanted> MyGameApp::startupPictures() const {
         for (const ResourceRow& row : resourceRows(group)) {
             if (row.kind == ResourceKind::TEXTURE) paths.push_back({row.path, false});
             if (row.kind == ResourceKind::FONT)
-                for (const std::string& page : FontData::pagesNamed(row.path))
-                    if (contentResolver().exists(page)) paths.push_back({page, true});
+                for (const std::string& page : FontData::pagesNamed(resolver(), row.path))
+                    if (resolver().exists(page)) paths.push_back({page, true});
         }
     };
     addGroup(ResourceGroupId::GLOBAL);
@@ -215,8 +215,8 @@ std::vector<PicturePrefetch::Wanted> MyGameApp::startupPictures() const {
     if (launch.gallery || launch.sandbox || launch.minigameType >= 0 || !launch.scene.empty()) return paths;
     addGroup(ResourceGroupId::MAINMENU);
     for (const char* animation : MainMenu::ANIMATION_FILES)
-        for (const std::string& picture : AnimationFile::picturesNamed(animation))
-            if (contentResolver().exists(picture)) paths.push_back({picture, false});
+        for (const std::string& picture : AnimationFile::picturesNamed(resolver(), animation))
+            if (resolver().exists(picture)) paths.push_back({picture, false});
     return paths;
 }
 

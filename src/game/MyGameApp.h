@@ -26,7 +26,8 @@ class MyGameApp : public SDLGameApp, public GlobalEventManager, public FullScree
 public:
     // Below the save file's folder: the daily scene of the newest day played.
     static constexpr const char* DAILY_FOLDER = "Daily";
-    explicit MyGameApp(const LaunchOptions& options);
+    // contentFolder: the folder that holds content/ (found from --data-dir or beside the program).
+    MyGameApp(const LaunchOptions& options, const std::string& contentFolder);
     ~MyGameApp() override;
 
     // Registers the settings entries with their defaults, the profiles among them.

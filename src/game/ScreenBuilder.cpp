@@ -73,7 +73,9 @@ void ScreenBuilder::showFirstScreen(const LaunchOptions& options, const std::vec
         return;
     }
     if (logos.empty()) openMainMenu();
-    else show(std::make_unique<LogoSeqManager>(logos, [this] { return std::make_unique<MainMenu>(*this, catalogue_); }));
+    else
+        show(std::make_unique<LogoSeqManager>(app_.resolver(), logos,
+                                              [this] { return std::make_unique<MainMenu>(*this, catalogue_); }));
 }
 
 void ScreenBuilder::showResults(const Statistics& statistics, int kind, PlayedScene* scene) {
@@ -123,6 +125,7 @@ GameSceneSetup ScreenBuilder::sceneSetup() {
     if (ProfileContainer* profiles = ProfileContainer::in(app_.saveStore())) setup.profile = profiles->currentProfile();
     setup.hintsEnabled = app_.hintsEnabled();
     setup.current = currentScene_;
+    setup.resolver = &app_.resolver();
     return setup;
 }
 
@@ -197,7 +200,12 @@ std::unique_ptr<GameState> ScreenBuilder::createMinigame(int type, int variant) 
 
 std::unique_ptr<GameState> ScreenBuilder::buildMinigame(int type, int variant, bool recordsNothing) {
     if (!catalogue_) return nullptr;
-    const MinigameSetup setup{*catalogue_, app_.hintsEnabled(), variant, this, recordsNothing,
+    const MinigameSetup setup{*catalogue_,
+                              app_.resolver(),
+                              app_.hintsEnabled(),
+                              variant,
+                              this,
+                              recordsNothing,
                               AccessChoices::readFrom(app_.saveStore())};
     switch (type) {
         case MgShapeMatch::TYPE: return std::make_unique<MgShapeMatch>(setup);

@@ -21,10 +21,10 @@ MathFunction* AnimationPlayer::findFunction(int id) const {
     return nullptr;
 }
 
-bool AnimationPlayer::load(int id, const std::string& path) {
+bool AnimationPlayer::load(const ContentResolver& resolver, int id, const std::string& path) {
     if (animations_.count(id)) return true;
     auto animation = std::make_unique<Animation2D>(id, this, this);
-    if (!animation->load(path)) {
+    if (!animation->load(resolver, path)) {
         animation->detachFromPlayer();
         return false;
     }
@@ -65,7 +65,8 @@ void AnimationPlayer::show(int id, int zOffset, int x, int y, ScreenBase* screen
 
 void AnimationPlayer::showAnew(int id, const std::string& path, int zOffset, int x, int y, ScreenBase* screen) {
     hide(id);
-    if (load(id, path)) show(id, zOffset, x, y, screen);
+    // Without a screen there is nothing to show it on, nor a resolver to read it with.
+    if (screen && load(screen->resolver(), id, path)) show(id, zOffset, x, y, screen);
 }
 
 void AnimationPlayer::reset(int id) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 class Animation2D;
+class ContentResolver;
 class ScreenBase;
 
 // Loads keyframed animations under small ids, shows them on a screen and
@@ -32,7 +33,7 @@ public:
 
     // Nothing when the id is taken or the file cannot be read. True when the
     // id holds an animation afterwards.
-    bool load(int id, const std::string& path);
+    bool load(const ContentResolver& resolver, int id, const std::string& path);
     Animation2D* find(int id) const;
     void play(int id, int zOffset);
     // Plays it and puts it on the screen at (x, y), disabled so it never takes

@@ -9,6 +9,7 @@
 #include <vector>
 
 class AnimationPlayer;
+class ContentResolver;
 class MessageDialogSimpleListener;
 class SimpleImageButton;
 class Texture;
@@ -26,7 +27,9 @@ public:
     static constexpr int ICON_X = 15, ICON_Y = 6;
 
     // The creator adds it with addWidget and never deletes it.
-    MessageDialogSimple(const DialogParams& params, MessageDialogSimpleListener* listener, int dialogId);
+    // The resolver reads the open and close animations.
+    MessageDialogSimple(const ContentResolver& resolver, const DialogParams& params,
+                        MessageDialogSimpleListener* listener, int dialogId);
     ~MessageDialogSimple() override;
 
     void onAttached() override;

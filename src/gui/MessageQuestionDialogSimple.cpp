@@ -4,9 +4,9 @@
 #include "gui/SimpleImageButton.h"
 #include "media/Texture.h"
 
-MessageQuestionDialogSimple::MessageQuestionDialogSimple(const DialogParams& params,
+MessageQuestionDialogSimple::MessageQuestionDialogSimple(const ContentResolver& resolver, const DialogParams& params,
                                                          MessageQuestionDialogListener* listener, int dialogId)
-    : MessageDialogSimple(params, nullptr, dialogId), questionListener_(listener) {}
+    : MessageDialogSimple(resolver, params, nullptr, dialogId), questionListener_(listener) {}
 
 MessageQuestionDialogSimple::~MessageQuestionDialogSimple() = default;
 

@@ -2,6 +2,7 @@
 
 #include "gui/MessageDialogSimple.h"
 
+class ContentResolver;
 class MessageQuestionDialogListener;
 
 // A message dialog with a yes and a no button; the listener hears the answer
@@ -11,7 +12,8 @@ public:
     static constexpr int YES_BUTTON_ID = 1;
     static constexpr int NO_BUTTON_ID = 0;
 
-    MessageQuestionDialogSimple(const DialogParams& params, MessageQuestionDialogListener* listener, int dialogId);
+    MessageQuestionDialogSimple(const ContentResolver& resolver, const DialogParams& params,
+                                MessageQuestionDialogListener* listener, int dialogId);
     ~MessageQuestionDialogSimple() override;
 
     void onButtonEvent(int buttonId, int event) override;

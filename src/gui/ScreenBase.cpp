@@ -61,8 +61,11 @@ void ScreenBase::onMouseEvent(MouseEvent* event) { widgetManager_->onMouseEvent(
 
 void ScreenBase::show(GameApp* app) {
     app_ = app;
+    resources_->setResolver(&app->resolver());
     registerResources();
 }
+
+const ContentResolver& ScreenBase::resolver() const { return app_->resolver(); }
 
 void ScreenBase::enter(GameApp* app) {
     app_ = app;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+class ContentResolver;
 class GameApp;
 class ResourceManager;
 class Transition;
@@ -92,6 +93,8 @@ public:
     int pendingAction() const { return pendingAction_; }
     // The application that shows the screen; null before show().
     GameApp* app() const { return app_; }
+    // The application's content files; only once shown.
+    const ContentResolver& resolver() const;
     // Widgets the screen owns, in the order they were added.
     std::size_t widgetCount() const { return widgets_.size(); }
     bool ownsWidget(const Widget* widget) const;

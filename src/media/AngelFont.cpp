@@ -21,23 +21,23 @@ IntensityAsAlphaImageFilter& greyPageFilter() {
 
 }  // namespace
 
-AngelFont::AngelFont(const std::string& path) : path_(path) {
-    if (!data_.load(path)) {
+AngelFont::AngelFont(const ContentResolver& resolver, const std::string& path) : path_(path) {
+    if (!data_.load(resolver, path)) {
         data_ = FontData();
         return;
     }
     lineHeight_ = data_.lineHeight();
-    loadPages();
+    loadPages(resolver);
 }
 
 AngelFont::AngelFont(FontData data) : data_(std::move(data)) { lineHeight_ = data_.lineHeight(); }
 
 AngelFont::~AngelFont() = default;
 
-void AngelFont::loadPages() {
+void AngelFont::loadPages(const ContentResolver& resolver) {
     for (const std::string& file : data_.pageFiles()) {
         const std::string pagePath = data_.folder() + file;
-        const auto resolved = contentResolver().resolve(pagePath);
+        const auto resolved = resolver.resolve(pagePath);
         if (!resolved) {
             Log::error(path_ + ": page " + pagePath + ": " + ContentResolver::missingReason(pagePath, "picture"));
             pages_.push_back(std::make_unique<GLTexture>(std::make_unique<SDLSurfaceImage>(), nullptr));

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+class ContentResolver;
 class Texture;
 
 // A BMFont XML font: glyph metrics and kerning from the .fnt file, page
@@ -15,7 +16,7 @@ class Texture;
 class AngelFont : public Font {
 public:
     // Loads the content file and its pages at once (needs a GL context).
-    explicit AngelFont(const std::string& path);
+    AngelFont(const ContentResolver& resolver, const std::string& path);
     // Metrics only, no pages: measures and lays out, draws nothing.
     explicit AngelFont(FontData data);
     ~AngelFont() override;
@@ -33,7 +34,7 @@ public:
     Texture* page(int index) const;
 
 private:
-    void loadPages();
+    void loadPages(const ContentResolver& resolver);
 
     // Names the font in error lines about its pages.
     std::string path_;

@@ -1,6 +1,7 @@
 #include "media/FontData.h"
 
 #include "platform/ContentNumbers.h"
+#include "platform/ContentResolver.h"
 #include "platform/ContentWarnings.h"
 #include "platform/ContentXml.h"
 #include "platform/Log.h"
@@ -16,17 +17,17 @@ std::string FontData::folderOf(const std::string& path) {
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
-bool FontData::load(const std::string& path) {
+bool FontData::load(const ContentResolver& resolver, const std::string& path) {
     folder_ = folderOf(path);
     tinyxml2::XMLDocument document;
-    const tinyxml2::XMLElement* font = ContentXml::load(path, document, "font", "font file");
+    const tinyxml2::XMLElement* font = ContentXml::load(resolver, path, document, "font", "font file");
     return font && read(*font, path);
 }
 
-std::vector<std::string> FontData::pagesNamed(const std::string& path) {
+std::vector<std::string> FontData::pagesNamed(const ContentResolver& resolver, const std::string& path) {
     std::vector<std::string> pages;
     tinyxml2::XMLDocument document;
-    if (!ContentXml::problem(path, document, "font", "font file").empty()) return pages;
+    if (!ContentXml::problem(resolver, path, document, "font", "font file").empty()) return pages;
     const auto* list = document.RootElement()->FirstChildElement("pages");
     for (const auto* page = list ? list->FirstChildElement("page") : nullptr; page && pages.size() < MAX_PAGES;
          page = page->NextSiblingElement("page"))

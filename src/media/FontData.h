@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+class ContentResolver;
+
 namespace tinyxml2 {
 class XMLElement;
 }
@@ -38,7 +40,7 @@ public:
 
     // Reads a content path ("content/fonts/Message.fnt"). False, with one error
     // line naming the file, when it cannot be read; the data then stays empty.
-    bool load(const std::string& path);
+    bool load(const ContentResolver& resolver, const std::string& path);
     // Reads the XML text itself; `name` is used in error lines.
     bool parse(const std::string& xml, const std::string& name);
 
@@ -60,7 +62,7 @@ public:
     static std::string folderOf(const std::string& path);
     // The content paths of a font file's pages, read without reporting
     // anything: a list to decode ahead, where a damaged file means none.
-    static std::vector<std::string> pagesNamed(const std::string& path);
+    static std::vector<std::string> pagesNamed(const ContentResolver& resolver, const std::string& path);
 
 private:
     bool read(const tinyxml2::XMLElement& font, const std::string& name);

@@ -67,7 +67,8 @@ std::string GLTexture::alphaCompanionPath(const std::string& path) {
     return path.substr(0, dot) + "_." + extension;
 }
 
-GLTexture::GLTexture(const std::string& path, ImageFilter* filter) : path_(path), filter_(filter) {
+GLTexture::GLTexture(const ContentResolver& resolver, const std::string& path, ImageFilter* filter)
+    : path_(path), resolver_(&resolver), filter_(filter) {
     if (!decodePicture(imageWidth_, imageHeight_)) {
         makePlaceholder();
         if (filter_) filter_->apply(image_.get());
@@ -82,7 +83,7 @@ GLTexture::GLTexture(const std::string& path, ImageFilter* filter) : path_(path)
 
 bool GLTexture::decodePicture(int& width, int& height) const {
     std::optional<PreparedPicture> prepared = PicturePrefetch::take(path_);
-    if (!prepared) prepared = PreparedPicture::make(PictureSource::locate(path_));
+    if (!prepared) prepared = PreparedPicture::make(PictureSource::locate(*resolver_, path_));
     prepared->report();
     SDL_Surface* padded = prepared->release();
     if (!padded) return false;

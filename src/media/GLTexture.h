@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+class ContentResolver;
 class ImageFilter;
 class SDLSurfaceImage;
 struct SDL_Surface;
@@ -15,7 +16,7 @@ class GLTexture : public Texture {
 public:
     // Loads a content file now ("content/GUI/x.jpg"); a JPEG takes its alpha
     // from a grey companion "x_.JPG" beside it when there is one.
-    GLTexture(const std::string& path, ImageFilter* filter);
+    GLTexture(const ContentResolver& resolver, const std::string& path, ImageFilter* filter);
     // Builds from an image in memory. The filter is not owned.
     GLTexture(std::unique_ptr<SDLSurfaceImage> image, ImageFilter* filter);
     ~GLTexture() override;
@@ -57,6 +58,7 @@ private:
     void upload();
 
     std::string path_;  // the content file, when loaded from one
+    const ContentResolver* resolver_ = nullptr;  // where path_ is found; null when built in memory
     ImageFilter* filter_ = nullptr;
     unsigned int name_ = 0;
     long long uploaded_ = 0;

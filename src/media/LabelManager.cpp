@@ -1,6 +1,7 @@
 #include "media/LabelManager.h"
 
 #include "media/LabelKeys.h"
+#include "platform/ContentResolver.h"
 #include "platform/ContentWarnings.h"
 #include "platform/ContentXml.h"
 #include "platform/Log.h"
@@ -9,10 +10,10 @@
 
 #include <cctype>
 
-bool LabelManager::loadLabels(const std::string& path) {
+bool LabelManager::loadLabels(const ContentResolver& resolver, const std::string& path) {
     labels_.clear();
     tinyxml2::XMLDocument document;
-    const tinyxml2::XMLElement* strings = ContentXml::load(path, document, "Strings", "labels file");
+    const tinyxml2::XMLElement* strings = ContentXml::load(resolver, path, document, "Strings", "labels file");
     if (!strings || !read(*strings, path)) return false;
     for (const char* key : labelKeys())
         if (!hasLabel(key))

@@ -4,6 +4,8 @@
 #include <map>
 #include <string>
 
+class ContentResolver;
+
 // Texts the player reads, looked up by key ("WELCOME", "STORY_02"). Texts are
 // byte strings exactly as the labels file stores them.
 namespace tinyxml2 {
@@ -19,7 +21,7 @@ public:
     // Replaces the table with the labels of a "Strings" file; a file that
     // cannot be read leaves the table empty. Every key the game asks for and
     // the file lacks is warned about.
-    bool loadLabels(const std::string& path);
+    bool loadLabels(const ContentResolver& resolver, const std::string& path);
     // The same from the XML text itself; `name` is used in error lines.
     bool parseLabels(const std::string& xml, const std::string& name);
     // The text, or "error::not found " followed by the key.

@@ -5,8 +5,8 @@
 
 #include <SDL_mixer.h>
 
-MixMusic::MixMusic(const std::string& path) {
-    const auto resolved = SDLSoundSystem::fileToLoad(path, "music");
+MixMusic::MixMusic(const ContentResolver& resolver, const std::string& path) {
+    const auto resolved = SDLSoundSystem::fileToLoad(resolver, path, "music");
     if (!resolved) return;
     music_ = Mix_LoadMUS(resolved->c_str());
     if (music_) loaded_ = true;

@@ -4,13 +4,15 @@
 
 #include <string>
 
+class ContentResolver;
+
 typedef struct _Mix_Music Mix_Music;
 
 // A music track streamed by SDL_mixer. A missing file gives one error line;
 // without it, or without audio, playing is silent and harmless.
 class MixMusic : public Music {
 public:
-    explicit MixMusic(const std::string& path);
+    MixMusic(const ContentResolver& resolver, const std::string& path);
     ~MixMusic() override;
 
     MixMusic(const MixMusic&) = delete;

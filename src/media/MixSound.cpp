@@ -5,8 +5,8 @@
 
 #include <SDL_mixer.h>
 
-MixSound::MixSound(const std::string& path) {
-    const auto resolved = SDLSoundSystem::fileToLoad(path, "sound");
+MixSound::MixSound(const ContentResolver& resolver, const std::string& path) {
+    const auto resolved = SDLSoundSystem::fileToLoad(resolver, path, "sound");
     if (!resolved) return;
     chunk_ = Mix_LoadWAV_RW(SDL_RWFromFile(resolved->c_str(), "rb"), 1);
     if (!chunk_) Log::error(path + ": cannot load sound (" + Mix_GetError() + ")");

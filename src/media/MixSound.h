@@ -4,13 +4,15 @@
 
 #include <string>
 
+class ContentResolver;
+
 struct Mix_Chunk;
 
 // A WAV or OGG effect loaded whole through SDL_mixer. A missing file gives one
 // error line; without it, or without audio, every call is silent and harmless.
 class MixSound : public Sound {
 public:
-    explicit MixSound(const std::string& path);
+    MixSound(const ContentResolver& resolver, const std::string& path);
     ~MixSound() override;
 
     MixSound(const MixSound&) = delete;

@@ -46,14 +46,14 @@ SDL_Surface* padToPowerOfTwo(SDL_Surface* picture) {
     return padded;
 }
 
-PictureSource PictureSource::locate(const std::string& path) {
+PictureSource PictureSource::locate(const ContentResolver& resolver, const std::string& path) {
     PictureSource source;
     source.path = path;
     source.maxSide = PictureDecoder::maxSide();
-    source.disk = contentResolver().resolve(path);
+    source.disk = resolver.resolve(path);
     if (!source.disk) source.missing = ContentResolver::missingReason(path, "picture");
     source.companion = GLTexture::alphaCompanionPath(path);
-    if (!source.companion.empty()) source.companionDisk = contentResolver().resolve(source.companion);
+    if (!source.companion.empty()) source.companionDisk = resolver.resolve(source.companion);
     return source;
 }
 
@@ -147,15 +147,17 @@ std::vector<PicturePrefetch::Wanted> padded(const std::vector<std::string>& path
 }
 }  // namespace
 
-PicturePrefetch::PicturePrefetch(const std::vector<std::string>& paths) : PicturePrefetch(padded(paths)) {}
+PicturePrefetch::PicturePrefetch(const ContentResolver& resolver, const std::vector<std::string>& paths)
+    : PicturePrefetch(resolver, padded(paths)) {}
 
-PicturePrefetch::PicturePrefetch(const std::vector<Wanted>& pictures) : previous_(current) {
+PicturePrefetch::PicturePrefetch(const ContentResolver& resolver, const std::vector<Wanted>& pictures)
+    : previous_(current) {
     current = this;
     if (workerCount == 0) return;
     for (const Wanted& wanted : pictures) {
         if (byPath_.count(wanted.path)) continue;
         auto job = std::make_unique<Job>();
-        job->source = PictureSource::locate(wanted.path);
+        job->source = PictureSource::locate(resolver, wanted.path);
         job->asDecoded = wanted.asDecoded;
         byPath_[wanted.path] = job.get();
         jobs_.push_back(std::move(job));

@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+class ContentResolver;
 struct SDL_Surface;
 
 // Where a picture and its grey alpha companion are on disk. Found on the
@@ -22,7 +23,7 @@ struct PictureSource {
     std::optional<std::string> companionDisk;
     int maxSide = 0;
 
-    static PictureSource locate(const std::string& path);
+    static PictureSource locate(const ContentResolver& resolver, const std::string& path);
 };
 
 // A picture decoded, padded to a power of two and given its companion's
@@ -77,8 +78,8 @@ public:
         std::string path;
         bool asDecoded = false;  // as the decoder gives it (font pages)
     };
-    explicit PicturePrefetch(const std::vector<Wanted>& pictures);
-    explicit PicturePrefetch(const std::vector<std::string>& paths);
+    PicturePrefetch(const ContentResolver& resolver, const std::vector<Wanted>& pictures);
+    PicturePrefetch(const ContentResolver& resolver, const std::vector<std::string>& paths);
     ~PicturePrefetch();
     PicturePrefetch(const PicturePrefetch&) = delete;
     PicturePrefetch& operator=(const PicturePrefetch&) = delete;

@@ -6,6 +6,7 @@
 #include "media/MixSound.h"
 #include "media/ResourceHandles.h"
 #include "platform/ContentResolver.h"
+#include "platform/Log.h"
 
 #include <algorithm>
 
@@ -24,7 +25,7 @@ T* find(const std::map<std::string, std::unique_ptr<T>>& map, const std::string&
 
 }  // namespace
 
-ResourceManager::ResourceManager() = default;
+ResourceManager::ResourceManager(const ContentResolver* resolver) : resolver_(resolver) {}
 
 ResourceManager::~ResourceManager() {
     for (ResourceGroupId group : registeredGroups_) clearHandles(group);
@@ -83,6 +84,11 @@ void ResourceManager::registerGroup(ResourceGroupId group) {
         if (handle) handle->set(object.get());
         return object;
     };
+    if (!resolver_) {
+        Log::error("resource group " + std::to_string(static_cast<int>(group)) + " asked for with no content folder");
+        return;
+    }
+    const ContentResolver& resolver = *resolver_;
     if (std::find(registeredGroups_.begin(), registeredGroups_.end(), group) == registeredGroups_.end())
         registeredGroups_.push_back(group);
     for (const ResourceRow& row : resourceRows(group)) {
@@ -90,14 +96,20 @@ void ResourceManager::registerGroup(ResourceGroupId group) {
         switch (row.kind) {
             case ResourceKind::TEXTURE: {
                 // Most are only drawn: the few read for their pixels decode them again once.
-                auto texture = std::make_unique<GLTexture>(contentResolver().localized(row.path), nullptr);
+                auto texture = std::make_unique<GLTexture>(resolver, resolver.localized(row.path), nullptr);
                 texture->releasePixels();
                 addTexture(row.id, publish(slot.texture, std::move(texture)));
                 break;
             }
-            case ResourceKind::FONT: addFont(row.id, publish(slot.font, std::make_unique<AngelFont>(row.path))); break;
-            case ResourceKind::SOUND: addSound(row.id, publish(slot.sound, std::make_unique<MixSound>(row.path))); break;
-            case ResourceKind::MUSIC: addMusic(row.id, publish(slot.music, std::make_unique<MixMusic>(row.path))); break;
+            case ResourceKind::FONT:
+                addFont(row.id, publish(slot.font, std::make_unique<AngelFont>(resolver, row.path)));
+                break;
+            case ResourceKind::SOUND:
+                addSound(row.id, publish(slot.sound, std::make_unique<MixSound>(resolver, row.path)));
+                break;
+            case ResourceKind::MUSIC:
+                addMusic(row.id, publish(slot.music, std::make_unique<MixMusic>(resolver, row.path)));
+                break;
         }
     }
 }
@@ -134,11 +146,12 @@ void ResourceManager::clearHandles(ResourceGroupId group) {
 }
 
 void ResourceManager::followPictureLanguage() {
+    if (!resolver_) return;
     for (ResourceGroupId group : registeredGroups_)
         for (const ResourceRow& row : resourceRows(group)) {
             if (row.kind != ResourceKind::TEXTURE) continue;
             if (auto* texture = dynamic_cast<GLTexture*>(getTexture(row.id)))
-                texture->switchPicture(contentResolver().localized(row.path));
+                texture->switchPicture(resolver_->localized(row.path));
         }
 }
 

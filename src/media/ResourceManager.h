@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+class ContentResolver;
 class Font;
 class Music;
 class Sound;
@@ -21,7 +22,8 @@ public:
     static constexpr int KIND_TEXTURES = 2;
     static constexpr int KIND_ALL = KIND_FONTS | KIND_TEXTURES;
 
-    ResourceManager();
+    // Rows are found through the resolver; without one no group can be registered.
+    explicit ResourceManager(const ContentResolver* resolver = nullptr);
     // Textures first (index order), then fonts, music and sounds.
     virtual ~ResourceManager();
 
@@ -60,12 +62,16 @@ public:
     // picture language now (a painted caption in the language just picked).
     void followPictureLanguage();
 
+    void setResolver(const ContentResolver* resolver) { resolver_ = resolver; }
+    const ContentResolver* resolver() const { return resolver_; }
+
     void unloadAll(int kinds);
     void reloadAll(int kinds);
 
 private:
     void clearHandles(ResourceGroupId group);
 
+    const ContentResolver* resolver_ = nullptr;
     std::vector<ResourceGroupId> registeredGroups_;
     std::vector<std::unique_ptr<Texture>> textures_;
     std::map<std::string, int> textureIds_;

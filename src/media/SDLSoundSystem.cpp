@@ -15,8 +15,9 @@ bool mixerOpen = false;
 bool SDLSoundSystem::audioOpen() { return mixerOpen; }
 void SDLSoundSystem::setAudioOpen(bool open) { mixerOpen = open; }
 
-std::optional<std::string> SDLSoundSystem::fileToLoad(const std::string& path, const char* what) {
-    auto resolved = contentResolver().resolve(path);
+std::optional<std::string> SDLSoundSystem::fileToLoad(const ContentResolver& resolver, const std::string& path,
+                                                      const char* what) {
+    auto resolved = resolver.resolve(path);
     if (!resolved) {
         Log::error(path + ": " + ContentResolver::missingReason(path, what));
         return std::nullopt;

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+class ContentResolver;
+
 // SDL_mixer volumes. Harmless when audio could not be opened.
 class SDLSoundSystem : public SoundSystem {
 public:
@@ -21,5 +23,6 @@ public:
     // The file to decode for a content path, when there is one, its header
     // holds together and audio is open; a missing or damaged file gives one
     // error line naming it (`what`: "sound", "music").
-    static std::optional<std::string> fileToLoad(const std::string& path, const char* what);
+    static std::optional<std::string> fileToLoad(const ContentResolver& resolver, const std::string& path,
+                                                 const char* what);
 };

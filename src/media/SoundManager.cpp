@@ -1,6 +1,7 @@
 #include "media/SoundManager.h"
 
 #include "platform/ContentNumbers.h"
+#include "platform/ContentResolver.h"
 #include "platform/ContentWarnings.h"
 #include "platform/ContentXml.h"
 #include "platform/Log.h"
@@ -8,10 +9,11 @@
 #include <cstdlib>
 #include <tinyxml2.h>
 
-void SoundManager::loadDefinitions(const std::string& path) {
+void SoundManager::loadDefinitions(const ContentResolver& resolver, const std::string& path) {
     music_.clear();
     tinyxml2::XMLDocument document;
-    if (const tinyxml2::XMLElement* strings = ContentXml::load(path, document, "Strings", "music definitions"))
+    if (const tinyxml2::XMLElement* strings =
+            ContentXml::load(resolver, path, document, "Strings", "music definitions"))
         read(*strings, path);
 }
 

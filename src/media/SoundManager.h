@@ -4,6 +4,8 @@
 #include <map>
 #include <string>
 
+class ContentResolver;
+
 namespace tinyxml2 {
 class XMLElement;
 }
@@ -18,7 +20,7 @@ public:
     static constexpr const char* NO_MUSIC = "ERROR";
 
     // A file that cannot be read leaves every lookup at "ERROR".
-    void loadDefinitions(const std::string& path);
+    void loadDefinitions(const ContentResolver& resolver, const std::string& path);
     // The same from the XML text itself; `name` is used in error lines.
     void parseDefinitions(const std::string& xml, const std::string& name);
     // The identifier, or NO_MUSIC for a number without entry.

@@ -8,15 +8,15 @@ std::map<std::string, std::weak_ptr<Texture>>& TextureCache::entries() {
     return known;
 }
 
-std::shared_ptr<Texture> TextureCache::load(const std::string& named) {
+std::shared_ptr<Texture> TextureCache::load(const ContentResolver& resolver, const std::string& named) {
     // A picture with painted words is read in the player's language.
-    const std::string path = contentResolver().localized(named);
+    const std::string path = resolver.localized(named);
     auto& known = entries();
     if (auto found = known.find(path); found != known.end()) {
         if (std::shared_ptr<Texture> alive = found->second.lock()) return alive;
         known.erase(found);
     }
-    auto texture = std::make_shared<GLTexture>(path, nullptr);
+    auto texture = std::make_shared<GLTexture>(resolver, path, nullptr);
     texture->releasePixels();
     known[path] = texture;
     return texture;

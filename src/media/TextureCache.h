@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+class ContentResolver;
 class Texture;
 
 // Pictures shared by whoever names them while any of them still holds one:
@@ -14,7 +15,7 @@ class TextureCache {
 public:
     // The texture of a content path ("content/GUI/x.jpg"), loaded now unless
     // one is alive; a missing file gives the placeholder, as GLTexture does.
-    static std::shared_ptr<Texture> load(const std::string& path);
+    static std::shared_ptr<Texture> load(const ContentResolver& resolver, const std::string& path);
     // Textures still alive, for tests.
     static int aliveCount();
 

@@ -52,9 +52,10 @@ bool BranchFile::parse(const std::string& xml, std::vector<BranchPoint>& points,
     return fromDocument(document, name, points, problem);
 }
 
-bool BranchFile::read(const std::string& path, std::vector<BranchPoint>& points, std::string& problem) {
+bool BranchFile::read(const ContentResolver& resolver, const std::string& path, std::vector<BranchPoint>& points,
+                      std::string& problem) {
     points.clear();
-    const auto resolved = contentResolver().resolve(path);
+    const auto resolved = resolver.resolve(path);
     if (!resolved) {
         problem = "branch file not found";
         return false;

@@ -70,7 +70,7 @@ void MainMenu::playMusic() {
 void MainMenu::registerResources() { resourceManager()->registerGroup(ResourceGroupId::MAINMENU); }
 
 void MainMenu::createContent() {
-    for (int id = 0; id < 3; ++id) player_->load(id, ANIMATIONS[id]);
+    for (int id = 0; id < 3; ++id) player_->load(resolver(), id, ANIMATIONS[id]);
     player_->show(0, 0, 0, 0, this);
 
     const bool still = app() && AccessChoices::readFrom(app()->saveStore()).reducedMotion;
@@ -90,7 +90,8 @@ void MainMenu::createContent() {
 
     for (int i = 0; i < BRANCH_COUNT; ++i) {
         std::string problem;
-        if (!BranchFile::read(BRANCH_FILES[static_cast<std::size_t>(i)], branchPoints_[static_cast<std::size_t>(i)], problem)) {
+        if (!BranchFile::read(resolver(), BRANCH_FILES[static_cast<std::size_t>(i)],
+                              branchPoints_[static_cast<std::size_t>(i)], problem)) {
             Log::error(std::string(BRANCH_FILES[static_cast<std::size_t>(i)]) + ": " + problem);
             if (app()) app()->exitWithError();
         }
@@ -279,7 +280,7 @@ void MainMenu::showMessage(const char* labelKey, const std::string& detail, int 
     std::string word = detail;
     std::replace(word.begin(), word.end(), ' ', '_');
     Log::diag() << "event: message key=" << labelKey << (word.empty() ? "" : " detail=" + word);
-    add(std::make_unique<MessageDialogSimple>(doctorMessage(text), this, dialogId));
+    add(std::make_unique<MessageDialogSimple>(resolver(), doctorMessage(text), this, dialogId));
 }
 
 void MainMenu::onDialogClosed(int dialogId, int /*result*/) {

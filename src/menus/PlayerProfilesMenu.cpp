@@ -179,7 +179,8 @@ void PlayerProfilesMenu::askBeforeDeleting() {
     const std::string message = labels.getLabel("MESSAGE_DELETE_PROFILE_ASK") + " " + profile->name() + "?\n" +
                                 labels.getLabel("MESSAGE_DELETE_PROFILE");
     add(std::make_unique<MessageQuestionDialogSimple>(
-        yesNoQuestion(message, labels.getLabel("MESSAGE_DELETE_PROFILE_CAPTION")), this, DELETE_QUESTION_ID));
+        resolver(), yesNoQuestion(message, labels.getLabel("MESSAGE_DELETE_PROFILE_CAPTION")), this,
+        DELETE_QUESTION_ID));
 }
 
 void PlayerProfilesMenu::onQuestionAnswered(int dialogId, int answer) {

@@ -15,7 +15,7 @@ QuitDialogScreen::QuitDialogScreen(GameApp& app, bool& dialogOpen)
 void QuitDialogScreen::createContent() {
     const LabelManager* labels = game_.labelManager();
     const DialogParams params = yesNoQuestion(labels->getLabel("MESSAGE_QUIT"), labels->getLabel("MESSAGE_QUIT_CAPTION"));
-    add(std::make_unique<MessageQuestionDialogSimple>(params, this, QUESTION_ID));
+    add(std::make_unique<MessageQuestionDialogSimple>(resolver(), params, this, QUESTION_ID));
 }
 
 void QuitDialogScreen::drawBackground(Graphics* g) {

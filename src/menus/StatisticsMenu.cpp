@@ -189,7 +189,7 @@ void StatisticsMenu::explain(int line) {
         app()->labelManager()->getLabel(StatisticsText::TOTALS[static_cast<std::size_t>(line - 1)].explanationKey);
     if (text.empty()) return;
     Log::diag() << "event: explanation key=" << StatisticsText::TOTALS[static_cast<std::size_t>(line - 1)].explanationKey;
-    add(std::make_unique<MessageDialogSimple>(doctorMessage(text), this, EXPLANATION_ID));
+    add(std::make_unique<MessageDialogSimple>(resolver(), doctorMessage(text), this, EXPLANATION_ID));
 }
 
 void StatisticsMenu::onHidden(int action) {

@@ -69,10 +69,11 @@ int ComicPage::pairCount() const {
     return halves;
 }
 
-bool ComicPage::read(const std::string& folder, const std::string& fileName, ComicPage& page, std::string& problem) {
+bool ComicPage::read(const ContentResolver& resolver, const std::string& folder, const std::string& fileName,
+                     ComicPage& page, std::string& problem) {
     page = ComicPage();
     SceneFileContents contents;
-    if (!SceneFile::read(folder + fileName, contents, problem)) return false;
+    if (!SceneFile::read(resolver, folder + fileName, contents, problem)) return false;
     if (!fill(contents, folder, page, problem)) return false;
     warnUnpaired(folder + fileName, page);
     return true;

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+class ContentResolver;
+
 // One comic page file ("SceneOk.xml" finished, "SceneNotOk.xml" scattered):
 // a <Scene> root whose <Item> children are the pieces, read into the scene
 // file's item record. Each image is given relative to the page's folder.
@@ -21,7 +23,8 @@ struct ComicPage {
     // Reads folder + fileName through the content resolver. False when the
     // file is missing, does not parse or cannot be a page; `problem` then
     // says why (without the path). A piece without partner is warned about.
-    static bool read(const std::string& folder, const std::string& fileName, ComicPage& page, std::string& problem);
+    static bool read(const ContentResolver& resolver, const std::string& folder, const std::string& fileName,
+                     ComicPage& page, std::string& problem);
     // The same for a document in memory.
     static bool parse(std::string_view xml, const std::string& folder, ComicPage& page, std::string& problem);
 

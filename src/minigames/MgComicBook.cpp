@@ -20,9 +20,9 @@ MgComicBook::MgComicBook(const MinigameSetup& setup)
       pairsTotal_(pairsFor(setup.variant)),
       folder_(folderFor(setup.variant)) {
     std::string problem;
-    if (!ComicPage::read(folder_, FINISHED_PAGE, solvedLayout_, problem))
+    if (!ComicPage::read(setup.resolver, folder_, FINISHED_PAGE, solvedLayout_, problem))
         problem_ = folder_ + FINISHED_PAGE + ": " + problem;
-    else if (!ComicPage::read(folder_, SCATTERED_PAGE, startLayout_, problem))
+    else if (!ComicPage::read(setup.resolver, folder_, SCATTERED_PAGE, startLayout_, problem))
         problem_ = folder_ + SCATTERED_PAGE + ": " + problem;
     if (!problem_.empty()) return;
     // The game ends when every pair is found: it can only count those the page holds.
@@ -52,7 +52,7 @@ Texture* MgComicBook::pieceTexture(const std::string& path) {
     if (path.empty()) return nullptr;
     auto known = textures_.find(path);
     if (known != textures_.end()) return known->second;
-    auto texture = std::make_unique<GLTexture>(path, nullptr);
+    auto texture = std::make_unique<GLTexture>(resolver(), path, nullptr);
     Texture* loaded = texture.get();
     resourceManager()->addTexture(std::move(texture));
     textures_[path] = loaded;

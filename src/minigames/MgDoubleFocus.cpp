@@ -81,7 +81,7 @@ void MgDoubleFocus::createContent() {
     sceneName_ = std::move(dealt.sceneName);
     targets_ = std::move(dealt.targets);
     digits_ = std::move(dealt.digits);
-    auto picture = std::make_unique<GLTexture>("content/scenes/" + sceneName_ + "/scene.jpg", nullptr);
+    auto picture = std::make_unique<GLTexture>(resolver(), "content/scenes/" + sceneName_ + "/scene.jpg", nullptr);
     scenePicture_ = picture.get();
     resourceManager()->addTexture(std::move(picture));
 

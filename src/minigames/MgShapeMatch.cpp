@@ -44,7 +44,7 @@ void MgShapeMatch::createContent() {
     for (int n = 1; n <= SYMBOL_COUNT; ++n) {
         char path[64];
         std::snprintf(path, sizeof path, "content/minigames/04/Simbol%02d.jpg", n);
-        auto texture = std::make_unique<GLTexture>(path, nullptr);
+        auto texture = std::make_unique<GLTexture>(resolver(), path, nullptr);
         symbols_[n] = texture.get();
         resourceManager()->addTexture(std::move(texture));
     }

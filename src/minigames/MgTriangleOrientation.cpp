@@ -34,7 +34,7 @@ void MgTriangleOrientation::registerResources() {
 void MgTriangleOrientation::loadScenePicture() {
     std::vector<std::string> folders(std::begin(SCENE_FOLDERS), std::end(SCENE_FOLDERS));
     shuffleWithRandom(folders, standardRandom());
-    auto picture = std::make_unique<GLTexture>("content/scenes/" + folders.front() + "/scene.jpg", nullptr);
+    auto picture = std::make_unique<GLTexture>(resolver(), "content/scenes/" + folders.front() + "/scene.jpg", nullptr);
     scenePicture_ = picture.get();
     resourceManager()->addTexture(std::move(picture));
 }

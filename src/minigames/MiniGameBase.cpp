@@ -230,12 +230,12 @@ void MiniGameBase::showSkipQuestion() {
     // answer for a minigame that has already gone.
     if (busy()) return;
     const DialogParams params = yesNoQuestion(label("MG_BASE_SKIP_MESSAGE"), label("MG_BASE_SKIP_CAPTION"));
-    addFrameDialog(std::make_unique<MessageQuestionDialogSimple>(params, this, DIALOG_SKIP));
+    addFrameDialog(std::make_unique<MessageQuestionDialogSimple>(resolver(), params, this, DIALOG_SKIP));
 }
 
 void MiniGameBase::showDoctorMessage(const std::string& caption, const std::string& text, int code) {
-    addFrameDialog(std::make_unique<MessageDialogSimple>(inLargeText(doctorMessage(text, caption), access().largeText),
-                                                         this, code));
+    addFrameDialog(std::make_unique<MessageDialogSimple>(
+        resolver(), inLargeText(doctorMessage(text, caption), access().largeText), this, code));
 }
 
 void MiniGameBase::showFinishedMessage() {
@@ -249,7 +249,7 @@ void MiniGameBase::showFinishedMessage() {
     params.messageRect = WidgetRect{278, 28, 0, 496, 124};
     params.firstButtonX = 463 + FINISHED_OFFSET_X;
     params.firstButtonY = 162;
-    addFrameDialog(std::make_unique<MessageDialogSimple>(params, this, DIALOG_FINISHED));
+    addFrameDialog(std::make_unique<MessageDialogSimple>(resolver(), params, this, DIALOG_FINISHED));
 }
 
 std::string MiniGameBase::pointsText(int score) const {

@@ -15,6 +15,7 @@
 #include <vector>
 
 class Action;
+class ContentResolver;
 class Music;
 class Navigator;
 class Profile;
@@ -24,6 +25,8 @@ class SimpleImageButton;
 // What the game hands every minigame it builds.
 struct MinigameSetup {
     SceneCatalogue& catalogue;
+    // Finds the game's content files.
+    const ContentResolver& resolver;
     // The player's "HINTS" setting: the tutorial opens by itself at the start.
     bool hintsEnabled = true;
     // The comic book's story; 0 for the others.

@@ -124,8 +124,3 @@ std::string ContentResolver::localized(const std::string& path) const {
     const std::string variant = languageVariant(path, pictureLanguage_);
     return variant != path && exists(variant) ? variant : path;
 }
-
-ContentResolver& contentResolver() {
-    static ContentResolver resolver;
-    return resolver;
-}

@@ -67,7 +67,3 @@ private:
     std::string pictureLanguage_;
     mutable std::map<std::string, Listing> listings_;
 };
-
-// The resolver the game reads its content through; its base is set from the
-// command line at start-up.
-ContentResolver& contentResolver();

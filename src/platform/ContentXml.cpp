@@ -59,9 +59,9 @@ std::string ContentXml::readText(const std::string& diskPath, std::string& text)
     return "";
 }
 
-std::string ContentXml::problem(const std::string& path, tinyxml2::XMLDocument& document, const char* root,
-                                const char* kind) {
-    const auto resolved = contentResolver().resolve(path);
+std::string ContentXml::problem(const ContentResolver& resolver, const std::string& path,
+                                tinyxml2::XMLDocument& document, const char* root, const char* kind) {
+    const auto resolved = resolver.resolve(path);
     if (!resolved) return std::string(kind) + " not found";
     std::string text;
     if (std::string unread = readText(*resolved, text); !unread.empty()) return unread;
@@ -69,16 +69,17 @@ std::string ContentXml::problem(const std::string& path, tinyxml2::XMLDocument& 
     return rootProblem(document, root);
 }
 
-std::string ContentXml::readProblem(const std::string& path, tinyxml2::XMLDocument& document) {
+std::string ContentXml::readProblem(const ContentResolver& resolver, const std::string& path,
+                                    tinyxml2::XMLDocument& document) {
     static constexpr const char* KIND = "file";
-    const std::string what = problem(path, document, nullptr, KIND);
+    const std::string what = problem(resolver, path, document, nullptr, KIND);
     if (what.empty()) return what;
     return what == std::string(KIND) + " not found" ? "missing" : "does not parse: " + what;
 }
 
-const tinyxml2::XMLElement* ContentXml::load(const std::string& path, tinyxml2::XMLDocument& document,
-                                             const char* root, const char* kind) {
-    return reported(path, problem(path, document, root, kind), document, root);
+const tinyxml2::XMLElement* ContentXml::load(const ContentResolver& resolver, const std::string& path,
+                                             tinyxml2::XMLDocument& document, const char* root, const char* kind) {
+    return reported(path, problem(resolver, path, document, root, kind), document, root);
 }
 
 const tinyxml2::XMLElement* ContentXml::parse(const std::string& text, const std::string& path,

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <string>
 
+class ContentResolver;
+
 namespace tinyxml2 {
 class XMLDocument;
 class XMLElement;
@@ -21,8 +23,8 @@ public:
 
     // root names the element the file must begin with (null: any element);
     // kind names the file in "<path>: <kind> not found".
-    static const tinyxml2::XMLElement* load(const std::string& path, tinyxml2::XMLDocument& document, const char* root,
-                                            const char* kind);
+    static const tinyxml2::XMLElement* load(const ContentResolver& resolver, const std::string& path,
+                                            tinyxml2::XMLDocument& document, const char* root, const char* kind);
     // The same for text already in memory; path only names it.
     static const tinyxml2::XMLElement* parse(const std::string& text, const std::string& path,
                                              tinyxml2::XMLDocument& document, const char* root);
@@ -38,10 +40,11 @@ public:
 
     // What load would report, without reporting it: empty when the file is
     // read and has its root (for tools that gather problems).
-    static std::string problem(const std::string& path, tinyxml2::XMLDocument& document, const char* root,
-                               const char* kind);
+    static std::string problem(const ContentResolver& resolver, const std::string& path,
+                               tinyxml2::XMLDocument& document, const char* root, const char* kind);
 
     // The same in the words the content tools print: empty, "missing" or
     // "does not parse: <what>". Any root element is accepted.
-    static std::string readProblem(const std::string& path, tinyxml2::XMLDocument& document);
+    static std::string readProblem(const ContentResolver& resolver, const std::string& path,
+                                   tinyxml2::XMLDocument& document);
 };

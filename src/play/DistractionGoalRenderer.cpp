@@ -4,6 +4,7 @@
 #include "anim/ActionSequence.h"
 #include "gui/Animation2D.h"
 #include "gui/AnimationPlayer.h"
+#include "gui/ScreenBase.h"
 #include "media/Sound.h"
 #include "platform/Log.h"
 #include "scene/CollectableItem.h"
@@ -42,7 +43,7 @@ void DistractionGoalRenderer::startWait() {
 }
 
 bool DistractionGoalRenderer::showFade(int id, const char* file) {
-    if (!context().screen || !fades_->load(id, file)) return false;
+    if (!context().screen || !fades_->load(context().screen->resolver(), id, file)) return false;
     fades_->show(id, 0, 0, 0, context().screen);
     // Ended at once, and dealt with already: gone from the player.
     Animation2D* fade = fades_->find(id);

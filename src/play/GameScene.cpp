@@ -75,10 +75,10 @@ GameScene::GameScene(int mechanic, int catalogueIndex, GameSceneSetup setup)
                                      mechanic == Mechanic::FOCUS}) {
     if (setup_.current) *setup_.current = this;
     clickAnimations_ = std::make_unique<AnimationPlayer>(nullptr);
-    clickAnimations_->load(MISS_ANIMATION, MISS_ANIMATION_FILE);
-    clickAnimations_->load(HIT_ANIMATION, HIT_ANIMATION_FILE);
+    clickAnimations_->load(*setup_.resolver, MISS_ANIMATION, MISS_ANIMATION_FILE);
+    clickAnimations_->load(*setup_.resolver, HIT_ANIMATION, HIT_ANIMATION_FILE);
     musicTable_ = std::make_unique<SoundManager>();
-    musicTable_->loadDefinitions(MUSIC_DEFINITIONS);
+    musicTable_->loadDefinitions(*setup_.resolver, MUSIC_DEFINITIONS);
     // Nobody to play for: normal rules, without a countdown of a profile.
     if (!setup_.profile && !setup_.standalone) setup_.mode = 0;
     rules_ = SceneRules(SceneRules::Setup{mechanic, timeFight_, quickPlay_, playMode() == Profile::MODE_NORMAL});
@@ -113,7 +113,7 @@ void GameScene::initialise(ResourceManager* resources) {
             music->playMusic(-1);
     }
     play(Res::SFX_START_SCENE);
-    if (!load(sceneFolder_, sceneFile_)) skipUnreadable(app);
+    if (!load(*setup_.resolver, sceneFolder_, sceneFile_)) skipUnreadable(app);
     else if (nothingToFind_ && app) app->exitWithError();
 }
 
@@ -151,7 +151,8 @@ void GameScene::showUnreadableMessage() {
     if (const std::size_t at = text.find("%s"); at != std::string::npos) text.replace(at, 2, name);
     Log::diag() << "event: message key=DIALOG_DOCTOR_SCENE_UNREADABLE scene=" << eventWord(folder);
     ++openDialogs_;
-    screen()->add(std::make_unique<MessageDialogSimple>(doctorMessage(text), this, DIALOG_SCENE_UNREADABLE));
+    screen()->add(std::make_unique<MessageDialogSimple>(screen()->resolver(), doctorMessage(text), this,
+                                                        DIALOG_SCENE_UNREADABLE));
 }
 
 void GameScene::registerObjectClasses() { registerStandardClasses(); }
@@ -351,7 +352,7 @@ void GameScene::start() {
     help->setSounds(Res::SFX_SUB_MENU_CLICK, Res::SFX_SUB_MENU_HOVER);
     scoreWidget_ = owner->add(std::make_unique<ScoreWidget>(Res::GAMEGUI_BG_SCORE.get(), Res::FONT_NUMBERS_SMALL.get()));
     scoreWidget_->setScore(score());
-    hintRenderer_ = owner->add(std::make_unique<HintRenderer>(Res::GAMEGUI_CROSS_STRIP));
+    hintRenderer_ = owner->add(std::make_unique<HintRenderer>(*setup_.resolver, Res::GAMEGUI_CROSS_STRIP));
     hintRenderer_->setBounds(0, 0, 1024, 768);
 
     if (quickPlay_) {
@@ -392,7 +393,7 @@ void GameScene::showMessageDialog(const std::string& labelKey, int id) {
     playing_ = false;
     Log::diag() << "event: dialog id=" << id;
     ++openDialogs_;
-    screen()->add(std::make_unique<MessageDialogSimple>(params, this, id));
+    screen()->add(std::make_unique<MessageDialogSimple>(screen()->resolver(), params, this, id));
 }
 
 void GameScene::showDoctorDialog(const std::string& labelKey, int id) {
@@ -404,7 +405,7 @@ void GameScene::showDoctorDialog(const std::string& labelKey, int id) {
     if (sceneGui_) sceneGui_->setRunning(false);
     Log::diag() << "event: dialog id=" << id;
     ++openDialogs_;
-    screen()->add(std::make_unique<MessageDialogSimple>(params, this, id));
+    screen()->add(std::make_unique<MessageDialogSimple>(screen()->resolver(), params, this, id));
 }
 
 void GameScene::onDialogClosed(int dialogId, int /*result*/) {

@@ -16,6 +16,7 @@
 
 class AnimationPlayer;
 class CollectableItem;
+class ContentResolver;
 class GameApp;
 class Goal;
 class GoalRenderer;
@@ -51,6 +52,8 @@ struct GameSceneSetup {
     int dailyDay = -1;
     // The application's slot for the scene being played, kept while it is.
     class GameScene** current = nullptr;
+    // Finds the scene's files; a scene cannot be made without it.
+    const ContentResolver* resolver = nullptr;
 };
 
 // The game scene's screen: it loads the scene, wires its rules

@@ -12,7 +12,8 @@ namespace {
 constexpr int PULSE_ACTION = 0;
 }
 
-HintRenderer::HintRenderer(Texture* crossStrip) : Widget(WidgetRect{0, 0, 0, Layout::WIDTH, Layout::HEIGHT}), crossStrip_(crossStrip) {}
+HintRenderer::HintRenderer(const ContentResolver& resolver, Texture* crossStrip)
+    : Widget(WidgetRect{0, 0, 0, Layout::WIDTH, Layout::HEIGHT}), resolver_(resolver), crossStrip_(crossStrip) {}
 
 HintRenderer::~HintRenderer() = default;
 
@@ -39,7 +40,7 @@ void HintRenderer::showHint(int x, int y, const HintItem* item) {
     if (!item) return;
     item_ = *item;
     itemImage_.reset();
-    if (!item_.imageFile.empty()) itemImage_ = std::make_unique<GLTexture>(item_.imageFile, nullptr);
+    if (!item_.imageFile.empty()) itemImage_ = std::make_unique<GLTexture>(resolver_, item_.imageFile, nullptr);
     sprite_ = std::make_unique<Animation>(crossStrip_, FRAME_SIZE, FRAME_SIZE, COLUMNS, ROWS, FRAMES, FRAME_MS);
     sprite_->setMode(Animation::ONCE);
     active_ = true;

@@ -8,6 +8,7 @@
 
 class Action;
 class Animation;
+class ContentResolver;
 class GLTexture;
 class Texture;
 
@@ -40,7 +41,8 @@ public:
     static constexpr int PULSE_MS = 200;
 
     // crossStrip: GAMEGUI_CROSS_STRIP.
-    explicit HintRenderer(Texture* crossStrip);
+    // The resolver finds the hinted item's picture.
+    HintRenderer(const ContentResolver& resolver, Texture* crossStrip);
     ~HintRenderer() override;
 
     // The point a hint marks for an item at (x, y): the middle of its picture,
@@ -67,6 +69,7 @@ public:
 private:
     void clear();
 
+    const ContentResolver& resolver_;
     Texture* crossStrip_;
     bool active_ = false;
     bool spriteDone_ = false;

@@ -5,6 +5,7 @@
 #include "anim/Setter.h"
 #include "gui/Animation2D.h"
 #include "gui/AnimationPlayer.h"
+#include "gui/ScreenBase.h"
 #include "media/Color.h"
 #include "media/Graphics.h"
 #include "media/Sound.h"
@@ -39,7 +40,8 @@ MemoryItemsGoalRenderer::MemoryItemsGoalRenderer(const GoalPanelContext& context
         }
     }
     countdown_ = std::make_unique<AnimationPlayer>(this);
-    countdown_->load(COUNTDOWN, countdownFile);
+    // Without a screen it could not be shown: it is not read either.
+    if (context.screen) countdown_->load(context.screen->resolver(), COUNTDOWN, countdownFile);
     setSceneActive(false);
 }
 

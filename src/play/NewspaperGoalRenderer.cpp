@@ -8,7 +8,12 @@
 
 NewspaperGoalRenderer::NewspaperGoalRenderer(const GoalPanelContext& context, PictureLoader load)
     : SilhuetteItemsGoalRenderer(context) {
-    if (!load) load = [](const std::string& path) { return std::make_unique<GLTexture>(path, nullptr); };
+    // Without a screen there is no resolver to find the cuttings with: none is shown.
+    if (!load)
+        load = [screen = context.screen](const std::string& path) -> std::unique_ptr<Texture> {
+            if (!screen) return nullptr;
+            return std::make_unique<GLTexture>(screen->resolver(), path, nullptr);
+        };
     ResourceManager* resources = context.screen ? context.screen->resourceManager() : nullptr;
     for (const auto* column : {&leftColumn(), &rightColumn()}) {
         for (const auto& [id, entry] : *column) {

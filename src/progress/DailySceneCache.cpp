@@ -148,9 +148,12 @@ void DailySceneCache::prepare(int day, const std::vector<std::string>& folders) 
     ready_.reset();
     // The resolver is not shared with the worker: the folders are found here.
     std::vector<std::pair<std::string, std::string>> disk;
-    for (const std::string& folder : folders)
-        if (auto found = contentResolver().resolve(std::string(DailyScene::IMAGE_FOLDER) + folder)) disk.emplace_back(folder, *found);
-    const std::string kinds = contentResolver().pathFor(SceneKinds::PATH);
+    // Without a resolver no folder is found, and no scene can be made.
+    if (resolver_)
+        for (const std::string& folder : folders)
+            if (auto found = resolver_->resolve(std::string(DailyScene::IMAGE_FOLDER) + folder))
+                disk.emplace_back(folder, *found);
+    const std::string kinds = resolver_ ? resolver_->pathFor(SceneKinds::PATH) : std::string(SceneKinds::PATH);
     pending_ = std::async(std::launch::async, [day, cache = folder_, disk, kinds] { return make(day, cache, disk, kinds); });
 }
 

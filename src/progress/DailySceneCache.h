@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+class ContentResolver;
+
 // Today's daily scene in the player's data folder ("<folder>/YYYY-MM-DD/Scene.xml"
 // with its Surfaces.txt): checked, or made again when it is missing or
 // damaged, on a worker thread, so a menu's fade never waits for it. Only the
@@ -26,7 +28,11 @@ public:
     DailySceneCache(const DailySceneCache&) = delete;
     DailySceneCache& operator=(const DailySceneCache&) = delete;
 
-    void setFolder(std::string folder) { folder_ = std::move(folder); }
+    // Where the day's scene is kept, and the resolver its pictures' folders are found with.
+    void setFolder(std::string folder, const ContentResolver& resolver) {
+        folder_ = std::move(folder);
+        resolver_ = &resolver;
+    }
     const std::string& folder() const { return folder_; }
     // Starts the day's scene on the worker unless it is under way or done.
     // folders: the catalogue's scene folders, in catalogue order. Call from
@@ -45,6 +51,7 @@ public:
 
 private:
     std::string folder_;
+    const ContentResolver* resolver_ = nullptr;
     int day_ = -1;
     std::future<Ready> pending_;
     std::optional<Ready> ready_;

@@ -12,9 +12,9 @@
 
 SceneCatalogue::SceneCatalogue(std::vector<SceneEntry> entries) : entries_(std::move(entries)) {}
 
-bool SceneCatalogue::load(const std::string& path) {
+bool SceneCatalogue::load(const ContentResolver& resolver, const std::string& path) {
     std::vector<SceneEntry> entries;
-    loadFailed_ = !SceneCatalogueFile::read(path, entries);
+    loadFailed_ = !SceneCatalogueFile::read(resolver, path, entries);
     entries_ = std::move(entries);
     timeFightList_.clear();
     timeFightPos_ = 0;

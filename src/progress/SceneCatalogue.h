@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+class ContentResolver;
 class GameState;
 class MinigameFactory;
 class SceneFactory;
@@ -30,7 +31,7 @@ public:
 
     // Replaces the entries with the file's and resets every position. False
     // after one error line; the catalogue is then empty.
-    bool load(const std::string& path);
+    bool load(const ContentResolver& resolver, const std::string& path);
     bool loadFailed() const { return loadFailed_; }
 
     // Not owned; null switches scenes or minigames off.

@@ -1,6 +1,7 @@
 #include "progress/SceneCatalogueFile.h"
 
 #include "platform/ContentNumbers.h"
+#include "platform/ContentResolver.h"
 #include "platform/ContentWarnings.h"
 #include "platform/ContentXml.h"
 #include "platform/Log.h"
@@ -101,11 +102,12 @@ bool SceneCatalogueFile::parse(const std::string& xml, const std::string& path, 
     return fromRoot(ContentXml::parse(xml, path, document, "Game"), path, entries, lacking);
 }
 
-bool SceneCatalogueFile::read(const std::string& path, std::vector<SceneEntry>& entries,
-                              std::vector<std::string>* lacking) {
+bool SceneCatalogueFile::read(const ContentResolver& resolver, const std::string& path,
+                              std::vector<SceneEntry>& entries, std::vector<std::string>* lacking) {
     entries.clear();
     tinyxml2::XMLDocument document;
-    if (!fromRoot(ContentXml::load(path, document, "Game", "scene catalogue"), path, entries, lacking)) return false;
+    if (!fromRoot(ContentXml::load(resolver, path, document, "Game", "scene catalogue"), path, entries, lacking))
+        return false;
     // The game would look for the scene in content/scenes/ itself.
     for (std::size_t i = 0; i < entries.size(); ++i) {
         SceneEntry& entry = entries[i];

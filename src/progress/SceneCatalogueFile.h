@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+class ContentResolver;
+
 // Reads the scene catalogue: a Game root with one Scene element per entry, in
 // document order. A missing attribute reads as empty text.
 class SceneCatalogueFile {
@@ -30,7 +32,7 @@ public:
     // then empty. An entry with a scene but no folder goes without the scene. A part the game
     // does not have (mechanic, minigame, folder) is left out after a warning. With `lacking`, one line is added there
     // for every attribute an entry does not carry.
-    static bool read(const std::string& path, std::vector<SceneEntry>& entries,
+    static bool read(const ContentResolver& resolver, const std::string& path, std::vector<SceneEntry>& entries,
                      std::vector<std::string>* lacking = nullptr);
     // The same for XML already in memory; path only names it in errors.
     static bool parse(const std::string& xml, const std::string& path, std::vector<SceneEntry>& entries,

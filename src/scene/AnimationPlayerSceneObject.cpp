@@ -17,7 +17,7 @@ void AnimationPlayerSceneObject::setDrawer(std::unique_ptr<SceneObjectDrawer> /*
     if (drawer() || !scene() || !scene()->screen()) return;
     AnimationPlayer* player = scene()->animationPlayer();
     if (!player) return;
-    if (!player->load(id(), attributes().infoTip)) return;
+    if (!resolver() || !player->load(*resolver(), id(), attributes().infoTip)) return;
     player->show(id(), 0, Layout::WIDTH, Layout::HEIGHT, scene()->screen());
     player_ = player;
     animation_ = player->find(id());

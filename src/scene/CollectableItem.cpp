@@ -128,7 +128,9 @@ void CollectableItem::onLoaded() {
             silhouette_ = keep(std::make_unique<GLTexture>(std::move(picture), &silhouetteFilter()));
             return;
         }
-    silhouette_ = keep(std::make_unique<GLTexture>(imagePath() + attributes().image, &silhouetteFilter()));
+    if (resolver())
+        silhouette_ =
+            keep(std::make_unique<GLTexture>(*resolver(), imagePath() + attributes().image, &silhouetteFilter()));
 }
 
 void CollectableItem::buildReach() {

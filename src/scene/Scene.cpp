@@ -25,11 +25,11 @@ Scene::Scene() : objects_(std::make_unique<SceneObjectList>(this)) {}
 // and they may still reach the scene while they are destroyed.
 Scene::~Scene() { objects_.reset(); }
 
-bool Scene::load(const std::string& folder, const std::string& fileName) {
+bool Scene::load(const ContentResolver& resolver, const std::string& folder, const std::string& fileName) {
     registerObjectClasses();
     // A file that did not load leaves the rules untouched: the player's saved
     // scene must not be written over by one built from nothing.
-    if (!loadFile(folder, fileName)) return false;
+    if (!loadFile(resolver, folder, fileName)) return false;
     afterLoad();
     return true;
 }
@@ -58,7 +58,7 @@ void Scene::registerStandardClasses() {
     registerFactory(ClassKey::ANIMATION_PLAYER, [] { return std::make_unique<AnimationPlayerSceneObject>(); });
 }
 
-bool Scene::loadFile(const std::string& folder, const std::string& fileName) {
+bool Scene::loadFile(const ContentResolver& resolver, const std::string& folder, const std::string& fileName) {
     folder_ = folder;
     fileName_ = fileName;
     const std::string path = fileOnDisk_.empty() ? folder + fileName : fileOnDisk_;
@@ -66,7 +66,7 @@ bool Scene::loadFile(const std::string& folder, const std::string& fileName) {
     std::string problem;
     std::vector<unsigned char> bytes;
     const bool read = fileOnDisk_.empty()
-                          ? SceneFile::read(path, contents, problem)
+                          ? SceneFile::read(resolver, path, contents, problem)
                           : FileBytes::read(path, MAX_FILE_BYTES, bytes, problem) &&
                                 SceneFile::parse(std::string(bytes.begin(), bytes.end()), contents, problem);
     if (!read) {
@@ -83,10 +83,10 @@ bool Scene::loadFile(const std::string& folder, const std::string& fileName) {
         const ItemAttributes& record = contents.items[i].record;
         if (!record.image.empty()) pictures.push_back(folder + record.image);
         if (classKeyFor(record.type, record.typeId) == ClassKey::ANIMATION_PLAYER && !record.infoTip.empty())
-            for (const std::string& picture : AnimationFile::picturesNamed(record.infoTip))
-                if (contentResolver().exists(picture)) pictures.push_back(picture);
+            for (const std::string& picture : AnimationFile::picturesNamed(resolver, record.infoTip))
+                if (resolver.exists(picture)) pictures.push_back(picture);
     }
-    PicturePrefetch prefetch(pictures);
+    PicturePrefetch prefetch(resolver, pictures);
     std::int32_t id = 0;
     for (const SceneFileItem& item : contents.items) {
         if (id >= SceneFile::MAX_ITEMS) break;
@@ -97,6 +97,7 @@ bool Scene::loadFile(const std::string& folder, const std::string& fileName) {
         std::unique_ptr<SceneObject> object = factory->second();
         if (!object) continue;
         object->setScene(this);
+        object->setResolver(&resolver);
         object->setId(objectId);
         object->setAttribute("imgPath", folder);
         for (const auto& [name, value] : item.attributes) object->setAttribute(name, value);

@@ -11,6 +11,7 @@
 #include <string>
 
 class AnimationPlayer;
+class ContentResolver;
 class Graphics;
 class ResourceManager;
 struct MouseEvent;
@@ -32,7 +33,7 @@ public:
     void onGoalCompleted(std::int32_t /*goalId*/) override {}
     // registerObjectClasses(), loadFile(), then afterLoad() only when the
     // file was read; false when it could not be (after one error line naming it).
-    virtual bool load(const std::string& folder, const std::string& fileName);
+    virtual bool load(const ContentResolver& resolver, const std::string& folder, const std::string& fileName);
     virtual void attachScreen(ScreenBase* screen) { screen_ = screen; }
     // onDetach(), then forgets the screen.
     virtual void detachScreen();
@@ -46,7 +47,8 @@ public:
     virtual void registerObjectClasses() {}
     // Reads the scene file into objects, in file order, then sorts them by
     // layer. False, after one error line, when it is missing or does not parse.
-    virtual bool loadFile(const std::string& folder, const std::string& fileName);
+    // The objects keep the resolver to find their pictures.
+    virtual bool loadFile(const ContentResolver& resolver, const std::string& folder, const std::string& fileName);
     virtual void afterLoad() {}
     virtual std::int32_t classKeyFor(std::int32_t type, std::int32_t /*typeId*/) const { return type; }
 

@@ -1,6 +1,7 @@
 #include "scene/SceneFile.h"
 
 #include "platform/ContentNumbers.h"
+#include "platform/ContentResolver.h"
 #include "platform/ContentWarnings.h"
 #include "platform/ContentXml.h"
 #include "platform/XmlEscape.h"
@@ -126,10 +127,11 @@ bool SceneFile::parse(std::string_view xml, SceneFileContents& contents, std::st
     return true;
 }
 
-bool SceneFile::read(const std::string& path, SceneFileContents& contents, std::string& problem) {
+bool SceneFile::read(const ContentResolver& resolver, const std::string& path, SceneFileContents& contents,
+                     std::string& problem) {
     contents = SceneFileContents();
     tinyxml2::XMLDocument document;
-    problem = ContentXml::readProblem(path, document);
+    problem = ContentXml::readProblem(resolver, path, document);
     if (!problem.empty()) return false;
     readItems(document, contents, path);
     return true;

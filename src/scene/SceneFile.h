@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+class ContentResolver;
+
 // One <Item> as the file has it: its attributes in document order (the
 // loader applies them in that order, imgPath included) and the record they make.
 struct SceneFileItem {
@@ -41,7 +43,8 @@ public:
     // is missing, does not parse or is refused; `problem` then says why
     // (without the path). A value beyond what any sensible scene holds is
     // replaced by a safe one after a warning naming item, attribute and value.
-    static bool read(const std::string& path, SceneFileContents& contents, std::string& problem);
+    static bool read(const ContentResolver& resolver, const std::string& path, SceneFileContents& contents,
+                     std::string& problem);
     // The same for a document in memory.
     static bool parse(std::string_view xml, SceneFileContents& contents, std::string& problem);
 

@@ -45,7 +45,7 @@ void SceneObject::setAttribute(const std::string& name, const std::string& value
     if (name == "name") {
         name_ = value;
     } else if (name == "image") {
-        setImage(std::make_unique<GLTexture>(imagePath_ + value, nullptr));
+        if (resolver_) setImage(std::make_unique<GLTexture>(*resolver_, imagePath_ + value, nullptr));
     } else if (name == "x") {
         x_ = truncatedToInt(attributes_.x);
     } else if (name == "y") {

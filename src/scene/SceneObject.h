@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+class ContentResolver;
 class Graphics;
 class Scene;
 class SceneObjectDrawer;
@@ -80,6 +81,9 @@ public:
     const std::string& imagePath() const { return imagePath_; }
     Scene* scene() const { return scene_; }
     void setScene(Scene* scene) { scene_ = scene; }
+    // Where the object's pictures are found; without one it has none.
+    void setResolver(const ContentResolver* resolver) { resolver_ = resolver; }
+    const ContentResolver* resolver() const { return resolver_; }
     const ItemAttributes& attributes() const { return attributes_; }
     ItemAttributes& attributes() { return attributes_; }
     // Layer as the list sorts it.
@@ -115,6 +119,7 @@ private:
     std::vector<std::unique_ptr<SceneObjectDrawer>> retiredDrawers_;
     Texture* image_ = nullptr;
     std::string imagePath_;
+    const ContentResolver* resolver_ = nullptr;
     Scene* scene_ = nullptr;
     ItemAttributes attributes_;
     std::int32_t pickedUp_ = 0;

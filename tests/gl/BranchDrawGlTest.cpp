@@ -16,7 +16,7 @@ class BranchDrawGlTest : public GlScreenTest {};
 TEST_F(BranchDrawGlTest, LeavesLandWhereTheMatrixWouldPutThem) {
     // A bar with a marked end, so a turn the wrong way shows.
     const std::string path = picture("content/tree/Leaf.bmp", 40, 12, Color(255, 0, 0));
-    GLTexture leaf(path, nullptr);
+    GLTexture leaf(resolver(), path, nullptr);
     for (int y = 0; y < 12; ++y)
         for (int x = 30; x < 40; ++x) leaf.getImage()->setPixel(x, y, Color(0, 255, 0, 255));
     leaf.reload();

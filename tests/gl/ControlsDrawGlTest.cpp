@@ -18,7 +18,7 @@ namespace {
 class ControlsDrawGlTest : public GlScreenTest {
 protected:
     std::unique_ptr<GLTexture> texture(const std::string& name, int w, int h, Color c) {
-        return std::make_unique<GLTexture>(picture("content/gui/" + name + ".bmp", w, h, c), nullptr);
+        return std::make_unique<GLTexture>(resolver(), picture("content/gui/" + name + ".bmp", w, h, c), nullptr);
     }
     // The test font (white blocks, advance 10, line height 20), or the same with another line height.
     std::unique_ptr<AngelFont> font(int lineHeight = TestFont::LINE_HEIGHT) {
@@ -27,8 +27,8 @@ protected:
         const std::string from = "lineHeight=\"" + std::to_string(TestFont::LINE_HEIGHT) + "\"";
         xml.replace(xml.find(from), from.size(), "lineHeight=\"" + std::to_string(lineHeight) + "\"");
         data.write("content/fonts/Test.fnt", xml);
-        contentResolver().clearCache();
-        return std::make_unique<AngelFont>("content/fonts/Test.fnt");
+        resolver().clearCache();
+        return std::make_unique<AngelFont>(resolver(), "content/fonts/Test.fnt");
     }
 };
 

@@ -19,14 +19,12 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(window.ok());
         TestFont::write(dir, "content/fonts/Blocks.fnt", GetParam());
-        contentResolver().setBaseFolder(dir.path());
-        font = std::make_unique<AngelFont>("content/fonts/Blocks.fnt");
+        font = std::make_unique<AngelFont>(content, "content/fonts/Blocks.fnt");
         window.begin();
     }
-    void TearDown() override { contentResolver().setBaseFolder("."); }
-
     GlTestWindow window;
     TempDir dir;
+    ContentResolver content{dir.path()};
     std::unique_ptr<AngelFont> font;
 };
 

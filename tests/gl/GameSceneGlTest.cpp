@@ -37,17 +37,15 @@ class GameSceneGlTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(window.ok());
-        previous = contentResolver().baseFolder();
         useBase(SEEKWISE_BUILD_DIR);
-        catalogue.load("content/config/scenes.xml");
+        catalogue.load(app.resolver(), "content/config/scenes.xml");
         ASSERT_GT(catalogue.count(), 0);
     }
-    void TearDown() override { contentResolver().setBaseFolder(previous); }
     void useBase(const std::string& base) {
-        contentResolver().setBaseFolder(base);
-        contentResolver().clearCache();
+        app.resolver().setBaseFolder(base);
+        app.resolver().clearCache();
         app.resourceManager()->registerGroup(ResourceGroupId::GLOBAL);
-        app.labelManager()->loadLabels("content/config/labels_en.xml");
+        app.labelManager()->loadLabels(app.resolver(), "content/config/labels_en.xml");
     }
     GameSceneSetup setup(Profile* profile = nullptr) {
         GameSceneSetup s;
@@ -56,6 +54,7 @@ protected:
         s.profile = profile;
         s.hintsEnabled = false;
         s.current = &current;
+        s.resolver = &app.resolver();
         return s;
     }
     GameSceneSetup standalone(int mode, int limit) {
@@ -125,7 +124,6 @@ protected:
     }
 
     GlTestWindow window;
-    std::string previous;
     TestApp app;
     SceneCatalogue catalogue;
     RecordingNavigator navigator;

@@ -22,11 +22,11 @@ class GlScreenTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(window.ok());
-        previous = contentResolver().baseFolder();
-        contentResolver().setBaseFolder(data.path());
+        app.resolver().setBaseFolder(data.path());
         screen = app.show(std::make_unique<PlainScreen>());
     }
-    void TearDown() override { contentResolver().setBaseFolder(previous); }
+    // What the screen reads its content with.
+    ContentResolver& resolver() { return app.resolver(); }
     // A plain picture as a BMP; returns its content path.
     std::string picture(const std::string& relative, int w, int h, Color c) {
         const std::string path = data.write(relative, "");
@@ -34,7 +34,7 @@ protected:
         SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, c.r, c.g, c.b, c.a));
         SDL_SaveBMP(surface, path.c_str());
         SDL_FreeSurface(surface);
-        contentResolver().clearCache();
+        app.resolver().clearCache();
         return relative;
     }
     void drawScreen() {
@@ -44,7 +44,6 @@ protected:
 
     GlTestWindow window;
     TempDir data;
-    std::string previous;
     TestApp app;
     PlainScreen* screen = nullptr;
 };

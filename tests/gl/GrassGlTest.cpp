@@ -45,7 +45,7 @@ protected:
     void SetUp() override { ASSERT_TRUE(window.ok()) << "needs an X display with OpenGL (run under xvfb-run)"; }
 
     std::unique_ptr<AnimatedGrass> grow(const Tuft& tuft, int frames) {
-        texture = std::make_unique<GLTexture>(tuft.picture, nullptr);
+        texture = std::make_unique<GLTexture>(pack.resolver(), tuft.picture, nullptr);
         auto grass = std::make_unique<AnimatedGrass>(texture.get(), tuft.x, tuft.y, 1, tuft.bend);
         if (tuft.bend) grass->setBend(tuft.a, tuft.b, 0.00000005f);
         else grass->setWaveFactors(tuft.a, tuft.b);

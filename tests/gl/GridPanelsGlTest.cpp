@@ -43,14 +43,14 @@ protected:
     void SetUp() override {
         PanelGlFixture::SetUp();
         if (HasFatalFailure()) return;
-        numbers = std::make_unique<AngelFont>("content/fonts/NumbersBig.fnt");
+        numbers = std::make_unique<AngelFont>(pack.resolver(), "content/fonts/NumbersBig.fnt");
         context.look.slotBackground = tex("content/GUI/InGame/ItemSilBg.jpg");
         context.look.slotBackgroundHover = tex("content/GUI/InGame/ItemSilBgOver.jpg");
         context.look.count = numbers.get();
     }
     // Loads the scene and asks for its first n plain collectable items with a picture.
     void loadScene(const std::string& folder, int n) {
-        ASSERT_TRUE(scene.load("content/scenes/" + folder + "/", "Scene.xml"));
+        ASSERT_TRUE(scene.load(pack.resolver(), "content/scenes/" + folder + "/", "Scene.xml"));
         std::vector<int> ids;
         for (SceneObject* object : scene.objects().objects()) {
             auto* item = dynamic_cast<CollectableItem*>(object);

@@ -93,9 +93,9 @@ protected:
     void SetUp() override {
         PanelGlFixture::SetUp();
         if (HasFatalFailure()) return;
-        names = std::make_unique<AngelFont>("content/fonts/ItemsFont.fnt");
-        count = std::make_unique<AngelFont>("content/fonts/NumbersBig.fnt");
-        small = std::make_unique<AngelFont>("content/fonts/NumbersSmall.fnt");
+        names = std::make_unique<AngelFont>(pack.resolver(), "content/fonts/ItemsFont.fnt");
+        count = std::make_unique<AngelFont>(pack.resolver(), "content/fonts/NumbersBig.fnt");
+        small = std::make_unique<AngelFont>(pack.resolver(), "content/fonts/NumbersSmall.fnt");
         ASSERT_GT(names->getLineHeight(), 0);
         ASSERT_GT(count->getLineHeight(), 0);
 

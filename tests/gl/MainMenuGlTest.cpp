@@ -34,7 +34,7 @@ protected:
         auto store = std::make_unique<FileSaveGame>(saves.path() + "/test.sav", nullptr);
         MyGameApp::addSettingEntries(*store);
         app.setSaveStore(std::move(store));
-        catalogue.load(SceneCatalogueFile::PATH);
+        catalogue.load(app.resolver(), SceneCatalogueFile::PATH);
     }
     ProfileContainer& profiles() { return *ProfileContainer::in(app.saveStore()); }
     Profile& addProfile(const std::string& name, int memory = 0) {
@@ -164,7 +164,7 @@ TEST_F(MainMenuGl, AMissingBranchFileEndsTheRunWithAnError) {
     for (const char* file : MainMenu::BRANCH_FILES)
         if (std::string(file).find("Red") == std::string::npos)
             pack.write(file, "<Branch><Coordinate x=\"1\" y=\"2\"/></Branch>");
-    contentResolver().setBaseFolder(pack.path());
+    app.resolver().setBaseFolder(pack.path());
     testing::internal::CaptureStderr();
     showMenu();
     const std::string err = testing::internal::GetCapturedStderr();

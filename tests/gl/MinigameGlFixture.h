@@ -81,7 +81,8 @@ protected:
         catalogue = std::make_unique<SceneCatalogue>(std::vector<SceneEntry>{catalogueEntry("A01", -1, T::TYPE)});
         builder = std::make_unique<ScreenBuilder>(app, catalogue.get());
         catalogue->setQuickPlay(quickPlay);
-        T* shown = app.show(std::make_unique<T>(MinigameSetup{*catalogue, hints, variant, builder.get(), false, access}));
+        T* shown = app.show(std::make_unique<T>(
+            MinigameSetup{*catalogue, app.resolver(), hints, variant, builder.get(), false, access}));
         frames(12);
         return shown;
     }

@@ -199,7 +199,7 @@ TEST_F(OptionsMenuGl, TheCreditsPlayToTheirEndWhateverIsPressedThenTheOptionsTak
 
 TEST_F(OptionsMenuGl, CreditsThatCannotLoadCloseAtOnce) {
     TempDir empty;
-    contentResolver().setBaseFolder(empty.path());
+    app.resolver().setBaseFolder(empty.path());
     auto* credits = app.show(std::make_unique<Credits>(Credits::FROM_OPTIONS));
     EXPECT_TRUE(framesUntil([&] { return !stacked(credits); }, 5));
     EXPECT_EQ(app.topState(), under);

@@ -29,12 +29,13 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(window.ok());
         app = std::make_unique<TestApp>();
+        app->resolver().setBaseFolder(pack.resolver().baseFolder());
         screen = app->show(std::make_unique<PackScreen>());
     }
     void TearDown() override { app.reset(); }
 
     Texture* tex(const std::string& path) {
-        textures.push_back(std::make_unique<GLTexture>(path, nullptr));
+        textures.push_back(std::make_unique<GLTexture>(pack.resolver(), path, nullptr));
         EXPECT_FALSE(textures.back()->isPlaceholder()) << path;
         return textures.back().get();
     }

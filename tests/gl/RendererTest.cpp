@@ -28,13 +28,11 @@ class RendererTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(window.ok()) << "needs an X display with OpenGL (run under xvfb-run)";
-        contentResolver().setBaseFolder(dir.path());
         window.begin();
     }
-    void TearDown() override { contentResolver().setBaseFolder("."); }
-
     GlTestWindow window;
     TempDir dir;
+    ContentResolver content{dir.path()};
 };
 
 TEST_F(RendererTest, ColourMultipliesTheTexture) {
@@ -59,8 +57,8 @@ TEST_F(RendererTest, NonPowerOfTwoPictureKeepsItsOwnSize) {
     const std::string path = dir.path() + "/content/pic.png";
     dir.write("content/pic.png", "");
     ASSERT_EQ(IMG_SavePNG(picture->surface(), path.c_str()), 0);
-    contentResolver().clearCache();
-    GLTexture texture("content/pic.png", nullptr);
+    content.clearCache();
+    GLTexture texture(content, "content/pic.png", nullptr);
     EXPECT_FALSE(texture.isPlaceholder());
     EXPECT_EQ(texture.imageWidth(), 600);
     EXPECT_EQ(texture.imageHeight(), 300);
@@ -81,8 +79,8 @@ TEST_F(RendererTest, JpegTakesItsAlphaFromTheCompanion) {
     dir.write("content/x/pic.jpg", "");
     ASSERT_EQ(IMG_SaveJPG(picture->surface(), (dir.path() + "/content/x/pic.jpg").c_str(), 100), 0);
     ASSERT_EQ(IMG_SaveJPG(mask->surface(), (dir.path() + "/content/x/pic_.JPG").c_str(), 100), 0);
-    contentResolver().clearCache();
-    GLTexture texture("content/x/pic.jpg", nullptr);
+    content.clearCache();
+    GLTexture texture(content, "content/x/pic.jpg", nullptr);
     SDLSurfaceImage* kept = texture.getImage();
     EXPECT_NEAR(kept->getPixel(16, 16).a, 0, 2) << "black: transparent";
     EXPECT_NEAR(kept->getPixel(48, 16).a, 255, 2) << "white: opaque";
@@ -99,13 +97,13 @@ TEST_F(RendererTest, PngNeverLooksForACompanion) {
     dir.write("content/p.png", "");
     ASSERT_EQ(IMG_SavePNG(picture->surface(), (dir.path() + "/content/p.png").c_str()), 0);
     ASSERT_EQ(IMG_SavePNG(mask->surface(), (dir.path() + "/content/p_.PNG").c_str()), 0);
-    contentResolver().clearCache();
-    GLTexture texture("content/p.png", nullptr);
+    content.clearCache();
+    GLTexture texture(content, "content/p.png", nullptr);
     EXPECT_EQ(texture.getImage()->getPixel(4, 4).a, 255);
 }
 
 TEST_F(RendererTest, MissingPictureGivesAVisiblePlaceholder) {
-    GLTexture texture("content/nowhere/missing.jpg", nullptr);
+    GLTexture texture(content, "content/nowhere/missing.jpg", nullptr);
     EXPECT_TRUE(texture.isPlaceholder());
     EXPECT_GT(texture.imageWidth(), 0);
     window.graphics().drawImage(0, 0, &texture, Color::white());
@@ -191,8 +189,8 @@ TEST_F(RendererTest, UnloadThenReloadDrawsTheSamePicture) {
     dir.write("content/r.jpg", "");
     ASSERT_EQ(IMG_SaveJPG(picture->surface(), (dir.path() + "/content/r.jpg").c_str(), 100), 0);
     ASSERT_EQ(IMG_SaveJPG(mask->surface(), (dir.path() + "/content/r_.JPG").c_str(), 100), 0);
-    contentResolver().clearCache();
-    GLTexture texture("content/r.jpg", nullptr);
+    content.clearCache();
+    GLTexture texture(content, "content/r.jpg", nullptr);
     window.graphics().drawImage(0, 0, &texture, Color::white());
     const Color before = window.pixel(10, 10);
     texture.unload();

@@ -42,21 +42,20 @@ protected:
         writePicture(dir, "content/GUI/BtnOkNormal.jpg", 64, 32);
         TestFont::write(dir, "content/fonts/Message.fnt");
         TestFont::write(dir, "content/fonts/DialogWindow.fnt");
-        contentResolver().setBaseFolder(dir.path());
     }
-    void TearDown() override { contentResolver().setBaseFolder("."); }
 
     GlTestWindow window;
     TempDir dir;
+    ContentResolver content{dir.path()};
 };
 
 TEST_F(ResourceManagerGlTest, AnonymousTexturesTakeTheNextIndexAndKnownIdsKeepTheirSlot) {
-    ResourceManager manager;
-    EXPECT_EQ(manager.addTexture(std::make_unique<GLTexture>("content/GUI/DialogMainBg.jpg", nullptr)), 0);
-    EXPECT_EQ(manager.addTexture(std::make_unique<GLTexture>("content/GUI/DialogMainBg.jpg", nullptr)), 1);
-    manager.addTexture("X", std::make_unique<GLTexture>("content/GUI/BtnOkNormal.jpg", nullptr));
+    ResourceManager manager(&content);
+    EXPECT_EQ(manager.addTexture(std::make_unique<GLTexture>(content, "content/GUI/DialogMainBg.jpg", nullptr)), 0);
+    EXPECT_EQ(manager.addTexture(std::make_unique<GLTexture>(content, "content/GUI/DialogMainBg.jpg", nullptr)), 1);
+    manager.addTexture("X", std::make_unique<GLTexture>(content, "content/GUI/BtnOkNormal.jpg", nullptr));
     EXPECT_EQ(manager.textureIndex("X"), 2);
-    auto second = std::make_unique<GLTexture>("content/GUI/BtnOkNormal.jpg", nullptr);
+    auto second = std::make_unique<GLTexture>(content, "content/GUI/BtnOkNormal.jpg", nullptr);
     const Texture* secondTexture = second.get();
     manager.addTexture("X", std::move(second));
     EXPECT_EQ(manager.textureIndex("X"), 2);
@@ -68,7 +67,7 @@ TEST_F(ResourceManagerGlTest, AnonymousTexturesTakeTheNextIndexAndKnownIdsKeepTh
 
 TEST_F(ResourceManagerGlTest, RegisteringTheGlobalGroupTwiceKeepsOneObjectPerIdAndTheSameIndexes) {
     const auto rows = resourceRows(ResourceGroupId::GLOBAL);
-    ResourceManager manager;
+    ResourceManager manager(&content);
     testing::internal::CaptureStderr();
     manager.registerGroup(ResourceGroupId::GLOBAL);
     const std::string err = testing::internal::GetCapturedStderr();
@@ -82,7 +81,7 @@ TEST_F(ResourceManagerGlTest, RegisteringTheGlobalGroupTwiceKeepsOneObjectPerIdA
         // Every missing file named once; files that exist not at all.
         const std::string line = "error: " + std::string(row.path) + ": ";
         const std::size_t at = err.find(line);
-        const bool missing = !contentResolver().exists(row.path);
+        const bool missing = !content.exists(row.path);
         if (missing) {
             EXPECT_NE(at, std::string::npos) << row.path;
         } else {
@@ -130,9 +129,9 @@ TEST_F(ResourceManagerGlTest, HandlesAreClearedWithTheirGroupAndAReadAfterwardsI
     unsetReads.clear();
     const Res::UnsetReadHandler previous = Res::setUnsetReadHandler(recordUnsetRead);
     testing::internal::CaptureStderr();
-    auto older = std::make_unique<ResourceManager>();
+    auto older = std::make_unique<ResourceManager>(&content);
     older->registerGroup(ResourceGroupId::GLOBAL);
-    auto newer = std::make_unique<ResourceManager>();
+    auto newer = std::make_unique<ResourceManager>(&content);
     newer->registerGroup(ResourceGroupId::GLOBAL);
     testing::internal::GetCapturedStderr();
     ASSERT_EQ(Res::DIALOG_MAIN_BG.get(), newer->getTexture("DIALOG_MAIN_BG"));
@@ -144,8 +143,8 @@ TEST_F(ResourceManagerGlTest, HandlesAreClearedWithTheirGroupAndAReadAfterwardsI
     EXPECT_TRUE(unsetReads.empty());
 
     // Unregistering the group clears its handles (and only its own).
-    ResourceManager other;
-    other.addTexture("DIALOG_MAIN_BG", std::make_unique<GLTexture>("content/GUI/DialogMainBg.jpg", nullptr));
+    ResourceManager other(&content);
+    other.addTexture("DIALOG_MAIN_BG", std::make_unique<GLTexture>(content, "content/GUI/DialogMainBg.jpg", nullptr));
     newer->unregisterGroup(ResourceGroupId::GLOBAL);
     EXPECT_EQ(newer->getTexture("DIALOG_MAIN_BG"), nullptr);
     EXPECT_EQ(newer->getSound("SFX_TYPING"), nullptr);
@@ -180,11 +179,11 @@ TEST_F(ResourceManagerGlTest, ReadingAnUnsetHandleNamesItOnStandardError) {
 }
 
 TEST_F(ResourceManagerGlTest, UnloadingTexturesKeepsFontPagesUntilFontsAreUnloaded) {
-    ResourceManager manager;
-    auto pictureMade = std::make_unique<GLTexture>("content/GUI/DialogMainBg.jpg", nullptr);
+    ResourceManager manager(&content);
+    auto pictureMade = std::make_unique<GLTexture>(content, "content/GUI/DialogMainBg.jpg", nullptr);
     auto* picture = pictureMade.get();
     manager.addTexture("PICTURE", std::move(pictureMade));
-    auto fontMade = std::make_unique<AngelFont>("content/fonts/Message.fnt");
+    auto fontMade = std::make_unique<AngelFont>(content, "content/fonts/Message.fnt");
     auto* font = fontMade.get();
     manager.addFont("FONT", std::move(fontMade));
     ASSERT_EQ(font->pageCount(), 1);

@@ -27,7 +27,7 @@ bool black(Color c) { return c.r < 30 && c.g < 30 && c.b < 30; }
 class SceneGuiGlTest : public GlScreenTest {
 protected:
     std::unique_ptr<GLTexture> texture(const std::string& name, int w, int h, Color c) {
-        return std::make_unique<GLTexture>(picture("content/gui/" + name + ".bmp", w, h, c), nullptr);
+        return std::make_unique<GLTexture>(resolver(), picture("content/gui/" + name + ".bmp", w, h, c), nullptr);
     }
     // Left half `left`, right half `right`: shows which way a picture is turned.
     std::string twoTone(const std::string& relative, int w, int h, Color left, Color right) {
@@ -38,13 +38,13 @@ protected:
         SDL_FillRect(surface, &half, SDL_MapRGBA(surface->format, left.r, left.g, left.b, left.a));
         SDL_SaveBMP(surface, path.c_str());
         SDL_FreeSurface(surface);
-        contentResolver().clearCache();
+        resolver().clearCache();
         return relative;
     }
     std::unique_ptr<AngelFont> font() {
         TestFont::write(data, "content/fonts/Test.fnt");
-        contentResolver().clearCache();
-        return std::make_unique<AngelFont>("content/fonts/Test.fnt");
+        resolver().clearCache();
+        return std::make_unique<AngelFont>(resolver(), "content/fonts/Test.fnt");
     }
     void frames(Widget* widget, int ms, int step = 16) {
         for (int done = 0; done < ms; done += step) widget->update(step, screen);
@@ -167,7 +167,7 @@ TEST_F(SceneGuiGlTest, TheHintMarkerDrawsTheCrossThenPulsesTheItem) {
     };
     for (const Case& c : {Case{"plain", false, true}, Case{"mirrored", true, false}}) {
         SCOPED_TRACE(c.name);
-        auto* marker = screen->add(std::make_unique<HintRenderer>(cross.get()));
+        auto* marker = screen->add(std::make_unique<HintRenderer>(resolver(), cross.get()));
         EXPECT_FALSE(marker->hitTest(300, 200));
         HintItem item{itemFile, c.mirrorX, false};
         marker->showHint(300, 200, &item);
@@ -203,7 +203,7 @@ TEST_F(SceneGuiGlTest, TheHintMarkerDrawsTheCrossThenPulsesTheItem) {
 
 TEST_F(SceneGuiGlTest, AHintWithoutItemShowsNothing) {
     auto cross = texture("Cross", 7 * 128, 8 * 128, Color(255, 255, 255));
-    auto* marker = screen->add(std::make_unique<HintRenderer>(cross.get()));
+    auto* marker = screen->add(std::make_unique<HintRenderer>(resolver(), cross.get()));
     marker->showHint(300, 200, nullptr);
     EXPECT_FALSE(marker->isActive());
     HintItem noPicture;

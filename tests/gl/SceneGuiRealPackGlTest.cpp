@@ -43,20 +43,18 @@ int whiteIn(GlTestWindow& window, int x, int y, int w, int h) {
 TEST(SceneGuiRealPack, LaidOutOverAScene) {
     GlTestWindow window;
     ASSERT_TRUE(window.ok());
-    const std::string previous = contentResolver().baseFolder();
-    contentResolver().setBaseFolder(SEEKWISE_BUILD_DIR);
-    contentResolver().clearCache();
     {
         TestApp app;
+        app.resolver().setBaseFolder(SEEKWISE_BUILD_DIR);
         auto* screen = app.show(std::make_unique<PackScreen>());
         std::vector<std::unique_ptr<GLTexture>> textures;
         auto tex = [&](const std::string& path) {
-            textures.push_back(std::make_unique<GLTexture>(path, nullptr));
+            textures.push_back(std::make_unique<GLTexture>(app.resolver(), path, nullptr));
             EXPECT_FALSE(textures.back()->isPlaceholder()) << path;
             return textures.back().get();
         };
-        AngelFont numbers("content/fonts/NumbersSmall.fnt");
-        AngelFont message("content/fonts/Message.fnt");
+        AngelFont numbers(app.resolver(), "content/fonts/NumbersSmall.fnt");
+        AngelFont message(app.resolver(), "content/fonts/Message.fnt");
         ASSERT_GT(numbers.getLineHeight(), 0);
 
         screen->add(std::make_unique<ImageWidget>(tex("content/scenes/A01/scene.jpg"), 0, 0));
@@ -84,7 +82,8 @@ TEST(SceneGuiRealPack, LaidOutOverAScene) {
                                                 tex("content/GUI/InGame/MenuButtonOver.jpg"), nullptr, 1, 0));
         screen->add(std::make_unique<SimpleImageButton>(nullptr, 974, 0, 50, 31, tex("content/GUI/InGame/BtnHelpNormal.jpg"),
                                                 tex("content/GUI/InGame/BtnHelpOver.jpg"), nullptr, 3, 0));
-        auto* marker = screen->add(std::make_unique<HintRenderer>(tex("content/GUI/InGame/CrossStrip.jpg")));
+        auto* marker =
+            screen->add(std::make_unique<HintRenderer>(app.resolver(), tex("content/GUI/InGame/CrossStrip.jpg")));
         HintItem potato{"content/scenes/A01/POTATO.jpg", false, false};
         marker->showHint(400, 90, &potato);
         for (int i = 0; i < 25; ++i) marker->update(13, screen);
@@ -103,7 +102,6 @@ TEST(SceneGuiRealPack, LaidOutOverAScene) {
         EXPECT_EQ(panel->getRect().x + panel->getRect().width, 1024);
         EXPECT_EQ(panel->getRect().y, SceneGUI::Y);
     }
-    contentResolver().setBaseFolder(previous);
 }
 
 }  // namespace

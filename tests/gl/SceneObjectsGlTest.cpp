@@ -25,8 +25,8 @@ namespace {
 // A grey picture read straight from its file, apart from the game's textures.
 class Grey {
 public:
-    explicit Grey(const std::string& contentPath) {
-        if (auto resolved = contentResolver().resolve(contentPath)) {
+    Grey(const ContentResolver& content, const std::string& contentPath) {
+        if (auto resolved = content.resolve(contentPath)) {
             SDL_Surface* loaded = IMG_Load(resolved->c_str());
             if (loaded) surface_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
             SDL_FreeSurface(loaded);
@@ -56,7 +56,7 @@ class SceneObjectsGlTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(window.ok());
-        ASSERT_TRUE(scene.load("content/scenes/A01/", "Scene.xml"));
+        ASSERT_TRUE(scene.load(pack.resolver(), "content/scenes/A01/", "Scene.xml"));
     }
     GlTestWindow window;
     GeneratedPack pack;
@@ -70,7 +70,8 @@ TEST_F(SceneObjectsGlTest, ATargetIsHitOnItsDrawnPixelsOnlyNotOnTheFringeOrTheBo
         if (!item || item->attributes().typeId == ItemKind::PIECE || item->attributes().typeId == ItemKind::SPECIAL) continue;
         ASSERT_NE(item->image(), nullptr) << item->name();
         ASSERT_NE(item->silhouette(), nullptr) << item->name();
-        const Grey alpha(GLTexture::alphaCompanionPath("content/scenes/A01/" + item->attributes().image));
+        const Grey alpha(pack.resolver(),
+                         GLTexture::alphaCompanionPath("content/scenes/A01/" + item->attributes().image));
         ASSERT_TRUE(alpha.ok()) << item->name();
         ASSERT_EQ(alpha.width(), item->image()->imageWidth());
         // An opaque pixel nothing covers, a fringe pixel right beside a clearly
@@ -121,6 +122,7 @@ TEST_F(SceneObjectsGlTest, ASpriteStripWithoutFramesDrawsItsOneFrame) {
     ASSERT_NE(candle, nullptr);
     for (int frames : {0, -2}) {
         AnimatedSceneObject strip;
+        strip.setResolver(&pack.resolver());
         strip.setAttribute("imgPath", "content/scenes/A01/");
         strip.setAttribute("majorGroupID", std::to_string(frames));
         strip.setAttribute("A", "255");
@@ -165,7 +167,7 @@ TEST(SceneObjectsOnAScreenGlTest, PicturesGoToTheScreenAndTheKeyframedObjectShow
     {
         ShownKitchen scene;
         scene.attachScreen(&screen);
-        ASSERT_TRUE(scene.load("content/scenes/A01/", "Scene.xml"));
+        ASSERT_TRUE(scene.load(pack.resolver(), "content/scenes/A01/", "Scene.xml"));
         int pictures = 0;
         AnimationPlayerSceneObject* pendulum = nullptr;
         for (SceneObject* object : scene.objects().objects()) {

@@ -42,12 +42,12 @@ struct Loaded {
     bool operator==(const Loaded&) const = default;
 };
 
-Loaded loadWith(int workers, const std::string& folder) {
+Loaded loadWith(const ContentResolver& content, int workers, const std::string& folder) {
     PicturePrefetch::setWorkers(workers);
     Loaded loaded;
     StandardScene scene;
     testing::internal::CaptureStderr();
-    loaded.ok = scene.load(folder, "Scene.xml");
+    loaded.ok = scene.load(content, folder, "Scene.xml");
     loaded.lines = testing::internal::GetCapturedStderr();
     for (SceneObject* object : scene.objects().objects()) {
         loaded.ids.push_back(object->id());
@@ -69,10 +69,10 @@ TEST(ScenePrefetchGlTest, ASceneDecodedAheadIsTheSceneDecodedInTurn) {
     GlTestWindow window;
     ASSERT_TRUE(window.ok());
     GeneratedPack pack;
-    const Loaded inTurn = loadWith(0, "content/scenes/C01/");
+    const Loaded inTurn = loadWith(pack.resolver(), 0, "content/scenes/C01/");
     ASSERT_TRUE(inTurn.ok);
     ASSERT_GT(withPixels(inTurn), 20);
-    for (int round = 0; round < 3; ++round) EXPECT_TRUE(loadWith(2, "content/scenes/C01/") == inTurn);
+    for (int round = 0; round < 3; ++round) EXPECT_TRUE(loadWith(pack.resolver(), 2, "content/scenes/C01/") == inTurn);
 }
 
 TEST(ScenePrefetchGlTest, ADamagedSceneNamesTheSameFilesInTheSameOrder) {
@@ -80,8 +80,7 @@ TEST(ScenePrefetchGlTest, ADamagedSceneNamesTheSameFilesInTheSameOrder) {
     ASSERT_TRUE(window.ok());
     TempDir dir;
     const std::string base = linkedPackCopy(dir);
-    const std::string previous = contentResolver().baseFolder();
-    contentResolver().setBaseFolder(base);
+    ContentResolver content(base);
     // A picture cut to garbage, another gone, and an alpha mask of garbage:
     // the scene's first three item pictures, whatever the pack holds.
     std::vector<std::string> items;
@@ -98,9 +97,9 @@ TEST(ScenePrefetchGlTest, ADamagedSceneNamesTheSameFilesInTheSameOrder) {
     replacePackFile(packFile(base, cut), "not a picture");
     std::remove(packFile(base, gone).c_str());
     replacePackFile(packFile(base, mask), std::string("\xff\xd8\xff", 3));
-    contentResolver().clearCache();
+    content.clearCache();
 
-    const Loaded inTurn = loadWith(0, folder);
+    const Loaded inTurn = loadWith(content, 0, folder);
     ASSERT_TRUE(inTurn.ok);
     const std::size_t milk = inTurn.lines.find(cut + ": ");
     const std::size_t cheese = inTurn.lines.find(gone + ": ");
@@ -109,12 +108,10 @@ TEST(ScenePrefetchGlTest, ADamagedSceneNamesTheSameFilesInTheSameOrder) {
     ASSERT_NE(cheese, std::string::npos) << inTurn.lines;
     ASSERT_NE(candy, std::string::npos) << inTurn.lines;
     for (int round = 0; round < 3; ++round) {
-        const Loaded ahead = loadWith(2, folder);
+        const Loaded ahead = loadWith(content, 2, folder);
         EXPECT_EQ(ahead.lines, inTurn.lines);
         EXPECT_TRUE(ahead == inTurn);
     }
-    contentResolver().setBaseFolder(previous);
-    contentResolver().clearCache();
 }
 
 }  // namespace

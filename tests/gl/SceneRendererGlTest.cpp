@@ -5,6 +5,7 @@
 #include "engine/InputEvents.h"
 #include "gui/Animation2D.h"
 #include "gui/AnimationPlayer.h"
+#include "media/ResourceManager.h"
 #include "media/SDLSurfaceImage.h"
 #include "media/Texture.h"
 #include "platform/ContentResolver.h"
@@ -37,7 +38,9 @@ class Kitchen : public Scene {
 public:
     Kitchen() : player(nullptr) {}
     void onKey(int, int) override {}
-    void initialise(ResourceManager*) override { loaded = load("content/scenes/A01/", "Scene.xml"); }
+    void initialise(ResourceManager* resources) override {
+        loaded = load(*resources->resolver(), "content/scenes/A01/", "Scene.xml");
+    }
     void onScreenClosed(int code) override { closed.push_back(code); }
     void onShown() override { ++shown; }
     void registerObjectClasses() override { registerStandardClasses(); }
@@ -125,6 +128,7 @@ class SceneRendererGlTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(window.ok());
+        app.resolver().setBaseFolder(pack.resolver().baseFolder());
         auto owned = std::make_unique<Kitchen>();
         kitchen = owned.get();
         screen = app.show(std::make_unique<SceneRenderer>(std::move(owned)));
@@ -340,7 +344,7 @@ TEST_F(SceneRendererGlTest, TheHitEffectPlaysOverTheItemUntilALaterFindTakesIt) 
     frames(30);
     CollectableItem* item = longestTarget();
     ASSERT_NE(item, nullptr);
-    ASSERT_TRUE(kitchen->player.load(543, HIT_EFFECT));
+    ASSERT_TRUE(kitchen->player.load(app.resolver(), 543, HIT_EFFECT));
     kitchen->player.show(543, 400, 1024, 768, screen);
     kitchen->effect = kitchen->player.find(543);
     ASSERT_NE(kitchen->effect, nullptr);

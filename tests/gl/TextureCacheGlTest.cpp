@@ -44,7 +44,7 @@ protected:
         const std::string path = data.write("content/pics/" + name + ".jpg", "");
         EXPECT_EQ(IMG_SaveJPG(picture->surface(), path.c_str(), 100), 0);
         EXPECT_EQ(IMG_SaveJPG(mask->surface(), (data.path() + "/content/pics/" + name + "_.JPG").c_str(), 100), 0);
-        contentResolver().clearCache();
+        resolver().clearCache();
         return "content/pics/" + name + ".jpg";
     }
 };
@@ -58,14 +58,14 @@ std::string oneElement(const std::string& file) {
 
 TEST_F(TextureCacheGlTest, APictureIsDecodedOnceWhileAnyoneHoldsIt) {
     const std::string path = picture("content/pics/Dot.bmp", 8, 8, Color(0, 255, 0));
-    std::shared_ptr<Texture> first = TextureCache::load(path);
-    std::shared_ptr<Texture> second = TextureCache::load(path);
+    std::shared_ptr<Texture> first = TextureCache::load(resolver(), path);
+    std::shared_ptr<Texture> second = TextureCache::load(resolver(), path);
     EXPECT_EQ(first.get(), second.get());
     EXPECT_EQ(decodes()["Dot.bmp"], 1);
     first.reset();
     second.reset();
     EXPECT_EQ(TextureCache::aliveCount(), 0) << "nothing keeps a texture nobody holds";
-    std::shared_ptr<Texture> again = TextureCache::load(path);
+    std::shared_ptr<Texture> again = TextureCache::load(resolver(), path);
     EXPECT_EQ(decodes()["Dot.bmp"], 2) << "a picture let go is loaded anew";
     EXPECT_FALSE(again->holdsPixels()) << "only the GPU copy is kept";
 }
@@ -74,10 +74,10 @@ TEST_F(TextureCacheGlTest, AnimationsNamingOnePictureShareItsTexture) {
     picture("content/anim/Panel.bmp", 20, 10, Color(0, 0, 255));
     data.write("content/anim/Open.xml", oneElement("Panel.bmp"));
     data.write("content/anim/Close.xml", oneElement("Panel.bmp"));
-    contentResolver().clearCache();
+    resolver().clearCache();
     AnimationPlayer player(nullptr);
-    ASSERT_TRUE(player.load(0, "content/anim/Open.xml"));
-    ASSERT_TRUE(player.load(1, "content/anim/Close.xml"));
+    ASSERT_TRUE(player.load(resolver(), 0, "content/anim/Open.xml"));
+    ASSERT_TRUE(player.load(resolver(), 1, "content/anim/Close.xml"));
     EXPECT_EQ(decodes()["Panel.bmp"], 1);
     player.show(1, 0, 50, 60, screen);
     drawScreen();
@@ -94,7 +94,7 @@ TEST_F(TextureCacheGlTest, ReleasedPixelsAreDecodedAgainWhenAskedFor) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string path = c.jpeg ? jpegWithCompanion("Half") : picture("content/pics/Plain.bmp", 32, 16, Color(255, 0, 0));
-        GLTexture texture(path, nullptr);
+        GLTexture texture(resolver(), path, nullptr);
         const Color opaque = texture.getImage()->getPixel(4, 4), far = texture.getImage()->getPixel(28, 4);
         texture.releasePixels();
         EXPECT_FALSE(texture.holdsPixels());
@@ -112,7 +112,7 @@ TEST_F(TextureCacheGlTest, ReleasedPixelsAreDecodedAgainWhenAskedFor) {
 }
 
 TEST_F(TextureCacheGlTest, APlaceholderKeepsItsPixels) {
-    GLTexture texture("content/pics/missing.bmp", nullptr);
+    GLTexture texture(resolver(), "content/pics/missing.bmp", nullptr);
     texture.releasePixels();
     EXPECT_TRUE(texture.holdsPixels());
 }

@@ -50,9 +50,9 @@ TEST_F(WidgetDrawGlTest, ElementsTurnAndScaleAboutTheirCentre) {
         SCOPED_TRACE(c.name);
         const std::string file = "content/anim/Case" + std::to_string(id) + ".xml";
         data.write(file, oneElement("Bar.bmp", 100, 100, c.scale, c.angle, 100));
-        contentResolver().clearCache();
+        resolver().clearCache();
         AnimationPlayer player(nullptr);
-        ASSERT_TRUE(player.load(id, file));
+        ASSERT_TRUE(player.load(resolver(), id, file));
         player.show(id, 0, 200, 300, screen);
         drawScreen();
         EXPECT_TRUE(lit(window.pixel(c.insideX, c.insideY)));
@@ -66,9 +66,9 @@ TEST_F(WidgetDrawGlTest, ElementsTurnAndScaleAboutTheirCentre) {
 TEST_F(WidgetDrawGlTest, EmbeddedDrawingKeepsTheCallersTransform) {
     picture("content/anim/Dot.bmp", 10, 10, Color(255, 0, 0));
     data.write("content/anim/Dot.xml", oneElement("Dot.bmp", 0, 0, 100, 0, 100));
-    contentResolver().clearCache();
+    resolver().clearCache();
     AnimationPlayer player(nullptr);
-    ASSERT_TRUE(player.load(0, "content/anim/Dot.xml"));
+    ASSERT_TRUE(player.load(resolver(), 0, "content/anim/Dot.xml"));
     Animation2D* animation = player.find(0);
     animation->setPosition(20, 20);
     window.begin();
@@ -79,8 +79,8 @@ TEST_F(WidgetDrawGlTest, EmbeddedDrawingKeepsTheCallersTransform) {
 }
 
 TEST_F(WidgetDrawGlTest, DisabledButtonsAndFadedImagesDraw) {
-    GLTexture normal(picture("content/gui/Normal.bmp", 60, 30, Color(0, 0, 255)), nullptr);
-    GLTexture icon(picture("content/gui/Icon.bmp", 10, 10, Color(255, 255, 255)), nullptr);
+    GLTexture normal(resolver(), picture("content/gui/Normal.bmp", 60, 30, Color(0, 0, 255)), nullptr);
+    GLTexture icon(resolver(), picture("content/gui/Icon.bmp", 10, 10, Color(255, 255, 255)), nullptr);
     auto* enabled = screen->add(std::make_unique<SimpleImageButton>(nullptr, 100, 100, 60, 30, &normal, &normal, &icon, 1, 0));
     auto* disabled = screen->add(std::make_unique<SimpleImageButton>(nullptr, 100, 200, 60, 30, &normal, &normal, &icon, 2, 0));
     enabled->setIconPosition(15, 6);
@@ -99,8 +99,8 @@ TEST_F(WidgetDrawGlTest, DisabledButtonsAndFadedImagesDraw) {
 
 TEST_F(WidgetDrawGlTest, ADisabledTextButtonDrawsItsTextGreyed) {
     TestFont::write(data, "content/fonts/Test.fnt");
-    contentResolver().clearCache();
-    AngelFont font("content/fonts/Test.fnt");
+    resolver().clearCache();
+    AngelFont font(resolver(), "content/fonts/Test.fnt");
     int brightest[2] = {0, 0};
     for (int enabled = 0; enabled < 2; ++enabled) {
         auto* button = screen->add(std::make_unique<SimpleTextButton>(nullptr, &font, "AAAA", 1));
@@ -119,7 +119,7 @@ TEST_F(WidgetDrawGlTest, ADisabledTextButtonDrawsItsTextGreyed) {
 }
 
 TEST_F(WidgetDrawGlTest, ADisabledPictureButtonWithTextDrawsGreyed) {
-    GLTexture normal(picture("content/gui/Plate.bmp", 60, 30, Color(0, 0, 255)), nullptr);
+    GLTexture normal(resolver(), picture("content/gui/Plate.bmp", 60, 30, Color(0, 0, 255)), nullptr);
     for (int enabled = 0; enabled < 2; ++enabled) {
         auto* button = screen->add(std::make_unique<ImageTextButton>(nullptr, nullptr, "", 1, &normal, &normal, &normal));
         button->setRect({100, 100 + 60 * enabled, 0, 60, 30});
@@ -132,8 +132,8 @@ TEST_F(WidgetDrawGlTest, ADisabledPictureButtonWithTextDrawsGreyed) {
 
 TEST_F(WidgetDrawGlTest, ACentredLabelWiderThanItselfStartsLeftOfIt) {
     TestFont::write(data, "content/fonts/Test.fnt");
-    contentResolver().clearCache();
-    AngelFont font("content/fonts/Test.fnt");
+    resolver().clearCache();
+    AngelFont font(resolver(), "content/fonts/Test.fnt");
     auto* label = screen->add(std::make_unique<TextLabel>(&font, "ABCDEFGHIJ", TextLabel::CENTERED, Color::white(), Color(0, 0, 80)));
     label->setRect({200, 100, 0, 60, 20});
     EXPECT_EQ(label->textX(), (60 - 100) / 2);
@@ -144,9 +144,9 @@ TEST_F(WidgetDrawGlTest, ACentredLabelWiderThanItselfStartsLeftOfIt) {
 
 TEST_F(WidgetDrawGlTest, DialogTextAtItsPlaceOrCentredInItsBox) {
     TestFont::write(data, "content/fonts/Test.fnt");
-    contentResolver().clearCache();
-    AngelFont font("content/fonts/Test.fnt");
-    GLTexture icon(picture("content/gui/DialogIcon.bmp", 10, 10, Color(0, 255, 0)), nullptr);
+    resolver().clearCache();
+    AngelFont font(resolver(), "content/fonts/Test.fnt");
+    GLTexture icon(resolver(), picture("content/gui/DialogIcon.bmp", 10, 10, Color(0, 255, 0)), nullptr);
     const struct {
         const char* name;
         WidgetRect box;
@@ -166,7 +166,7 @@ TEST_F(WidgetDrawGlTest, DialogTextAtItsPlaceOrCentredInItsBox) {
         params.x = 200;
         params.y = 300;
         params.icon = &icon;
-        auto* dialog = screen->add(std::make_unique<MessageDialogSimple>(params, nullptr, 0));
+        auto* dialog = screen->add(std::make_unique<MessageDialogSimple>(resolver(), params, nullptr, 0));
         app.frame(10);
         ASSERT_TRUE(dialog->isContentVisible());
         drawScreen();

@@ -4,17 +4,13 @@
 #include "media/LabelManager.h"
 #include "media/ResourceManager.h"
 #include "media/ResourceTables.h"
-#include "platform/ContentResolver.h"
 
-GeneratedPack::GeneratedPack() : previous_(contentResolver().baseFolder()) {
-    contentResolver().setBaseFolder(SEEKWISE_BUILD_DIR);
-}
-
-GeneratedPack::~GeneratedPack() { contentResolver().setBaseFolder(previous_); }
+GeneratedPack::GeneratedPack() : resolver_(SEEKWISE_BUILD_DIR) {}
 
 void GeneratedPack::loadBasics(GameApp& app) {
+    app.resolver().setBaseFolder(SEEKWISE_BUILD_DIR);
     app.resourceManager()->registerGroup(ResourceGroupId::GLOBAL);
-    app.labelManager()->loadLabels("content/config/labels_en.xml");
+    app.labelManager()->loadLabels(app.resolver(), "content/config/labels_en.xml");
 }
 
 bool isStacked(const GameApp& app, const GameState* state) {

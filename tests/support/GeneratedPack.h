@@ -1,25 +1,26 @@
 #pragma once
 
-#include <string>
+#include "platform/ContentResolver.h"
 
 class GameApp;
 class GameState;
 
-// Points the content resolver at the generated pack while it lives and back
-// where it was afterwards, so tests sharing a process never leak their folder.
+// The pack the build generated, read through a resolver of the test's own.
 class GeneratedPack {
 public:
     GeneratedPack();
-    ~GeneratedPack();
     GeneratedPack(const GeneratedPack&) = delete;
     GeneratedPack& operator=(const GeneratedPack&) = delete;
 
-    // What every screen of the game expects before it is shown: the global
-    // resources and the English labels.
+    ContentResolver& resolver() { return resolver_; }
+
+    // What every screen of the game expects before it is shown: the
+    // application reading the generated pack, the global resources and the
+    // English labels.
     static void loadBasics(GameApp& app);
 
 private:
-    std::string previous_;
+    ContentResolver resolver_;
 };
 
 // Whether the state is anywhere on the application's stack, not only on top.

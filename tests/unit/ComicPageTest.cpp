@@ -93,18 +93,17 @@ TEST(ComicPageTest, APageThatCannotBeUsedIsRefusedWithItsReason) {
 
 TEST(ComicPageTest, ReadsThroughTheResolverAndNamesAMissingFile) {
     TempDir dir;
-    const std::string previous = contentResolver().baseFolder();
-    contentResolver().setBaseFolder(dir.path());
+    ContentResolver content(dir.path());
     std::filesystem::create_directories(dir.path() + "/Content/Minigames/06/S01");
     std::ofstream(dir.path() + "/Content/Minigames/06/S01/SceneOk.xml")
         << page(item("name=\"P01a\" image=\"P01a.jpg\" majorGroupID=\"1\" minorGroupID=\"2\" x=\"30\" y=\"60\""));
     ComicPage read;
     std::string problem;
-    EXPECT_TRUE(ComicPage::read(FOLDER, "SceneOk.xml", read, problem)) << "letter case does not matter: " << problem;
+    EXPECT_TRUE(ComicPage::read(content, FOLDER, "SceneOk.xml", read, problem))
+        << "letter case does not matter: " << problem;
     EXPECT_EQ(read.pieces.size(), 1u);
-    EXPECT_FALSE(ComicPage::read(FOLDER, "SceneNotOk.xml", read, problem));
+    EXPECT_FALSE(ComicPage::read(content, FOLDER, "SceneNotOk.xml", read, problem));
     EXPECT_EQ(problem, "missing");
-    contentResolver().setBaseFolder(previous);
 }
 
 TEST(ComicPageTest, APieceFindsItsPlaceByBothGroupIds) {

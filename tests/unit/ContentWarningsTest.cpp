@@ -143,8 +143,6 @@ const std::vector<Row>& rows() {
 class ContentWarningsFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        previous_ = contentResolver().baseFolder();
-        contentResolver().setBaseFolder(dir_.path());
         ContentWarnings::forgetShown();
         ContentWarnings::setListener([this](const std::string& file, const std::string& what) {
             heard_.push_back(file + ": " + what);
@@ -153,7 +151,6 @@ protected:
     void TearDown() override {
         ContentWarnings::setListener(nullptr);
         ContentWarnings::forgetShown();
-        contentResolver().setBaseFolder(previous_);
     }
 
     // Writes the fixture where its kind lives and reads it with the game's loader.
@@ -163,32 +160,32 @@ protected:
             write(SCENE, text);
             SceneFileContents contents;
             std::string problem;
-            EXPECT_TRUE(SceneFile::read(SCENE, contents, problem)) << problem;
+            EXPECT_TRUE(SceneFile::read(content_, SCENE, contents, problem)) << problem;
             break;
         }
         case Kind::CATALOGUE: {
             write(CATALOGUE, text);
             std::vector<SceneEntry> entries;
-            SceneCatalogueFile::read(CATALOGUE, entries);
+            SceneCatalogueFile::read(content_, CATALOGUE, entries);
             break;
         }
         case Kind::LABELS:
             write(LABELS, text);
-            LabelManager().loadLabels(LABELS);
+            LabelManager().loadLabels(content_, LABELS);
             break;
         case Kind::CONFIG:
             write(CONFIG, text);
-            EngineConfig().load(CONFIG);
+            EngineConfig().load(content_, CONFIG);
             break;
         case Kind::MUSIC:
             write(MUSIC, text);
-            SoundManager().loadDefinitions(MUSIC);
+            SoundManager().loadDefinitions(content_, MUSIC);
             break;
         case Kind::COMIC: {
             write(std::string(COMIC) + "SceneNotOk.xml", text);
             ComicPage page;
             std::string problem;
-            EXPECT_TRUE(ComicPage::read(COMIC, "SceneNotOk.xml", page, problem)) << problem;
+            EXPECT_TRUE(ComicPage::read(content_, COMIC, "SceneNotOk.xml", page, problem)) << problem;
             break;
         }
         }
@@ -197,11 +194,11 @@ protected:
     // The resolver keeps folder listings: a file written after a lookup must be seen.
     void write(const std::string& path, const std::string& text) {
         dir_.write(path, text);
-        contentResolver().clearCache();
+        content_.clearCache();
     }
 
     TempDir dir_;
-    std::string previous_;
+    ContentResolver content_{dir_.path()};
     std::vector<std::string> heard_;
 };
 
@@ -237,7 +234,7 @@ TEST_F(ContentWarningsFixture, ReplacedValuesAreTheSafeOnesTheWarningsName) {
                           "/></Scene>");
     SceneFileContents contents;
     std::string problem;
-    ASSERT_TRUE(SceneFile::read(SCENE, contents, problem)) << problem;
+    ASSERT_TRUE(SceneFile::read(content_, SCENE, contents, problem)) << problem;
     ASSERT_EQ(contents.items.size(), 2u);
     EXPECT_FLOAT_EQ(contents.items[1].record.x, 2048.0f);
     EXPECT_EQ(contents.items[1].text("x"), "2048") << "the game builds objects from the text";
@@ -249,7 +246,7 @@ TEST_F(ContentWarningsFixture, ReplacedValuesAreTheSafeOnesTheWarningsName) {
                                                    "minigame=\"0\"", "minigame=\"x\"") +
                               "/><Scene " + swapped(ENTRY, "folder=\"A01\"", "folder=\"\"") + "/></Game>");
     std::vector<SceneEntry> entries;
-    ASSERT_TRUE(SceneCatalogueFile::read(CATALOGUE, entries));
+    ASSERT_TRUE(SceneCatalogueFile::read(content_, CATALOGUE, entries));
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_FALSE(entries[0].hasScene()) << "mechanic 12 is left out";
     EXPECT_TRUE(entries[0].hasMinigame()) << "\"x\" reads 0, as it always did";
@@ -261,7 +258,7 @@ TEST_F(ContentWarningsFixture, FilesThatLeaveNothingToPlayAreRefused) {
     write(CATALOGUE, catalogue("enabled=\"true\"", "enabled=\"false\""));
     std::vector<SceneEntry> entries;
     // Told, but kept: the menus say there is nothing to play and no profile's place moves.
-    EXPECT_TRUE(SceneCatalogueFile::read(CATALOGUE, entries));
+    EXPECT_TRUE(SceneCatalogueFile::read(content_, CATALOGUE, entries));
     EXPECT_FALSE(entries.empty());
     EXPECT_EQ(heard_, std::vector<std::string>{
                           "content/config/scenes.xml: no enabled entry with a scene or a minigame; nothing to play"});
@@ -269,7 +266,7 @@ TEST_F(ContentWarningsFixture, FilesThatLeaveNothingToPlayAreRefused) {
     ComicPage page;
     std::string problem;
     write(std::string(COMIC) + "SceneNotOk.xml", "<Scene><Item name=\"Desk\" image=\"Desk.jpg\"/></Scene>");
-    ASSERT_TRUE(ComicPage::read(COMIC, "SceneNotOk.xml", page, problem)) << problem;
+    ASSERT_TRUE(ComicPage::read(content_, COMIC, "SceneNotOk.xml", page, problem)) << problem;
     EXPECT_EQ(page.pairCount(), 0);
 }
 
@@ -281,25 +278,25 @@ TEST_F(ContentWarningsFixture, DocumentTypeDeclarationsAreRefusedByEveryLoader) 
         write(SCENE, head + scene("", ""));
         SceneFileContents contents;
         std::string problem;
-        EXPECT_FALSE(SceneFile::read(SCENE, contents, problem));
+        EXPECT_FALSE(SceneFile::read(content_, SCENE, contents, problem));
         EXPECT_TRUE(contents.items.empty());
 
         write(CATALOGUE, head + catalogue("", ""));
         std::vector<SceneEntry> entries;
-        EXPECT_FALSE(SceneCatalogueFile::read(CATALOGUE, entries));
+        EXPECT_FALSE(SceneCatalogueFile::read(content_, CATALOGUE, entries));
 
         write(LABELS, head + "<Strings><Label WELCOME=\"&big;\"/></Strings>");
         LabelManager labels;
-        EXPECT_FALSE(labels.loadLabels(LABELS));
+        EXPECT_FALSE(labels.loadLabels(content_, LABELS));
         EXPECT_FALSE(labels.hasLabel("WELCOME"));
 
         write(CONFIG, head + CONFIG_XML);
-        EXPECT_FALSE(EngineConfig().load(CONFIG));
+        EXPECT_FALSE(EngineConfig().load(content_, CONFIG));
     }
     write(SCENE, inside + scene("", ""));
     SceneFileContents contents;
     std::string problem;
-    SceneFile::read(SCENE, contents, problem);
+    SceneFile::read(content_, SCENE, contents, problem);
     EXPECT_EQ(problem, "does not parse: has a document type declaration; refused (content files declare no entities)");
 }
 

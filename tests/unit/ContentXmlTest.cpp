@@ -19,9 +19,8 @@ namespace {
 
 class ContentXmlTest : public ::testing::Test {
 protected:
-    void SetUp() override { contentResolver().setBaseFolder(dir.path()); }
-    void TearDown() override { contentResolver().setBaseFolder("."); }
     TempDir dir;
+    ContentResolver content{dir.path()};
 };
 
 // A well-formed document of exactly `size` bytes: its root padded with blanks.
@@ -52,10 +51,11 @@ TEST_F(ContentXmlTest, GivesTheRootOrOneErrorLineNamingTheFileAndTheFault) {
         SCOPED_TRACE(c.name);
         if (c.text) dir.write("Content/Config/X.xml", c.text);
         else std::filesystem::remove_all(dir.path() + "/Content");
-        contentResolver().clearCache();
+        content.clearCache();
         tinyxml2::XMLDocument document;
         testing::internal::CaptureStderr();
-        const tinyxml2::XMLElement* root = ContentXml::load("content/config/x.xml", document, c.root, "labels file");
+        const tinyxml2::XMLElement* root =
+            ContentXml::load(content, "content/config/x.xml", document, c.root, "labels file");
         const std::string err = testing::internal::GetCapturedStderr();
         if (!c.error) {
             ASSERT_NE(root, nullptr) << err;
@@ -84,12 +84,13 @@ TEST_F(ContentXmlTest, TextInMemoryIsCheckedAlike) {
 
 TEST_F(ContentXmlTest, ProblemSaysWhatLoadWouldReportWithoutReportingIt) {
     dir.write("content/a.xml", "<A/>");
-    contentResolver().clearCache();
+    content.clearCache();
     tinyxml2::XMLDocument document;
     testing::internal::CaptureStderr();
-    EXPECT_EQ(ContentXml::problem("content/a.xml", document, "A", "file"), "");
-    EXPECT_EQ(ContentXml::problem("content/a.xml", document, "B", "file"), "no <B> root element");
-    EXPECT_EQ(ContentXml::problem("content/none.xml", document, "A", "picture list"), "picture list not found");
+    EXPECT_EQ(ContentXml::problem(content, "content/a.xml", document, "A", "file"), "");
+    EXPECT_EQ(ContentXml::problem(content, "content/a.xml", document, "B", "file"), "no <B> root element");
+    EXPECT_EQ(ContentXml::problem(content, "content/none.xml", document, "A", "picture list"),
+              "picture list not found");
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
@@ -104,27 +105,27 @@ TEST_F(ContentXmlTest, EveryReaderRefusesAFileAboveTheCapAndReadsOneAtIt) {
         std::function<std::string()> read;
     } readers[] = {
         {"content XML", "content/config/x.xml", "Strings",
-         [] {
+         [this] {
              tinyxml2::XMLDocument document;
-             return ContentXml::problem("content/config/x.xml", document, "Strings", "labels file");
+             return ContentXml::problem(content, "content/config/x.xml", document, "Strings", "labels file");
          }},
         {"scene file", "content/scenes/a01/Scene.xml", "Scene",
-         [] {
+         [this] {
              SceneFileContents contents;
              std::string problem;
-             return SceneFile::read("content/scenes/a01/Scene.xml", contents, problem) ? "" : problem;
+             return SceneFile::read(content, "content/scenes/a01/Scene.xml", contents, problem) ? "" : problem;
          }},
         {"branch file", "content/GUI/Menus/Main/Red.xml", "Branch",
-         [] {
+         [this] {
              std::vector<BranchPoint> points;
              std::string problem;
-             return BranchFile::read("content/GUI/Menus/Main/Red.xml", points, problem) ? "" : problem;
+             return BranchFile::read(content, "content/GUI/Menus/Main/Red.xml", points, problem) ? "" : problem;
          }},
     };
     for (const auto& reader : readers) {
         SCOPED_TRACE(reader.name);
         dir.write(reader.path, documentOfSize(reader.root, cap));
-        contentResolver().clearCache();
+        content.clearCache();
         EXPECT_EQ(reader.read(), "");
         dir.write(reader.path, documentOfSize(reader.root, cap + 1));
         const std::string problem = reader.read();
@@ -134,6 +135,6 @@ TEST_F(ContentXmlTest, EveryReaderRefusesAFileAboveTheCapAndReadsOneAtIt) {
     dir.write("content/config/x.xml", documentOfSize("Strings", cap + 1));
     tinyxml2::XMLDocument document;
     testing::internal::CaptureStderr();
-    EXPECT_EQ(ContentXml::load("content/config/x.xml", document, "Strings", "labels file"), nullptr);
+    EXPECT_EQ(ContentXml::load(content, "content/config/x.xml", document, "Strings", "labels file"), nullptr);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "error: content/config/x.xml: " + tooLarge + "\n");
 }

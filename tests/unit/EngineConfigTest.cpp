@@ -8,15 +8,13 @@ namespace {
 
 class EngineConfigTest : public ::testing::Test {
 protected:
-    void SetUp() override { contentResolver().setBaseFolder(dir.path()); }
-    void TearDown() override { contentResolver().setBaseFolder("."); }
-
     bool load(EngineConfig& config, const std::string& xml) {
         dir.write("content/config/config.xml", xml);
-        contentResolver().clearCache();
-        return config.load("content/config/config.xml");
+        content.clearCache();
+        return config.load(content, "content/config/config.xml");
     }
     TempDir dir;
+    ContentResolver content{dir.path()};
 };
 
 TEST_F(EngineConfigTest, ReadsEveryElement) {

@@ -141,11 +141,11 @@ TEST(FontTest, UnreadableFontFilesGiveOneErrorLineAndAnEmptyFont) {
     std::string manyPages = "<font><common lineHeight=\"20\"/><pages>";
     for (std::size_t i = 0; i <= FontData::MAX_PAGES; ++i) manyPages += "<page id=\"0\" file=\"p.png\"/>";
     dir.write("content/fonts/ManyPages.fnt", manyPages + "</pages></font>");
-    contentResolver().setBaseFolder(dir.path());
+    ContentResolver content(dir.path());
     for (const std::string path : {"content/fonts/Missing.fnt", "content/fonts/Broken.fnt", "content/fonts/Other.xml",
                                    "content/fonts/NoPage.fnt", "content/fonts/ManyPages.fnt"}) {
         testing::internal::CaptureStderr();
-        AngelFont font(path);
+        AngelFont font(content, path);
         const std::string err = testing::internal::GetCapturedStderr();
         EXPECT_EQ(font.getTextWidth("AV"), 0) << path;
         EXPECT_EQ(font.getLineHeight(), 0) << path;
@@ -153,7 +153,6 @@ TEST(FontTest, UnreadableFontFilesGiveOneErrorLineAndAnEmptyFont) {
         EXPECT_NE(err.find("error: " + path + ": "), std::string::npos) << err;
         EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
     }
-    contentResolver().setBaseFolder(".");
 }
 
 TEST(FontTest, AFontWithoutLineHeightIsNamedAndMeasuresItsGlyphs) {
@@ -224,12 +223,11 @@ TEST(FontTest, DamagedNumbersAreNamedAndReplaced) {
 TEST(FontTest, FontPathIsFoundWhateverTheLetterCase) {
     TempDir dir;
     dir.write("content/Fonts/Message.fnt", METRICS_FONT);
-    contentResolver().setBaseFolder(dir.path());
+    ContentResolver content(dir.path());
     FontData data;
-    EXPECT_TRUE(data.load("content/fonts/MESSAGE.fnt"));
+    EXPECT_TRUE(data.load(content, "content/fonts/MESSAGE.fnt"));
     EXPECT_EQ(data.folder(), "content/fonts/");
     EXPECT_EQ(data.textWidth("AV"), 19);
-    contentResolver().setBaseFolder(".");
 }
 
 }  // namespace

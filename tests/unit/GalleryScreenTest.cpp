@@ -19,8 +19,8 @@ MouseEvent at(int type, int x, int y) {
 }
 
 TEST(GalleryScreenTest, WithoutAnyContentItNamesEverythingMissingAndStillNavigates) {
-    ContentFixture empty;  // tests run in the build folder, where the generated pack lives
     TestApp app;  // nothing registered: no fonts, sounds or pictures at all
+    ContentFixture empty{app};  // tests run in the build folder, where the generated pack lives
     testing::internal::CaptureStdout();
     auto* gallery = app.show(std::make_unique<GalleryScreen>());
     const std::string out = testing::internal::GetCapturedStdout();

@@ -40,21 +40,26 @@ public:
     int plays = 0;
 };
 
-// Content below a temporary folder for the length of a test.
+// Content below a temporary folder for the length of a test, read through
+// the fixture's own resolver or, given one, the application's.
 class ContentFixture {
 public:
-    ContentFixture() : previous_(contentResolver().baseFolder()) { contentResolver().setBaseFolder(dir_.path()); }
-    ~ContentFixture() { contentResolver().setBaseFolder(previous_); }
+    ContentFixture() : own_(dir_.path()), used_(&own_) {}
+    explicit ContentFixture(GameApp& app) : used_(&app.resolver()) { used_->setBaseFolder(dir_.path()); }
+    ContentFixture(const ContentFixture&) = delete;
+    ContentFixture& operator=(const ContentFixture&) = delete;
     std::string write(const std::string& relative, const std::string& bytes) {
         dir_.write(relative, bytes);
-        contentResolver().clearCache();
+        used_->clearCache();
         return relative;
     }
     const TempDir& dir() const { return dir_; }
+    ContentResolver& resolver() { return *used_; }
 
 private:
     TempDir dir_;
-    std::string previous_;
+    ContentResolver own_;
+    ContentResolver* used_;
 };
 
 // An animation of one picture-less element moving x from 0 to 100 over

@@ -10,17 +10,15 @@ namespace {
 
 class LabelManagerTest : public ::testing::Test {
 protected:
-    void SetUp() override { contentResolver().setBaseFolder(dir.path()); }
-    void TearDown() override { contentResolver().setBaseFolder("."); }
-
     LabelManager load(const std::string& xml) {
         dir.write("content/config/labels.xml", xml);
-        contentResolver().clearCache();
+        content.clearCache();
         LabelManager labels;
-        labels.loadLabels("content/config/labels.xml");
+        labels.loadLabels(content, "content/config/labels.xml");
         return labels;
     }
     TempDir dir;
+    ContentResolver content{dir.path()};
 };
 
 TEST_F(LabelManagerTest, ReadsTheFirstAttributeOfEveryChild) {
@@ -80,15 +78,15 @@ TEST_F(LabelManagerTest, BytesAbove127PassThroughUnchanged) {
 TEST_F(LabelManagerTest, BrokenOrMissingFileLeavesAnEmptyTable) {
     EXPECT_TRUE(load("<Strings><L A=\"x\"></Strings>").labels().empty());
     LabelManager missing;
-    EXPECT_FALSE(missing.loadLabels("content/config/none.xml"));
+    EXPECT_FALSE(missing.loadLabels(content, "content/config/none.xml"));
     EXPECT_EQ(missing.getLabel("A"), "error::not found A");
 }
 
 TEST_F(LabelManagerTest, ReloadReplacesTheTable) {
     LabelManager labels = load("<Strings><L A=\"x\"/></Strings>");
     dir.write("content/config/other.xml", "<Strings><L B=\"y\"/></Strings>");
-    contentResolver().clearCache();
-    labels.loadLabels("content/config/other.xml");
+    content.clearCache();
+    labels.loadLabels(content, "content/config/other.xml");
     EXPECT_FALSE(labels.hasLabel("A"));
     EXPECT_EQ(labels.getLabel("B"), "y");
 }

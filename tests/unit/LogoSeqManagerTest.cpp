@@ -20,10 +20,11 @@ protected:
     }
     // Shows the sequence; the screen after it is counted.
     LogoSeqManager* start(std::vector<LogoScreenEntry> entries) {
-        return app.show(std::make_unique<LogoSeqManager>(std::move(entries), [this]() -> std::unique_ptr<GameState> {
-            ++built;
-            return std::make_unique<AfterLogos>();
-        }));
+        return app.show(std::make_unique<LogoSeqManager>(content.resolver(), std::move(entries),
+                                                         [this]() -> std::unique_ptr<GameState> {
+                                                             ++built;
+                                                             return std::make_unique<AfterLogos>();
+                                                         }));
     }
     // The animations on the logo screen.
     static int animationsOn(LogoSeqManager* logo) {
@@ -45,7 +46,7 @@ protected:
     }
 
     TestApp app;
-    ContentFixture content;
+    ContentFixture content{app};
     int built = 0;
 };
 

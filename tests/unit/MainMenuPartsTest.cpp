@@ -159,10 +159,11 @@ TEST(BranchFile, NamesAMissingFile) {
     ContentFixture content;
     std::vector<BranchPoint> read;
     std::string problem;
-    EXPECT_FALSE(BranchFile::read("content/GUI/Menus/Main/Red.xml", read, problem));
+    EXPECT_FALSE(BranchFile::read(content.resolver(), "content/GUI/Menus/Main/Red.xml", read, problem));
     EXPECT_EQ(problem, "branch file not found");
     content.write("content/gui/menus/main/red.xml", "<Branch><Coordinate x=\"3\" y=\"4\"/></Branch>");
-    EXPECT_TRUE(BranchFile::read("content/GUI/Menus/Main/Red.xml", read, problem)) << "found whatever the case";
+    EXPECT_TRUE(BranchFile::read(content.resolver(), "content/GUI/Menus/Main/Red.xml", read, problem))
+        << "found whatever the case";
     EXPECT_EQ(read.size(), 1u);
 }
 

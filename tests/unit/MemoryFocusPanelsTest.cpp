@@ -313,7 +313,7 @@ TEST(Focus, ATurnScoresTheClickAndWaitingOutTheBarIsAMiss) {
 // covers it.
 TEST(Memory, TheFirstPairWaitsForTheCountdownAndForNothingToCoverIt) {
     TestApp app;
-    ContentFixture content;
+    ContentFixture content{app};
     content.write("content/GUI/Countdown.xml", movingAnimation(1000));
     GuiTestScreen* screen = app.show(std::make_unique<GuiTestScreen>());
     MemoryFixture f(6);

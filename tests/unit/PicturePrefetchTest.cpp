@@ -44,13 +44,13 @@ Outcome outcomeOf(PreparedPicture prepared) {
     return outcome;
 }
 
-Outcome decodedHere(const std::string& path) { return outcomeOf(PreparedPicture::make(PictureSource::locate(path))); }
+Outcome decodedHere(const ContentResolver& content, const std::string& path) {
+    return outcomeOf(PreparedPicture::make(PictureSource::locate(content, path)));
+}
 
 class PicturePrefetchTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        previousBase = contentResolver().baseFolder();
-        contentResolver().setBaseFolder(dir.path());
         // Forty pictures, each of its own size and colour, so a mix-up shows.
         for (int i = 0; i < 40; ++i) {
             SDLSurfaceImage picture(5 + i, 3 + i % 7);
@@ -65,7 +65,7 @@ protected:
         jpeg("odd", 24, 16, 12, 16);     // companion of another size: a warning
         dir.write("content/pics/broken.png", "this is not a picture at all");
         dir.write("content/pics/cut.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
-        contentResolver().clearCache();
+        content.clearCache();
         // The bad ones among the good ones, as a damaged scene has them.
         paths = good;
         paths.insert(paths.begin() + 3, "content/pics/masked.jpg");
@@ -75,11 +75,7 @@ protected:
         paths.insert(paths.begin() + 20, "content/pics/cut.png");
         paths.insert(paths.begin() + 30, "content/../../outside.png");
     }
-    void TearDown() override {
-        PicturePrefetch::setWorkers(2);
-        contentResolver().setBaseFolder(previousBase);
-        contentResolver().clearCache();
-    }
+    void TearDown() override { PicturePrefetch::setWorkers(2); }
     void jpeg(const std::string& name, int w, int h, int maskW, int maskH) {
         SDLSurfaceImage picture(w, h), mask(maskW, maskH);
         for (int y = 0; y < h; ++y)
@@ -92,12 +88,12 @@ protected:
     }
     std::vector<Outcome> oneByOne() {
         std::vector<Outcome> outcomes;
-        for (const std::string& path : paths) outcomes.push_back(decodedHere(path));
+        for (const std::string& path : paths) outcomes.push_back(decodedHere(content, path));
         return outcomes;
     }
 
     TempDir dir;
-    std::string previousBase;
+    ContentResolver content{dir.path()};
     std::vector<std::string> good;
     std::vector<std::string> paths;
 };
@@ -121,7 +117,7 @@ TEST_F(PicturePrefetchTest, TheBatchGivesEveryPictureAndLineAsDecodingEachInTurn
         PicturePrefetch::setWorkers(workers);
         // Several rounds: the taker meets workers at different points each time.
         for (int round = 0; round < 8; ++round) {
-            PicturePrefetch batch(paths);
+            PicturePrefetch batch(content, paths);
             std::vector<Outcome> got;
             for (const std::string& path : paths) {
                 std::optional<PreparedPicture> taken = PicturePrefetch::take(path);
@@ -139,7 +135,7 @@ TEST_F(PicturePrefetchTest, TakenOutOfOrderEachPathStillGetsItsOwnPicture) {
     std::vector<std::size_t> order(paths.size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = order.size() - 1 - i;
     // Last first: the taker decodes what no worker has begun.
-    PicturePrefetch batch(paths);
+    PicturePrefetch batch(content, paths);
     for (std::size_t i : order) {
         std::optional<PreparedPicture> taken = PicturePrefetch::take(paths[i]);
         ASSERT_TRUE(taken.has_value()) << paths[i];
@@ -153,14 +149,14 @@ TEST_F(PicturePrefetchTest, TakenOutOfOrderEachPathStillGetsItsOwnPicture) {
 
 TEST_F(PicturePrefetchTest, ABatchLeftHalfTakenStopsAndLeavesNoBatchBehind) {
     for (int round = 0; round < 8; ++round) {
-        PicturePrefetch batch(paths);
+        PicturePrefetch batch(content, paths);
         for (std::size_t i = 0; i < static_cast<std::size_t>(round); ++i) ASSERT_TRUE(PicturePrefetch::take(paths[i]));
     }
     EXPECT_FALSE(PicturePrefetch::take(paths[0]).has_value());
     // A batch made inside another is the one asked while it lasts.
-    PicturePrefetch outer({good[0]});
+    PicturePrefetch outer(content, {good[0]});
     {
-        PicturePrefetch inner({good[1]});
+        PicturePrefetch inner(content, {good[1]});
         EXPECT_FALSE(PicturePrefetch::take(good[0]).has_value());
         EXPECT_TRUE(PicturePrefetch::take(good[1]).has_value());
     }
@@ -179,12 +175,13 @@ TEST_F(PicturePrefetchTest, APictureWantedAsDecodedComesAsTheDecoderGivesIt) {
     const std::string page = dir.write("content/fonts/Page_0.png", "");
     ASSERT_EQ(IMG_SavePNG(grey, page.c_str()), 0);
     SDL_FreeSurface(grey);
-    contentResolver().clearCache();
+    content.clearCache();
 
     std::string line;
     SDL_Surface* direct = PictureDecoder::decode(page, "content/fonts/Page_0.png", 8192, line);
     ASSERT_NE(direct, nullptr) << line;
-    PicturePrefetch batch(std::vector<PicturePrefetch::Wanted>{{"content/fonts/Page_0.png", true}, {good[0], false}});
+    PicturePrefetch batch(content,
+                          std::vector<PicturePrefetch::Wanted>{{"content/fonts/Page_0.png", true}, {good[0], false}});
     // Asked for as the other kind, neither is given.
     EXPECT_FALSE(PicturePrefetch::take("content/fonts/Page_0.png", false).has_value());
     EXPECT_FALSE(PicturePrefetch::take(good[0], true).has_value());
@@ -207,7 +204,7 @@ TEST_F(PicturePrefetchTest, APictureWantedAsDecodedComesAsTheDecoderGivesIt) {
 
 TEST_F(PicturePrefetchTest, WithoutWorkersTheBatchHoldsNothing) {
     PicturePrefetch::setWorkers(0);
-    PicturePrefetch batch(paths);
+    PicturePrefetch batch(content, paths);
     EXPECT_FALSE(PicturePrefetch::take(paths[0]).has_value());
 }
 

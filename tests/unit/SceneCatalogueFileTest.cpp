@@ -139,16 +139,15 @@ TEST(SceneCatalogueFile, NamesEveryAttributeAnEntryLacks) {
 
 class SceneCatalogueFileOnDisk : public ::testing::Test {
 protected:
-    void SetUp() override { contentResolver().setBaseFolder(dir.path()); }
-    void TearDown() override { contentResolver().setBaseFolder("."); }
     TempDir dir;
+    ContentResolver content{dir.path()};
 };
 
 TEST_F(SceneCatalogueFileOnDisk, ReadsThroughTheResolverWhateverTheLetterCase) {
     dir.write("Content/Config/Scenes.xml", game(scene(FULL) + scene(R"(folder="A02" mechanics="2")")));
-    contentResolver().clearCache();
+    content.clearCache();
     std::vector<SceneEntry> entries;
-    ASSERT_TRUE(SceneCatalogueFile::read(SceneCatalogueFile::PATH, entries));
+    ASSERT_TRUE(SceneCatalogueFile::read(content, SceneCatalogueFile::PATH, entries));
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(entries[1].folder, "A02");
 }
@@ -161,10 +160,10 @@ TEST_F(SceneCatalogueFileOnDisk, BrokenFilesGiveOneErrorLineNamingTheFileAndNoEn
     };
     for (const auto& [xml, message] : cases) {
         if (!xml.empty()) dir.write("content/config/scenes.xml", xml);
-        contentResolver().clearCache();
+        content.clearCache();
         std::vector<SceneEntry> entries = {SceneEntry{}};
         testing::internal::CaptureStderr();
-        EXPECT_FALSE(SceneCatalogueFile::read(SceneCatalogueFile::PATH, entries)) << xml;
+        EXPECT_FALSE(SceneCatalogueFile::read(content, SceneCatalogueFile::PATH, entries)) << xml;
         const std::string err = testing::internal::GetCapturedStderr();
         EXPECT_TRUE(entries.empty());
         EXPECT_EQ(err.rfind("error: content/config/scenes.xml: ", 0), 0u) << err;

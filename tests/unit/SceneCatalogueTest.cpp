@@ -389,26 +389,25 @@ TEST(SceneCatalogueRules, TimeFightIsEarnedByPlayTimeOrPosition) {
 
 class SceneCatalogueLoad : public ::testing::Test {
 protected:
-    void SetUp() override { contentResolver().setBaseFolder(dir.path()); }
-    void TearDown() override { contentResolver().setBaseFolder("."); }
     TempDir dir;
+    ContentResolver content{dir.path()};
 };
 
 TEST_F(SceneCatalogueLoad, LoadingReplacesTheEntriesAndStartsOver) {
     dir.write("content/config/scenes.xml",
               R"(<Game><Scene number="1" name="a" folder="A01" mechanics="2" minigame="" music="" enabled="1"/></Game>)");
-    contentResolver().clearCache();
+    content.clearCache();
     SceneCatalogue catalogue(fiveEntries());
     catalogue.restorePosition(3, 2);
     catalogue.setTimeFight(true);
-    ASSERT_TRUE(catalogue.load(SceneCatalogueFile::PATH));
+    ASSERT_TRUE(catalogue.load(content, SceneCatalogueFile::PATH));
     ASSERT_EQ(catalogue.count(), 1);
     EXPECT_EQ(catalogue.currentIndex(), 0);
     EXPECT_EQ(catalogue.phase(), SceneCatalogue::PHASE_SCENE);
     EXPECT_FALSE(catalogue.isTimeFight());
     EXPECT_FALSE(catalogue.loadFailed());
     testing::internal::CaptureStderr();
-    EXPECT_FALSE(catalogue.load("content/config/missing.xml"));
+    EXPECT_FALSE(catalogue.load(content, "content/config/missing.xml"));
     EXPECT_NE(testing::internal::GetCapturedStderr().find("error: content/config/missing.xml: "), std::string::npos);
     EXPECT_TRUE(catalogue.loadFailed());
     EXPECT_EQ(catalogue.count(), 0);

@@ -176,20 +176,19 @@ TEST(SceneFile, WhatItWritesReadsBackAsTheSameRecords) {
 
 class SceneFileOnDisk : public ::testing::Test {
 protected:
-    void SetUp() override { contentResolver().setBaseFolder(dir.path()); }
-    void TearDown() override { contentResolver().setBaseFolder("."); }
     TempDir dir;
+    ContentResolver content{dir.path()};
 };
 
 TEST_F(SceneFileOnDisk, ReadsThroughTheResolverAndNamesAMissingFile) {
     dir.write("content/Scenes/A01/scene.XML", "<Scene><Item name=\"A\"/><Item name=\"B\"/></Scene>");
-    contentResolver().clearCache();
+    content.clearCache();
     SceneFileContents contents;
     std::string problem;
-    ASSERT_TRUE(SceneFile::read("content//scenes/a01/Scene.xml", contents, problem)) << problem;
+    ASSERT_TRUE(SceneFile::read(content, "content//scenes/a01/Scene.xml", contents, problem)) << problem;
     ASSERT_EQ(contents.items.size(), 2u);
     EXPECT_EQ(contents.items[1].record.name, "B");
-    EXPECT_FALSE(SceneFile::read("content/scenes/A02/Scene.xml", contents, problem));
+    EXPECT_FALSE(SceneFile::read(content, "content/scenes/A02/Scene.xml", contents, problem));
     EXPECT_EQ(problem, "missing");
     EXPECT_TRUE(contents.items.empty());
 }

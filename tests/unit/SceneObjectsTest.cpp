@@ -508,9 +508,8 @@ TEST(AnimationPlayerSceneObject, WithoutAScreenItStaysWithoutDrawerOrPicture) {
 
 class SceneLoading : public ::testing::Test {
 protected:
-    void SetUp() override { contentResolver().setBaseFolder(dir.path()); }
-    void TearDown() override { contentResolver().setBaseFolder("."); }
     TempDir dir;
+    ContentResolver content{dir.path()};
 };
 
 TEST_F(SceneLoading, MakesEachItemItsClassWithItsFilePositionAsIdInLayerOrder) {
@@ -524,9 +523,9 @@ TEST_F(SceneLoading, MakesEachItemItsClassWithItsFilePositionAsIdInLayerOrder) {
               "<Item name=\"CLOCK\" layer=\"1\" type=\"1\" imgPath=\"elsewhere/\"/>"
               "<Note/><Item name=\"PLAIN\" layer=\"-1\" type=\"-1\"/>"
               "</Scene>");
-    contentResolver().clearCache();
+    content.clearCache();
     RecordingScene scene;
-    ASSERT_TRUE(scene.load("content/scenes/T01/", "Scene.xml"));
+    ASSERT_TRUE(scene.load(content, "content/scenes/T01/", "Scene.xml"));
     EXPECT_EQ(scene.afterLoads, 1);
     EXPECT_EQ(scene.folder(), "content/scenes/T01/");
     std::vector<std::string> names;
@@ -557,11 +556,11 @@ TEST_F(SceneLoading, MakesEachItemItsClassWithItsFilePositionAsIdInLayerOrder) {
 // never runs on a file that did not load.
 TEST_F(SceneLoading, AFileItCannotReadIsOneErrorLineNamingIt) {
     dir.write("content/scenes/T02/Scene.xml", "<Scene><Item name=\"A\"></Scene>");
-    contentResolver().clearCache();
+    content.clearCache();
     for (const std::string folder : {"content/scenes/T02/", "content/scenes/T03/"}) {
         RecordingScene scene;
         testing::internal::CaptureStderr();
-        EXPECT_FALSE(scene.load(folder, "Scene.xml"));
+        EXPECT_FALSE(scene.load(content, folder, "Scene.xml"));
         const std::string err = testing::internal::GetCapturedStderr();
         EXPECT_EQ(err.rfind("error: " + folder + "Scene.xml: ", 0), 0u) << err;
         EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
@@ -574,10 +573,10 @@ TEST_F(SceneLoading, ReadsNoMoreItemsThanGoalIdsAllow) {
     std::string xml = "<Scene>";
     for (int i = 0; i < SceneFile::MAX_ITEMS + 2; ++i) xml += "<Item name=\"N" + std::to_string(i) + "\" type=\"0\"/>";
     dir.write("content/scenes/T04/Scene.xml", xml + "</Scene>");
-    contentResolver().clearCache();
+    content.clearCache();
     RecordingScene scene;
     testing::internal::CaptureStderr();
-    EXPECT_TRUE(scene.load("content/scenes/T04/", "Scene.xml"));
+    EXPECT_TRUE(scene.load(content, "content/scenes/T04/", "Scene.xml"));
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("only the first 500"), std::string::npos) << err;
     EXPECT_EQ(scene.objects().size(), static_cast<std::size_t>(SceneFile::MAX_ITEMS));

@@ -46,7 +46,6 @@ protected:
         dir.write("content/sfx/other.wav", silentWav(2000));
         dir.write("content/sfx/broken.wav", "not a sound at all");
         dir.write("content/music/Theme.wav", silentWav(2000));
-        contentResolver().setBaseFolder(dir.path());
     }
     void TearDown() override {
         if (opened) {
@@ -56,7 +55,6 @@ protected:
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
         }
         SDLSoundSystem::setAudioOpen(false);
-        contentResolver().setBaseFolder(".");
     }
     // A real mixer on SDL's dummy device: plays in time, sounds nowhere.
     bool openDummyAudio() {
@@ -73,14 +71,15 @@ protected:
     }
 
     TempDir dir;
+    ContentResolver content{dir.path()};
     bool opened = false;
 };
 
 TEST_F(SoundTest, WithoutAudioEverythingIsSilentAndOnlyMissingFilesAreReported) {
     SDLSoundSystem::setAudioOpen(false);
     testing::internal::CaptureStderr();
-    MixSound present("content/sfx/click.wav");
-    MixMusic music("content/music/Theme.wav");
+    MixSound present(content, "content/sfx/click.wav");
+    MixMusic music(content, "content/music/Theme.wav");
     const std::string quiet = testing::internal::GetCapturedStderr();
     EXPECT_EQ(quiet, "");
     present.playSound();
@@ -91,8 +90,8 @@ TEST_F(SoundTest, WithoutAudioEverythingIsSilentAndOnlyMissingFilesAreReported) 
     EXPECT_FALSE(MixMusic::isMusicPlaying());
 
     testing::internal::CaptureStderr();
-    MixSound missing("content/sfx/nothing.wav");
-    MixMusic missingMusic("content/music/Nothing.ogg");
+    MixSound missing(content, "content/sfx/nothing.wav");
+    MixMusic missingMusic(content, "content/music/Nothing.ogg");
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(lines(err), 2) << err;
     EXPECT_NE(err.find("error: content/sfx/nothing.wav: "), std::string::npos);
@@ -103,8 +102,8 @@ TEST_F(SoundTest, WithoutAudioEverythingIsSilentAndOnlyMissingFilesAreReported) 
 
 TEST_F(SoundTest, EffectsPlayOnAChannelAndReportThatChannel) {
     if (!openDummyAudio()) GTEST_SKIP() << "no dummy audio device";
-    MixSound click("content/sfx/click.wav");
-    MixSound other("content/sfx/other.wav");
+    MixSound click(content, "content/sfx/click.wav");
+    MixSound other(content, "content/sfx/other.wav");
     ASSERT_TRUE(click.isLoaded());
     EXPECT_FALSE(click.isPlaying());
     click.playSound();
@@ -122,7 +121,7 @@ TEST_F(SoundTest, EffectsPlayOnAChannelAndReportThatChannel) {
 TEST_F(SoundTest, AFileThatCannotBeDecodedGivesOneErrorLineAndSilence) {
     if (!openDummyAudio()) GTEST_SKIP() << "no dummy audio device";
     testing::internal::CaptureStderr();
-    MixSound broken("content/sfx/broken.wav");
+    MixSound broken(content, "content/sfx/broken.wav");
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(lines(err), 1) << err;
     EXPECT_NE(err.find("error: content/sfx/broken.wav: "), std::string::npos);
@@ -132,7 +131,7 @@ TEST_F(SoundTest, AFileThatCannotBeDecodedGivesOneErrorLineAndSilence) {
 
 TEST_F(SoundTest, MusicPlaysOnTheOneStream) {
     if (!openDummyAudio()) GTEST_SKIP() << "no dummy audio device";
-    MixMusic theme("content/music/Theme.wav");
+    MixMusic theme(content, "content/music/Theme.wav");
     ASSERT_TRUE(theme.isLoaded());
     theme.playMusic(-1);
     EXPECT_TRUE(MixMusic::isMusicPlaying());
@@ -144,8 +143,8 @@ TEST_F(SoundTest, EffectsAndMusicCanBeDeletedAfterTheMixerClosed) {
     if (!openDummyAudio()) GTEST_SKIP() << "no dummy audio device";
     // The application closes audio at the end of its loop and deletes its
     // resources afterwards.
-    auto click = std::make_unique<MixSound>("content/sfx/click.wav");
-    auto theme = std::make_unique<MixMusic>("content/music/Theme.wav");
+    auto click = std::make_unique<MixSound>(content, "content/sfx/click.wav");
+    auto theme = std::make_unique<MixMusic>(content, "content/music/Theme.wav");
     click->playSound();
     theme->playMusic(-1);
     Mix_HaltChannel(-1);
@@ -172,23 +171,22 @@ TEST(SoundManagerTest, DefinitionsMapNumbersToTheLastAttribute) {
               "<Strings><Music number=\"2\" id=\"MUSIC_THEME_02\"/><!-- between -->"
               "<Music number=\"3\" name=\"x\" id=\"MUSIC_THEME_03\"/><Music n=\"5\"/>"
               "<Music number=\"3\" id=\"MUSIC_MAIN_MENU\"/></Strings>");
-    contentResolver().setBaseFolder(dir.path());
+    ContentResolver content(dir.path());
     SoundManager sounds;
-    sounds.loadDefinitions("content//scenes//SceneMusicDefinitions.xml");
+    sounds.loadDefinitions(content, "content//scenes//SceneMusicDefinitions.xml");
     const LookupCase cases[] = {{2, "MUSIC_THEME_02"}, {3, "MUSIC_MAIN_MENU"}, {5, "5"}, {7, "ERROR"}};
     for (const LookupCase& c : cases) EXPECT_EQ(sounds.lookup(c.number), c.id) << c.number;
 
     dir.write("content/scenes/Comment.xml", "<Strings><!-- first --><Music number=\"2\" id=\"MUSIC_THEME_02\"/></Strings>");
-    contentResolver().clearCache();
+    content.clearCache();
     testing::internal::CaptureStderr();
-    sounds.loadDefinitions("content/scenes/Comment.xml");
+    sounds.loadDefinitions(content, "content/scenes/Comment.xml");
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");  // read, but the walk ends at the comment
     EXPECT_EQ(sounds.lookup(2), "ERROR");
     testing::internal::CaptureStderr();
-    sounds.loadDefinitions("content/scenes/Missing.xml");
+    sounds.loadDefinitions(content, "content/scenes/Missing.xml");
     EXPECT_NE(testing::internal::GetCapturedStderr().find("content/scenes/Missing.xml"), std::string::npos);
     EXPECT_EQ(sounds.lookup(2), "ERROR");
-    contentResolver().setBaseFolder(".");
 }
 
 }  // namespace

@@ -21,12 +21,11 @@
 #include "media/PicturePrefetch.h"
 #include "media/Texture.h"
 #include "menus/MainMenu.h"
-#include "play/GameScene.h"
-#include "platform/ContentResolver.h"
 #include "platform/Log.h"
 #include "platform/TickSource.h"
-#include "progress/ProfileContainer.h"
+#include "play/GameScene.h"
 #include "progress/Navigator.h"
+#include "progress/ProfileContainer.h"
 #include "progress/ProgressFlow.h"
 #include "progress/SceneCatalogue.h"
 
@@ -189,7 +188,7 @@ LaunchOptions gameOptions(const std::string& data) {
 // A returning player, so the main menu opens without the name question.
 int prepare(const std::string& data) {
     Log::setSilent(true);
-    BenchApp app(gameOptions(data));
+    BenchApp app(gameOptions(data), data);
     ProfileContainer* profiles = app.profiles();
     if (!profiles || !app.catalogue()) return 1;
     if (!profiles->currentProfile()) ProgressFlow(*profiles, *app.catalogue()).createProfile("Bench");
@@ -209,7 +208,7 @@ double frameMs(BenchApp& app, int frames) {
 int once(const std::string& data, const std::string& quadsPrefix, int runs, int frames,
          const std::vector<std::pair<int, int>>& sizes) {
     PictureDecoder::setObserver(noteDecoded);
-    BenchApp app(gameOptions(data));
+    BenchApp app(gameOptions(data), data);
     if (!app.init()) return 1;
     const double initialised = msSince(programStart);
     app.begin();
@@ -262,7 +261,7 @@ int once(const std::string& data, const std::string& quadsPrefix, int runs, int 
 // pause of a dialog-like results panel, a brain game from its start, and the
 // next scene. Prints "walk_<screen> ms" a frame.
 int walkOnce(const std::string& data, int framesPerScreen) {
-    BenchApp app(gameOptions(data));
+    BenchApp app(gameOptions(data), data);
     if (!app.init()) return 1;
     app.begin();
     for (int count = 0; !app.mainMenuOnTop() && count < 500; ++count) app.frame(2000);
@@ -314,7 +313,7 @@ int idleOnce(const std::string& data, const std::string& scene, double seconds) 
     options.fixedStepMs = 0;
     options.scene = scene;
     options.relax = true;
-    BenchApp app(options);
+    BenchApp app(options, data);
     if (!app.init()) return 1;
     app.idle(!scene.empty(), seconds);
     if (app.idleWallSeconds <= 0) return 1;
@@ -379,7 +378,6 @@ int main(int argc, char** argv) {
         if (!sizesGiven) sizes = {{1024, 768}};
     }
     data = std::filesystem::absolute(data).string();
-    contentResolver().setBaseFolder(data);
     if (mode == "--prepare") return prepare(data);
     if (threads >= 0) PicturePrefetch::setWorkers(threads);
     if (mode == "--once") return once(data, quadsPrefix, 1, frames, sizes);

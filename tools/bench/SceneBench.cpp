@@ -21,6 +21,7 @@
 #include "media/GLTexture.h"
 #include "media/LoadStages.h"
 #include "media/PicturePrefetch.h"
+#include "media/ResourceManager.h"
 #include "media/Texture.h"
 #include "platform/ContentResolver.h"
 #include "platform/Letterbox.h"
@@ -67,9 +68,12 @@ using bench::stats;
 // A scene as the game builds it, without the game's rules.
 class BenchScene : public Scene {
 public:
-    explicit BenchScene(std::string folder) : folder_(std::move(folder)), player_(nullptr) {}
+    BenchScene(const ContentResolver& content, std::string folder)
+        : content_(content), folder_(std::move(folder)), player_(nullptr) {}
     void onKey(int, int) override {}
-    void initialise(ResourceManager*) override { loaded = load("content/scenes/" + folder_ + "/", "Scene.xml"); }
+    void initialise(ResourceManager*) override {
+        loaded = load(content_, "content/scenes/" + folder_ + "/", "Scene.xml");
+    }
     void onScreenClosed(int) override {}
     void onShown() override {}
     void registerObjectClasses() override { registerStandardClasses(); }
@@ -83,6 +87,7 @@ public:
     const SceneLens* lens = nullptr;
 
 private:
+    const ContentResolver& content_;
     std::string folder_;
     AnimationPlayer player_;
 };
@@ -101,18 +106,18 @@ struct Options {
 
 // Every picture file a scene names, its alpha companions and the pictures of
 // its keyframed animations, as content paths.
-std::vector<std::string> scenePictures(const std::string& folder) {
+std::vector<std::string> scenePictures(const ContentResolver& content, const std::string& folder) {
     std::set<std::string> paths;
     const std::string base = "content/scenes/" + folder + "/";
     SceneFileContents contents;
     std::string problem;
-    if (!SceneFile::read(base + "Scene.xml", contents, problem)) return {};
+    if (!SceneFile::read(content, base + "Scene.xml", contents, problem)) return {};
     for (const SceneFileItem& item : contents.items) {
         const ItemAttributes& record = item.record;
         const int key = gameClassKey(record.type, record.typeId);
         if (key == ClassKey::ANIMATION_PLAYER) {
             AnimationData animation;
-            if (!AnimationFile::read(record.infoTip, animation)) continue;
+            if (!AnimationFile::read(content, record.infoTip, animation)) continue;
             for (const AnimationObjectData& object : animation.objects)
                 if (!object.file.empty()) paths.insert(AnimationFile::folderOf(record.infoTip) + object.file);
         } else if (!record.image.empty()) {
@@ -123,7 +128,7 @@ std::vector<std::string> scenePictures(const std::string& folder) {
     for (const std::string& path : paths) {
         all.push_back(path);
         const std::string companion = GLTexture::alphaCompanionPath(path);
-        if (!companion.empty() && contentResolver().exists(companion)) all.push_back(companion);
+        if (!companion.empty() && content.exists(companion)) all.push_back(companion);
     }
     return all;
 }
@@ -157,18 +162,20 @@ private:
     GLGraphics graphics_;
 };
 
-std::unique_ptr<SceneRenderer> loadScene(const std::string& folder) {
-    auto renderer = std::make_unique<SceneRenderer>(std::make_unique<BenchScene>(folder));
+std::unique_ptr<SceneRenderer> loadScene(const ContentResolver& content, const std::string& folder) {
+    auto renderer = std::make_unique<SceneRenderer>(std::make_unique<BenchScene>(content, folder));
+    // Not shown by an application: the screen's resources are read with this resolver.
+    renderer->resourceManager()->setResolver(&content);
     renderer->registerResources();
     return renderer;
 }
 
 // Reading the scene's file alone.
-double xmlMs(const std::string& folder) {
+double xmlMs(const ContentResolver& content, const std::string& folder) {
     const auto start = Clock::now();
     SceneFileContents contents;
     std::string problem;
-    SceneFile::read("content/scenes/" + folder + "/Scene.xml", contents, problem);
+    SceneFile::read(content, "content/scenes/" + folder + "/Scene.xml", contents, problem);
     return msSince(start);
 }
 
@@ -233,11 +240,11 @@ std::vector<double> frameTimes(const Options& options, GLGraphics& g, SceneRende
 // A scene of `count` objects made of the pictures of a real one, each
 // object with its own copy of its picture files (so nothing is shared),
 // written below `root`. Returns the pictures' paths on disk.
-std::vector<std::string> writeSyntheticScene(const std::string& source, int count, const std::filesystem::path& root,
-                                             const std::string& folder) {
+std::vector<std::string> writeSyntheticScene(const ContentResolver& content, const std::string& source, int count,
+                                             const std::filesystem::path& root, const std::string& folder) {
     SceneFileContents contents;
     std::string problem;
-    if (!SceneFile::read("content/scenes/" + source + "/Scene.xml", contents, problem)) return {};
+    if (!SceneFile::read(content, "content/scenes/" + source + "/Scene.xml", contents, problem)) return {};
     std::vector<ItemAttributes> models;
     for (const SceneFileItem& item : contents.items) {
         const ItemAttributes& record = item.record;
@@ -250,7 +257,7 @@ std::vector<std::string> writeSyntheticScene(const std::string& source, int coun
     std::vector<ItemAttributes> records;
     std::vector<std::string> disk;
     auto copy = [&](const std::string& from, const std::string& to) {
-        if (auto resolved = contentResolver().resolve(from)) {
+        if (auto resolved = content.resolve(from)) {
             std::filesystem::copy_file(*resolved, dir / to, std::filesystem::copy_options::overwrite_existing);
             disk.push_back((dir / to).string());
         }
@@ -263,7 +270,7 @@ std::vector<std::string> writeSyntheticScene(const std::string& source, int coun
         record.image = "o" + std::to_string(i) + extension;
         copy(from, record.image);
         const std::string companion = GLTexture::alphaCompanionPath(from);
-        if (!companion.empty() && contentResolver().exists(companion))
+        if (!companion.empty() && content.exists(companion))
             copy(companion, GLTexture::alphaCompanionPath(record.image));
         records.push_back(record);
     }
@@ -315,13 +322,13 @@ WidgetFigures widgetFigures(GLGraphics& g, Texture* picture, int count, int fram
 // read, two scenes' alpha companions decoded, the things placed, the file
 // written. A fresh day each run, so nothing comes from the cache.
 template <typename Add>
-void dailyRows(const Options& options, Add add) {
+void dailyRows(const ContentResolver& content, const Options& options, Add add) {
     std::vector<SceneEntry> entries;
-    if (!SceneCatalogueFile::read(SceneCatalogueFile::PATH, entries)) return;
+    if (!SceneCatalogueFile::read(content, SceneCatalogueFile::PATH, entries)) return;
     std::vector<std::pair<std::string, std::string>> disk;
     for (const std::string& folder : SceneCatalogue(entries).sceneFolders())
-        if (auto found = contentResolver().resolve("content/scenes/" + folder)) disk.emplace_back(folder, *found);
-    const std::string kinds = contentResolver().pathFor(SceneKinds::PATH);
+        if (auto found = content.resolve("content/scenes/" + folder)) disk.emplace_back(folder, *found);
+    const std::string kinds = content.pathFor(SceneKinds::PATH);
     const auto cache = std::filesystem::temp_directory_path() / ("scenebench-daily-" + std::to_string(::getpid()));
     std::vector<double> made, decode;
     const int first = *PlayDate::parse("2027-01-01");
@@ -387,15 +394,14 @@ int main(int argc, char** argv) {
         options.frames = 3;
         if (!sizesGiven) options.sizes = {{1024, 768}};
     }
-    contentResolver().setBaseFolder(options.data);
-    contentResolver().clearCache();
+    ContentResolver content(options.data);
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "error: no video: %s\n", SDL_GetError());
         return 1;
     }
     IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG);
     std::vector<std::string> folders;
-    const auto scenesDir = contentResolver().resolve("content/scenes");
+    const auto scenesDir = content.resolve("content/scenes");
     if (!scenesDir) {
         std::fprintf(stderr, "error: %s/content/scenes: no scenes\n", options.data.c_str());
         return 1;
@@ -427,24 +433,24 @@ int main(int argc, char** argv) {
         const int workers = PicturePrefetch::workers();
         for (const std::string& folder : folders) {
             std::vector<std::string> disk;
-            for (const std::string& path : scenePictures(folder))
-                if (auto resolved = contentResolver().resolve(path)) disk.push_back(*resolved);
+            for (const std::string& path : scenePictures(content, folder))
+                if (auto resolved = content.resolve(path)) disk.push_back(*resolved);
             std::vector<double> load, decode, xml, oneThread;
             std::vector<std::vector<double>> stages(LoadStages::COUNT);
             for (int run = 0; run < options.runs; ++run) {
                 decode.push_back(bench::decodeAlone(disk));
-                xml.push_back(xmlMs(folder));
+                xml.push_back(xmlMs(content, folder));
                 if (workers > 0) {
                     PicturePrefetch::setWorkers(0);
                     const auto alone = Clock::now();
-                    loadScene(folder);
+                    loadScene(content, folder);
                     oneThread.push_back(msSince(alone));
                     PicturePrefetch::setWorkers(workers);
                 }
                 LoadStages::reset();
                 LoadStages::setCounting(true);
                 const auto start = Clock::now();
-                std::unique_ptr<SceneRenderer> renderer = loadScene(folder);
+                std::unique_ptr<SceneRenderer> renderer = loadScene(content, folder);
                 load.push_back(msSince(start));
                 LoadStages::setCounting(false);
                 for (int stage = 0; stage < LoadStages::COUNT; ++stage)
@@ -464,7 +470,7 @@ int main(int argc, char** argv) {
         }
     }
     if (busiest.empty()) return 1;
-    dailyRows(options, add);
+    dailyRows(content, options, add);
 
     const std::filesystem::path scratch =
         std::filesystem::temp_directory_path() / ("scenebench-" + std::to_string(getpid()));
@@ -477,7 +483,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         const long before = bench::residentKb();
-        std::unique_ptr<SceneRenderer> renderer = loadScene(busiest);
+        std::unique_ptr<SceneRenderer> renderer = loadScene(content, busiest);
         const int count = writeQuads(renderer->scene(), quads);
         const std::vector<double> times = frameTimes(options, window.graphics(), *renderer);
         const auto bare = runBare(options, quads, w, h);
@@ -516,10 +522,10 @@ int main(int argc, char** argv) {
     const std::string data = options.data;
     for (int count : objectCounts) {
         const std::string folder = "SYN" + std::to_string(count);
-        const std::vector<std::string> disk = writeSyntheticScene(busiest, count, scratch, folder);
+        const std::vector<std::string> disk = writeSyntheticScene(content, busiest, count, scratch, folder);
         if (disk.empty()) break;
-        contentResolver().setBaseFolder(scratch.string());
-        contentResolver().clearCache();
+        content.setBaseFolder(scratch.string());
+        content.clearCache();
         Window window(1024, 768);
         std::vector<double> load, decode;
         std::unique_ptr<SceneRenderer> renderer;
@@ -527,7 +533,7 @@ int main(int argc, char** argv) {
             renderer.reset();
             decode.push_back(bench::decodeAlone(disk));
             const auto start = Clock::now();
-            renderer = loadScene(folder);
+            renderer = loadScene(content, folder);
             load.push_back(msSince(start));
         }
         add({"load " + std::to_string(count) + " objects", stats(load), stats(decode), "ms"});
@@ -538,8 +544,8 @@ int main(int argc, char** argv) {
         add({"frame " + std::to_string(count) + " objects (" + std::to_string(quadCount) + " quads)", stats(times),
              stats(found == bare.end() ? std::vector<double>{} : found->second), "ms"});
         renderer.reset();
-        contentResolver().setBaseFolder(data);
-        contentResolver().clearCache();
+        content.setBaseFolder(data);
+        content.clearCache();
     }
 
     // Growth with the number of widgets; the limit is the smallest list's
@@ -547,7 +553,7 @@ int main(int argc, char** argv) {
     {
         Window window(1024, 768);
         // A button-sized picture, as a screen of widgets has.
-        GLTexture picture("content/GUI/BtnOkNormal.jpg", nullptr);
+        GLTexture picture(content, "content/GUI/BtnOkNormal.jpg", nullptr);
         const std::vector<int> widgetCounts{100, 1000};
         std::vector<std::vector<WidgetFigures>> figures(widgetCounts.size());
         for (int run = 0; run < options.runs; ++run)

@@ -111,7 +111,7 @@ void checkAnimation(CheckContext& c, const Named& named) {
     if (!scene) return;
     // The game's own reading: every value it would replace is a problem here too.
     AnimationData read;
-    AnimationFile::read(path, read);
+    AnimationFile::read(c.resolver(), path, read);
     if (!scene->Attribute("name")) c.problem(path, "<Scene> lacks \"name\"");
     if (!needs(c, path, scene, "loop", true) || !needs(c, path, scene, "length", true)) return;
     const int length = scene->IntAttribute("length");

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <iterator>
 
-bool BitmapFontFile::load(const std::string& diskPath) {
+bool BitmapFontFile::load(const std::string& diskPath, const std::string& packFolder) {
     tinyxml2::XMLDocument document;
     if (document.LoadFile(diskPath.c_str()) != tinyxml2::XML_SUCCESS) {
         error_ = document.ErrorStr() ? document.ErrorStr() : "cannot parse";
@@ -75,7 +75,7 @@ bool BitmapFontFile::load(const std::string& diskPath) {
     std::ifstream file(diskPath, std::ios::binary);
     const std::string xml((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     // Named as the game names it, so that its warnings read the same.
-    const std::string& base = contentResolver().baseFolder();
+    const std::string& base = packFolder;
     const bool inPack = diskPath.size() > base.size() + 1 && diskPath.compare(0, base.size(), base) == 0 &&
                         diskPath[base.size()] == '/';
     if (!metrics_.parse(xml, inPack ? diskPath.substr(base.size() + 1) : diskPath)) {

@@ -11,7 +11,8 @@
 class BitmapFontFile {
 public:
     // Reads the file at `diskPath`; false with `error()` set when it is not a font.
-    bool load(const std::string& diskPath);
+    // packFolder: the folder holding content/, to name a file of the pack as the game does.
+    bool load(const std::string& diskPath, const std::string& packFolder);
     const std::string& error() const { return error_; }
 
     const FontData& metrics() const { return metrics_; }

@@ -12,8 +12,7 @@
 #include <filesystem>
 
 CheckContext::CheckContext(std::string base, std::string namedListsFolder)
-    : base_(std::move(base)), named_(std::move(namedListsFolder)) {
-    contentResolver().setBaseFolder(base_);
+    : base_(std::move(base)), resolver_(base_), named_(std::move(namedListsFolder)) {
     // What the game's loaders warn about is a problem of the pack.
     ContentWarnings::setListener([this](const std::string& file, const std::string& what) { problem(file, what); });
 }
@@ -22,7 +21,7 @@ CheckContext::~CheckContext() { ContentWarnings::setListener(nullptr); }
 
 std::string CheckContext::find(const std::string& contentPath) const {
     std::lock_guard<std::mutex> lock(mutex_);
-    auto resolved = contentResolver().resolve(contentPath);
+    auto resolved = resolver_.resolve(contentPath);
     return resolved ? *resolved : "";
 }
 
@@ -39,14 +38,14 @@ std::vector<ContentCheck>& contentChecks() {
 
 bool CheckContext::loadXml(const std::string& contentPath, tinyxml2::XMLDocument& document) {
     // Any root: the callers say which they need.
-    const std::string what = ContentXml::readProblem(contentPath, document);
+    const std::string what = ContentXml::readProblem(resolver_, contentPath, document);
     if (!what.empty()) problem(contentPath, what);
     return what.empty();
 }
 
 bool CheckContext::loadScene(const std::string& contentPath, SceneFileContents& contents) {
     std::string why;
-    if (!SceneFile::read(contentPath, contents, why)) {
+    if (!SceneFile::read(resolver_, contentPath, contents, why)) {
         problem(contentPath, why);
         return false;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ContentResolver.h"
+
 #include <functional>
 #include <mutex>
 #include <string>
@@ -19,6 +21,8 @@ public:
     CheckContext& operator=(const CheckContext&) = delete;
 
     const std::string& base() const { return base_; }
+    // What the game's readers find the pack's files with.
+    const ContentResolver& resolver() const { return resolver_; }
     const std::string& namedListsFolder() const { return named_; }
     // The hand-written sources (content-src/), for the checks that compare the
     // pack with what it was made from; empty when not given.
@@ -42,6 +46,7 @@ public:
 
 private:
     std::string base_;
+    ContentResolver resolver_;
     std::string named_;
     std::string source_;
     int problems_ = 0;

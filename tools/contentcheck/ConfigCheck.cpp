@@ -44,7 +44,7 @@ void checkConfig(CheckContext& context) {
         return;
     }
     EngineConfig config;
-    config.load(CONFIG);
+    config.load(context.resolver(), CONFIG);
     if (config.width() != 1024 || config.height() != 768)
         context.problem(CONFIG, "window must be 1024 x 768, is " + std::to_string(config.width()) + " x " +
                                     std::to_string(config.height()));
@@ -76,7 +76,7 @@ void checkConfig(CheckContext& context) {
 
 void checkLabels(CheckContext& context) {
     EngineConfig config;
-    if (context.find(CONFIG).empty() || !config.load(CONFIG) || config.labelsFile().empty()) return;
+    if (context.find(CONFIG).empty() || !config.load(context.resolver(), CONFIG) || config.labelsFile().empty()) return;
     const std::string path = config.labelsFile();
     tinyxml2::XMLDocument document;
     if (!parse(context, path, document)) return;
@@ -85,7 +85,7 @@ void checkLabels(CheckContext& context) {
         return;
     }
     LabelManager labels;
-    labels.loadLabels(path);
+    labels.loadLabels(context.resolver(), path);
     for (const char* key : labelKeys())
         if (!labels.hasLabel(key)) context.problem(path, std::string("label ") + key + " is missing");
 }
@@ -118,12 +118,12 @@ void checkMusic(CheckContext& context) {
     }
     if (table.empty()) context.problem(MUSIC_TABLE, "maps no music number (the first child must be an entry)");
     // The game's own reader warns about numbers it cannot read.
-    SoundManager().loadDefinitions(MUSIC_TABLE);
+    SoundManager().loadDefinitions(context.resolver(), MUSIC_TABLE);
 
     // Every music number the scene catalogue uses needs an entry.
     // The scene checks report a catalogue that is missing or does not parse.
     std::vector<SceneEntry> entries;
-    if (context.find(CATALOGUE).empty() || !SceneCatalogueFile::read(CATALOGUE, entries)) return;
+    if (context.find(CATALOGUE).empty() || !SceneCatalogueFile::read(context.resolver(), CATALOGUE, entries)) return;
     for (const SceneEntry& entry : entries)
         if (entry.music >= 0 && !table.count(entry.music))
             context.problem(MUSIC_TABLE, "has no entry for music " + std::to_string(entry.music) + " of scene " +

@@ -127,7 +127,7 @@ std::string ContentProbe::audio(const std::string& diskPath) {
 std::string ContentProbe::font(const CheckContext& context, const std::string& contentPath) {
     const std::string diskPath = context.find(contentPath);
     BitmapFontFile font;
-    if (!font.load(diskPath)) return font.error();
+    if (!font.load(diskPath, context.resolver().baseFolder())) return font.error();
     for (const std::string& page : font.pages()) {
         const std::string pagePath = context.find(folderOf(contentPath) + page);
         if (pagePath.empty()) return "page " + page + " is missing";

@@ -19,7 +19,7 @@
 int checkDailyScenes(CheckContext& c, int firstDay, int days, int threads) {
     const int before = c.problems();
     std::vector<SceneEntry> entries;
-    if (!SceneCatalogueFile::read(SceneCatalogueFile::PATH, entries)) {
+    if (!SceneCatalogueFile::read(c.resolver(), SceneCatalogueFile::PATH, entries)) {
         c.problem(SceneCatalogueFile::PATH, "does not parse as a scene catalogue");
         return 0;
     }

@@ -43,7 +43,7 @@ void checkLanguage(CheckContext& context, const std::string& code, const std::st
         return;
     }
     LabelManager labels;
-    labels.loadLabels(path);
+    labels.loadLabels(context.resolver(), path);
     std::set<std::string> asked;
     for (const char* key : labelKeys()) {
         asked.insert(key);
@@ -68,11 +68,11 @@ void checkLanguage(CheckContext& context, const std::string& code, const std::st
 
 const RegisterCheck registration("languages", 35, [](CheckContext& context) {
     EngineConfig config;
-    if (context.find(CONFIG).empty() || !config.load(CONFIG) || config.labelsFile().empty()) return;
+    if (context.find(CONFIG).empty() || !config.load(context.resolver(), CONFIG) || config.labelsFile().empty()) return;
     const std::string referencePath = config.labelsFile();
     if (context.find(referencePath).empty()) return;  // reported with the configuration
     LabelManager reference;
-    reference.loadLabels(referencePath);
+    reference.loadLabels(context.resolver(), referencePath);
     const std::set<std::string> items = findableNames(context);
     for (const char* code : Language::CODES) {
         if (code == config.language()) continue;

@@ -147,7 +147,7 @@ void checkScenes(CheckContext& c) {
     }
     std::vector<SceneEntry> entries;
     std::vector<std::string> lacking;
-    if (!SceneCatalogueFile::read(CATALOGUE, entries, &lacking)) {
+    if (!SceneCatalogueFile::read(c.resolver(), CATALOGUE, entries, &lacking)) {
         c.problem(CATALOGUE, "does not parse as a scene catalogue");
         return;
     }

@@ -135,7 +135,7 @@ void checkSamples(CheckContext& context) {
     for (const SampleBox& box : SAMPLES) {
         const std::string disk = context.find(box.font);
         BitmapFontFile font;
-        if (disk.empty() || !font.load(disk)) continue;  // reported with the resources
+        if (disk.empty() || !font.load(disk, context.resolver().baseFolder())) continue;  // reported with the resources
         const int width = font.metrics().textWidth(box.sample);
         if (width > box.width)
             context.problem(box.font, std::string("\"") + box.sample + "\" is " + std::to_string(width) +
@@ -241,9 +241,9 @@ void checkItemNames(CheckContext& context, const FontData& font, const LabelMana
 
 // Every language's labels file, the configured one first: the configured
 // language's is the configured file itself, the others sit beside it.
-std::vector<std::string> labelsFiles() {
+std::vector<std::string> labelsFiles(const CheckContext& context) {
     EngineConfig config;
-    if (!config.load("content/config/config.xml") || config.labelsFile().empty()) return {};
+    if (!config.load(context.resolver(), "content/config/config.xml") || config.labelsFile().empty()) return {};
     std::vector<std::string> files{config.labelsFile()};
     for (const char* code : Language::CODES)
         if (code != config.language()) files.push_back(Language::labelsPath(config.labelsFile(), code));
@@ -253,14 +253,15 @@ std::vector<std::string> labelsFiles() {
 void checkLabels(CheckContext& context, const std::string& labelsPath) {
     if (context.find(labelsPath).empty()) return;  // reported with the configuration or the languages
     LabelManager labels;
-    labels.loadLabels(labelsPath);
+    labels.loadLabels(context.resolver(), labelsPath);
     std::map<std::string, std::unique_ptr<BitmapFontFile>> fonts;
     for (const TextBox& box : boxes()) {
         auto& font = fonts[box.font];
         if (!font) {
             font = std::make_unique<BitmapFontFile>();
             const std::string disk = context.find(box.font);
-            if (disk.empty() || !font->load(disk)) continue;  // reported with the resources
+            if (disk.empty() || !font->load(disk, context.resolver().baseFolder()))
+                continue;  // reported with the resources
         }
         if (font->metrics().lineHeight() == 0) continue;
         for (const char* pattern : box.keys)
@@ -272,19 +273,19 @@ void checkLabels(CheckContext& context, const std::string& labelsPath) {
 
 const RegisterCheck registration("text fit", 40, [](CheckContext& context) {
     const std::vector<std::string> files =
-        context.find("content/config/config.xml").empty() ? std::vector<std::string>{} : labelsFiles();
+        context.find("content/config/config.xml").empty() ? std::vector<std::string>{} : labelsFiles(context);
     for (const std::string& file : files) checkLabels(context, file);
     checkSamples(context);
     // The item names in the list's font and in its large-text font.
     for (const char* fontPath : {ITEMS_FONT, ITEMS_FONT_LARGE}) {
         BitmapFontFile items;
         const std::string itemsFont = context.find(fontPath);
-        if (itemsFont.empty() || !items.load(itemsFont)) continue;
+        if (itemsFont.empty() || !items.load(itemsFont, context.resolver().baseFolder())) continue;
         // The scenes' names in the configured language; each other language's own names.
         for (std::size_t i = 0; i < std::max<std::size_t>(files.size(), 1); ++i) {
             LabelManager labels;
             const std::string file = i < files.size() ? files[i] : "";
-            if (!file.empty() && !context.find(file).empty()) labels.loadLabels(file);
+            if (!file.empty() && !context.find(file).empty()) labels.loadLabels(context.resolver(), file);
             else if (i > 0) continue;
             if (i == 0) checkItemNames(context, items.metrics(), labels, file, fontPath);
             else checkTranslatedItemNames(context, items.metrics(), labels, file, fontPath);
