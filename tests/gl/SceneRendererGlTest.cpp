@@ -36,7 +36,7 @@ const char* const HIT_EFFECT = "content/GUI/InGame/Clicks/SceneHit.xml";
 class Kitchen : public Scene {
 public:
     Kitchen() : player(nullptr) {}
-    void onKey(int, int) override {}
+    void onKey(int, int, int) override {}
     void initialise(ResourceManager*) override { loaded = load("content/scenes/A01/", "Scene.xml"); }
     void onScreenClosed(int code) override { closed.push_back(code); }
     void onShown() override { ++shown; }

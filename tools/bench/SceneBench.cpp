@@ -68,7 +68,7 @@ using bench::stats;
 class BenchScene : public Scene {
 public:
     explicit BenchScene(std::string folder) : folder_(std::move(folder)), player_(nullptr) {}
-    void onKey(int, int) override {}
+    void onKey(int, int, int) override {}
     void initialise(ResourceManager*) override { loaded = load("content/scenes/" + folder_ + "/", "Scene.xml"); }
     void onScreenClosed(int) override {}
     void onShown() override {}
