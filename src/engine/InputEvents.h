@@ -11,6 +11,7 @@ struct KeyEvent {
     int type = KEY_PRESSED;
     int unicode = 0;      // the character typed, when there is one
     unsigned char character = 0;  // its Latin-1 byte, 0 above 255
+    int modifiers = 0;    // KeyMap's modifier bits held with the key (Shift, Alt, Ctrl)
 };
 
 struct MouseEvent {

@@ -438,6 +438,7 @@ void SDLGameApp::handleKey(SDL_Event& event) {
     const int symbol = KeyMap::toLegacyKey(event.key.keysym.sym);
     const int modifiers = KeyMap::toLegacyModifiers(event.key.keysym.mod);
     std::string typed;
+    key.modifiers = modifiers;
     if (event.type == SDL_KEYUP) {
         key.type = KeyEvent::KEY_RELEASED;
         key.key = symbol;

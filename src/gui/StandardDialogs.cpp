@@ -49,7 +49,14 @@ DialogParams doctorMessage(const std::string& message, const std::string& title)
 }
 
 DialogParams inLargeText(DialogParams params, bool large) {
-    if (!large || !Res::FONT_DIALOG_LARGE.isSet() || params.font != ifSet(Res::FONT_DIALOG_WINDOW)) return params;
+    if (!large) return params;
+    if (params.font && params.font == ifSet(Res::FONT_ITEM_NORMAL_LIST) && Res::FONT_ITEM_LARGE.isSet()) {
+        // A question keeps its yes and no: three taller lines, down to just above the buttons.
+        params.font = Res::FONT_ITEM_LARGE.get();
+        params.messageRect.height = QUESTION_LARGE_HEIGHT;
+        return params;
+    }
+    if (!Res::FONT_DIALOG_LARGE.isSet() || params.font != ifSet(Res::FONT_DIALOG_WINDOW)) return params;
     params.font = Res::FONT_DIALOG_LARGE.get();
     params.pagedMessage = true;
     return params;

@@ -10,8 +10,10 @@
 DialogParams doctorMessage(const std::string& message, const std::string& title = "");
 
 // The same dialog for large text (when `large`): the larger dialog font, and
-// a message too tall for its box shown a boxful at a time.
+// a message too tall for its box shown a boxful at a time; a yes/no question
+// gets the larger item font and a box of QUESTION_LARGE_HEIGHT.
 DialogParams inLargeText(DialogParams params, bool large);
+constexpr int QUESTION_LARGE_HEIGHT = 78;
 
 // A plain message in the universal box in the middle of the screen, with OK.
 DialogParams okMessage(const std::string& message);

@@ -291,8 +291,9 @@ void WidgetManager::onKeyEvent(KeyEvent* event) {
     const int key = event->key;
     // A modal widget's buttons are walked on every screen.
     const bool walks = focusWalks_ || modalOpen();
-    const bool forward = key == KeyMap::KEY_TAB || key == KeyMap::KEY_DOWN || key == KeyMap::KEY_RIGHT;
-    const bool backward = key == KeyMap::KEY_UP || key == KeyMap::KEY_LEFT;
+    const bool shiftTab = key == KeyMap::KEY_TAB && (event->modifiers & KeyMap::MOD_SHIFT);
+    const bool forward = (key == KeyMap::KEY_TAB && !shiftTab) || key == KeyMap::KEY_DOWN || key == KeyMap::KEY_RIGHT;
+    const bool backward = shiftTab || key == KeyMap::KEY_UP || key == KeyMap::KEY_LEFT;
     if (forward || backward) {
         if (!walks) return;
         Widget* current = focused();

@@ -38,7 +38,7 @@ public:
     // Farthest first; stops the pass as soon as a widget is removed.
     void update(int ms, ScreenBase* screen);
     void draw(Graphics* g, ScreenBase* screen);
-    // Tab and the arrows walk the focus, Return clicks the focused widget,
+    // Tab and the arrows walk the focus (Shift+Tab backwards), Return clicks the focused widget,
     // Escape clicks the modal widget's way out or the screen's back widget.
     void onKeyEvent(KeyEvent* event) override;
     void onMouseEvent(MouseEvent* event) override;

@@ -1,5 +1,6 @@
 #include "menus/PauseMenu.h"
 
+#include "engine/AccessChoices.h"
 #include "engine/GameApp.h"
 #include "engine/InputEvents.h"
 #include "gui/ImageWidget.h"
@@ -58,7 +59,9 @@ void PauseMenu::onKeyEvent(KeyEvent* event) {
 }
 
 void PauseMenu::drawForeground(Graphics* g) {
-    Font* font = Res::FONT_DIALOG_WINDOW;
+    // Read each frame: the options may be changed over this menu.
+    const bool large = app() && AccessChoices::readFrom(app()->saveStore()).largeText && Res::FONT_FIGURES_LARGE.isSet();
+    Font* font = large ? Res::FONT_FIGURES_LARGE.get() : Res::FONT_DIALOG_WINDOW.get();
     if (!font || (labelsText_.empty() && valuesText_.empty())) return;
     const WidgetRect at = panel();
     // The texts hang from the animation's top, not the panel's.

@@ -1,5 +1,6 @@
 #include "menus/PlayerNameEntry.h"
 
+#include "engine/AccessChoices.h"
 #include "engine/GameApp.h"
 #include "engine/InputEvents.h"
 #include "gui/BlinkingVertCursor.h"
@@ -27,15 +28,16 @@ void PlayerNameEntry::createContent() {
     // An empty name shows a prompt that the first press on the input clears.
     const bool prompt = !target_ || target_->empty();
     std::string text = prompt ? (app() ? app()->labelManager()->getLabel("DIALOG_NAME_INPUT") : "") : *target_;
-    auto input = std::make_unique<TextInputWidget>(this, INPUT_ID, Res::FONT_NAME_INPUT, MAX_LENGTH, std::move(text),
-                                                   prompt);
+    // Large text types in the larger item font, its taller letters raised to stay in the field.
+    const bool large = app() && AccessChoices::readFrom(app()->saveStore()).largeText && Res::FONT_ITEM_LARGE.isSet();
+    Font* font = large ? Res::FONT_ITEM_LARGE.get() : Res::FONT_NAME_INPUT.get();
+    auto input = std::make_unique<TextInputWidget>(this, INPUT_ID, font, MAX_LENGTH, std::move(text), prompt);
     input->setBounds(at.x + 94, at.y + 102, 370, 30);
     input->setBackgroundColour(Color(0, 0, 0, 0));
     input->setTextColour(Color(255, 255, 255, 255));
-    input->setTextOffset(10, 5);
+    input->setTextOffset(10, large ? 2 : 5);
     input->setTypeSound(Res::SFX_TYPING);
     // A name is kept exactly as it shows: a character the font cannot draw is refused.
-    Font* font = Res::FONT_NAME_INPUT;
     input->setCharFilter([font](unsigned char c) { return c >= 32 && (!font || font->canShow(c)); });
     input->setRefusalSound(Res::SFX_HINT_DISABLED);
     input->setCursor(std::make_unique<BlinkingVertCursor>(2, 500, Color(200, 200, 200, 200)));

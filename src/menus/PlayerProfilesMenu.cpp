@@ -1,5 +1,6 @@
 #include "menus/PlayerProfilesMenu.h"
 
+#include "engine/AccessChoices.h"
 #include "engine/GameApp.h"
 #include "engine/SaveGame.h"
 #include "gui/ImageWidget.h"
@@ -80,7 +81,10 @@ void PlayerProfilesMenu::buildControls() {
     widgetManager()->setBackWidget(exit_);
     rename_->setEnabled(false);
     delete_->setEnabled(false);
-    auto names = std::make_unique<SimpleTextListWidget>(this, LIST_ID, Res::FONT_PLAYER_PROFILE_LIST, 200, 140);
+    // Large text lists the names in the larger item font: fewer, taller rows in the same box.
+    const bool largeText = app() && AccessChoices::readFrom(app()->saveStore()).largeText && Res::FONT_ITEM_LARGE.isSet();
+    auto names = std::make_unique<SimpleTextListWidget>(
+        this, LIST_ID, largeText ? Res::FONT_ITEM_LARGE.get() : Res::FONT_PLAYER_PROFILE_LIST.get(), 200, 140);
     names->setHighlight(Color(174, 174, 174, 127));
     names->setPosition(at.x + 50, at.y + 48);
     list_ = menu_->addControl(std::move(names));
@@ -179,8 +183,10 @@ void PlayerProfilesMenu::askBeforeDeleting() {
     const std::string message = labels.getLabel("MESSAGE_DELETE_PROFILE_ASK") + " " + profile->name() + "?\n" +
                                 labels.getLabel("MESSAGE_DELETE_PROFILE");
     add(std::make_unique<MessageQuestionDialogSimple>(
-        resolver(), yesNoQuestion(message, labels.getLabel("MESSAGE_DELETE_PROFILE_CAPTION")), this,
-        DELETE_QUESTION_ID));
+        resolver(),
+        inLargeText(yesNoQuestion(message, labels.getLabel("MESSAGE_DELETE_PROFILE_CAPTION")),
+                    app() && AccessChoices::readFrom(app()->saveStore()).largeText),
+        this, DELETE_QUESTION_ID));
 }
 
 void PlayerProfilesMenu::onQuestionAnswered(int dialogId, int answer) {

@@ -1,5 +1,6 @@
 #include "menus/QuitDialogScreen.h"
 
+#include "engine/AccessChoices.h"
 #include "engine/GameApp.h"
 #include "gui/MessageQuestionDialogSimple.h"
 #include "media/Graphics.h"
@@ -14,7 +15,9 @@ QuitDialogScreen::QuitDialogScreen(GameApp& app, bool& dialogOpen)
 
 void QuitDialogScreen::createContent() {
     const LabelManager* labels = game_.labelManager();
-    const DialogParams params = yesNoQuestion(labels->getLabel("MESSAGE_QUIT"), labels->getLabel("MESSAGE_QUIT_CAPTION"));
+    const DialogParams params =
+        inLargeText(yesNoQuestion(labels->getLabel("MESSAGE_QUIT"), labels->getLabel("MESSAGE_QUIT_CAPTION")),
+                    AccessChoices::readFrom(game_.saveStore()).largeText);
     add(std::make_unique<MessageQuestionDialogSimple>(resolver(), params, this, QUESTION_ID));
 }
 

@@ -1,5 +1,6 @@
 #include "menus/StatisticsMenu.h"
 
+#include "engine/AccessChoices.h"
 #include "engine/GameApp.h"
 #include "gui/StandardDialogs.h"
 #include "gui/MessageDialogSimple.h"
@@ -128,16 +129,20 @@ void StatisticsMenu::buildControls() {
 
     const LabelManager* labels = app() ? app()->labelManager() : nullptr;
     if (!labels) return;
+    large_ = AccessChoices::readFrom(app()->saveStore()).largeText && Res::FONT_FIGURES_LARGE.isSet();
     if (mode_ == Navigator::PLAYER_TOTALS) {
         const ProfileContainer* profiles = ProfileContainer::in(app()->saveStore());
         const Profile* profile = profiles ? profiles->currentProfile() : nullptr;
         if (!profile) return;
-        Font* font = Res::FONT_DIALOG_WINDOW;
+        Font* font = figuresFont();
         for (int line = 1; line <= INFO_COUNT; ++line) {
             const std::string text = labels->getLabel(StatisticsText::TOTALS[static_cast<std::size_t>(line - 1)].labelKey) + ":";
             auto info = std::make_unique<SimpleTextButton>(this, font, text, line);
             const int w = font ? font->getTextWidth(text) : 0;
-            info->setBounds(INFO_RIGHT - w, INFO_Y[static_cast<std::size_t>(line - 1)], w, font ? font->getLineHeight() : 0);
+            const int y = INFO_Y[static_cast<std::size_t>(line - 1)];
+            // The larger letters hang lower: a taller button keeps its underline below them.
+            if (large_) info->setBounds(INFO_RIGHT - w, y - 2, w, font ? font->getLineHeight() + 4 : 0);
+            else info->setBounds(INFO_RIGHT - w, y, w, font ? font->getLineHeight() : 0);
             const Color clear(0, 0, 0, 0);
             info->setBackgroundColours(clear, clear, clear);
             info->setTextColours(Color::white(), Color(0, 0, 64, 128), Color(0, 255, 0, 255));
@@ -159,14 +164,20 @@ void StatisticsMenu::buildControls() {
     Log::diag() << "event: statistics kind=" << mode_ << " values=" << StatisticsText::eventValues(valuesText_);
 }
 
+Font* StatisticsMenu::figuresFont() const {
+    return large_ ? Res::FONT_FIGURES_LARGE.get() : Res::FONT_DIALOG_WINDOW.get();
+}
+
 void StatisticsMenu::drawForeground(Graphics* g) {
-    Font* font = Res::FONT_DIALOG_WINDOW;
+    Font* font = figuresFont();
     if (!font || (labelsText_.empty() && valuesText_.empty())) return;
     if (chart_) drawChart(g);
     const WidgetRect at = panel();
     const int w = at.width - 280, h = at.height - 200;
-    font->drawTextInRect(g, WidgetRect{at.x + 80, at.y + 170, 0, w, h}, labelsText_, Color::white(), Font::ALIGN_RIGHT,
-                         Font::ALIGN_TOP, false);
+    // Large labels reach further left from the same right edge.
+    const WidgetRect labels = large_ ? WidgetRect{at.x + 80 + w - LARGE_LABELS_WIDTH, at.y + 170, 0, LARGE_LABELS_WIDTH, h}
+                                     : WidgetRect{at.x + 80, at.y + 170, 0, w, h};
+    font->drawTextInRect(g, labels, labelsText_, Color::white(), Font::ALIGN_RIGHT, Font::ALIGN_TOP, false);
     font->drawTextInRect(g, WidgetRect{at.x + 234, at.y + 170, 0, w, h}, valuesText_, Color::white(), Font::ALIGN_LEFT,
                          Font::ALIGN_TOP, false);
 }
@@ -189,7 +200,7 @@ void StatisticsMenu::explain(int line) {
         app()->labelManager()->getLabel(StatisticsText::TOTALS[static_cast<std::size_t>(line - 1)].explanationKey);
     if (text.empty()) return;
     Log::diag() << "event: explanation key=" << StatisticsText::TOTALS[static_cast<std::size_t>(line - 1)].explanationKey;
-    add(std::make_unique<MessageDialogSimple>(resolver(), doctorMessage(text), this, EXPLANATION_ID));
+    add(std::make_unique<MessageDialogSimple>(resolver(), inLargeText(doctorMessage(text), large_), this, EXPLANATION_ID));
 }
 
 void StatisticsMenu::onHidden(int action) {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+class Font;
 class MessageDialogSimple;
 class OverlayMenu;
 class PlayedScene;
@@ -35,6 +36,8 @@ public:
     // Where the info buttons' texts end, and the top of each line.
     static constexpr int INFO_RIGHT = 522;
     static constexpr std::array<int, INFO_COUNT> INFO_Y = {213, 247, 281, 315, 349, 383, 417, 451, 485};
+    // The results' labels in large text, right-aligned where the small ones end.
+    static constexpr int LARGE_LABELS_WIDTH = 200;
 
     // mode: Navigator::PLAYER_TOTALS (record and scene unused, may be null),
     // SCENE_RESULTS or FOCUS_RESULTS. record and scene must outlive the screen.
@@ -72,6 +75,7 @@ private:
     void buildControls();
     void explain(int line);
     void drawChart(Graphics* g);
+    Font* figuresFont() const;
 
     const Statistics* record_;
     PlayedScene* scene_;
@@ -82,4 +86,5 @@ private:
     SimpleImageButton* continue_ = nullptr;
     std::array<SimpleTextButton*, INFO_COUNT> info_{};
     std::unique_ptr<ScoreChart> chart_;
+    bool large_ = false;
 };

@@ -229,7 +229,8 @@ void MiniGameBase::showSkipQuestion() {
     // A second question over the first, or one over a closing screen, would
     // answer for a minigame that has already gone.
     if (busy()) return;
-    const DialogParams params = yesNoQuestion(label("MG_BASE_SKIP_MESSAGE"), label("MG_BASE_SKIP_CAPTION"));
+    const DialogParams params =
+        inLargeText(yesNoQuestion(label("MG_BASE_SKIP_MESSAGE"), label("MG_BASE_SKIP_CAPTION")), access().largeText);
     addFrameDialog(std::make_unique<MessageQuestionDialogSimple>(resolver(), params, this, DIALOG_SKIP));
 }
 

@@ -37,6 +37,7 @@ constexpr int KEY_LALT = 308;
 constexpr int MOD_LALT = 0x100;
 constexpr int MOD_RALT = 0x200;
 constexpr int MOD_ALT = MOD_LALT | MOD_RALT;
+constexpr int MOD_SHIFT = 0x3;  // either Shift
 
 int toLegacyKey(SDL_Keycode code);
 SDL_Keycode fromLegacyKey(int key);

@@ -688,7 +688,7 @@ void GameScene::openPause() {
     if (setup_.navigator) setup_.navigator->openPause(*this, &progress_.record(), kind);
 }
 
-void GameScene::onKey(int type, int key) {
+void GameScene::onKey(int type, int key, int modifiers) {
     if (type == KeyEvent::KEY_PRESSED && lens_.isToggleKey(key)) lens_.toggle();
     if (key == KeyMap::KEY_ESCAPE && type == KeyEvent::KEY_RELEASED) openPause();
     if (type != KeyEvent::KEY_PRESSED || hasEnded() || openDialogs_ > 0 || !screen()) return;
@@ -696,17 +696,20 @@ void GameScene::onKey(int type, int key) {
     if (key == 'h' && hintButton_) {
         widgets->click(hintButton_);
     } else if (key == KeyMap::KEY_TAB && goalPanel_) {
-        goalPanel_->focusNextSlot();
+        goalPanel_->focusNextSlot((modifiers & KeyMap::MOD_SHIFT) ? -1 : 1);
         widgets->setFocus(goalPanel_->acceptsFocus() ? goalPanel_ : nullptr);
     }
 }
 
-// The panel's marks on the scene go under the lens with it, so the lens shows them magnified too.
+// The panel's marks and the hint marker go under the lens with the scene, so
+// the lens shows them magnified too.
 void GameScene::drawOverObjects(Graphics* g) {
     const bool shown = lens_.isShown();
     if (goalPanel_) goalPanel_->setMarksDrawnWithScene(shown);
+    if (hintRenderer_) hintRenderer_->setDrawnWithScene(shown);
     if (!shown) return;
     if (goalPanel_) goalPanel_->drawSceneMarks(g);
+    if (hintRenderer_) hintRenderer_->drawMarker(g);
     lens_.draw(g);
 }
 

@@ -89,7 +89,7 @@ public:
     // Scene
     void onGoalCompleted(int goalId) override;
     void onDetach() override;
-    void onKey(int type, int key) override;
+    void onKey(int type, int key, int modifiers) override;
     void initialise(ResourceManager* resources) override;
     void onScreenClosed(int code) override;
     void onShown() override {}

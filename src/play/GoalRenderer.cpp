@@ -8,6 +8,7 @@
 #include "scene/PickUpTarget.h"
 #include "scene/SceneObject.h"
 
+#include <iterator>
 #include <string>
 
 GoalRenderer::GoalRenderer(GoalManager* goals, int rootGoalId, GoalListener* gameScene)
@@ -44,8 +45,15 @@ const GoalRenderer::Slot* GoalRenderer::pressedSlot(const MouseEvent& event) {
 
 void GoalRenderer::onMouseLeave() { hoveredSlot_ = -1; }
 
-void GoalRenderer::focusNextSlot() {
+void GoalRenderer::focusNextSlot(int step) {
     if (slotRects_.empty()) return;
+    if (step < 0) {
+        // Before any slot was chosen, upwards starts at the last one.
+        auto before = slotRects_.lower_bound(keySlot_ < 0 ? slotRects_.rbegin()->first + 1 : keySlot_);
+        keySlot_ = before == slotRects_.begin() ? slotRects_.rbegin()->first : std::prev(before)->first;
+        hoveredSlot_ = keySlot_;
+        return;
+    }
     auto next = slotRects_.upper_bound(keySlot_);
     if (next == slotRects_.end()) next = slotRects_.begin();
     keySlot_ = next->first;

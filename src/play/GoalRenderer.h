@@ -67,9 +67,10 @@ public:
     void onMouseMove(MouseEvent* event) override;
     void onMouseLeave() override;
 
-    // Tab walks the slots the panel has set, in order, and lights the one it
-    // stands on; Return then clicks it (the manager clicks the focus area's middle).
-    void focusNextSlot();
+    // Tab walks the slots the panel has set, in order (Shift+Tab, step -1, upwards),
+    // and lights the one it stands on; Return then clicks it (the manager clicks
+    // the focus area's middle).
+    void focusNextSlot(int step = 1);
     int keySlot() const { return keySlot_; }
     bool acceptsFocus() const override { return slot(keySlot_) != nullptr; }
     WidgetRect focusArea() const override;

@@ -75,7 +75,11 @@ void HintRenderer::update(int ms, ScreenBase* /*screen*/) {
 }
 
 void HintRenderer::draw(Graphics* g, ScreenBase* /*screen*/) {
-    if (!active_) return;
+    if (!drawnWithScene_) drawMarker(g);
+}
+
+void HintRenderer::drawMarker(Graphics* g) const {
+    if (!active_ || !g) return;
     if (!spriteDone_) {
         if (sprite_ && crossStrip_) sprite_->draw(g, PointF{static_cast<float>(x_ - FRAME_SIZE / 2), static_cast<float>(y_ - FRAME_SIZE / 2)});
         return;

@@ -55,6 +55,10 @@ public:
 
     void update(int ms, ScreenBase* screen) override;
     void draw(Graphics* g, ScreenBase* screen) override;
+    // Under the lens the marker is drawn with the scene, before the lens
+    // copies it, so that it shows at its magnified place; draw() then skips it.
+    void setDrawnWithScene(bool on) { drawnWithScene_ = on; }
+    void drawMarker(Graphics* g) const;
     bool hitTest(int /*x*/, int /*y*/) override { return false; }
     void onActionFinished(int id) override;
 
@@ -73,6 +77,7 @@ private:
     Texture* crossStrip_;
     bool active_ = false;
     bool spriteDone_ = false;
+    bool drawnWithScene_ = false;
     int x_ = 0;
     int y_ = 0;
     float scale_ = 1.0f;

@@ -38,7 +38,8 @@ public:
     // onDetach(), then forgets the screen.
     virtual void detachScreen();
     virtual void onDetach() {}
-    virtual void onKey(int type, int key) = 0;
+    // modifiers: KeyMap's bits held with the key.
+    virtual void onKey(int type, int key, int modifiers) = 0;
     virtual void initialise(ResourceManager* resources) = 0;
     virtual void onScreenClosed(int code) = 0;
     virtual void onShown() = 0;

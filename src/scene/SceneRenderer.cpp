@@ -28,7 +28,7 @@ void SceneRenderer::onKeyEvent(KeyEvent* event) {
     ScreenBase::onKeyEvent(event);
     if (!scene_ || !event) return;
     if (event->type == KeyEvent::KEY_PRESSED || event->type == KeyEvent::KEY_RELEASED)
-        scene_->onKey(event->type, event->key);
+        scene_->onKey(event->type, event->key, event->modifiers);
 }
 
 void SceneRenderer::registerResources() {

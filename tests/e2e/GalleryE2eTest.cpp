@@ -36,7 +36,7 @@ TEST(GalleryE2eTest, GalleryDrawsTextPushesAFadingScreenAndExits) {
                                        data.path(), "--script", scriptPath},
                                       {"APPDATA=" + appData.path()});
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_NE(run.out.find("gallery: fonts 1 of 11"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("gallery: fonts 1 of 12"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("gallery: missing font FONT_DIALOG_WINDOW content/fonts/DialogWindow.fnt"),
               std::string::npos)
         << run.out;

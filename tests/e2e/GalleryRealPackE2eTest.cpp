@@ -91,7 +91,7 @@ TEST(GalleryRealPackE2eTest, DialogWordsStayInTheirBoxesAndNothingIsMissing) {
         {"APPDATA=" + appData.path()});
     ASSERT_EQ(run.exitCode, 0) << run.err;
 
-    EXPECT_NE(run.out.find("gallery: fonts 11 of 11, sounds 24 of 24, music 6 of 6, pictures 9 of 9"), std::string::npos)
+    EXPECT_NE(run.out.find("gallery: fonts 12 of 12, sounds 24 of 24, music 6 of 6, pictures 9 of 9"), std::string::npos)
         << run.out;
     EXPECT_EQ(run.out.find("missing"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("gallery: message dialog opened\ngallery: message closed OK\n"), std::string::npos) << run.out;

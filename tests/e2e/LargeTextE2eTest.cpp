@@ -1,7 +1,9 @@
 // Large text, ticked in the options with the mouse: the goal panel's item
-// names and the doctor's dialog are drawn in the larger fonts, and the dialog
-// still keeps its words inside its box.
+// names, the doctor's dialog, the statistics' names, the pause's figures and
+// the question on leaving are drawn in the larger fonts, each still inside
+// its box.
 #include "support/E2e.h"
+#include "support/GameEvents.h"
 #include "support/MenuLayout.h"
 #include "support/SaveFileBytes.h"
 #include "support/TestSupport.h"
@@ -68,7 +70,8 @@ protected:
     RunResult playScene(TempDir& appData, const std::string& shots) {
         return play(appData, {"--scene", "A01", "--mechanic", "4"},
                     "wait 3000\nmove 100 200\nwait 100\nscreenshot " + shots + "/dialog.bmp\nclick 531 725\nwait 1500\n"
-                    "move 100 200\nwait 100\nscreenshot " + shots + "/panel.bmp\n" + quitAndConfirm());
+                    "move 100 200\nwait 100\nscreenshot " + shots + "/panel.bmp\nkey Escape\nwait 1500\nscreenshot " +
+                        shots + "/pause.bmp\nquit\nwait 900\nscreenshot " + shots + "/question.bmp\nclick 399 444\nwait 900\n");
     }
     TempDir scripts;
 };
@@ -84,8 +87,13 @@ TEST_F(LargeTextE2e, TheGoalPanelAndTheDialogSpeakLargerAndStillFit) {
     const MenuLayout layout = MenuLayout::ofPack();
     const std::string largeBox = MenuLayout::at(layout.x + 240 + 11, layout.optionsY + 426 + 28 + 11);
     const std::string ok = MenuLayout::at(layout.x + 87 + 93, layout.optionsY + 353 + 20);
-    const RunResult ticked = play(large, {}, "wait 4200\nclick 717 752\nwait 1500\nclick " + largeBox + "\nwait 300\nclick " + ok +
-                                                 "\nwait 1500\n" + quitAndConfirm());
+    // The statistics (their names, 34 px apart and ending at x 522) before and after,
+    // each closed with its Continue.
+    const std::string statistics = "click 512 752\nwait 1500\nmove 100 100\nwait 100\nscreenshot ";
+    const RunResult ticked =
+        play(large, {}, "wait 4200\n" + statistics + largeShots.path() + "/statistics-before.bmp\nclick 512 561\nwait 1500\n" +
+                            "click 717 752\nwait 1500\nclick " + largeBox + "\nwait 300\nclick " + ok + "\nwait 1500\n" +
+                            statistics + largeShots.path() + "/statistics.bmp\nclick 512 561\nwait 1500\n" + quitAndConfirm());
     ASSERT_EQ(ticked.exitCode, 0) << ticked.err;
     const std::string save = readFile(large.path() + "/Seekwise/settings.sav");
     const std::size_t record = save.find("ACCS");
@@ -116,4 +124,36 @@ TEST_F(LargeTextE2e, TheGoalPanelAndTheDialogSpeakLargerAndStillFit) {
     const Lettering largeNames = lettering(loadBitmap(largeShots.path() + "/panel.bmp"), panel);
     ASSERT_GT(names.tallestLine, 5);
     EXPECT_GE(largeNames.tallestLine * 10, names.tallestLine * 12) << largeNames.tallestLine << " against " << names.tallestLine;
+
+    // The statistics' names: taller, still right-aligned at 522 and clear of the panel's left part.
+    const Area captions{302, 205, 530, 505};
+    const Lettering smallCaptions = lettering(loadBitmap(largeShots.path() + "/statistics-before.bmp"), captions);
+    const Lettering largeCaptions = lettering(loadBitmap(largeShots.path() + "/statistics.bmp"), captions);
+    ASSERT_GT(smallCaptions.tallestLine, 5);
+    EXPECT_GE(largeCaptions.tallestLine * 10, smallCaptions.tallestLine * 12)
+        << largeCaptions.tallestLine << " against " << smallCaptions.tallestLine;
+    EXPECT_LE(largeCaptions.box.right, 523);
+    EXPECT_GE(largeCaptions.box.left, 322);
+
+    // The pause's figures, labels and values, inside the panel (314 x 400 from (355, 184)).
+    const Area figures{357, 200, 667, 420};
+    const Lettering smallFigures = lettering(loadBitmap(normalShots.path() + "/pause.bmp"), figures);
+    const Lettering largeFigures = lettering(loadBitmap(largeShots.path() + "/pause.bmp"), figures);
+    ASSERT_GT(smallFigures.tallestLine, 5);
+    EXPECT_GE(largeFigures.tallestLine * 10, smallFigures.tallestLine * 12)
+        << largeFigures.tallestLine << " against " << smallFigures.tallestLine;
+    EXPECT_GE(largeFigures.box.left, 355 + 16);
+    EXPECT_LE(largeFigures.box.right, 355 + 314 - 10);
+    EXPECT_EQ(gameEvents(before.out, "pause"), gameEvents(after.out, "pause")) << "the same figures";
+
+    // The question on leaving: taller lines, inside its box (500 x 78 from (336, 339)).
+    const Area question{320, 330, 850, 425};
+    const Lettering smallQuestion = lettering(loadBitmap(normalShots.path() + "/question.bmp"), question);
+    const Lettering largeQuestion = lettering(loadBitmap(largeShots.path() + "/question.bmp"), question);
+    ASSERT_GT(smallQuestion.tallestLine, 5);
+    EXPECT_GE(largeQuestion.tallestLine * 10, smallQuestion.tallestLine * 12)
+        << largeQuestion.tallestLine << " against " << smallQuestion.tallestLine;
+    EXPECT_GE(largeQuestion.box.left, 336);
+    EXPECT_LE(largeQuestion.box.right, 336 + 500);
+    EXPECT_LE(largeQuestion.box.bottom, 339 + 78);
 }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
@@ -14,8 +15,8 @@
 
 // The zoom lens played with real input through --script: the picture under
 // it is the scene round the pointer at twice the size, in a plain scene and
-// in one the distraction has turned over, and a click through it takes the
-// item under the pointer.
+// in one the distraction has turned over, with the hint marker magnified in
+// its place, and a click through it takes the item under the pointer.
 namespace {
 
 constexpr int RADIUS = 110;
@@ -119,6 +120,34 @@ TEST_F(ZoomLensE2e, TheLensMagnifiesTheSceneTwiceAndAClickThroughItFindsTheItem)
         EXPECT_EQ(std::stoi(hits[0].at("id")), id);
         EXPECT_TRUE(gameEvents(run.out, "miss").empty()) << run.out;
     }
+}
+
+// A hint marker under the lens is part of the magnified picture: the two runs
+// differ only in the lens, so the lens shot is the plain shot at twice the size.
+TEST_F(ZoomLensE2e, AHintMarkerUnderTheLensIsMagnifiedWithTheScene) {
+    // The hint button's minute of recharging passes in frames of five seconds.
+    const std::string start = scene_play::startScript(2) + "step 5000\nwait 60000\nstep 20\nwait 1000\n";
+    const RunResult learned = play("A01", start + "key h\nframes 3\nstep 50\n" + quitAndConfirm(), {});
+    const auto hints = gameEvents(learned.out, "hint");
+    ASSERT_EQ(hints.size(), 1u) << learned.out;
+    const int hx = std::stoi(hints[0].at("x")), hy = std::stoi(hints[0].at("y"));
+    // The lens's middle 40 px from the mark (28 across, 28 down), towards the middle
+    // of the screen: magnified, the mark shows 80 px out, in the band compared.
+    const ScenePixels::Point p{std::clamp(hx + (hx < 512 ? 28 : -28), 120, 1024 - 120),
+                               std::clamp(hy + (hy < 384 ? 28 : -28), 120, 768 - 120)};
+    const std::string xy = std::to_string(p.x) + " " + std::to_string(p.y);
+    const auto run = [&](const std::string& lensKey, const std::string& name) {
+        // Both runs press two keys before the hint; only the first's turns the lens on.
+        return play("A01", start + "move " + xy + "\nframes 2\nkey " + lensKey + "\nkey x\nframes 2\nkey h\nframes 12\n" +
+                               "screenshot " + shot(name) + "\nstep 50\n" + quitAndConfirm(), {});
+    };
+    const RunResult plainRun = run("x", "plain.bmp");
+    const RunResult lensRun = run("z", "lens.bmp");
+    Shots shots{loadBitmap(shot("plain.bmp")), loadBitmap(shot("lens.bmp"))};
+    ASSERT_TRUE(shots.plain.ok() && shots.lens.ok()) << plainRun.out << lensRun.out;
+    ASSERT_EQ(gameEvents(lensRun.out, "hint"), gameEvents(plainRun.out, "hint")) << "the same mark in both runs";
+    ASSERT_EQ(gameEvents(lensRun.out, "lens").size(), 1u) << lensRun.out;
+    EXPECT_LT(meanError(shots, p, 2.0), 10.0) << "the mark under the lens is not where the lens magnifies it to";
 }
 
 // The right button belongs to the lens: held, it shows it and takes nothing;

@@ -37,7 +37,7 @@ const char* const HIT_EFFECT = "content/GUI/InGame/Clicks/SceneHit.xml";
 class Kitchen : public Scene {
 public:
     Kitchen() : player(nullptr) {}
-    void onKey(int, int) override {}
+    void onKey(int, int, int) override {}
     void initialise(ResourceManager* resources) override {
         loaded = load(*resources->resolver(), "content/scenes/A01/", "Scene.xml");
     }

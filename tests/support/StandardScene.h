@@ -9,7 +9,7 @@
 // tests that load a scene file and look at its objects.
 class StandardScene : public Scene {
 public:
-    void onKey(int, int) override {}
+    void onKey(int, int, int) override {}
     void initialise(ResourceManager*) override {}
     void onScreenClosed(int) override {}
     void onShown() override {}

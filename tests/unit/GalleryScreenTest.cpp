@@ -27,9 +27,9 @@ TEST(GalleryScreenTest, WithoutAnyContentItNamesEverythingMissingAndStillNavigat
     EXPECT_NE(out.find("gallery: missing font FONT_MESSAGE content/fonts/Message.fnt"), std::string::npos) << out;
     EXPECT_NE(out.find("gallery: missing sound SFX_TYPING content/sfx/type.wav"), std::string::npos);
     EXPECT_NE(out.find("gallery: missing music MUSIC_MAIN_MENU content/music/Main_menu.ogg"), std::string::npos);
-    EXPECT_NE(out.find("gallery: fonts 0 of 11, sounds 0 of 24, music 0 of 6, pictures 0 of 9"), std::string::npos);
+    EXPECT_NE(out.find("gallery: fonts 0 of 12, sounds 0 of 24, music 0 of 6, pictures 0 of 9"), std::string::npos);
     const auto report = gallery->report();
-    EXPECT_EQ(report.size(), 11u + 24u + 6u + 9u + 1u);
+    EXPECT_EQ(report.size(), 12u + 24u + 6u + 9u + 1u);
 
     // The Screens tab, by mouse; then its first tile pushes a screen over the gallery.
     for (int type : {MouseEvent::MOUSE_MOVE, MouseEvent::MOUSE_BUTTON_DOWN, MouseEvent::MOUSE_BUTTON_UP}) {

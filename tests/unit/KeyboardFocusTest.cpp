@@ -80,8 +80,9 @@ protected:
     KeyWidget* make(const std::string& name, WidgetRect rect, bool modal = false) {
         return screen.add(std::make_unique<KeyWidget>(name, journal, rect, modal));
     }
-    void press(int key) {
+    void press(int key, int modifiers = 0) {
         KeyEvent event = keyEvent(key);
+        event.modifiers = modifiers;
         manager().onKeyEvent(&event);
     }
     WidgetManager& manager() { return *screen.widgetManager(); }
@@ -137,6 +138,34 @@ TEST_F(KeyboardFocusTest, TabWalksEnabledShownWidgetsInReadingOrderAndWraps) {
     for (const auto& [key, expected] : steps) {
         press(key);
         EXPECT_EQ(manager().focused(), expected) << "after key " << key;
+    }
+    EXPECT_TRUE(journal.empty()) << "walking clicks nothing";
+}
+
+struct WalkStep {
+    int key;
+    int modifiers;
+    std::size_t expected;  // position in reading order
+};
+
+TEST_F(KeyboardFocusTest, ShiftTabWalksBackwardsAndOtherModifiersLeaveTabForwards) {
+    const std::vector<Widget*> widgets = {make("first", {100, 100, 0, 80, 30}), make("second", {100, 200, 0, 80, 30}),
+                                          make("third", {100, 300, 0, 80, 30})};
+    const WalkStep steps[] = {
+        {KeyMap::KEY_TAB, KeyMap::MOD_SHIFT, 2},  // the first backward step starts at the end
+        {KeyMap::KEY_TAB, 0x1, 1},                // left Shift alone
+        {KeyMap::KEY_TAB, 0x2, 0},                // right Shift alone
+        {KeyMap::KEY_TAB, KeyMap::MOD_SHIFT, 2},  // and wraps
+        {KeyMap::KEY_TAB, 0, 0},
+        {KeyMap::KEY_TAB, 0x40, 1},               // Ctrl+Tab is still forwards
+        {KeyMap::KEY_TAB, KeyMap::MOD_ALT, 2},
+        {KeyMap::KEY_DOWN, KeyMap::MOD_SHIFT, 0},  // Shift turns no arrow round
+        {KeyMap::KEY_UP, KeyMap::MOD_SHIFT, 2},
+    };
+    for (const WalkStep& step : steps) {
+        press(step.key, step.modifiers);
+        EXPECT_EQ(manager().focused(), widgets[step.expected])
+            << "key " << step.key << " with modifiers " << step.modifiers;
     }
     EXPECT_TRUE(journal.empty()) << "walking clicks nothing";
 }

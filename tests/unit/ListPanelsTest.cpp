@@ -199,6 +199,22 @@ TEST(StackedList, HintsComeFromTheFirstSixRows) {
     EXPECT_EQ(empty.itemForHint(), nullptr);
 }
 
+TEST(StackedList, TabWalksTheRowsDownAndShiftTabUpBothWrapping) {
+    Fixture f(20);
+    StackedItemListGoalRenderer panel(f.context);
+    EXPECT_EQ(panel.keySlot(), -1);
+    const int last = StackedItemListGoalRenderer::SHOWN_ROWS - 1;
+    const struct Step {
+        int step;
+        int slot;
+    } steps[] = {{-1, last}, {-1, last - 1}, {1, last}, {1, 0}, {-1, last}, {1, 0}, {1, 1}, {-1, 0}};
+    for (const Step& s : steps) {
+        panel.focusNextSlot(s.step);
+        EXPECT_EQ(panel.keySlot(), s.slot) << "a step of " << s.step;
+        EXPECT_EQ(panel.focusArea().y, 305 + s.slot * H);
+    }
+}
+
 TEST(StackedList, ClickingARowAsksForAHintOnItsItem) {
     Fixture f(20);
     StackedItemListGoalRenderer panel(f.context);

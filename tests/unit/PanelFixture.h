@@ -36,7 +36,7 @@ struct Item : SceneObject, PickUpTarget {
 
 class PlainScene : public Scene {
 public:
-    void onKey(int, int) override {}
+    void onKey(int, int, int) override {}
     void initialise(ResourceManager*) override {}
     void onScreenClosed(int) override {}
     void onShown() override {}

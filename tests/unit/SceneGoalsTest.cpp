@@ -38,7 +38,7 @@ struct Click {
 // The base scene's goal handling, with what reaches the game rules recorded.
 class GoalScene : public Scene {
 public:
-    void onKey(int, int) override {}
+    void onKey(int, int, int) override {}
     void initialise(ResourceManager*) override {}
     void onScreenClosed(int) override {}
     void onShown() override {}

@@ -53,7 +53,7 @@ struct Click {
 // A scene that records what its objects report and holds two goals.
 class RecordingScene : public Scene {
 public:
-    void onKey(int, int) override {}
+    void onKey(int, int, int) override {}
     void initialise(ResourceManager*) override {}
     void onScreenClosed(int) override {}
     void onShown() override {}

@@ -70,7 +70,7 @@ class BenchScene : public Scene {
 public:
     BenchScene(const ContentResolver& content, std::string folder)
         : content_(content), folder_(std::move(folder)), player_(nullptr) {}
-    void onKey(int, int) override {}
+    void onKey(int, int, int) override {}
     void initialise(ResourceManager*) override {
         loaded = load(content_, "content/scenes/" + folder_ + "/", "Scene.xml");
     }

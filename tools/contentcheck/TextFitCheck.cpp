@@ -100,6 +100,37 @@ const std::vector<TextBox>& boxes() {
          "content/fonts/DialogWindowLarge.fnt", 330, PAGED, true},
         {"the doctor dialog's caption in large text", {"MG_*_TUTORIAL_CAPTION"}, "content/fonts/DialogWindowLarge.fnt",
          300, 0, false},
+        {"the statistics explanation in large text (458 wide, a boxful a page)", {"STATISTICS_TEXT_*"},
+         "content/fonts/DialogWindowLarge.fnt", 458, PAGED, true},
+        // The questions in large text: three lines of the larger item font above the buttons.
+        {"the question dialog in large text (500 x 78)", {"MG_BASE_SKIP_MESSAGE", "MESSAGE_QUIT"},
+         "content/fonts/ItemsFontLarge.fnt", 500, 78, true},
+        {"the question dialog in large text (500 x 78)", {"MESSAGE_DELETE_PROFILE"}, "content/fonts/ItemsFontLarge.fnt",
+         500, 78, true, "Delete WWWWWWWWWWWWWWW?\n"},
+        {"the question dialog in large text (500 x 78)", {"MESSAGE_DELETE_PROFILE_ASK"},
+         "content/fonts/ItemsFontLarge.fnt", 500, 0, false, "", " WWWWWWWWWWWWWWW?"},
+        {"the question dialog's caption in large text",
+         {"MG_BASE_SKIP_CAPTION", "MESSAGE_QUIT_CAPTION", "MESSAGE_DELETE_PROFILE_CAPTION"},
+         "content/fonts/ItemsFontLarge.fnt", 330, 0, false},
+        // The figures in large text: the results' labels 200 wide, the pause's 145
+        // (its values begin 150 px right of them), the values 130.
+        {"the results labels in large text (200 wide)",
+         {"STATISTICS_LABEL_ACCURACY_PER_CLICK", "STATISTICS_LABEL_AVERAGE_ACCURACY", "STATISTICS_LABEL_TOTAL_CLICKS",
+          "STATISTICS_LABEL_SCENE_SCORE", "STATISTICS_LABEL_TOTAL_SCORE"},
+         "content/fonts/FiguresLarge.fnt", 200, 0, false},
+        {"the pause and results labels in large text (145 wide)",
+         {"STATISTICS_LABEL_SCENE_TIME", "STATISTICS_LABEL_CLICKS_ON_SCENE", "STATISTICS_LABEL_ACCURACY_",
+          "STATISTICS_LABEL_HINTS_USED_ON_SCENE", "STATISTICS_LABEL_FOUND_ITEMS", "STATISTICS_LABEL_CLICKS_PER_OBJECT"},
+         "content/fonts/FiguresLarge.fnt", 145, 0, false},
+        {"the statistics buttons in large text (200 wide)",
+         {"STATISTICS_LABEL_SCORE", "STATISTICS_LABEL_SPEED", "STATISTICS_LABEL_MEMORY", "STATISTICS_LABEL_ATTENTION",
+          "STATISTICS_LABEL_PROBLEMSOLVING", "STATISTICS_LABEL_PLAYTIME", "STATISTICS_LABEL_NUMBEROFCLICKS",
+          "STATISTICS_LABEL_OBJECTSFOUND", "STATISTICS_LABEL_HINTSUSED"},
+         "content/fonts/FiguresLarge.fnt", 200, 0, false, "", ":"},
+        {"the name input in large text (360 wide)", {"DIALOG_NAME_INPUT"}, "content/fonts/ItemsFontLarge.fnt", 360, 0,
+         false, "", "", 15},
+        {"the pause and results values in large text (130 wide)", {"STATISTICS_LABEL_SECONDS"},
+         "content/fonts/FiguresLarge.fnt", 130, 0, false, "9999 "},
     };
     return table;
 }
@@ -129,6 +160,11 @@ const SampleBox SAMPLES[] = {
     // Large text pages the doctor's 120 px box: four lines at least on a page.
     {"the doctor dialog in large text (a page in 120)", "content/fonts/DialogWindowLarge.fnt", "", 0, 1, 30},
     {"the item list in large text (a row of 28)", "content/fonts/ItemsFontLarge.fnt", "", 0, 1, 28},
+    {"the question dialog in large text (three lines in 78)", "content/fonts/ItemsFontLarge.fnt", "", 0, 1, 26},
+    {"the name input in large text (30 high, text at 2)", "content/fonts/ItemsFontLarge.fnt", "", 0, 1, 28},
+    {"the profile list in large text (five rows in 140)", "content/fonts/ItemsFontLarge.fnt", "", 0, 1, 28},
+    {"the statistics rows in large text (two lines in 34)", "content/fonts/FiguresLarge.fnt", "", 0, 17, 17},
+    {"the statistics values in large text (130 wide)", "content/fonts/FiguresLarge.fnt", "9:59:59", 130, 17, 17},
 };
 
 void checkSamples(CheckContext& context) {

@@ -49,6 +49,9 @@ const FontStyle STYLES[] = {
     // name of every language still fits the list's row.
     {"content/fonts/ItemsFontLarge.fnt", "DejaVuSans-Bold.ttf", 21, 0.58, 26, 20, 1.5, 1, 1, 0.55, false},
     {"content/fonts/DialogWindowLarge.fnt", "DejaVuSans.ttf", 20, 1.0, 24, 20, 1.2, 1, 1, 0.45, false},
+    // The figures' rows stand 34 px apart with a blank line between them: the
+    // line height stays 17 so that every row keeps its place, the letters grow.
+    {"content/fonts/FiguresLarge.fnt", "DejaVuSansCondensed.ttf", 20, 0.85, 17, 17, 1.2, 1, 1, 0.45, false},
     {"content/Minigames/Calculator.fnt", "DejaVuSans-Bold.ttf", 20, 1.0, 28, 23, 0.0, 0, 0, 0.0, true, 2},
     {"content/Minigames/07/SumGrid.fnt", "DejaVuSans-Bold.ttf", 36, 1.0, 44, 37, 2.0, 1, 2, 0.6, false},
     {"content/Minigames/07/CalculatorDisplay.fnt", "DejaVuSansMono-Bold.ttf", 26, 1.0, 30, 24, 0.0, 0, 0, 0.0, true},
