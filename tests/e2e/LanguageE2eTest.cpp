@@ -105,13 +105,14 @@ PackPicture packPicture(const std::string& picture) {
 
 // How far a screenshot is at (x, y) from a picture, over the picture's opaque
 // pixels (the painted words and marks): the mean difference per channel, 0
-// for the same, 255 where too little of it lies on the screenshot.
-double distance(const Bitmap& shot, int x, int y, const PackPicture& picture) {
+// for the same, 255 where too little of it lies on the screenshot. A stride
+// above 1 looks at every stride-th row and column only.
+double distance(const Bitmap& shot, int x, int y, const PackPicture& picture, int stride = 1) {
     const ScenePixels::Picture& colour = picture.colour;
     double sum = 0;
     int count = 0;
-    for (int py = 0; py < colour.height; ++py)
-        for (int px = 0; px < colour.width; ++px) {
+    for (int py = 0; py < colour.height; py += stride)
+        for (int px = 0; px < colour.width; px += stride) {
             const std::size_t at = 4 * static_cast<std::size_t>(py * colour.width + px);
             if (at >= picture.alpha.rgba.size() || picture.alpha.rgba[at] < 250 || x + px < 0 || y + py < 0 ||
                 x + px >= shot.width || y + py >= shot.height)
@@ -121,7 +122,7 @@ double distance(const Bitmap& shot, int x, int y, const PackPicture& picture) {
                    std::abs(seen.b - colour.rgba[at + 2]);
             ++count;
         }
-    return count > 50 ? sum / (3.0 * count) : 255;
+    return count > 50 / (stride * stride) ? sum / (3.0 * count) : 255;
 }
 
 // The picture at (x, y) shows the language's painted words, not the English ones.
@@ -138,12 +139,14 @@ void expectPaintedIn(const std::string& code, const Bitmap& shot, int x, int y, 
 void expectPaintedSomewhereIn(const std::string& code, const std::vector<Bitmap>& shots, int x0, int x1, int y0, int y1,
                               const std::string& picture, double limit = 12) {
     const PackPicture own = packPicture("lang/" + code + "/" + picture), english = packPicture(picture);
-    double best = 255, englishThere = 255;
+    // Found by a glance at every third pixel, then measured whole.
+    double nearest = 255, best = 255, englishThere = 255;
     for (const Bitmap& shot : shots)
         for (int y = y0; y <= y1; ++y)
             for (int x = x0; x <= x1; ++x)
-                if (const double d = distance(shot, x, y, own); d < best) {
-                    best = d;
+                if (const double d = distance(shot, x, y, own, 3); d < nearest) {
+                    nearest = d;
+                    best = distance(shot, x, y, own);
                     englishThere = distance(shot, x, y, english);
                 }
     EXPECT_LT(best, limit) << code << " " << picture;
