@@ -3,12 +3,17 @@
 #include "gui/ScreenBase.h"
 #include "media/GLTexture.h"
 #include "media/ResourceManager.h"
+#include "platform/ContentResolver.h"
 #include "scene/PickUpTarget.h"
 #include "scene/SceneObject.h"
 
 NewspaperGoalRenderer::NewspaperGoalRenderer(const GoalPanelContext& context, PictureLoader load)
     : SilhuetteItemsGoalRenderer(context) {
-    if (!load) load = [](const std::string& path) { return std::make_unique<GLTexture>(path, nullptr); };
+    // A cutting's headline is painted in the player's language.
+    if (!load)
+        load = [](const std::string& path) {
+            return std::make_unique<GLTexture>(contentResolver().localized(path), nullptr);
+        };
     ResourceManager* resources = context.screen ? context.screen->resourceManager() : nullptr;
     for (const auto* column : {&leftColumn(), &rightColumn()}) {
         for (const auto& [id, entry] : *column) {
