@@ -6,8 +6,8 @@
 #include "support/MenuLayout.h"
 #include "support/SaveFileBytes.h"
 #include "support/SavedPlayer.h"
-#include "support/ScenePlay.h"
 #include "support/ScenePixels.h"
+#include "support/ScenePlay.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
