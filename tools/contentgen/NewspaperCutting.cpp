@@ -44,7 +44,8 @@ cairo_surface_t* NewspaperCutting::render(cairo_surface_t* picture, const std::s
     cairo_stroke(cr);
     // Headline.
     const std::size_t count = sizeof(HEADLINES) / sizeof(HEADLINES[0]);
-    const std::string words = Captions::translate(HEADLINES[std::uniform_int_distribution<std::size_t>(0, count - 1)(random)]);
+    const std::string words =
+        Captions::translate(HEADLINES[std::uniform_int_distribution<std::size_t>(0, count - 1)(random)]);
     const char* headline = words.c_str();
     cairo_select_font_face(cr, "DejaVu Serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
     double size = 19;

@@ -173,7 +173,8 @@ void credits(Pack& pack) {
                     AnimArt::centredText(cr, type, line.text, width / 2.0, base, BRASS_LIGHT, BRASS,
                                          line.kind == 2 ? 3 : 1.5);
                 const std::string shown = Captions::translate(line.text);
-                Captions::fitted(shown, type.size, type.size, AnimArt::textWidth(measure.cr(), type, shown), width - 40);
+                Captions::fitted(shown, type.size, type.size, AnimArt::textWidth(measure.cr(), type, shown),
+                                 width - 40);
                 y += gaps[line.kind];
             }
         });
