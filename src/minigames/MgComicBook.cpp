@@ -9,6 +9,7 @@
 #include "media/ResourceManager.h"
 #include "media/Sound.h"
 #include "minigames/ComicBookObject.h"
+#include "platform/ContentResolver.h"
 #include "platform/ContentWarnings.h"
 #include "platform/Log.h"
 
@@ -52,7 +53,8 @@ Texture* MgComicBook::pieceTexture(const std::string& path) {
     if (path.empty()) return nullptr;
     auto known = textures_.find(path);
     if (known != textures_.end()) return known->second;
-    auto texture = std::make_unique<GLTexture>(resolver(), path, nullptr);
+    // The balloons speak the player's language.
+    auto texture = std::make_unique<GLTexture>(resolver(), resolver().localized(path), nullptr);
     Texture* loaded = texture.get();
     resourceManager()->addTexture(std::move(texture));
     textures_[path] = loaded;
@@ -191,10 +193,10 @@ void MgComicBook::drawForeground(Graphics* g) {
     if (!clockRunning()) return;
     const int y0 = variant_ == 0 ? 716 : 16;
     AngelFont* list = Res::FONT_ITEM_NORMAL_LIST;
-    if (list) list->drawText(g, 55, y0 - 14, "SCORE:", Color::white());
+    if (list) list->drawText(g, 55, y0 - 14, label("MG_BASE_SCORE"), Color::white());
     drawNumber(g, score_, 61, y0);
     drawFeedback(g, 448, 320);
-    if (list) list->drawText(g, 440, 700, "ITEMS FOUND:", Color::white());
+    if (list) list->drawText(g, 440, 700, label("MG_COMICBOOK_ITEMS_FOUND"), Color::white());
     if (AngelFont* numbers = Res::FONT_NUMBERS_BIG)
         numbers->drawTextInRect(g, WidgetRect{460, 720, 0, 40, 20},
                                 std::to_string(pairsFound_) + "/" + std::to_string(pairsTotal_), Color::white(),

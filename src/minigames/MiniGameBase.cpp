@@ -185,7 +185,7 @@ void MiniGameBase::drawNumber(Graphics* g, int value, int x, int y) {
 }
 
 void MiniGameBase::drawScore(Graphics* g, int score) {
-    if (AngelFont* font = Res::FONT_ITEM_NORMAL_LIST) font->drawText(g, 55, 29, "SCORE:", Color::white());
+    if (AngelFont* font = Res::FONT_ITEM_NORMAL_LIST) font->drawText(g, 55, 29, label("MG_BASE_SCORE"), Color::white());
     drawNumber(g, score, 61, 48);
 }
 

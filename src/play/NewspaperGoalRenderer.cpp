@@ -3,16 +3,18 @@
 #include "gui/ScreenBase.h"
 #include "media/GLTexture.h"
 #include "media/ResourceManager.h"
+#include "platform/ContentResolver.h"
 #include "scene/PickUpTarget.h"
 #include "scene/SceneObject.h"
 
 NewspaperGoalRenderer::NewspaperGoalRenderer(const GoalPanelContext& context, PictureLoader load)
     : SilhuetteItemsGoalRenderer(context) {
-    // Without a screen there is no resolver to find the cuttings with: none is shown.
+    // Without a screen there is no resolver to find the cuttings with: none is
+    // shown. A cutting's headline is painted in the player's language.
     if (!load)
         load = [screen = context.screen](const std::string& path) -> std::unique_ptr<Texture> {
             if (!screen) return nullptr;
-            return std::make_unique<GLTexture>(screen->resolver(), path, nullptr);
+            return std::make_unique<GLTexture>(screen->resolver(), screen->resolver().localized(path), nullptr);
         };
     ResourceManager* resources = context.screen ? context.screen->resourceManager() : nullptr;
     for (const auto* column : {&leftColumn(), &rightColumn()}) {

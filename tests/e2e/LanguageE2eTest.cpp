@@ -7,6 +7,7 @@
 #include "support/SaveFileBytes.h"
 #include "support/SavedPlayer.h"
 #include "support/ScenePixels.h"
+#include "support/ScenePlay.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -88,37 +89,68 @@ std::string languageRecord(const std::string& save) {
     return save.substr(at + 8, length);
 }
 
-// How far a screenshot is at (x, y) from a picture of the pack, over the
-// picture's opaque pixels (the painted words and marks): the mean difference
-// per channel, 0 for the same.
-double distance(const Bitmap& shot, int x, int y, const std::string& picture) {
+// A picture of the pack with its alpha companion.
+struct PackPicture {
+    ScenePixels::Picture colour, alpha;
+};
+PackPicture packPicture(const std::string& picture) {
     // The pack's folders are named in the case of whichever picture was written first.
     const ContentResolver pack(SEEKWISE_BUILD_DIR);
     const std::string named = "content/" + picture;
-    const ScenePixels::Picture colour = ScenePixels::loadPicture(pack.pathFor(named));
-    const ScenePixels::Picture alpha = ScenePixels::loadPicture(pack.pathFor(named.substr(0, named.rfind('.')) + "_.JPG"));
-    EXPECT_TRUE(colour.width > 0 && alpha.width == colour.width && alpha.height == colour.height) << picture;
+    PackPicture p{ScenePixels::loadPicture(pack.pathFor(named)),
+                  ScenePixels::loadPicture(pack.pathFor(named.substr(0, named.rfind('.')) + "_.JPG"))};
+    EXPECT_TRUE(p.colour.width > 0 && p.alpha.width == p.colour.width && p.alpha.height == p.colour.height) << picture;
+    return p;
+}
+
+// How far a screenshot is at (x, y) from a picture, over the picture's opaque
+// pixels (the painted words and marks): the mean difference per channel, 0
+// for the same, 255 where too little of it lies on the screenshot. A stride
+// above 1 looks at every stride-th row and column only.
+double distance(const Bitmap& shot, int x, int y, const PackPicture& picture, int stride = 1) {
+    const ScenePixels::Picture& colour = picture.colour;
     double sum = 0;
     int count = 0;
-    for (int py = 0; py < colour.height; ++py)
-        for (int px = 0; px < colour.width; ++px) {
+    for (int py = 0; py < colour.height; py += stride)
+        for (int px = 0; px < colour.width; px += stride) {
             const std::size_t at = 4 * static_cast<std::size_t>(py * colour.width + px);
-            if (at >= alpha.rgba.size() || alpha.rgba[at] < 250 || x + px >= shot.width || y + py >= shot.height) continue;
+            if (at >= picture.alpha.rgba.size() || picture.alpha.rgba[at] < 250 || x + px < 0 || y + py < 0 ||
+                x + px >= shot.width || y + py >= shot.height)
+                continue;
             const Color seen = shot.at(x + px, y + py);
             sum += std::abs(seen.r - colour.rgba[at]) + std::abs(seen.g - colour.rgba[at + 1]) +
                    std::abs(seen.b - colour.rgba[at + 2]);
             ++count;
         }
-    EXPECT_GT(count, 50) << picture;
-    return count ? sum / (3.0 * count) : 255;
+    return count > 50 / (stride * stride) ? sum / (3.0 * count) : 255;
 }
 
 // The picture at (x, y) shows the language's painted words, not the English ones.
 void expectPaintedIn(const std::string& code, const Bitmap& shot, int x, int y, const std::string& picture) {
-    const double own = distance(shot, x, y, "lang/" + code + "/" + picture);
-    const double english = distance(shot, x, y, picture);
+    const double own = distance(shot, x, y, packPicture("lang/" + code + "/" + picture));
+    const double english = distance(shot, x, y, packPicture(picture));
     EXPECT_LT(own, 12) << code << " " << picture;
     EXPECT_LT(own * 2, english) << code << " " << picture << ": " << own << " against English " << english;
+}
+
+// The same for a picture that moves (the countdown, the logo, the credits
+// roll): somewhere in the screenshots, at a place from x0 to x1 and y0 to
+// y1, the language's picture shows, and the English one does not there.
+void expectPaintedSomewhereIn(const std::string& code, const std::vector<Bitmap>& shots, int x0, int x1, int y0, int y1,
+                              const std::string& picture, double limit = 12) {
+    const PackPicture own = packPicture("lang/" + code + "/" + picture), english = packPicture(picture);
+    // Found by a glance at every third pixel, then measured whole.
+    double nearest = 255, best = 255, englishThere = 255;
+    for (const Bitmap& shot : shots)
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x)
+                if (const double d = distance(shot, x, y, own, 3); d < nearest) {
+                    nearest = d;
+                    best = distance(shot, x, y, own);
+                    englishThere = distance(shot, x, y, english);
+                }
+    EXPECT_LT(best, limit) << code << " " << picture;
+    EXPECT_LT(best * 2, englishThere) << code << " " << picture << ": " << best << " against English " << englishThere;
 }
 
 class LanguageE2e : public ::testing::TestWithParam<const char*> {
@@ -168,15 +200,25 @@ TEST_P(LanguageE2e, TheDesktopsLanguageSpeaksInTheGoalPanelAndTheDialogs) {
 }
 
 // The words painted into pictures (the main menu's bar, the options' title
-// and captions) are the language's: the screenshots match its pictures, not
-// the English ones.
+// and captions, the logo's engine line, the credits roll and the scenes'
+// countdown) are the language's: the screenshots match its pictures, not the
+// English ones.
 TEST_P(LanguageE2e, PaintedCaptionsAreInTheLanguage) {
     const std::string code = GetParam();
     appData.write("Seekwise/settings.sav", saveOfAnn());
     const MenuLayout layout = MenuLayout::ofPack();
     const std::string shots = scripts.path();
-    const std::string script = "wait 4200\nmove 100 300\nwait 200\nscreenshot " + shots + "/main.bmp\nclick 717 752\nwait 1500\n" +
-                               "move 100 300\nwait 200\nscreenshot " + shots + "/options.bmp\n" + quitAndConfirm();
+    const std::string credits = MenuLayout::at(layout.x + 105 + 93, layout.optionsY + 306 + 20);
+    const std::string optionsOk = MenuLayout::at(layout.x + 87 + 93, layout.optionsY + 353 + 20);
+    // The logo's engine line stands still from 1.65 s to 2.25 s; the credits'
+    // second block is whole on the screen from about 8 s to 16 s of the roll.
+    const std::string script = "wait 1700\nscreenshot " + shots + "/logo1.bmp\nwait 200\nscreenshot " + shots +
+                               "/logo2.bmp\nwait 200\nscreenshot " + shots + "/logo3.bmp\nwait 2100\n" +
+                               "move 100 300\nwait 200\nscreenshot " + shots + "/main.bmp\nclick 717 752\nwait 1500\n" +
+                               "move 100 300\nwait 200\nscreenshot " + shots + "/options.bmp\nclick " + credits +
+                               "\nstep 100\nwait 11000\nstep 0\nscreenshot " + shots +
+                               "/credits.bmp\nstep 500\nwait 40000\nstep 0\nclick " + optionsOk + "\nwait 1200\n" +
+                               quitAndConfirm();
     const RunResult run = play({"--lang", code}, script, "C");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const Bitmap main = loadBitmap(shots + "/main.bmp"), options = loadBitmap(shots + "/options.bmp");
@@ -185,6 +227,29 @@ TEST_P(LanguageE2e, PaintedCaptionsAreInTheLanguage) {
     expectPaintedIn(code, main, 205, 738, "GUI/Menus/Main/Quick.jpg");
     expectPaintedIn(code, options, layout.x + 36, layout.optionsY + 114, "GUI/Menus/Options/MusicLabel.jpg");
     expectPaintedIn(code, options, layout.x + 36, layout.optionsY + 52, "GUI/Menus/Options/SoundLabel.jpg");
+
+    std::vector<Bitmap> logo;
+    for (const char* name : {"/logo1.bmp", "/logo2.bmp", "/logo3.bmp"}) logo.push_back(loadBitmap(shots + name));
+    const int engineLeft = 512 - packPicture("legals/larkspur/Engine.jpg").colour.width / 2;
+    expectPaintedSomewhereIn(code, logo, engineLeft - 2, engineLeft + 1, 440, 444, "legals/larkspur/Engine.jpg");
+    const Bitmap roll = loadBitmap(shots + "/credits.bmp");
+    ASSERT_TRUE(roll.ok());
+    // The roll stands between pixels most frames (72 px a second), so it shows a little blurred.
+    expectPaintedSomewhereIn(code, {roll}, 61, 62, 0, 767, "GUI/Credits/Roll2.jpg", 24);
+
+    // The memory mechanic's countdown, "Ready?" first, once the tutorial is closed.
+    std::string countdown = "step 100\nwait 2600\nclick " +
+                            MenuLayout::at(scene_play::DOCTOR_OK_X, scene_play::DOCTOR_OK_Y) + "\nstep 20\n";
+    for (int shot = 0; shot < 12; ++shot)
+        countdown += "wait 150\nscreenshot " + shots + "/ready" + std::to_string(shot) + ".bmp\n";
+    const RunResult scene =
+        play({"--lang", code, "--scene", "A01", "--mechanic", "5"}, countdown + "wait 3000\n" + quitAndConfirm(), "C");
+    ASSERT_EQ(scene.exitCode, 0) << scene.err;
+    std::vector<Bitmap> ready;
+    for (int shot = 0; shot < 12; ++shot) ready.push_back(loadBitmap(shots + "/ready" + std::to_string(shot) + ".bmp"));
+    const ScenePixels::Picture word = packPicture("GUI/InGame/Anims/Ready/Ready.jpg").colour;
+    const int left = 444 - word.width / 2, top = 370 - word.height / 2;
+    expectPaintedSomewhereIn(code, ready, left - 2, left + 1, top - 2, top + 1, "GUI/InGame/Anims/Ready/Ready.jpg");
 }
 
 INSTANTIATE_TEST_SUITE_P(GermanAndFrench, LanguageE2e, ::testing::Values("de", "fr"));

@@ -89,6 +89,9 @@ const std::vector<TextBox>& boxes() {
           "STATISTICS_LABEL_PROBLEMSOLVING"},
          "content/fonts/ItemsFont.fnt", 220, 0, false, "", ": 99999"},
         {"the name input (360 wide)", {"DIALOG_NAME_INPUT"}, "content/fonts/NameInput.fnt", 360, 0, false, "", "", 15},
+        {"the brain games' score plaque (100 wide)", {"MG_BASE_SCORE"}, "content/fonts/ItemsFont.fnt", 100, 0, false},
+        {"the comic book's found caption (150 wide)", {"MG_COMICBOOK_ITEMS_FOUND"}, "content/fonts/ItemsFont.fnt", 150, 0,
+         false},
         {"the options menu's language caption (110 wide)", {"OPTIONS_LANGUAGE"}, "content/fonts/DialogWindow.fnt", 110,
          0, false},
         // Large text: the same boxes in the larger font; a message taller than its box

@@ -22,6 +22,16 @@ void write(Pack& pack, ArtKit::Canvas& canvas, const std::string& folder, const 
     canvas.writeJpeg(pack, folder + file, transparent, 92);
 }
 
+void writeCaptioned(Pack& pack, const std::string& folder, const std::string& file, int width, int height,
+                    const std::function<void(cairo_t*)>& paint, bool transparent) {
+    Captions::inEveryLanguage(pack, folder + file, [&](const std::string& to) {
+        ArtKit::Canvas canvas(width, height);
+        paint(canvas.cr());
+        if (transparent) canvas.bleedColour();
+        canvas.writeJpeg(pack, to, transparent, 92);
+    });
+}
+
 void writeGlow(Pack& pack, const std::string& folder, const std::string& file, int width, int height,
                Theme::Rgb color, double alpha) {
     ArtKit::Canvas canvas(width, height);
@@ -145,6 +155,19 @@ void outlinedText(cairo_t* cr, const Type& type, const std::string& caption, dou
     cairo_set_source(cr, fill);
     cairo_fill(cr);
     cairo_pattern_destroy(fill);
+}
+
+void centredText(cairo_t* cr, const Type& type, const std::string& caption, double x, double baseline, Theme::Rgb top,
+                 Theme::Rgb bottom, double outline) {
+    const double width = textWidth(cr, type, Captions::translate(caption));
+    outlinedText(cr, type, caption, x - width / 2, baseline, top, bottom, outline);
+}
+
+double widestText(const Pack& pack, cairo_t* cr, const Type& type, const std::string& caption) {
+    double widest = 0;
+    for (const std::string& words : Captions::inAllLanguages(pack, caption))
+        widest = std::max(widest, textWidth(cr, type, words));
+    return widest;
 }
 
 }  // namespace AnimArt

@@ -4,6 +4,7 @@
 #include "Theme.h"
 
 #include <cairo.h>
+#include <functional>
 #include <string>
 
 // Drawing motifs the animation pictures share: the magnifier of the game's
@@ -15,6 +16,11 @@ namespace AnimArt {
 // alpha companion, colour bled under invisible pixels, or a plain JPEG when opaque.
 void write(Pack& pack, ArtKit::Canvas& canvas, const std::string& folder, const std::string& file,
            bool transparent = true);
+// Writes a picture with painted words once per language (Captions): `paint`
+// draws on a fresh canvas of (width, height) each time, its words through
+// outlinedText or centredText so that they are translated.
+void writeCaptioned(Pack& pack, const std::string& folder, const std::string& file, int width, int height,
+                    const std::function<void(cairo_t*)>& paint, bool transparent = true);
 // A soft oval glow filling a picture of (width, height).
 void writeGlow(Pack& pack, const std::string& folder, const std::string& file, int width, int height,
                Theme::Rgb color, double alpha);
@@ -38,6 +44,11 @@ double textWidth(cairo_t* cr, const Type& type, const std::string& text);
 // Draws `text` with its left edge at x and its baseline at y.
 void outlinedText(cairo_t* cr, const Type& type, const std::string& text, double x, double baseline,
                   Theme::Rgb top, Theme::Rgb bottom, double outline);
+// The caption in the language being painted, centred on x, its baseline at y.
+void centredText(cairo_t* cr, const Type& type, const std::string& caption, double x, double baseline, Theme::Rgb top,
+                 Theme::Rgb bottom, double outline);
+// The widest the caption is in any language, for a picture the same size in each.
+double widestText(const Pack& pack, cairo_t* cr, const Type& type, const std::string& caption);
 // Ascent and descent of the type in pixels.
 double ascent(cairo_t* cr, const Type& type);
 double descent(cairo_t* cr, const Type& type);

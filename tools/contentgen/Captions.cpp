@@ -76,6 +76,23 @@ std::string translate(const std::string& english) {
     return english;
 }
 
+std::vector<std::string> inAllLanguages(const Pack& pack, const std::string& english) {
+    std::call_once(bookRead, readBook, pack);
+    std::vector<std::string> all;
+    for (const char* code : Language::CODES) {
+        std::string words = english;
+        if (std::string(code) != Language::DEFAULT && hasLetters(english)) {
+            const auto found = book.find(english);
+            if (found != book.end()) {
+                const auto translated = found->second.find(code);
+                if (translated != found->second.end() && !translated->second.empty()) words = translated->second;
+            }
+        }
+        all.push_back(words);
+    }
+    return all;
+}
+
 void fitted(const std::string& shown, double designSize, double size, double needed, double box) {
     if (!painting || !hasLetters(shown)) return;
     if (needed <= box + 0.5 && size >= designSize * SMALLEST_SHARE - 1e-9) return;

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class Pack;
 
@@ -20,6 +21,11 @@ void inEveryLanguage(const Pack& pack, const std::string& path, const std::funct
 // The words to paint for an English caption in the language being painted
 // (the caption itself outside inEveryLanguage or for text without letters).
 std::string translate(const std::string& english);
+
+// The words of an English caption in every language, English first, so that
+// a picture whose place is fixed by its size can be as large in each (a
+// language without them gives the English words; its painting reports it).
+std::vector<std::string> inAllLanguages(const Pack& pack, const std::string& english);
 
 // Reports how a caption came out: painted at `size` where `designSize` was
 // asked, needing `needed` pixels of a box `box` wide.

@@ -1,6 +1,7 @@
 // The comic-book minigame's two pages: each a drawn comic page (panels with
 // little scenes and speech balloons) cut into pieces that pair up, written with
 // the finished layout (SceneOk.xml) and the scattered one (SceneNotOk.xml).
+#include "Captions.h"
 #include "MinigameDraw.h"
 #include "Pack.h"
 #include "SceneXml.h"
@@ -192,8 +193,9 @@ void prop(cairo_t* cr, int kind, double x, double groundY, double s, std::mt1993
     }
 }
 
-void balloon(cairo_t* cr, const std::string& words, double x, double y, double w, double h, double tailX, double tailY,
-             double fontSize) {
+void balloon(cairo_t* cr, const std::string& caption, double x, double y, double w, double h, double tailX,
+             double tailY, double fontSize) {
+    const std::string words = Captions::translate(caption);
     const double cx = x + w / 2, cy = y + h / 2;
     cairo_move_to(cr, cx - w * 0.12, cy + h * 0.3);
     cairo_line_to(cr, tailX, tailY);
@@ -218,6 +220,7 @@ void balloon(cairo_t* cr, const std::string& words, double x, double y, double w
         if (e.width <= w * 0.84 || size <= 6) break;
         size -= 0.5;
     }
+    Captions::fitted(words, fontSize, size, e.width, w * 0.84);
     setColor(cr, INK);
     cairo_move_to(cr, cx - e.width / 2 - e.x_bearing, cy - e.height / 2 - e.y_bearing);
     cairo_show_text(cr, words.c_str());
@@ -338,10 +341,8 @@ void desk(cairo_t* cr, const std::vector<Piece>& pieces) {
     cairo_stroke(cr);
 }
 
-void writePage(Pack& pack, const PagePlan& plan) {
-    if (static_cast<int>(plan.stories.size()) != plan.columns * plan.rows)
-        throw std::runtime_error(plan.folder + ": one story per panel");
-    std::mt19937 random = Pack::random(plan.folder);
+// Paints the page and writes its pieces into `folder`; returns where they were cut.
+std::vector<Piece> paintAndCut(Pack& pack, const PagePlan& plan, const std::string& folder, std::mt19937& random) {
     Canvas page(PAGE.w, PAGE.h);
     cairo_t* cr = page.cr();
     setColor(cr, {0.99, 0.98, 0.95});
@@ -388,8 +389,29 @@ void writePage(Pack& pack, const PagePlan& plan) {
         Canvas cut(p.cut.w, p.cut.h);
         cairo_set_source_surface(cut.cr(), page.surface(), -p.cut.x, -p.cut.y);
         cairo_paint(cut.cr());
-        pack.writeJpeg(plan.folder + p.file, cut.surface(), false, 92);
+        pack.writeJpeg(folder + p.file, cut.surface(), false, 92);
     }
+    return pieces;
+}
+
+void writePage(Pack& pack, const PagePlan& plan) {
+    if (static_cast<int>(plan.stories.size()) != plan.columns * plan.rows)
+        throw std::runtime_error(plan.folder + ": one story per panel");
+    std::mt19937 random = Pack::random(plan.folder);
+    std::vector<Piece> pieces;
+    // The balloons speak the language: the page is painted and cut once per
+    // language, each time from the same draws, so only the words differ.
+    const std::string pageName = "Page";
+    bool first = true;
+    Captions::inEveryLanguage(pack, plan.folder + pageName, [&](const std::string& to) {
+        const std::string folder = to.substr(0, to.size() - pageName.size());
+        std::mt19937 draws = Pack::random(plan.folder);
+        std::vector<Piece> cut = paintAndCut(pack, plan, folder, draws);
+        if (!first) return;
+        first = false;
+        pieces = std::move(cut);
+        random = draws;
+    });
     Canvas deskCanvas(1024, 768);
     desk(deskCanvas.cr(), pieces);
     pack.writeJpeg(plan.folder + "Desk.jpg", deskCanvas.surface(), false);

@@ -3,6 +3,7 @@
 #include "AnimArt.h"
 #include "AnimationXml.h"
 #include "ArtKit.h"
+#include "Captions.h"
 #include "Pack.h"
 #include "Theme.h"
 
@@ -192,6 +193,8 @@ void distractionFades(Pack& pack) {
 void readyCountdown(Pack& pack) {
     const std::string folder = "content/GUI/InGame/Anims/Ready/";
     const double cx = 444, cy = 370;
+    // How wide a word centred on cx may be and stay clear of the item panel (x 835).
+    constexpr double COUNTDOWN_ROOM = 720;
     struct Word {
         const char* file;
         const char* text;
@@ -209,12 +212,15 @@ void readyCountdown(Pack& pack) {
     for (const Word& word : words) {
         const AnimArt::Type type{FACE_SERIF, true, word.text[1] == 0 ? 150.0 : 110.0};
         ArtKit::Canvas measure(8, 8);
-        const double width = AnimArt::textWidth(measure.cr(), type, word.text);
+        // As wide as the word is in its longest language: the animation places every language's picture alike.
+        const double width = AnimArt::widestText(pack, measure.cr(), type, word.text);
         const double ascent = AnimArt::ascent(measure.cr(), type);
         const int w = static_cast<int>(width) + 40, h = static_cast<int>(type.size * 1.3) + 30;
-        ArtKit::Canvas canvas(w, h);
-        AnimArt::outlinedText(canvas.cr(), type, word.text, 20, 15 + ascent * 0.95, BRASS_LIGHT, BRASS, 5);
-        AnimArt::write(pack, canvas, folder, word.file);
+        AnimArt::writeCaptioned(pack, folder, word.file, w, h, [&](cairo_t* cr) {
+            AnimArt::centredText(cr, type, word.text, w / 2.0, 15 + ascent * 0.95, BRASS_LIGHT, BRASS, 5);
+            const std::string shown = Captions::translate(word.text);
+            Captions::fitted(shown, type.size, type.size, AnimArt::textWidth(cr, type, shown), COUNTDOWN_ROOM);
+        });
         const AnimKey at = AnimKey{}.at(cx - w / 2.0, cy - h / 2.0);
         countdown.object(word.file).key(0, at.scaled(30).faded(0));
         if (word.from > 0) countdown.key(word.from, at.scaled(30).faded(0));

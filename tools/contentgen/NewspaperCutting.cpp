@@ -1,5 +1,6 @@
 #include "NewspaperCutting.h"
 
+#include "Captions.h"
 #include "ItemLibrary.h"
 #include "Pack.h"
 
@@ -43,7 +44,9 @@ cairo_surface_t* NewspaperCutting::render(cairo_surface_t* picture, const std::s
     cairo_stroke(cr);
     // Headline.
     const std::size_t count = sizeof(HEADLINES) / sizeof(HEADLINES[0]);
-    const char* headline = HEADLINES[std::uniform_int_distribution<std::size_t>(0, count - 1)(random)];
+    const std::string words =
+        Captions::translate(HEADLINES[std::uniform_int_distribution<std::size_t>(0, count - 1)(random)]);
+    const char* headline = words.c_str();
     cairo_select_font_face(cr, "DejaVu Serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
     double size = 19;
     cairo_text_extents_t extents;
@@ -51,8 +54,9 @@ cairo_surface_t* NewspaperCutting::render(cairo_surface_t* picture, const std::s
         cairo_set_font_size(cr, size);
         cairo_text_extents(cr, headline, &extents);
         if (extents.width <= WIDTH - 14 || size < 8) break;
-        size -= 1;
+        size -= 0.5;
     }
+    Captions::fitted(words, 19, size, extents.width, WIDTH - 14);
     cairo_set_source_rgb(cr, inkR, inkG, inkB);
     cairo_move_to(cr, (WIDTH - extents.width) / 2 - extents.x_bearing, 8 - extents.y_bearing);
     cairo_show_text(cr, headline);

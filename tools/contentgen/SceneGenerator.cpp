@@ -1,6 +1,7 @@
 // The hidden-object scenes: painted backgrounds, placed items, living
 // objects, the newspaper cuttings and the scene catalogue.
 #include "AnimationXml.h"
+#include "Captions.h"
 #include "ItemLibrary.h"
 #include "LivingObjects.h"
 #include "NewspaperCutting.h"
@@ -1057,12 +1058,19 @@ void generateSceneShare(Pack& pack, int share) {
 // The newspaper cuttings, in shares like the scenes: every CUTTING_SHARES-th library item.
 constexpr int CUTTING_SHARES = 4;
 
+// A cutting's headline is in the player's language.
+void writeCutting(Pack& pack, cairo_surface_t* picture, const std::string& key) {
+    Captions::inEveryLanguage(pack, "content/scenes/A02/Images/" + key + ".jpg", [&](const std::string& to) {
+        Surface cutting(NewspaperCutting::render(picture, key));
+        pack.writeJpeg(to, cutting.get(), true, 85);
+    });
+}
+
 void generateCuttings(Pack& pack, int share) {
     ItemLibrary library(pack.readSource("scenes/items.txt"), pack.sourcePath("scenes/items.txt"));
     // A cutting for every picture a scene item can name: the library and the multi-part wholes.
     for (std::size_t i = static_cast<std::size_t>(share); i < library.items().size(); i += CUTTING_SHARES) {
-        Surface cutting(NewspaperCutting::render(library.source(i), library.items()[i].key));
-        pack.writeJpeg("content/scenes/A02/Images/" + library.items()[i].key + ".jpg", cutting.get(), true, 85);
+        writeCutting(pack, library.source(i), library.items()[i].key);
     }
     if (share != 0) return;
     writeCatalogue(pack);
@@ -1078,8 +1086,7 @@ void generateCuttings(Pack& pack, int share) {
     pack.writeText(SceneKinds::PATH, kinds.text());
     for (const MultiPart& part : MULTI_PARTS) {
         const std::string key = ItemLibrary::keyOf(part.name);
-        Surface cutting(NewspaperCutting::render(library.source(static_cast<std::size_t>(library.indexOf(part.source))), key));
-        pack.writeJpeg("content/scenes/A02/Images/" + key + ".jpg", cutting.get(), true, 85);
+        writeCutting(pack, library.source(static_cast<std::size_t>(library.indexOf(part.source))), key);
     }
     if (!pack.previewFolder().empty()) writeLibraryPreview(pack.previewFolder() + "/item-library.png", library);
 }

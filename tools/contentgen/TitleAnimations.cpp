@@ -2,6 +2,7 @@
 #include "AnimArt.h"
 #include "AnimationXml.h"
 #include "ArtKit.h"
+#include "Captions.h"
 #include "Pack.h"
 #include "Theme.h"
 
@@ -81,10 +82,10 @@ void logo(Pack& pack) {
     {
         const AnimArt::Type small{FACE, false, 22};
         const std::string line = "on the Larkspur engine";
-        const int w = static_cast<int>(AnimArt::textWidth(measure.cr(), small, line)) + 20, h = 40;
-        ArtKit::Canvas canvas(w, h);
-        AnimArt::outlinedText(canvas.cr(), small, line, 10, 28, TEXT_LIGHT, PARCHMENT_DARK, 0);
-        AnimArt::write(pack, canvas, folder, "Engine.jpg");
+        const int w = static_cast<int>(AnimArt::widestText(pack, measure.cr(), small, line)) + 20, h = 40;
+        AnimArt::writeCaptioned(pack, folder, "Engine.jpg", w, h, [&](cairo_t* cr) {
+            AnimArt::centredText(cr, small, line, w / 2.0, 28, TEXT_LIGHT, PARCHMENT_DARK, 0);
+        });
         const AnimKey at = AnimKey{}.at(512 - w / 2.0, baseline + 52);
         anim.object("Engine.jpg").key(0, at.faded(0)).key(1200, at.faded(0)).key(1650, at).key(fadeFrom, at)
             .key(length, at.faded(0));
@@ -160,19 +161,23 @@ void credits(Pack& pack) {
         double height = 12;
         for (const CreditLine& line : blocks[b]) height += gaps[line.kind];
         height += 12;
-        ArtKit::Canvas canvas(width, static_cast<int>(height));
-        cairo_t* cr = canvas.cr();
-        double y = 12;
-        for (const CreditLine& line : blocks[b]) {
-            const AnimArt::Type& type = styles[line.kind];
-            const double w = AnimArt::textWidth(measure.cr(), type, line.text);
-            const double base = y + AnimArt::ascent(measure.cr(), type) * (line.kind == 2 ? 0.95 : 1.0);
-            if (line.kind == 0) AnimArt::outlinedText(cr, type, line.text, (width - w) / 2, base, TEXT_LIGHT, PARCHMENT, 0);
-            else AnimArt::outlinedText(cr, type, line.text, (width - w) / 2, base, BRASS_LIGHT, BRASS, line.kind == 2 ? 3 : 1.5);
-            y += gaps[line.kind];
-        }
         const std::string file = "Roll" + std::to_string(b + 1) + ".jpg";
-        AnimArt::write(pack, canvas, folder, file);
+        AnimArt::writeCaptioned(pack, folder, file, width, static_cast<int>(height), [&](cairo_t* cr) {
+            double y = 12;
+            for (const CreditLine& line : blocks[b]) {
+                const AnimArt::Type& type = styles[line.kind];
+                const double base = y + AnimArt::ascent(measure.cr(), type) * (line.kind == 2 ? 0.95 : 1.0);
+                if (line.kind == 0)
+                    AnimArt::centredText(cr, type, line.text, width / 2.0, base, TEXT_LIGHT, PARCHMENT, 0);
+                else
+                    AnimArt::centredText(cr, type, line.text, width / 2.0, base, BRASS_LIGHT, BRASS,
+                                         line.kind == 2 ? 3 : 1.5);
+                const std::string shown = Captions::translate(line.text);
+                Captions::fitted(shown, type.size, type.size, AnimArt::textWidth(measure.cr(), type, shown),
+                                 width - 40);
+                y += gaps[line.kind];
+            }
+        });
         placed.push_back({file, rollY});
         rollY += height + blockGap;
     }
