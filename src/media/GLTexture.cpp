@@ -124,6 +124,7 @@ GLTexture::GLTexture(std::unique_ptr<SDLSurfaceImage> given, ImageFilter* filter
 }
 
 GLTexture::~GLTexture() {
+    noteChange();
     unload();
     loaded_ = false;
     if (counted_) {
@@ -147,6 +148,7 @@ void GLTexture::makePlaceholder() {
 }
 
 void GLTexture::upload() {
+    noteChange();
     const bool restored = !image_;
     if (restored) restorePixels();
     SDL_Surface* surface = image_->surface();
@@ -179,6 +181,7 @@ void GLTexture::bind() {
 }
 
 void GLTexture::unload() {
+    noteChange();
     if (loaded_ && hasName_) {
         glDeleteTextures(1, &name_);
         hasName_ = false;

@@ -107,7 +107,11 @@ class BenchApp : public MyGameApp {
 public:
     using MyGameApp::MyGameApp;
 
-    void begin() { startFrames(); }
+    // Every frame timed is drawn, still or not.
+    void begin() {
+        graphics()->setSkipStillFrames(false);
+        startFrames();
+    }
     void frame(int ms) {
         pollEvents();
         if (auto* manual = dynamic_cast<ManualTickSource*>(ticks_.get())) manual->advance(static_cast<unsigned>(ms));
