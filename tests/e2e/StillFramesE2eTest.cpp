@@ -7,8 +7,8 @@
 #include <regex>
 #include <string>
 
-// A brain game waiting for the player draws nothing new; a key pressed after
-// that still stretch shows its answer at once, and the game goes on.
+// A brain game waiting for the player draws nothing new; a click after that
+// still stretch shows its answer at once.
 
 namespace {
 
@@ -32,23 +32,24 @@ double meanDifference(const std::string& first, const std::string& second) {
     return mean;
 }
 
-TEST(StillFramesE2e, AfterAStillStretchABrainGameShowsTheKeyAtOnce) {
+TEST(StillFramesE2e, AfterAStillStretchABrainGameShowsAClickAtOnce) {
     TempDir appData, scripts;
     const std::string still = appData.path() + "/still.bmp", later = appData.path() + "/later.bmp",
                       asked = appData.path() + "/asked.bmp";
-    // Two seconds of a note sequence game waiting, then Escape asks to skip.
+    // Two seconds of a note sequence game waiting on its doctor's words, then OK is clicked.
     const std::string script = "wait 2500\nscreenshot " + still + "\nwait 1000\nscreenshot " + later +
-                               "\nkey Escape\nframes 5\nscreenshot " + asked + "\nwait 100\nquit\n";
-    const RunResult run = runSeekwise({"--seed", "7", "--fixed-step", "20", "--verbose", "--minigame", "0",
-                                       "--windowed", "--script", scripts.write("script.txt", script)},
-                                      {"APPDATA=" + appData.path(), "SDL_AUDIODRIVER=dummy"}, 120);
+                               "\nclick 531 726\nframes 5\nscreenshot " + asked + "\n";
+    const RunResult run =
+        runSeekwise({"--seed", "7", "--fixed-step", "20", "--frames", "200", "--verbose", "--minigame", "0",
+                     "--windowed", "--script", scripts.write("script.txt", script)},
+                    {"APPDATA=" + appData.path(), "SDL_AUDIODRIVER=dummy"}, 90);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     std::smatch left;
     const std::string log = run.out + run.err;
     ASSERT_TRUE(std::regex_search(log, left, std::regex("Frames left as they were: (\\d+)"))) << log;
     EXPECT_GT(std::stoi(left[1]), 50) << "a waiting brain game drew every frame again";
     EXPECT_EQ(meanDifference(still, later), 0.0) << "the still stretch was not still";
-    EXPECT_GT(meanDifference(still, asked), 1.0) << "the frame after the key does not show the question";
+    EXPECT_GT(meanDifference(still, asked), 1.0) << "the frames after the click do not show it";
 }
 
 }  // namespace
