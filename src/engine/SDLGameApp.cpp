@@ -144,6 +144,8 @@ bool SDLGameApp::initVideo(int width, int height, int bitDepth, bool fullScreen)
     graphics_->setWindow(window_);
     updateViewport();
     graphics_->initialize(width, height, 1000);
+    // An idle screen costs no drawing: a frame like the last is not drawn again.
+    graphics_->setSkipStillFrames(true);
     return true;
 }
 
@@ -323,6 +325,7 @@ void SDLGameApp::run() {
         quitRequested_ = false;
     }
     Log::diag() << "Frames drawn: " << frames_;
+    Log::diag() << "Frames left as they were: " << stillFrames_;
     if (recorder_) recorder_->end(frames_);
     onExit();
     if (audioOpen_) {
@@ -381,6 +384,7 @@ void SDLGameApp::renderFrame() {
         pendingScreenshot_.clear();
     }
     graphics_->endFrame();
+    if (graphics_->lastFrameSkipped()) ++stillFrames_;
 }
 
 void SDLGameApp::pollEvents() {
@@ -406,6 +410,8 @@ void SDLGameApp::pollEvents() {
 }
 
 void SDLGameApp::handleWindowEvent(const SDL_Event& event) {
+    // Exposed, shown, moved, resized: the window's pixels may be gone.
+    graphics_->redrawNextFrame();
     switch (event.window.event) {
         case SDL_WINDOWEVENT_FOCUS_GAINED:
             Log::diag() << "Input focus gained";

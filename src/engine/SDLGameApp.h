@@ -129,6 +129,7 @@ private:
     bool sdlStarted_ = false;
     Letterbox mouseBox_;  // layout in window coordinates, for pointer positions
     int frames_ = 0;
+    int stillFrames_ = 0;  // passes whose frame was like the last, so not drawn again
     std::string pendingScreenshot_;
 
     std::unique_ptr<ScriptPlayer> script_;

@@ -6,12 +6,85 @@
 #include <SDL_opengl.h>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <type_traits>
 
 namespace {
 
 void setColor(Color c) { glColor4ub(c.r, c.g, c.b, c.a); }
 
+// The calls a frame's record tells apart.
+enum Call : char {
+    BEGIN,
+    CLEAR,
+    END,
+    FILL,
+    QUAD,
+    MESH,
+    BLEND,
+    LINE,
+    SCISSOR,
+    SCISSOR_ON,
+    OUTLINE,
+    TEXTURED_OUTLINE,
+    TRIANGLE,
+    MAGNIFIED
+};
+
 }  // namespace
+
+template <class F>
+void GLGraphics::gl(F&& draw) {
+    if (skipStill_) queued_.emplace_back(std::forward<F>(draw));
+    else draw();
+}
+
+template <class... T>
+void GLGraphics::note(char call, const T&... values) {
+    if (!skipStill_) return;
+    frame_.push_back(static_cast<unsigned char>(call));
+    // The matrix a call draws through, not the calls that made it: a thing
+    // moved and then left out (outside the layout) changes nothing drawn.
+    const Affine& m = matrices_.back();
+    if (!m.known) unknownMatrix_ = true;
+    for (const float f : {m.a, m.b, m.c, m.d, m.tx, m.ty}) {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(&f);
+        frame_.insert(frame_.end(), bytes, bytes + sizeof(f));
+    }
+    [[maybe_unused]] const auto append = [this](const auto& value) {
+        static_assert(std::is_trivially_copyable_v<std::decay_t<decltype(value)>>);
+        const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
+        frame_.insert(frame_.end(), bytes, bytes + sizeof(value));
+    };
+    (append(values), ...);
+}
+
+GLGraphics::~GLGraphics() {
+    if (skipStill_) Texture::setChangeListener(nullptr, nullptr);
+}
+
+void GLGraphics::setSkipStillFrames(bool on) {
+    drawQueued();
+    skipStill_ = on;
+    Texture::setChangeListener(on ? &GLGraphics::textureChanging : nullptr, on ? this : nullptr);
+    frame_.clear();
+    lastFrame_.clear();
+    redraw_ = true;
+}
+
+void GLGraphics::textureChanging(void* self) {
+    auto* graphics = static_cast<GLGraphics*>(self);
+    if (graphics->queued_.empty()) return;
+    graphics->drawQueued();
+    graphics->drewEarly_ = true;
+}
+
+void GLGraphics::drawQueued() {
+    // Taken out first: a queued draw may upload a texture and call back here.
+    std::vector<std::function<void()>> queued;
+    queued.swap(queued_);
+    for (const auto& draw : queued) draw();
+}
 
 void GLGraphics::initialize(int width, int height, int depthRange) {
     width_ = width;
@@ -37,66 +110,97 @@ void GLGraphics::initialize(int width, int height, int depthRange) {
     scissorOn_ = stencilOn_ = false;
     // A new context knows none of the old names.
     magnifierTexture_ = 0;
+    queued_.clear();
+    redraw_ = true;
 }
 
 void GLGraphics::setViewport(const Letterbox& box) {
     box_ = box;
+    redraw_ = true;
     glViewport(box_.x, box_.windowHeight - box_.y - box_.height, box_.width, box_.height);
 }
 
 // Widgets call it too: it loads the identity into the current matrix only.
 void GLGraphics::beginFrame() {
-    glLoadIdentity();
+    note(BEGIN);
+    gl([] { glLoadIdentity(); });
     matrices_.back() = Affine{};
 }
 
 // Clears the whole window, bars included, whatever scissor a screen left on.
 void GLGraphics::clear() {
-    GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
-    glDisable(GL_SCISSOR_TEST);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (scissor) glEnable(GL_SCISSOR_TEST);
+    note(CLEAR);
+    gl([] {
+        GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
+        glDisable(GL_SCISSOR_TEST);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        if (scissor) glEnable(GL_SCISSOR_TEST);
+    });
 }
 
 void GLGraphics::endFrame() {
+    skipped_ = false;
+    if (skipStill_) {
+        note(END, Texture::changes());
+        if (!redraw_ && !drewEarly_ && !unknownMatrix_ && frame_ == lastFrame_) {
+            queued_.clear();
+            frame_.clear();
+            skipped_ = true;
+            unknownMatrix_ = false;
+            return;
+        }
+        drawQueued();
+        lastFrame_.swap(frame_);
+        frame_.clear();
+        redraw_ = drewEarly_ = unknownMatrix_ = false;
+    }
     if (window_) SDL_GL_SwapWindow(window_);
 }
 
 void GLGraphics::fillRect(int x, int y, int w, int h, Color color) {
-    glDisable(GL_TEXTURE_2D);
-    setColor(color);
     if (color.a == 255) {
         const float x1 = static_cast<float>(x), y1 = static_cast<float>(y);
         const float x2 = x1 + static_cast<float>(w), y2 = y1 + static_cast<float>(h);
         noteCover({{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}});
     }
     const float z = static_cast<float>(depth_);
-    glBegin(GL_QUADS);
-    glVertex3f(x, y, z);
-    glVertex3f(x + w, y, z);
-    glVertex3f(x + w, y + h, z);
-    glVertex3f(x, y + h, z);
-    glEnd();
+    note(FILL, x, y, w, h, color, z);
+    gl([=] {
+        glDisable(GL_TEXTURE_2D);
+        setColor(color);
+        glBegin(GL_QUADS);
+        glVertex3f(x, y, z);
+        glVertex3f(x + w, y, z);
+        glVertex3f(x + w, y + h, z);
+        glVertex3f(x, y + h, z);
+        glEnd();
+    });
 }
 
 // The source region of the texture onto four corners, in the order top-left,
 // top-right, bottom-right, bottom-left of the source.
 void GLGraphics::drawTexturedQuad(Texture* texture, const Rect& source, Color color, const PointF (&corners)[4]) {
     if (!texture || texture->textureWidth() <= 0 || texture->textureHeight() <= 0) return;
-    setColor(color);
-    glEnable(GL_TEXTURE_2D);
-    texture->bind();
     const float tw = static_cast<float>(texture->textureWidth());
     const float th = static_cast<float>(texture->textureHeight());
     const float u[4] = {source.x1 / tw, source.x2 / tw, source.x2 / tw, source.x1 / tw};
     const float v[4] = {source.y1 / th, source.y1 / th, source.y2 / th, source.y2 / th};
     const float z = static_cast<float>(depth_);
-    glBegin(GL_QUADS);
-    for (int i = 0; i < 4; ++i) {
-        glTexCoord2f(u[i], v[i]);
-        glVertex3f(corners[i].x, corners[i].y, z);
-    }
-    glEnd();
+    const Affine& m = matrices_.back();
+    if (m.known && outsideLayout(m, corners)) return;
+    const PointF c[4] = {corners[0], corners[1], corners[2], corners[3]};
+    note(QUAD, texture, c, u, v, color, z);
+    gl([=] {
+        setColor(color);
+        glEnable(GL_TEXTURE_2D);
+        texture->bind();
+        glBegin(GL_QUADS);
+        for (int i = 0; i < 4; ++i) {
+            glTexCoord2f(u[i], v[i]);
+            glVertex3f(c[i].x, c[i].y, z);
+        }
+        glEnd();
+    });
     if (color.a == 255 && texture->isOpaque() && source.x1 >= 0 && source.y1 >= 0 &&
         source.x2 <= texture->imageWidth() && source.y2 <= texture->imageHeight())
         noteCover(corners);
@@ -126,6 +230,19 @@ void GLGraphics::noteCover(const PointF (&corners)[4]) {
     covered_ = true;
 }
 
+// GL clips it away whole: nothing of it lands in the layout.
+bool GLGraphics::outsideLayout(const Affine& m, const PointF (&corners)[4]) const {
+    bool left = true, right = true, above = true, below = true;
+    for (const PointF& corner : corners) {
+        const PointF p = m.apply(corner);
+        left = left && p.x <= 0;
+        right = right && p.x >= static_cast<float>(width_);
+        above = above && p.y <= 0;
+        below = below && p.y >= static_cast<float>(height_);
+    }
+    return left || right || above || below;
+}
+
 bool GLGraphics::takeLayoutCovered() {
     const bool covered = covered_;
     covered_ = false;
@@ -152,49 +269,60 @@ void GLGraphics::drawImageQuad(Texture* texture, PointF p1, PointF p2, PointF p3
 void GLGraphics::drawImageMesh(Texture* texture, const std::vector<MeshRow>& rows, float sourceX1, float sourceX2,
                                Color color) {
     if (!texture || texture->textureWidth() <= 0 || texture->textureHeight() <= 0 || rows.size() < 2) return;
-    setColor(color);
-    glEnable(GL_TEXTURE_2D);
-    texture->bind();
-    const float tw = static_cast<float>(texture->textureWidth());
     const float th = static_cast<float>(texture->textureHeight());
-    const float u1 = sourceX1 / tw, u2 = sourceX2 / tw;
+    const float u1 = sourceX1 / static_cast<float>(texture->textureWidth());
+    const float u2 = sourceX2 / static_cast<float>(texture->textureWidth());
     const float z = static_cast<float>(depth_);
-    glBegin(GL_TRIANGLE_STRIP);
-    for (const MeshRow& row : rows) {
-        const float v = row.sourceY / th;
-        glTexCoord2f(u1, v);
-        glVertex3f(row.left.x, row.left.y, z);
-        glTexCoord2f(u2, v);
-        glVertex3f(row.right.x, row.right.y, z);
-    }
-    glEnd();
+    note(MESH, texture, u1, u2, th, color, z, rows.size());
+    for (const MeshRow& row : rows) note(MESH, row.left, row.right, row.sourceY);
+    const auto draw = [=](const std::vector<MeshRow>& strip) {
+        setColor(color);
+        glEnable(GL_TEXTURE_2D);
+        texture->bind();
+        glBegin(GL_TRIANGLE_STRIP);
+        for (const MeshRow& row : strip) {
+            const float v = row.sourceY / th;
+            glTexCoord2f(u1, v);
+            glVertex3f(row.left.x, row.left.y, z);
+            glTexCoord2f(u2, v);
+            glVertex3f(row.right.x, row.right.y, z);
+        }
+        glEnd();
+    };
+    if (skipStill_) gl([draw, rows] { draw(rows); });
+    else draw(rows);
 }
 
 void GLGraphics::enableBlending(bool on) {
     // Blending is always on; switching it off is not something screens do.
-    if (on) glEnable(GL_BLEND);
+    note(BLEND, on);
+    if (on) gl([] { glEnable(GL_BLEND); });
 }
 
 void GLGraphics::pushMatrix() {
-    glPushMatrix();
+    gl([] { glPushMatrix(); });
     matrices_.push_back(matrices_.back());
 }
 
 void GLGraphics::popMatrix() {
-    glPopMatrix();
+    gl([] { glPopMatrix(); });
     if (matrices_.size() > 1) matrices_.pop_back();
 }
 
 void GLGraphics::drawLine(PointF p1, PointF p2, float width, bool smooth, Color color) {
-    glDisable(GL_TEXTURE_2D);
-    if (smooth) glEnable(GL_LINE_SMOOTH);
-    setColor(color);
-    glLineWidth(width * box_.scale());
+    const float lineWidth = width * box_.scale();
     const float z = static_cast<float>(depth_);
-    glBegin(GL_LINES);
-    glVertex3f(p1.x, p1.y, z);
-    glVertex3f(p2.x, p2.y, z);
-    glEnd();
+    note(LINE, p1, p2, lineWidth, smooth, color, z);
+    gl([=] {
+        glDisable(GL_TEXTURE_2D);
+        if (smooth) glEnable(GL_LINE_SMOOTH);
+        setColor(color);
+        glLineWidth(lineWidth);
+        glBegin(GL_LINES);
+        glVertex3f(p1.x, p1.y, z);
+        glVertex3f(p2.x, p2.y, z);
+        glEnd();
+    });
 }
 
 // Layout rectangle to window pixels through the letterbox (GL counts rows from the bottom).
@@ -204,26 +332,29 @@ void GLGraphics::setScissor(int x, int y, int w, int h) {
     const int right = box_.x + static_cast<int>((x + w) * s);
     const int top = box_.y + static_cast<int>(y * s);
     const int bottom = box_.y + static_cast<int>((y + h) * s);
-    glScissor(left, box_.windowHeight - bottom, right - left, bottom - top);
+    const int glBottom = box_.windowHeight - bottom;
+    note(SCISSOR, left, glBottom, right, top, bottom);
+    gl([=] { glScissor(left, glBottom, right - left, bottom - top); });
 }
 
 void GLGraphics::enableScissor(bool on) {
     scissorOn_ = on;
-    if (on)
-        glEnable(GL_SCISSOR_TEST);
-    else
-        glDisable(GL_SCISSOR_TEST);
+    note(SCISSOR_ON, on);
+    gl([on] {
+        if (on) glEnable(GL_SCISSOR_TEST);
+        else glDisable(GL_SCISSOR_TEST);
+    });
 }
 
 void GLGraphics::translate(float x, float y) {
-    glTranslatef(x, y, 0);
+    gl([=] { glTranslatef(x, y, 0); });
     Affine& m = matrices_.back();
     m.tx += m.a * x + m.c * y;
     m.ty += m.b * x + m.d * y;
 }
 
 void GLGraphics::rotate(float angle, float ax, float ay, float az) {
-    glRotatef(angle, ax, ay, az);
+    gl([=] { glRotatef(angle, ax, ay, az); });
     Affine& m = matrices_.back();
     if (ax != 0 || ay != 0 || az == 0) {
         m.known = false;
@@ -240,7 +371,7 @@ void GLGraphics::rotate(float angle, float ax, float ay, float az) {
 }
 
 void GLGraphics::scale(float sx, float sy) {
-    glScalef(sx, sy, 1);
+    gl([=] { glScalef(sx, sy, 1); });
     Affine& m = matrices_.back();
     m.a *= sx;
     m.b *= sx;
@@ -249,14 +380,17 @@ void GLGraphics::scale(float sx, float sy) {
 }
 
 void GLGraphics::fillTriangle(PointF p1, PointF p2, PointF p3, Color color) {
-    glDisable(GL_TEXTURE_2D);
-    setColor(color);
     const float z = static_cast<float>(depth_);
-    glBegin(GL_TRIANGLES);
-    glVertex3f(p1.x, p1.y, z);
-    glVertex3f(p2.x, p2.y, z);
-    glVertex3f(p3.x, p3.y, z);
-    glEnd();
+    note(TRIANGLE, p1, p2, p3, color, z);
+    gl([=] {
+        glDisable(GL_TEXTURE_2D);
+        setColor(color);
+        glBegin(GL_TRIANGLES);
+        glVertex3f(p1.x, p1.y, z);
+        glVertex3f(p2.x, p2.y, z);
+        glVertex3f(p3.x, p3.y, z);
+        glEnd();
+    });
 }
 
 // Nine copies of the shape count into the stencil; where 1 to 7 copies landed is
@@ -264,46 +398,56 @@ void GLGraphics::fillTriangle(PointF p1, PointF p2, PointF p3, Color color) {
 void GLGraphics::stencilOutlineShape(int x, int y, Texture* texture, int thickness, float alphaRef, int w, int h,
                                      const Rect& source) {
     const int t = thickness;
-    glClearStencil(255);
-    glClear(GL_STENCIL_BUFFER_BIT);
-    glEnable(GL_STENCIL_TEST);
-    glDisable(GL_DEPTH_TEST);
-    glAlphaFunc(GL_GREATER, alphaRef);
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    gl([alphaRef] {
+        glClearStencil(255);
+        glClear(GL_STENCIL_BUFFER_BIT);
+        glEnable(GL_STENCIL_TEST);
+        glDisable(GL_DEPTH_TEST);
+        glAlphaFunc(GL_GREATER, alphaRef);
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        glStencilFunc(GL_ALWAYS, 1, 0xFF);
+        glStencilOp(GL_INCR_WRAP, GL_INCR_WRAP, GL_INCR_WRAP);
+    });
     stencilOn_ = true;
-    glStencilFunc(GL_ALWAYS, 1, 0xFF);
-    glStencilOp(GL_INCR_WRAP, GL_INCR_WRAP, GL_INCR_WRAP);
     const int offsets[9][2] = {{-t, 0}, {t, 0}, {0, -t}, {0, t}, {-t, -t}, {t, t}, {t, -t}, {-t, t}, {0, 0}};
     for (const auto& offset : offsets)
         drawImageStretched(x + offset[0], y + offset[1], w, h, texture, source, Color::white());
-    glAlphaFunc(GL_ALWAYS, 0);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glStencilFunc(GL_GREATER, 7, 0xFF);
-    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    gl([] {
+        glAlphaFunc(GL_ALWAYS, 0);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glStencilFunc(GL_GREATER, 7, 0xFF);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    });
 }
 
 void GLGraphics::drawOutlineRegion(int x, int y, Texture* texture, Color color, int thickness, float alphaRef, int w,
                                    int h, const Rect& source) {
     if (!texture) return;
+    note(OUTLINE, x, y, texture, color, thickness, alphaRef, w, h, source);
     stencilOutlineShape(x, y, texture, thickness, alphaRef, w, h, source);
     fillRect(x - thickness, y - thickness, w + 2 * thickness, h + 2 * thickness, color);
-    glDisable(GL_STENCIL_TEST);
+    gl([] { glDisable(GL_STENCIL_TEST); });
     stencilOn_ = false;
 }
 
 void GLGraphics::drawTexturedOutlineRegion(int x, int y, Texture* texture, Texture* outline, int thickness,
                                            float alphaRef, int w, int h, const Rect& source) {
     if (!texture || !outline) return;
+    note(TEXTURED_OUTLINE, x, y, texture, outline, thickness, alphaRef, w, h, source);
     stencilOutlineShape(x, y, texture, thickness, alphaRef, w, h, source);
     drawImage(x - thickness, y - thickness, outline, Color::white());
-    glDisable(GL_STENCIL_TEST);
+    gl([] { glDisable(GL_STENCIL_TEST); });
     stencilOn_ = false;
 }
 
-bool GLGraphics::readLayoutPixels(int& width, int& height, std::vector<unsigned char>& rgba) const {
+bool GLGraphics::readLayoutPixels(int& width, int& height, std::vector<unsigned char>& rgba) {
     width = box_.width;
     height = box_.height;
     if (width <= 0 || height <= 0) return false;
+    if (!queued_.empty()) {
+        drawQueued();
+        drewEarly_ = true;
+    }
     std::vector<unsigned char> bottomUp(static_cast<std::size_t>(width) * height * 4);
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
     glReadBuffer(GL_BACK);
@@ -311,8 +455,7 @@ bool GLGraphics::readLayoutPixels(int& width, int& height, std::vector<unsigned 
                  bottomUp.data());
     rgba.resize(bottomUp.size());
     const std::size_t row = static_cast<std::size_t>(width) * 4;
-    for (int y = 0; y < height; ++y)
-        std::copy_n(bottomUp.data() + (height - 1 - y) * row, row, rgba.data() + y * row);
+    for (int y = 0; y < height; ++y) std::copy_n(bottomUp.data() + (height - 1 - y) * row, row, rgba.data() + y * row);
     return true;
 }
 
@@ -335,41 +478,44 @@ void GLGraphics::drawMagnified(float cx, float cy, float radius, float zoom) {
     const int y1 = std::min(layoutBottom + box_.height, static_cast<int>(std::ceil(top)));
     if (x1 <= x0 || y1 <= y0) return;
     const int w = x1 - x0, h = y1 - y0;
-
-    if (magnifierTexture_ == 0) {
-        GLuint name = 0;
-        glGenTextures(1, &name);
-        magnifierTexture_ = name;
-    }
-    glEnable(GL_TEXTURE_2D);
-    glBindTexture(GL_TEXTURE_2D, magnifierTexture_);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glReadBuffer(GL_BACK);
-    glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, x0, y0, w, h, 0);
-
-    // A disc of thin slices; each corner takes the frame's pixel `zoom` times nearer the middle.
-    constexpr int SLICES = 72;
-    const auto texCoord = [&](float px, float py) {
-        const float lx = cx + (px - cx) / zoom;
-        const float ly = cy + (py - cy) / zoom;
-        const float wx = static_cast<float>(box_.x) + lx * sx;
-        const float wy = static_cast<float>(box_.windowHeight - box_.y) - ly * sy;
-        glTexCoord2f((wx - static_cast<float>(x0)) / static_cast<float>(w), (wy - static_cast<float>(y0)) / static_cast<float>(h));
-    };
-    setColor(Color::white());
     const float z = static_cast<float>(depth_);
-    glBegin(GL_TRIANGLE_FAN);
-    texCoord(cx, cy);
-    glVertex3f(cx, cy, z);
-    for (int i = 0; i <= SLICES; ++i) {
-        const float a = 6.2831853f * static_cast<float>(i) / SLICES;
-        const float px = cx + radius * std::cos(a), py = cy + radius * std::sin(a);
-        texCoord(px, py);
-        glVertex3f(px, py, z);
-    }
-    glEnd();
-    glDisable(GL_TEXTURE_2D);
+    note(MAGNIFIED, cx, cy, radius, zoom, x0, y0, w, h, z);
+    gl([=, this] {
+        if (magnifierTexture_ == 0) {
+            GLuint name = 0;
+            glGenTextures(1, &name);
+            magnifierTexture_ = name;
+        }
+        glEnable(GL_TEXTURE_2D);
+        glBindTexture(GL_TEXTURE_2D, magnifierTexture_);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glReadBuffer(GL_BACK);
+        glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, x0, y0, w, h, 0);
+
+        // A disc of thin slices; each corner takes the frame's pixel `zoom` times nearer the middle.
+        constexpr int SLICES = 72;
+        const auto texCoord = [&](float px, float py) {
+            const float lx = cx + (px - cx) / zoom;
+            const float ly = cy + (py - cy) / zoom;
+            const float wx = static_cast<float>(box_.x) + lx * sx;
+            const float wy = static_cast<float>(box_.windowHeight - box_.y) - ly * sy;
+            glTexCoord2f((wx - static_cast<float>(x0)) / static_cast<float>(w),
+                         (wy - static_cast<float>(y0)) / static_cast<float>(h));
+        };
+        setColor(Color::white());
+        glBegin(GL_TRIANGLE_FAN);
+        texCoord(cx, cy);
+        glVertex3f(cx, cy, z);
+        for (int i = 0; i <= SLICES; ++i) {
+            const float a = 6.2831853f * static_cast<float>(i) / SLICES;
+            const float px = cx + radius * std::cos(a), py = cy + radius * std::sin(a);
+            texCoord(px, py);
+            glVertex3f(px, py, z);
+        }
+        glEnd();
+        glDisable(GL_TEXTURE_2D);
+    });
 }

@@ -4,6 +4,7 @@
 #include "platform/Layout.h"
 #include "platform/Letterbox.h"
 
+#include <functional>
 #include <vector>
 
 struct SDL_Window;
@@ -47,7 +48,17 @@ public:
     void drawMagnified(float cx, float cy, float radius, float zoom) override;
 
     // The layout area of the back buffer as top-down RGBA rows.
-    bool readLayoutPixels(int& width, int& height, std::vector<unsigned char>& rgba) const;
+    bool readLayoutPixels(int& width, int& height, std::vector<unsigned char>& rgba);
+
+    // A frame is queued rather than drawn, and one that would make exactly the
+    // calls of the frame before, with no texture changed, is neither drawn nor
+    // swapped: the window keeps showing it. Off by default.
+    void setSkipStillFrames(bool on);
+    // The next frame is drawn whatever it holds (the window was exposed, resized, ...).
+    void redrawNextFrame() { redraw_ = true; }
+    // Whether the last endFrame left the window as it was.
+    bool lastFrameSkipped() const { return skipped_; }
+    ~GLGraphics() override;
 
     bool takeLayoutCovered() override;
 
@@ -62,11 +73,29 @@ private:
 
     // Notes when an opaque quad fills the whole layout.
     void noteCover(const PointF (&corners)[4]);
+    bool outsideLayout(const Affine& m, const PointF (&corners)[4]) const;
     void drawTexturedQuad(Texture* texture, const Rect& source, Color color, const PointF (&corners)[4]);
     void stencilOutlineShape(int x, int y, Texture* texture, int thickness, float alphaRef, int w, int h,
                              const Rect& source);
 
+    // Runs a piece of GL drawing now, or queues it while still frames are skipped.
+    template <class F>
+    void gl(F&& draw);
+    // What a call draws, appended to the frame's record to compare with the last.
+    template <class... T>
+    void note(char call, const T&... values);
+    // Draws what is queued; a read of the frame or a texture about to change needs it done.
+    void drawQueued();
+    static void textureChanging(void* self);
+
     SDL_Window* window_ = nullptr;
+    bool skipStill_ = false;
+    bool redraw_ = true;
+    bool skipped_ = false;
+    bool drewEarly_ = false;      // part of this frame is in the back buffer already
+    bool unknownMatrix_ = false;  // drawn through a rotation out of the plane: never taken as still
+    std::vector<std::function<void()>> queued_;
+    std::vector<unsigned char> frame_, lastFrame_;
     // The copy of the frame the magnifier draws from; made on its first use in a context.
     unsigned int magnifierTexture_ = 0;
     std::vector<Affine> matrices_{Affine{}};

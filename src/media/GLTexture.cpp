@@ -125,6 +125,7 @@ GLTexture::GLTexture(std::unique_ptr<SDLSurfaceImage> given, ImageFilter* filter
 }
 
 GLTexture::~GLTexture() {
+    noteChange();
     unload();
     loaded_ = false;
     if (counted_) {
@@ -148,6 +149,7 @@ void GLTexture::makePlaceholder() {
 }
 
 void GLTexture::upload() {
+    noteChange();
     const bool restored = !image_;
     if (restored) restorePixels();
     SDL_Surface* surface = image_->surface();
@@ -180,6 +182,7 @@ void GLTexture::bind() {
 }
 
 void GLTexture::unload() {
+    noteChange();
     if (loaded_ && hasName_) {
         glDeleteTextures(1, &name_);
         hasName_ = false;

@@ -32,8 +32,16 @@ public:
     // Whether the decoded pixels are held in memory now.
     bool holdsPixels() const { return image_ != nullptr; }
 
+    // Rises whenever any texture's pixels on the GPU are made, replaced or let
+    // go: frames drawn from the same calls with no change between show the same.
+    static unsigned long changes();
+    // Told before each such change, while the texture can still be bound (a
+    // renderer that queues its drawing draws what it queued first).
+    static void setChangeListener(void (*listener)(void* context), void* context);
+
 protected:
     Texture();
+    static void noteChange();
     // Rebuilds image_ after its pixels were let go; nothing by default.
     virtual void restorePixels() const {}
 

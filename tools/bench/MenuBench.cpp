@@ -106,7 +106,11 @@ class BenchApp : public MyGameApp {
 public:
     using MyGameApp::MyGameApp;
 
-    void begin() { startFrames(); }
+    // Every frame timed is drawn, still or not.
+    void begin() {
+        graphics()->setSkipStillFrames(false);
+        startFrames();
+    }
     void frame(int ms) {
         pollEvents();
         if (auto* manual = dynamic_cast<ManualTickSource*>(ticks_.get())) manual->advance(static_cast<unsigned>(ms));
@@ -311,7 +315,13 @@ int walkOnce(const std::string& data, int framesPerScreen) {
 int idleOnce(const std::string& data, const std::string& scene, double seconds) {
     LaunchOptions options = gameOptions(data);
     options.fixedStepMs = 0;
-    options.scene = scene;
+    // "minigame:N" idles in brain game N, waiting on its opening words.
+    if (scene.rfind("minigame:", 0) == 0) {
+        options.minigameType = std::atoi(scene.c_str() + 9);
+        options.minigameVariant = 0;
+    } else {
+        options.scene = scene;
+    }
     options.relax = true;
     BenchApp app(options, data);
     if (!app.init()) return 1;
@@ -472,7 +482,7 @@ int main(int argc, char** argv) {
     // Idle: the real main loop on a real clock, the player thinking.
     const int idleRuns = std::min(runs, 3);
     const std::string idleArgs = " --idle-once --idle " + std::to_string(idleSeconds);
-    for (const std::string& scene : {std::string(), idleScene}) {
+    for (const std::string& scene : {std::string(), idleScene, std::string("minigame:0")}) {
         std::vector<double> cpu, fps;
         for (int run = 0; run < idleRuns; ++run) {
             auto figures = bench::runProgram(common + idleArgs + (scene.empty() ? "" : " --idle-only-scene " + scene));
@@ -481,7 +491,9 @@ int main(int argc, char** argv) {
             fps.insert(fps.end(), f.begin(), f.end());
         }
         if (cpu.empty()) continue;
-        const std::string what = scene.empty() ? "main menu" : "scene " + scene;
+        const std::string what = scene.empty()                      ? "main menu"
+                                 : scene.rfind("minigame:", 0) == 0 ? "brain game " + scene.substr(9)
+                                                                    : "scene " + scene;
         add({"idle " + what + ", CPU s per s / goal", bench::stats(cpu), bench::single(0.25), "core"});
         add({"  its frames a second / display rate", bench::stats(fps), bench::single(60), "fps"});
     }
