@@ -45,6 +45,23 @@ Lettering lettering(const Bitmap& shot, const Area& area) {
     return found;
 }
 
+constexpr Area ANYWHERE{-100000, -100000, 100000, 100000};
+
+// The same area of a shot in normal and in large text: the large text's
+// lines at least 1.2 times as tall, and all of its lettering within `limits`.
+void expectLargerInside(const char* what, const std::string& normalShot, const std::string& largeShot, const Area& area,
+                        const Area& limits) {
+    SCOPED_TRACE(what);
+    const Lettering normal = lettering(loadBitmap(normalShot), area);
+    const Lettering large = lettering(loadBitmap(largeShot), area);
+    ASSERT_GT(normal.tallestLine, 5);
+    EXPECT_GE(large.tallestLine * 10, normal.tallestLine * 12) << large.tallestLine << " against " << normal.tallestLine;
+    EXPECT_GE(large.box.left, limits.left);
+    EXPECT_GE(large.box.top, limits.top);
+    EXPECT_LE(large.box.right, limits.right);
+    EXPECT_LE(large.box.bottom, limits.bottom);
+}
+
 // A save file from before the extension entry: one player, Ann, windowed.
 std::string saveOfAnn() {
     SaveFileWriter w;
@@ -107,53 +124,20 @@ TEST_F(LargeTextE2e, TheGoalPanelAndTheDialogSpeakLargerAndStillFit) {
     // The same scene, the same list: only the lettering differs.
     EXPECT_EQ(before.out.substr(before.out.find("event: scene "), 200), after.out.substr(after.out.find("event: scene "), 200));
 
-    // The doctor's box: its message (458 x 120 from (282, 584)) in taller lines, inside the box.
-    const Area dialog{262, 570, 762, 706};
-    const Lettering small = lettering(loadBitmap(normalShots.path() + "/dialog.bmp"), dialog);
-    const Lettering big = lettering(loadBitmap(largeShots.path() + "/dialog.bmp"), dialog);
-    ASSERT_GT(small.tallestLine, 5);
-    EXPECT_GE(big.tallestLine * 10, small.tallestLine * 12) << big.tallestLine << " against " << small.tallestLine;
-    EXPECT_GE(big.box.left, 282);
-    EXPECT_LE(big.box.right, 282 + 458);
-    EXPECT_GE(big.box.top, 584);
-    EXPECT_LE(big.box.bottom, 584 + 120);
-
+    const std::string normalDir = normalShots.path() + "/", largeDir = largeShots.path() + "/";
+    // The doctor's box: its message (458 x 120 from (282, 584)).
+    expectLargerInside("dialog", normalDir + "dialog.bmp", largeDir + "dialog.bmp", {262, 570, 762, 706},
+                       {282, 584, 282 + 458, 584 + 120});
     // The list's names, in the panel's rows from (892, 300).
-    const Area panel{896, 300, 1018, 470};
-    const Lettering names = lettering(loadBitmap(normalShots.path() + "/panel.bmp"), panel);
-    const Lettering largeNames = lettering(loadBitmap(largeShots.path() + "/panel.bmp"), panel);
-    ASSERT_GT(names.tallestLine, 5);
-    EXPECT_GE(largeNames.tallestLine * 10, names.tallestLine * 12) << largeNames.tallestLine << " against " << names.tallestLine;
-
-    // The statistics' names: taller, still right-aligned at 522 and clear of the panel's left part.
-    const Area captions{302, 205, 530, 505};
-    const Lettering smallCaptions = lettering(loadBitmap(largeShots.path() + "/statistics-before.bmp"), captions);
-    const Lettering largeCaptions = lettering(loadBitmap(largeShots.path() + "/statistics.bmp"), captions);
-    ASSERT_GT(smallCaptions.tallestLine, 5);
-    EXPECT_GE(largeCaptions.tallestLine * 10, smallCaptions.tallestLine * 12)
-        << largeCaptions.tallestLine << " against " << smallCaptions.tallestLine;
-    EXPECT_LE(largeCaptions.box.right, 523);
-    EXPECT_GE(largeCaptions.box.left, 322);
-
+    expectLargerInside("list", normalDir + "panel.bmp", largeDir + "panel.bmp", {896, 300, 1018, 470}, ANYWHERE);
+    // The statistics' names: still right-aligned at 522 and clear of the panel's left part.
+    expectLargerInside("statistics", largeDir + "statistics-before.bmp", largeDir + "statistics.bmp", {302, 205, 530, 505},
+                       {322, ANYWHERE.top, 523, ANYWHERE.bottom});
     // The pause's figures, labels and values, inside the panel (314 x 400 from (355, 184)).
-    const Area figures{357, 200, 667, 420};
-    const Lettering smallFigures = lettering(loadBitmap(normalShots.path() + "/pause.bmp"), figures);
-    const Lettering largeFigures = lettering(loadBitmap(largeShots.path() + "/pause.bmp"), figures);
-    ASSERT_GT(smallFigures.tallestLine, 5);
-    EXPECT_GE(largeFigures.tallestLine * 10, smallFigures.tallestLine * 12)
-        << largeFigures.tallestLine << " against " << smallFigures.tallestLine;
-    EXPECT_GE(largeFigures.box.left, 355 + 16);
-    EXPECT_LE(largeFigures.box.right, 355 + 314 - 10);
+    expectLargerInside("pause", normalDir + "pause.bmp", largeDir + "pause.bmp", {357, 200, 667, 420},
+                       {355 + 16, ANYWHERE.top, 355 + 314 - 10, ANYWHERE.bottom});
     EXPECT_EQ(gameEvents(before.out, "pause"), gameEvents(after.out, "pause")) << "the same figures";
-
-    // The question on leaving: taller lines, inside its box (500 x 78 from (336, 339)).
-    const Area question{320, 330, 850, 425};
-    const Lettering smallQuestion = lettering(loadBitmap(normalShots.path() + "/question.bmp"), question);
-    const Lettering largeQuestion = lettering(loadBitmap(largeShots.path() + "/question.bmp"), question);
-    ASSERT_GT(smallQuestion.tallestLine, 5);
-    EXPECT_GE(largeQuestion.tallestLine * 10, smallQuestion.tallestLine * 12)
-        << largeQuestion.tallestLine << " against " << smallQuestion.tallestLine;
-    EXPECT_GE(largeQuestion.box.left, 336);
-    EXPECT_LE(largeQuestion.box.right, 336 + 500);
-    EXPECT_LE(largeQuestion.box.bottom, 339 + 78);
+    // The question on leaving, inside its box (500 x 78 from (336, 339)).
+    expectLargerInside("question", normalDir + "question.bmp", largeDir + "question.bmp", {320, 330, 850, 425},
+                       {336, ANYWHERE.top, 336 + 500, 339 + 78});
 }
