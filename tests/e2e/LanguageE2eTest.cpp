@@ -69,17 +69,7 @@ bool blanksOneInnerLetter(const std::string& shown, const std::string& name) {
 }
 
 // A save file from before the extension entry: one player, Ann, windowed.
-std::string saveOfAnn() {
-    SaveFileWriter w;
-    w.i32(10).raw("LSTD_BW001").u8(0).u8(1).i32(100).i32(0);
-    w.i32(1).i32(0);
-    w.raw(std::string("Ann") + std::string(12, '\0')).i32(0).i32(1).u8(0);
-    w.i32(0).i32(-1).u8(0).u8(0).u8(0);
-    for (int i = 0; i < 12; ++i) w.i32(i == 1 ? 120 : 0);  // memory 120
-    w.i32(0).i32(0).i32(0).i32(300000).i32(0).u8(0).i32(0).i32(0).i32(0);
-    w.i32(100);
-    return w.bytes;
-}
+std::string saveOfAnn() { return windowedPlayerSave("Ann", {0, 120}); }
 
 // The extension entry's language record, or "" when the file has none.
 std::string languageRecord(const std::string& save) {

@@ -6,6 +6,7 @@
 #include "support/GameEvents.h"
 #include "support/MenuLayout.h"
 #include "support/SaveFileBytes.h"
+#include "support/SavedPlayer.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -63,17 +64,7 @@ void expectLargerInside(const char* what, const std::string& normalShot, const s
 }
 
 // A save file from before the extension entry: one player, Ann, windowed.
-std::string saveOfAnn() {
-    SaveFileWriter w;
-    w.i32(10).raw("LSTD_BW001").u8(0).u8(1).i32(100).i32(0);
-    w.i32(1).i32(0);
-    w.raw(std::string("Ann") + std::string(12, '\0')).i32(0).i32(1).u8(0);
-    w.i32(0).i32(-1).u8(0).u8(0).u8(0);
-    for (int i = 0; i < 12; ++i) w.i32(0);
-    w.i32(0).i32(0).i32(0).i32(300000).i32(0).u8(0).i32(0).i32(0).i32(0);
-    w.i32(100);
-    return w.bytes;
-}
+std::string saveOfAnn() { return windowedPlayerSave("Ann", {}); }
 
 class LargeTextE2e : public ::testing::Test {
 protected:

@@ -2,6 +2,7 @@
 
 #include "support/SaveFileBytes.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -94,6 +95,18 @@ inline std::string newPlayerSave(const std::string& name) {
     w.raw(name + std::string(15 - name.size(), '\0')).i32(0).i32(1).u8(0).i32(0).i32(-1).u8(0).u8(0).u8(0);
     for (int i = 0; i < 12; ++i) w.i32(0);
     w.i32(0).i32(0).i32(0).i32(0).i32(0).u8(0).i32(0).i32(0).i32(0);
+    w.i32(100);
+    return w.bytes;
+}
+
+// A file from before the extension entry: one current player in a window,
+// their twelve figures as given (memory second), a scene timer left from play.
+inline std::string windowedPlayerSave(const std::string& name, const std::array<std::int32_t, 12>& figures) {
+    SaveFileWriter w;
+    w.i32(10).raw("LSTD_BW001").u8(0).u8(1).i32(100).i32(0).i32(1).i32(0);
+    w.raw(name + std::string(15 - name.size(), '\0')).i32(0).i32(1).u8(0).i32(0).i32(-1).u8(0).u8(0).u8(0);
+    for (std::int32_t v : figures) w.i32(v);
+    w.i32(0).i32(0).i32(0).i32(300000).i32(0).u8(0).i32(0).i32(0).i32(0);
     w.i32(100);
     return w.bytes;
 }

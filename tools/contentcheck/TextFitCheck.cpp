@@ -37,6 +37,12 @@ struct TextBox {
     int maxLength = 0;               // bytes, 0 for no limit
 };
 
+// The statistics screen's buttons, in either size of text.
+const std::vector<const char*> STATISTICS_BUTTONS = {
+    "STATISTICS_LABEL_SCORE",         "STATISTICS_LABEL_SPEED",    "STATISTICS_LABEL_MEMORY",
+    "STATISTICS_LABEL_ATTENTION",     "STATISTICS_LABEL_PROBLEMSOLVING", "STATISTICS_LABEL_PLAYTIME",
+    "STATISTICS_LABEL_NUMBEROFCLICKS", "STATISTICS_LABEL_OBJECTSFOUND", "STATISTICS_LABEL_HINTSUSED"};
+
 const std::vector<TextBox>& boxes() {
     static const std::vector<TextBox> table = {
         {"the doctor dialog (458 x 120)",
@@ -72,9 +78,7 @@ const std::vector<TextBox>& boxes() {
           "STATISTICS_LABEL_AVERAGE_ACCURACY", "STATISTICS_LABEL_TOTAL_CLICKS"},
          "content/fonts/DialogWindow.fnt", 140, 0, false},
         {"the statistics buttons (140 wide)",
-         {"STATISTICS_LABEL_SCORE", "STATISTICS_LABEL_SPEED", "STATISTICS_LABEL_MEMORY", "STATISTICS_LABEL_ATTENTION",
-          "STATISTICS_LABEL_PROBLEMSOLVING", "STATISTICS_LABEL_PLAYTIME", "STATISTICS_LABEL_NUMBEROFCLICKS",
-          "STATISTICS_LABEL_OBJECTSFOUND", "STATISTICS_LABEL_HINTSUSED"},
+         STATISTICS_BUTTONS,
          "content/fonts/DialogWindow.fnt", 140, 0, false, "", ":"},
         {"the results values (140 wide)", {"STATISTICS_LABEL_SECONDS"}, "content/fonts/DialogWindow.fnt", 140, 0,
          false, "9999 "},
@@ -126,9 +130,7 @@ const std::vector<TextBox>& boxes() {
           "STATISTICS_LABEL_HINTS_USED_ON_SCENE", "STATISTICS_LABEL_FOUND_ITEMS", "STATISTICS_LABEL_CLICKS_PER_OBJECT"},
          "content/fonts/FiguresLarge.fnt", 145, 0, false},
         {"the statistics buttons in large text (200 wide)",
-         {"STATISTICS_LABEL_SCORE", "STATISTICS_LABEL_SPEED", "STATISTICS_LABEL_MEMORY", "STATISTICS_LABEL_ATTENTION",
-          "STATISTICS_LABEL_PROBLEMSOLVING", "STATISTICS_LABEL_PLAYTIME", "STATISTICS_LABEL_NUMBEROFCLICKS",
-          "STATISTICS_LABEL_OBJECTSFOUND", "STATISTICS_LABEL_HINTSUSED"},
+         STATISTICS_BUTTONS,
          "content/fonts/FiguresLarge.fnt", 200, 0, false, "", ":"},
         {"the name input in large text (360 wide)", {"DIALOG_NAME_INPUT"}, "content/fonts/ItemsFontLarge.fnt", 360, 0,
          false, "", "", 15},
