@@ -150,6 +150,11 @@ std::string windowOf(RunningSeekwise& game) {
 bool minimiseThenActivate(const std::string& window) {
     std::this_thread::sleep_for(std::chrono::milliseconds(700));
     if (runCommand("xdotool windowminimize " + window) != 0) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(700));
-    return runCommand("xdotool windowactivate " + window + " 2>/dev/null") == 0;
+    // On a busy desktop the window manager may still be iconifying the window
+    // and refuse the activation: ask again, as a player clicks the task bar twice.
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(attempt == 0 ? 700 : 400));
+        if (runCommand("xdotool windowactivate " + window + " 2>/dev/null") == 0) return true;
+    }
+    return false;
 }
