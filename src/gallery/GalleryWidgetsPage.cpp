@@ -44,12 +44,14 @@ const char* const OPEN = "content/dialogs/UniversalDialog/MessageDialogStart.xml
 const char* const CLOSE = "content/dialogs/UniversalDialog/MessageDialogClose.xml";
 
 // Scenery loops by itself; one-shot effects are replayed when they end.
+// clang-format off
 const char* const ANIMATIONS[] = {
     "content/GUI/Menus/Main/Logo/Scene.xml",  "content/GUI/Menus/Main/Tree/Scene.xml",
     "content/GUI/InGame/Clicks/SceneHit.xml", "content//GUI//InGame//Anims//Ready//Countdown.xml",
     "content//GUI//Credits//CreditsStart.xml", OPEN,
     CLOSE,
 };
+// clang-format on
 
 enum ButtonId { BUTTON_NORMAL = 1, BUTTON_DISABLED, BUTTON_DELAYED, BUTTON_TEXT, BUTTON_IMAGE_TEXT };
 

@@ -32,6 +32,7 @@ protected:
 };
 
 TEST_F(CoreE2e, ScriptedClicksAndKeysReachTheScreen) {
+    // clang-format off
     const RunResult run = runSeekwise(args("wait 100\n"
                                            "click 100 100\n"
                                            "click 300 200 right\n"
@@ -42,6 +43,7 @@ TEST_F(CoreE2e, ScriptedClicksAndKeysReachTheScreen) {
                                            "wait 50\n"
                                            "quit\n"),
                                       env());
+    // clang-format on
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const Bitmap bitmap = loadBitmap(shot("after.bmp"));
     ASSERT_TRUE(bitmap.ok());
@@ -213,11 +215,13 @@ TEST_F(CoreE2e, FullScreenScalesTheLayoutWithLetterboxing) {
 TEST_F(CoreE2e, AltReturnTogglesFullScreenAndBack) {
     // The window manager carries out each change in its own time, while the
     // sandbox's cheap frames let seconds of game time pass in a blink.
+    // clang-format off
     const RunResult run = runSeekwise(args("wait 50\nkeydown LAlt\nkey Return\nkeyup LAlt\nwait 8000\n"
                                            "keydown LAlt\nkey Return\nkeyup LAlt\nwait 8000\nclick 100 100\nwait 50\n"
                                            "screenshot " + shot("toggled.bmp") + "\nwait 20\nquit\n",
                                            {"--verbose"}),
                                       env());
+    // clang-format on
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const Bitmap bitmap = loadBitmap(shot("toggled.bmp"));
     ASSERT_TRUE(bitmap.ok());

@@ -68,8 +68,10 @@ protected:
         layout = MenuLayout::ofPack();
     }
     RunResult play(const std::string& script, std::vector<std::string> extra = {"--windowed"}, int step = 20) {
+        // clang-format off
         std::vector<std::string> args = {"--seed", "7", "--fixed-step", std::to_string(step), "--verbose", "--script",
                                          scripts.write("script.txt", script)};
+        // clang-format on
         args.insert(args.end(), extra.begin(), extra.end());
         return runSeekwise(args, {"APPDATA=" + appData.path(), "SDL_AUDIODRIVER=dummy"}, 300);
     }

@@ -39,6 +39,7 @@ protected:
 };
 
 TEST_F(QuitDialogE2e, ClosingAsksOnceNoCarriesOnAndYesEndsTheGameAndSaves) {
+    // clang-format off
     const RunResult result = run("wait 600\n"
                                  "screenshot " + shot("before.bmp") + "\nframes 1\n"
                                  "quit\nwait 100\nquit\nwait 900\n"
@@ -48,6 +49,7 @@ TEST_F(QuitDialogE2e, ClosingAsksOnceNoCarriesOnAndYesEndsTheGameAndSaves) {
                                  "quit\nwait 900\n"
                                  "click " + YES + "\nwait 2000\n"
                                  "screenshot " + shot("too-late.bmp") + "\nframes 1\n");
+    // clang-format on
     ASSERT_EQ(result.exitCode, 0) << result.err;
     const Bitmap before = loadBitmap(shot("before.bmp")), asked = loadBitmap(shot("asked.bmp")),
                  kept = loadBitmap(shot("kept.bmp"));
@@ -68,10 +70,12 @@ TEST_F(QuitDialogE2e, ClosingAsksOnceNoCarriesOnAndYesEndsTheGameAndSaves) {
 }
 
 TEST_F(QuitDialogE2e, AltF4AsksToo) {
+    // clang-format off
     const RunResult result = run("wait 600\nkeydown LAlt\nkey F4\nkeyup LAlt\nwait 900\n"
                                  "screenshot " + shot("asked.bmp") + "\nframes 1\n"
                                  "click " + std::string(YES) + "\nwait 2000\n"
                                  "screenshot " + shot("too-late.bmp") + "\nframes 1\n");
+    // clang-format on
     ASSERT_EQ(result.exitCode, 0) << result.err;
     EXPECT_TRUE(std::filesystem::exists(shot("asked.bmp"))) << "Alt+F4 did not end the game by itself";
     EXPECT_FALSE(std::filesystem::exists(shot("too-late.bmp")));

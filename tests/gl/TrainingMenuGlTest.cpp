@@ -70,11 +70,13 @@ TEST_F(TrainingMenuGl, WhatTheProfileHasDoneDecidesTheEntries) {
         bool continueOn, timeFightOn;
         int selection;
         std::vector<int> okSends;
+    // clang-format off
     } cases[] = {
         {"playing, time fight locked", true, false, false, true, false, TrainingMenu::CONTINUE_ID, {ProgressFlow::CONTINUE}},
         {"playing, time fight unlocked", true, false, true, true, true, TrainingMenu::CONTINUE_ID, {ProgressFlow::CONTINUE}},
         {"game finished", true, true, true, false, true, -1, {}},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         profiles().remove(0);

@@ -199,8 +199,10 @@ RunResult MinigameRunFixture::play(const std::string& minigame, const std::strin
 }
 
 RunResult MinigameRunFixture::run(const std::string& script, std::vector<std::string> extra) {
+    // clang-format off
     std::vector<std::string> args = {"--windowed", "--seed", seed_, "--fixed-step", std::to_string(fixedStep_),
                                      "--verbose", "--script", scripts.write("script.txt", script)};
+    // clang-format on
     args.insert(args.end(), extra.begin(), extra.end());
     // A safety limit, not a measure: a machine under load draws few frames a second.
     return runSeekwise(args, {"APPDATA=" + appData.path(), "SDL_AUDIODRIVER=dummy"}, 900);

@@ -18,6 +18,7 @@ TEST(ContentLocationTest, ChoosesTheFirstFolderThatHoldsAPack) {
         const char* binary;             // the binary's folder below the temporary folder
         const char* expected;           // below the temporary folder
     };
+    // clang-format off
     const Case cases[] = {
         {"installed, started elsewhere", nullptr, {"usr/share/seekwise/content/config/config.xml"}, "usr/bin",
          "usr/share/seekwise"},
@@ -36,6 +37,7 @@ TEST(ContentLocationTest, ChoosesTheFirstFolderThatHoldsAPack) {
          {"mine/content/config/config.xml", "work/content/config/config.xml"}, "usr/bin", "mine"},
         {"no pack anywhere: the working folder", nullptr, {"usr/bin/seekwise"}, "usr/bin", "work"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         TempDir dir;
         mkdir((dir.path() + "/work").c_str(), 0755);

@@ -111,10 +111,12 @@ void PrintTo(const MeasureCase& c, std::ostream* out) { *out << c.label; }
 
 class SceneMeasureCheck : public ::testing::TestWithParam<MeasureCase> {};
 
+// clang-format off
 const char* const MEASURES[] = {"px on its long side", "covered, more than half", "fewer than a third", "fewer than three in four",
                                 "under the scene's interface", "library items, fewer than", "has the arrangement of",
                                 "follow the size classes", "alike outlines", "names a player would confuse",
                                 "which its kind does not allow", "story page", "kind of place", "have a window"};
+// clang-format on
 
 TEST_P(SceneMeasureCheck, NamesTheBrokenMeasure) {
     const MeasureCase& c = GetParam();
@@ -132,6 +134,7 @@ TEST_P(SceneMeasureCheck, NamesTheBrokenMeasure) {
     }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Measures, SceneMeasureCheck,
     ::testing::Values(
@@ -187,5 +190,6 @@ INSTANTIATE_TEST_SUITE_P(
         for (const char* c = info.param.label; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
         return name;
     });
+// clang-format on
 
 }  // namespace

@@ -29,6 +29,7 @@ TEST(ScreenshotShelf, NumbersAfterTheNewestAndKeepsOnlyTheLastOnes) {
         int keep;
         std::string next;
         std::vector<std::string> after;  // before the new one is written
+    // clang-format off
     } cases[] = {
         {"an empty folder", {}, 3, "ScrShot1.bmp", {}},
         {"room left", {"ScrShot1.bmp"}, 3, "ScrShot2.bmp", {"ScrShot1.bmp"}},
@@ -42,6 +43,7 @@ TEST(ScreenshotShelf, NumbersAfterTheNewestAndKeepsOnlyTheLastOnes) {
         {"other files stay", {"notes.txt", "ScrShot.bmp", "ScrShotX.bmp", "ScrShot1.bmp", "ScrShot2.bmp"}, 2,
          "ScrShot3.bmp", {"ScrShot.bmp", "ScrShot2.bmp", "ScrShotX.bmp", "notes.txt"}},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TempDir dir;

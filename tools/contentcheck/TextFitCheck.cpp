@@ -44,6 +44,7 @@ const std::vector<const char*> STATISTICS_BUTTONS = {
     "STATISTICS_LABEL_NUMBEROFCLICKS", "STATISTICS_LABEL_OBJECTSFOUND", "STATISTICS_LABEL_HINTSUSED"};
 
 const std::vector<TextBox>& boxes() {
+    // clang-format off
     static const std::vector<TextBox> table = {
         {"the doctor dialog (458 x 120)",
          {"STORY_*", "TUTORIAL_*", "DIALOG_TOO_MUCH_CLICKS", "DIALOG_DOCTOR_*", "MG_*_TUTORIAL_MESSAGE",
@@ -137,6 +138,7 @@ const std::vector<TextBox>& boxes() {
         {"the pause and results values in large text (130 wide)", {"STATISTICS_LABEL_SECONDS"},
          "content/fonts/FiguresLarge.fnt", 130, 0, false, "9999 "},
     };
+    // clang-format on
     return table;
 }
 

@@ -447,6 +447,7 @@ void writePage(Pack& pack, const PagePlan& plan) {
 
 static RegisterGenerator registration("comicpages", 41, [](Pack& pack) {
     // Twenty panels of a treasure hunt: 4 x 5 panels, each cut into its upper and lower half.
+    // clang-format off
     writePage(pack, {"content/minigames/06/S01/", "", 4, 5,
                      {{"Morning!", 0, 0, 2, false},   {"A map!", 0, 4, 1, false},     {"Treasure?", 6, 2, 2, false},
                       {"Let's go!", 6, 1, 2, true},   {"Which way?", 4, 2, 1, false}, {"North!", 4, 1, 2, false},
@@ -461,4 +462,5 @@ static RegisterGenerator registration("comicpages", 41, [](Pack& pack) {
                       {"Over the roof!", 6, 0, 1, false}, {"Into the park!", 6, 1, 2, false}, {"Up the tree?", 1, 1, 1, true},
                       {"Can't reach!", 1, 1, 2, false}, {"A ladder!", 4, 4, 1, false}, {"Got it!", 3, 7, 1, false},
                       {"Oh no, torn!", 7, 5, 2, false}, {"We'll fix it!", 2, 0, 2, true}, {"Good as new!", 0, 7, 2, true}}});
+    // clang-format on
 });

@@ -195,6 +195,7 @@ private:
 };
 
 const std::vector<ThemePlan>& themes() {
+    // clang-format off
     static const std::vector<ThemePlan> list = {
         // Warm and easy: F major, I vi IV V.
         {"content/music/Theme_01.ogg", 65, false, 84, {0, 5, 3, 4}, Timbre::EPIANO, Timbre::PLUCK, false, 0},
@@ -209,6 +210,7 @@ const std::vector<ThemePlan>& themes() {
         // Welcoming: C major, I iii IV V over eight bars.
         {"content/music/Main_menu.ogg", 60, false, 72, {0, 2, 3, 4, 5, 3, 1, 4}, Timbre::EPIANO, Timbre::BELL, false, 2},
     };
+    // clang-format on
     return list;
 }
 
