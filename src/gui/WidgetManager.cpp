@@ -312,6 +312,11 @@ void WidgetManager::onKeyEvent(KeyEvent* event) {
 
 void WidgetManager::drawFocus(Graphics* g) const {
     if (!g || !ringShown_ || !focused_ || !contains(focused_) || !focused_->isVisible()) return;
+    // A dialog over the focused widget has the keyboard: a ring under it would point at what keys cannot reach.
+    if (modalOpen()) {
+        const std::vector<Widget*> reachable = focusOrder();
+        if (std::find(reachable.begin(), reachable.end(), focused_) == reachable.end()) return;
+    }
     const WidgetRect at = focused_->focusArea();
     g->pushMatrix();
     g->enableBlending(true);

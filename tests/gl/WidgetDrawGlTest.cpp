@@ -7,6 +7,7 @@
 #include "gui/SimpleImageButton.h"
 #include "gui/SimpleTextButton.h"
 #include "gui/TextLabel.h"
+#include "gui/WidgetManager.h"
 #include "media/AngelFont.h"
 #include "media/GLTexture.h"
 #include "platform/ContentResolver.h"
@@ -95,6 +96,30 @@ TEST_F(WidgetDrawGlTest, DisabledButtonsAndFadedImagesDraw) {
     EXPECT_NEAR(window.pixel(110, 210).b, 128, 3) << "a disabled button is drawn greyed";
     EXPECT_NEAR(window.pixel(310, 110).b, 128, 3) << "half-faded picture over black";
     EXPECT_EQ(image->getRect().width, 60);
+}
+
+// Holds the keyboard as a dialog does, drawing nothing of its own.
+class KeyboardHolder : public Widget {
+public:
+    KeyboardHolder() : Widget(WidgetRect{0, 0, 0, 1024, 768}) {}
+    bool holdsFocus() const override { return true; }
+};
+
+TEST_F(WidgetDrawGlTest, TheFocusRingWaitsUnderADialogAndComesBackAfterIt) {
+    GLTexture normal(resolver(), picture("content/gui/Normal.bmp", 60, 30, Color(0, 0, 255)), nullptr);
+    auto* button = screen->add(std::make_unique<SimpleImageButton>(nullptr, 100, 100, 60, 30, &normal, &normal, nullptr, 1, 0));
+    screen->widgetManager()->setFocus(button);
+    // The ring's light band runs two pixels outside the button's left edge.
+    auto ringShown = [&] {
+        drawScreen();
+        const Color at = window.pixel(99, 115);
+        return at.r > 200 && at.g > 170 && at.b < 100;
+    };
+    ASSERT_TRUE(ringShown());
+    Widget* dialog = screen->add(std::make_unique<KeyboardHolder>());
+    EXPECT_FALSE(ringShown()) << "a dialog is up: the keys go to it, not to the button under it";
+    screen->removeWidget(dialog);
+    EXPECT_TRUE(ringShown()) << "the dialog gone, the button has the keyboard again";
 }
 
 TEST_F(WidgetDrawGlTest, ADisabledTextButtonDrawsItsTextGreyed) {
