@@ -3,6 +3,7 @@
 #include "engine/AppClock.h"
 #include "engine/GameIdentity.h"
 #include "engine/KeyboardPointer.h"
+#include "media/TextureCache.h"
 #include "platform/ContentResolver.h"
 
 #include <memory>
@@ -68,6 +69,8 @@ public:
     // Finds the content files; handed to whatever loads them.
     ContentResolver& resolver() { return resolver_; }
     const ContentResolver& resolver() const { return resolver_; }
+    // Pictures shared by the animations read through that resolver.
+    TextureCache& textures() { return textures_; }
     SoundSystem* soundSystem() const { return soundSystem_.get(); }
     AppClock* clock() { return &clock_; }
     TickSource* tickSource() const { return ticks_.get(); }
@@ -117,6 +120,7 @@ protected:
 
     // Declared first: everything below may still read content as it goes.
     ContentResolver resolver_;
+    TextureCache textures_;
     std::unique_ptr<SaveGame> saveStore_;
     bool quitRequested_ = false;
     bool hintsEnabled_ = true;

@@ -203,7 +203,7 @@ void GalleryWidgetsPage::removeButtons() {
 
 void GalleryWidgetsPage::startAnimation() {
     const char* path = ANIMATIONS[animation_];
-    animationMissing_ = !player_->load(screen_.resolver(), ANIMATION_ID, path);
+    animationMissing_ = !player_->load(screen_.resolver(), screen_.textures(), ANIMATION_ID, path);
     if (animationMissing_) {
         note(std::string("missing animation ") + path);
         return;
@@ -326,7 +326,7 @@ void GalleryWidgetsPage::openMessage() {
     params.buttonNormal = texture("DIALOG_BTN_OK_NORMAL");
     params.buttonHover = texture("DIALOG_BTN_OK_OVER");
     ++dialogsOpen_;
-    screen_.addWidget(std::make_unique<MessageDialogSimple>(screen_.resolver(), params, this, 1));
+    screen_.addWidget(std::make_unique<MessageDialogSimple>(screen_.resolver(), screen_.textures(), params, this, 1));
     note("message dialog opened");
 }
 
@@ -340,7 +340,7 @@ void GalleryWidgetsPage::openQuestion() {
     params.noNormal = texture("DIALOG_BTN_NO_NORMAL");
     params.noHover = texture("DIALOG_BTN_NO_OVER");
     ++dialogsOpen_;
-    screen_.addWidget(std::make_unique<MessageQuestionDialogSimple>(screen_.resolver(), params, this, 2));
+    screen_.addWidget(std::make_unique<MessageQuestionDialogSimple>(screen_.resolver(), screen_.textures(), params, this, 2));
     note("question dialog opened");
 }
 

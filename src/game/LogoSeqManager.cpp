@@ -9,9 +9,11 @@
 #include "media/Sound.h"
 #include "platform/Log.h"
 
-LogoSeqManager::LogoSeqManager(const ContentResolver& resolver, std::vector<LogoScreenEntry> entries, NextScreen next)
+LogoSeqManager::LogoSeqManager(const ContentResolver& resolver, TextureCache& textures,
+                               std::vector<LogoScreenEntry> entries, NextScreen next)
     : ScreenBase(""),
       resolver_(resolver),
+      textures_(textures),
       player_(std::make_unique<AnimationPlayer>(this)),
       entries_(std::move(entries)),
       next_(std::move(next)) {
@@ -32,7 +34,7 @@ bool LogoSeqManager::playLogo() {
     const LogoScreenEntry& entry = entries_[static_cast<std::size_t>(logoIndex_)];
     if (entry.type != "ANIMATION") return false;
     const std::string path = entry.folder + entry.filename;
-    if (!player_->load(resolver_, logoIndex_, path)) return false;
+    if (!player_->load(resolver_, textures_, logoIndex_, path)) return false;
     if (player_->find(logoIndex_)->isLooping()) {
         Log::error(path + ": a logo animation must not loop; skipped");
         player_->hide(logoIndex_);

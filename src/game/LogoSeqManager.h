@@ -9,6 +9,7 @@
 
 class AnimationPlayer;
 class ContentResolver;
+class TextureCache;
 struct LogoScreenEntry;
 
 // Plays the configured logo animations one after the other before the main
@@ -22,8 +23,9 @@ public:
     // Builds the screen that follows the last logo.
     using NextScreen = std::function<std::unique_ptr<GameState>()>;
 
-    // The first logo is read here, before the screen is shown: with this resolver.
-    LogoSeqManager(const ContentResolver& resolver, std::vector<LogoScreenEntry> entries, NextScreen next);
+    // The first logo is read here, before the screen is shown: with this resolver and cache.
+    LogoSeqManager(const ContentResolver& resolver, TextureCache& textures, std::vector<LogoScreenEntry> entries,
+                   NextScreen next);
     ~LogoSeqManager() override;
 
     void registerResources() override {}
@@ -40,6 +42,7 @@ private:
     bool playLogo();
 
     const ContentResolver& resolver_;
+    TextureCache& textures_;
     int logoIndex_ = -1;
     std::unique_ptr<AnimationPlayer> player_;
     std::vector<LogoScreenEntry> entries_;

@@ -74,7 +74,7 @@ void ScreenBuilder::showFirstScreen(const LaunchOptions& options, const std::vec
     }
     if (logos.empty()) openMainMenu();
     else
-        show(std::make_unique<LogoSeqManager>(app_.resolver(), logos,
+        show(std::make_unique<LogoSeqManager>(app_.resolver(), app_.textures(), logos,
                                               [this] { return std::make_unique<MainMenu>(*this, catalogue_); }));
 }
 
@@ -126,6 +126,7 @@ GameSceneSetup ScreenBuilder::sceneSetup() {
     setup.hintsEnabled = app_.hintsEnabled();
     setup.current = currentScene_;
     setup.resolver = &app_.resolver();
+    setup.textures = &app_.textures();
     return setup;
 }
 

@@ -32,12 +32,12 @@ void Animation2D::detachFromPlayer() {
     finishListener_ = nullptr;
 }
 
-bool Animation2D::load(const ContentResolver& resolver, const std::string& path) {
+bool Animation2D::load(const ContentResolver& resolver, TextureCache& textures, const std::string& path) {
     sourcePath_ = path;
     AnimationData data;
     if (!AnimationFile::read(resolver, path, data)) return false;
     loadData(data);
-    loadImages(resolver, AnimationFile::folderOf(path));
+    loadImages(resolver, textures, AnimationFile::folderOf(path));
     return true;
 }
 
@@ -81,13 +81,13 @@ void Animation2D::loadData(const AnimationData& data) {
     built_ = false;
 }
 
-void Animation2D::loadImages(const ContentResolver& resolver, const std::string& folder) {
+void Animation2D::loadImages(const ContentResolver& resolver, TextureCache& textures, const std::string& folder) {
     for (auto& element : elements_) {
         if (element->elementType() != 0 || element->file().empty()) continue;
         const std::string picture = folder + element->file();
         std::shared_ptr<Texture> texture;
         if (resolver.exists(picture)) {
-            texture = TextureCache::load(resolver, picture);
+            texture = textures.load(resolver, picture);
         } else {
             // Named with the animation that asks for it; drawn as a placeholder.
             Log::error(sourcePath_ + ": " + picture + ": " + ContentResolver::missingReason(picture, "picture"));

@@ -12,6 +12,7 @@ class AnimationElement2D;
 class AnimationPlayer;
 class AnimationPlayerListener;
 class ContentResolver;
+class TextureCache;
 class Texture;
 struct AnimationData;
 
@@ -25,11 +26,11 @@ public:
 
     // Reads the file and its pictures (from the file's own folder). False,
     // with an error line, when the file cannot be read.
-    bool load(const ContentResolver& resolver, const std::string& path);
+    bool load(const ContentResolver& resolver, TextureCache& textures, const std::string& path);
     // Builds the elements and keyframes from records; no pictures yet.
     void loadData(const AnimationData& data);
     // Loads the type-0 pictures from folder + file, then prepare().
-    void loadImages(const ContentResolver& resolver, const std::string& folder);
+    void loadImages(const ContentResolver& resolver, TextureCache& textures, const std::string& folder);
     // Every element at its first keyframe, then the depth sort.
     void prepare();
 

@@ -21,10 +21,10 @@ MathFunction* AnimationPlayer::findFunction(int id) const {
     return nullptr;
 }
 
-bool AnimationPlayer::load(const ContentResolver& resolver, int id, const std::string& path) {
+bool AnimationPlayer::load(const ContentResolver& resolver, TextureCache& textures, int id, const std::string& path) {
     if (animations_.count(id)) return true;
     auto animation = std::make_unique<Animation2D>(id, this, this);
-    if (!animation->load(resolver, path)) {
+    if (!animation->load(resolver, textures, path)) {
         animation->detachFromPlayer();
         return false;
     }
@@ -66,7 +66,7 @@ void AnimationPlayer::show(int id, int zOffset, int x, int y, ScreenBase* screen
 void AnimationPlayer::showAnew(int id, const std::string& path, int zOffset, int x, int y, ScreenBase* screen) {
     hide(id);
     // Without a screen there is nothing to show it on, nor a resolver to read it with.
-    if (screen && load(screen->resolver(), id, path)) show(id, zOffset, x, y, screen);
+    if (screen && load(screen->resolver(), screen->textures(), id, path)) show(id, zOffset, x, y, screen);
 }
 
 void AnimationPlayer::reset(int id) {

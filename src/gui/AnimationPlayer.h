@@ -12,6 +12,7 @@
 class Animation2D;
 class ContentResolver;
 class ScreenBase;
+class TextureCache;
 
 // Loads keyframed animations under small ids, shows them on a screen and
 // passes their end on to its listener. An animation shown on a screen belongs
@@ -33,7 +34,7 @@ public:
 
     // Nothing when the id is taken or the file cannot be read. True when the
     // id holds an animation afterwards.
-    bool load(const ContentResolver& resolver, int id, const std::string& path);
+    bool load(const ContentResolver& resolver, TextureCache& textures, int id, const std::string& path);
     Animation2D* find(int id) const;
     void play(int id, int zOffset);
     // Plays it and puts it on the screen at (x, y), disabled so it never takes

@@ -17,15 +17,15 @@
 
 #include <algorithm>
 
-MessageDialogSimple::MessageDialogSimple(const ContentResolver& resolver, const DialogParams& params,
+MessageDialogSimple::MessageDialogSimple(const ContentResolver& resolver, TextureCache& textures, const DialogParams& params,
                                          MessageDialogSimpleListener* listener, int dialogId)
     : Widget(WidgetRect{0, 0, 0, Layout::WIDTH, Layout::HEIGHT}),
       params_(params),
       player_(std::make_unique<AnimationPlayer>(this)),
       listener_(listener),
       dialogId_(dialogId) {
-    if (!params_.openAnimation.empty()) player_->load(resolver, OPEN_ANIMATION_ID, params_.openAnimation);
-    if (!params_.closeAnimation.empty()) player_->load(resolver, CLOSE_ANIMATION_ID, params_.closeAnimation);
+    if (!params_.openAnimation.empty()) player_->load(resolver, textures, OPEN_ANIMATION_ID, params_.openAnimation);
+    if (!params_.closeAnimation.empty()) player_->load(resolver, textures, CLOSE_ANIMATION_ID, params_.closeAnimation);
     paginate();
     if (Log::verbose()) {
         // What the player reads, whichever language it is in; blanks as "_".

@@ -13,6 +13,7 @@ class ContentResolver;
 class MessageDialogSimpleListener;
 class SimpleImageButton;
 class Texture;
+class TextureCache;
 
 // A modal message with one OK button. It covers the whole window, so it takes
 // every click that misses its buttons; it plays an opening animation, shows
@@ -27,8 +28,8 @@ public:
     static constexpr int ICON_X = 15, ICON_Y = 6;
 
     // The creator adds it with addWidget and never deletes it.
-    // The resolver reads the open and close animations.
-    MessageDialogSimple(const ContentResolver& resolver, const DialogParams& params,
+    // The resolver reads the open and close animations, sharing their pictures through the cache.
+    MessageDialogSimple(const ContentResolver& resolver, TextureCache& textures, const DialogParams& params,
                         MessageDialogSimpleListener* listener, int dialogId);
     ~MessageDialogSimple() override;
 

@@ -4,9 +4,10 @@
 #include "gui/SimpleImageButton.h"
 #include "media/Texture.h"
 
-MessageQuestionDialogSimple::MessageQuestionDialogSimple(const ContentResolver& resolver, const DialogParams& params,
+MessageQuestionDialogSimple::MessageQuestionDialogSimple(const ContentResolver& resolver, TextureCache& textures,
+                                                         const DialogParams& params,
                                                          MessageQuestionDialogListener* listener, int dialogId)
-    : MessageDialogSimple(resolver, params, nullptr, dialogId), questionListener_(listener) {}
+    : MessageDialogSimple(resolver, textures, params, nullptr, dialogId), questionListener_(listener) {}
 
 MessageQuestionDialogSimple::~MessageQuestionDialogSimple() = default;
 

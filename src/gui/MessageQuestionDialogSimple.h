@@ -4,6 +4,7 @@
 
 class ContentResolver;
 class MessageQuestionDialogListener;
+class TextureCache;
 
 // A message dialog with a yes and a no button; the listener hears the answer
 // after the closing animation.
@@ -12,7 +13,7 @@ public:
     static constexpr int YES_BUTTON_ID = 1;
     static constexpr int NO_BUTTON_ID = 0;
 
-    MessageQuestionDialogSimple(const ContentResolver& resolver, const DialogParams& params,
+    MessageQuestionDialogSimple(const ContentResolver& resolver, TextureCache& textures, const DialogParams& params,
                                 MessageQuestionDialogListener* listener, int dialogId);
     ~MessageQuestionDialogSimple() override;
 

@@ -67,6 +67,8 @@ void ScreenBase::show(GameApp* app) {
 
 const ContentResolver& ScreenBase::resolver() const { return app_->resolver(); }
 
+TextureCache& ScreenBase::textures() const { return app_->textures(); }
+
 void ScreenBase::enter(GameApp* app) {
     app_ = app;
     Log::diag() << "event: screen name=" << eventWord(name_.empty() ? className(typeid(*this)) : name_);

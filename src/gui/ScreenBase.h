@@ -11,6 +11,7 @@
 class ContentResolver;
 class GameApp;
 class ResourceManager;
+class TextureCache;
 class Transition;
 class Widget;
 class WidgetManager;
@@ -95,6 +96,8 @@ public:
     GameApp* app() const { return app_; }
     // The application's content files; only once shown.
     const ContentResolver& resolver() const;
+    // The application's shared pictures (animations); only once shown.
+    TextureCache& textures() const;
     // Widgets the screen owns, in the order they were added.
     std::size_t widgetCount() const { return widgets_.size(); }
     bool ownsWidget(const Widget* widget) const;

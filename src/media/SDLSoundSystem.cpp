@@ -9,6 +9,8 @@
 #include <vector>
 
 namespace {
+// Mirrors SDL_mixer's one device per process, which every Mix_ call reaches
+// without an object; the application sets it where it opens and closes that device.
 bool mixerOpen = false;
 }
 

@@ -3,15 +3,10 @@
 #include "media/GLTexture.h"
 #include "platform/ContentResolver.h"
 
-std::map<std::string, std::weak_ptr<Texture>>& TextureCache::entries() {
-    static std::map<std::string, std::weak_ptr<Texture>> known;
-    return known;
-}
-
 std::shared_ptr<Texture> TextureCache::load(const ContentResolver& resolver, const std::string& named) {
     // A picture with painted words is read in the player's language.
     const std::string path = resolver.localized(named);
-    auto& known = entries();
+    auto& known = known_;
     if (auto found = known.find(path); found != known.end()) {
         if (std::shared_ptr<Texture> alive = found->second.lock()) return alive;
         known.erase(found);
@@ -24,9 +19,9 @@ std::shared_ptr<Texture> TextureCache::load(const ContentResolver& resolver, con
 
 int TextureCache::aliveCount() {
     int count = 0;
-    for (auto it = entries().begin(); it != entries().end();) {
+    for (auto it = known_.begin(); it != known_.end();) {
         if (it->second.expired()) {
-            it = entries().erase(it);
+            it = known_.erase(it);
         } else {
             ++count;
             ++it;

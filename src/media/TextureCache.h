@@ -11,14 +11,15 @@ class Texture;
 // a picture named by several animations (a dialog's open and close, the
 // fireflies of a menu) is decoded and uploaded once. Textures from here keep
 // no decoded pixels beside the GPU copy; asking for them decodes again.
+// The application owns one beside its content resolver.
 class TextureCache {
 public:
     // The texture of a content path ("content/GUI/x.jpg"), loaded now unless
     // one is alive; a missing file gives the placeholder, as GLTexture does.
-    static std::shared_ptr<Texture> load(const ContentResolver& resolver, const std::string& path);
+    std::shared_ptr<Texture> load(const ContentResolver& resolver, const std::string& path);
     // Textures still alive, for tests.
-    static int aliveCount();
+    int aliveCount();
 
 private:
-    static std::map<std::string, std::weak_ptr<Texture>>& entries();
+    std::map<std::string, std::weak_ptr<Texture>> known_;
 };

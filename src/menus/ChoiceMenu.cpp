@@ -27,7 +27,7 @@ WidgetRect ChoiceMenu::panel() { return OverlayMenu::centredPanel(Res::DIALOG_MA
 void ChoiceMenu::registerResources() {
     resourceManager()->registerGroup(group_);
     menu_->load(OPEN_PATH, CLOSE_PATH);
-    menu_->player().load(resolver(), MARKER_ANIMATION, MARKER_PATH);
+    menu_->player().load(resolver(), textures(), MARKER_ANIMATION, MARKER_PATH);
 }
 
 void ChoiceMenu::createContent() {

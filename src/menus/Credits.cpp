@@ -8,7 +8,7 @@ Credits::Credits(int origin) : ScreenBase(""), player_(std::make_unique<Animatio
 
 Credits::~Credits() = default;
 
-void Credits::registerResources() { player_->load(resolver(), ROLL_ANIMATION, ROLL_PATH); }
+void Credits::registerResources() { player_->load(resolver(), textures(), ROLL_ANIMATION, ROLL_PATH); }
 
 void Credits::createContent() {
     player_->show(ROLL_ANIMATION, 0, 0, 0, this);

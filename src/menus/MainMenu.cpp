@@ -70,7 +70,7 @@ void MainMenu::playMusic() {
 void MainMenu::registerResources() { resourceManager()->registerGroup(ResourceGroupId::MAINMENU); }
 
 void MainMenu::createContent() {
-    for (int id = 0; id < 3; ++id) player_->load(resolver(), id, ANIMATIONS[id]);
+    for (int id = 0; id < 3; ++id) player_->load(resolver(), textures(), id, ANIMATIONS[id]);
     player_->show(0, 0, 0, 0, this);
 
     const bool still = app() && AccessChoices::readFrom(app()->saveStore()).reducedMotion;
@@ -280,7 +280,7 @@ void MainMenu::showMessage(const char* labelKey, const std::string& detail, int 
     std::string word = detail;
     std::replace(word.begin(), word.end(), ' ', '_');
     Log::diag() << "event: message key=" << labelKey << (word.empty() ? "" : " detail=" + word);
-    add(std::make_unique<MessageDialogSimple>(resolver(), doctorMessage(text), this, dialogId));
+    add(std::make_unique<MessageDialogSimple>(resolver(), textures(), doctorMessage(text), this, dialogId));
 }
 
 void MainMenu::onDialogClosed(int dialogId, int /*result*/) {

@@ -32,8 +32,8 @@ void OverlayMenu::drawVeil(Graphics* g, int alpha) {
 }
 
 void OverlayMenu::load(const std::string& openPath, const std::string& closePath) {
-    player_->load(screen_.resolver(), OPEN_ANIMATION, openPath);
-    player_->load(screen_.resolver(), CLOSE_ANIMATION, closePath);
+    player_->load(screen_.resolver(), screen_.textures(), OPEN_ANIMATION, openPath);
+    player_->load(screen_.resolver(), screen_.textures(), CLOSE_ANIMATION, closePath);
 }
 
 bool OverlayMenu::showsAndEnds(int id) {

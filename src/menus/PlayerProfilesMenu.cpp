@@ -183,7 +183,7 @@ void PlayerProfilesMenu::askBeforeDeleting() {
     const std::string message = labels.getLabel("MESSAGE_DELETE_PROFILE_ASK") + " " + profile->name() + "?\n" +
                                 labels.getLabel("MESSAGE_DELETE_PROFILE");
     add(std::make_unique<MessageQuestionDialogSimple>(
-        resolver(),
+        resolver(), textures(),
         inLargeText(yesNoQuestion(message, labels.getLabel("MESSAGE_DELETE_PROFILE_CAPTION")),
                     app() && AccessChoices::readFrom(app()->saveStore()).largeText),
         this, DELETE_QUESTION_ID));

@@ -18,7 +18,7 @@ void QuitDialogScreen::createContent() {
     const DialogParams params =
         inLargeText(yesNoQuestion(labels->getLabel("MESSAGE_QUIT"), labels->getLabel("MESSAGE_QUIT_CAPTION")),
                     AccessChoices::readFrom(game_.saveStore()).largeText);
-    add(std::make_unique<MessageQuestionDialogSimple>(resolver(), params, this, QUESTION_ID));
+    add(std::make_unique<MessageQuestionDialogSimple>(resolver(), textures(), params, this, QUESTION_ID));
 }
 
 void QuitDialogScreen::drawBackground(Graphics* g) {

@@ -200,7 +200,7 @@ void StatisticsMenu::explain(int line) {
         app()->labelManager()->getLabel(StatisticsText::TOTALS[static_cast<std::size_t>(line - 1)].explanationKey);
     if (text.empty()) return;
     Log::diag() << "event: explanation key=" << StatisticsText::TOTALS[static_cast<std::size_t>(line - 1)].explanationKey;
-    add(std::make_unique<MessageDialogSimple>(resolver(), inLargeText(doctorMessage(text), large_), this, EXPLANATION_ID));
+    add(std::make_unique<MessageDialogSimple>(resolver(), textures(), inLargeText(doctorMessage(text), large_), this, EXPLANATION_ID));
 }
 
 void StatisticsMenu::onHidden(int action) {

@@ -231,12 +231,12 @@ void MiniGameBase::showSkipQuestion() {
     if (busy()) return;
     const DialogParams params =
         inLargeText(yesNoQuestion(label("MG_BASE_SKIP_MESSAGE"), label("MG_BASE_SKIP_CAPTION")), access().largeText);
-    addFrameDialog(std::make_unique<MessageQuestionDialogSimple>(resolver(), params, this, DIALOG_SKIP));
+    addFrameDialog(std::make_unique<MessageQuestionDialogSimple>(resolver(), textures(), params, this, DIALOG_SKIP));
 }
 
 void MiniGameBase::showDoctorMessage(const std::string& caption, const std::string& text, int code) {
     addFrameDialog(std::make_unique<MessageDialogSimple>(
-        resolver(), inLargeText(doctorMessage(text, caption), access().largeText), this, code));
+        resolver(), textures(), inLargeText(doctorMessage(text, caption), access().largeText), this, code));
 }
 
 void MiniGameBase::showFinishedMessage() {
@@ -250,7 +250,7 @@ void MiniGameBase::showFinishedMessage() {
     params.messageRect = WidgetRect{278, 28, 0, 496, 124};
     params.firstButtonX = 463 + FINISHED_OFFSET_X;
     params.firstButtonY = 162;
-    addFrameDialog(std::make_unique<MessageDialogSimple>(resolver(), params, this, DIALOG_FINISHED));
+    addFrameDialog(std::make_unique<MessageDialogSimple>(resolver(), textures(), params, this, DIALOG_FINISHED));
 }
 
 std::string MiniGameBase::pointsText(int score) const {

@@ -10,6 +10,8 @@ namespace ContentWarnings {
 
 namespace {
 
+// Process-wide like the log it writes to: "once per run" is about this
+// process's standard error, which loaders on any thread reach.
 std::mutex guard;
 std::set<std::string>& shown() {
     static std::set<std::string> lines;

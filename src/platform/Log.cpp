@@ -5,6 +5,8 @@
 namespace Log {
 
 namespace {
+// Process-wide on purpose: they describe this process's standard streams and
+// are set once from the command line before anything runs.
 bool verboseOutput = false;
 bool silent = false;
 }

@@ -43,7 +43,7 @@ void DistractionGoalRenderer::startWait() {
 }
 
 bool DistractionGoalRenderer::showFade(int id, const char* file) {
-    if (!context().screen || !fades_->load(context().screen->resolver(), id, file)) return false;
+    if (!context().screen || !fades_->load(context().screen->resolver(), context().screen->textures(), id, file)) return false;
     fades_->show(id, 0, 0, 0, context().screen);
     // Ended at once, and dealt with already: gone from the player.
     Animation2D* fade = fades_->find(id);

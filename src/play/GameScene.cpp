@@ -75,8 +75,8 @@ GameScene::GameScene(int mechanic, int catalogueIndex, GameSceneSetup setup)
                                      mechanic == Mechanic::FOCUS}) {
     if (setup_.current) *setup_.current = this;
     clickAnimations_ = std::make_unique<AnimationPlayer>(nullptr);
-    clickAnimations_->load(*setup_.resolver, MISS_ANIMATION, MISS_ANIMATION_FILE);
-    clickAnimations_->load(*setup_.resolver, HIT_ANIMATION, HIT_ANIMATION_FILE);
+    clickAnimations_->load(*setup_.resolver, *setup_.textures, MISS_ANIMATION, MISS_ANIMATION_FILE);
+    clickAnimations_->load(*setup_.resolver, *setup_.textures, HIT_ANIMATION, HIT_ANIMATION_FILE);
     musicTable_ = std::make_unique<SoundManager>();
     musicTable_->loadDefinitions(*setup_.resolver, MUSIC_DEFINITIONS);
     // Nobody to play for: normal rules, without a countdown of a profile.
@@ -151,7 +151,7 @@ void GameScene::showUnreadableMessage() {
     if (const std::size_t at = text.find("%s"); at != std::string::npos) text.replace(at, 2, name);
     Log::diag() << "event: message key=DIALOG_DOCTOR_SCENE_UNREADABLE scene=" << eventWord(folder);
     ++openDialogs_;
-    screen()->add(std::make_unique<MessageDialogSimple>(screen()->resolver(), doctorMessage(text), this,
+    screen()->add(std::make_unique<MessageDialogSimple>(screen()->resolver(), screen()->textures(), doctorMessage(text), this,
                                                         DIALOG_SCENE_UNREADABLE));
 }
 
@@ -393,7 +393,7 @@ void GameScene::showMessageDialog(const std::string& labelKey, int id) {
     playing_ = false;
     Log::diag() << "event: dialog id=" << id;
     ++openDialogs_;
-    screen()->add(std::make_unique<MessageDialogSimple>(screen()->resolver(), params, this, id));
+    screen()->add(std::make_unique<MessageDialogSimple>(screen()->resolver(), screen()->textures(), params, this, id));
 }
 
 void GameScene::showDoctorDialog(const std::string& labelKey, int id) {
@@ -405,7 +405,7 @@ void GameScene::showDoctorDialog(const std::string& labelKey, int id) {
     if (sceneGui_) sceneGui_->setRunning(false);
     Log::diag() << "event: dialog id=" << id;
     ++openDialogs_;
-    screen()->add(std::make_unique<MessageDialogSimple>(screen()->resolver(), params, this, id));
+    screen()->add(std::make_unique<MessageDialogSimple>(screen()->resolver(), screen()->textures(), params, this, id));
 }
 
 void GameScene::onDialogClosed(int dialogId, int /*result*/) {

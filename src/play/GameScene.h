@@ -33,6 +33,7 @@ class SceneState;
 struct SceneEntry;
 class ScoreWidget;
 class SoundManager;
+class TextureCache;
 class TimerWidget;
 
 // What a game scene is played with; the screen builder fills it.
@@ -54,6 +55,8 @@ struct GameSceneSetup {
     class GameScene** current = nullptr;
     // Finds the scene's files; a scene cannot be made without it.
     const ContentResolver* resolver = nullptr;
+    // The application's shared pictures, for the click animations.
+    TextureCache* textures = nullptr;
 };
 
 // The game scene's screen: it loads the scene, wires its rules

@@ -41,7 +41,7 @@ MemoryItemsGoalRenderer::MemoryItemsGoalRenderer(const GoalPanelContext& context
     }
     countdown_ = std::make_unique<AnimationPlayer>(this);
     // Without a screen it could not be shown: it is not read either.
-    if (context.screen) countdown_->load(context.screen->resolver(), COUNTDOWN, countdownFile);
+    if (context.screen) countdown_->load(context.screen->resolver(), context.screen->textures(), COUNTDOWN, countdownFile);
     setSceneActive(false);
 }
 

@@ -16,8 +16,9 @@ void AnimationPlayerSceneObject::setAttribute(const std::string& name, const std
 void AnimationPlayerSceneObject::setDrawer(std::unique_ptr<SceneObjectDrawer> /*drawer*/) {
     if (drawer() || !scene() || !scene()->screen()) return;
     AnimationPlayer* player = scene()->animationPlayer();
-    if (!player) return;
-    if (!resolver() || !player->load(*resolver(), id(), attributes().infoTip)) return;
+    TextureCache* textures = scene()->textures();
+    if (!player || !textures) return;
+    if (!resolver() || !player->load(*resolver(), *textures, id(), attributes().infoTip)) return;
     player->show(id(), 0, Layout::WIDTH, Layout::HEIGHT, scene()->screen());
     player_ = player;
     animation_ = player->find(id());

@@ -25,6 +25,8 @@ Scene::Scene() : objects_(std::make_unique<SceneObjectList>(this)) {}
 // and they may still reach the scene while they are destroyed.
 Scene::~Scene() { objects_.reset(); }
 
+TextureCache* Scene::textures() { return screen_ && screen_->app() ? &screen_->textures() : nullptr; }
+
 bool Scene::load(const ContentResolver& resolver, const std::string& folder, const std::string& fileName) {
     registerObjectClasses();
     // A file that did not load leaves the rules untouched: the player's saved

@@ -16,6 +16,7 @@ class Graphics;
 class ResourceManager;
 struct MouseEvent;
 class SceneObject;
+class TextureCache;
 class ScreenBase;
 
 // The scene model: the objects read from a scene file, the classes they
@@ -59,6 +60,8 @@ public:
     virtual bool completeGoal(std::int32_t goalId);
     virtual void recordClick(bool /*hit*/, int /*x*/, int /*y*/) {}
     virtual AnimationPlayer* animationPlayer() { return nullptr; }
+    // The pictures that player's animations share: the shown screen's; null before.
+    virtual TextureCache* textures();
     // The screen hands the scene every pointer event first; true keeps it from the widgets.
     virtual bool takeMouse(const MouseEvent& /*event*/) { return false; }
     // Drawn over the objects and under every widget of the screen.

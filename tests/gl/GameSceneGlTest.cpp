@@ -55,6 +55,7 @@ protected:
         s.hintsEnabled = false;
         s.current = &current;
         s.resolver = &app.resolver();
+        s.textures = &app.textures();
         return s;
     }
     GameSceneSetup standalone(int mode, int limit) {

@@ -27,6 +27,7 @@ protected:
     }
     // What the screen reads its content with.
     ContentResolver& resolver() { return app.resolver(); }
+    TextureCache& textures() { return app.textures(); }
     // A plain picture as a BMP; returns its content path.
     std::string picture(const std::string& relative, int w, int h, Color c) {
         const std::string path = data.write(relative, "");

@@ -60,7 +60,7 @@ TEST_F(ReducedMotionDialogGl, TheDialogsOpeningIsAFadeAtItsOwnSizeWithReducedMot
             choices.writeTo(app.saveStore());
             auto* screen = app.show(std::make_unique<GuiTestScreen>());
             app.frame(20);
-            auto* dialog = screen->add(std::make_unique<MessageDialogSimple>(app.resolver(), params, nullptr, 1));
+            auto* dialog = screen->add(std::make_unique<MessageDialogSimple>(app.resolver(), app.textures(), params, nullptr, 1));
             Seen& s = seen[reduced ? 1 : 0];
             s = Seen{};
             std::vector<AnimationElement2D::Values> first;

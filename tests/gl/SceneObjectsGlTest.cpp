@@ -6,6 +6,7 @@
 #include "media/GLTexture.h"
 #include "media/ResourceManager.h"
 #include "media/Texture.h"
+#include "media/TextureCache.h"
 #include "platform/ContentResolver.h"
 #include "scene/AnimatedSceneObject.h"
 #include "scene/AnimationPlayerSceneObject.h"
@@ -156,7 +157,10 @@ class ShownKitchen : public StandardScene {
 public:
     ShownKitchen() : player(nullptr) {}
     AnimationPlayer* animationPlayer() override { return &player; }
+    // The screen is never shown, so it has no application's cache to lend.
+    TextureCache* textures() override { return &cache; }
     AnimationPlayer player;
+    TextureCache cache;
 };
 
 TEST(SceneObjectsOnAScreenGlTest, PicturesGoToTheScreenAndTheKeyframedObjectShowsItsAnimation) {

@@ -344,7 +344,7 @@ TEST_F(SceneRendererGlTest, TheHitEffectPlaysOverTheItemUntilALaterFindTakesIt) 
     frames(30);
     CollectableItem* item = longestTarget();
     ASSERT_NE(item, nullptr);
-    ASSERT_TRUE(kitchen->player.load(app.resolver(), 543, HIT_EFFECT));
+    ASSERT_TRUE(kitchen->player.load(app.resolver(), app.textures(), 543, HIT_EFFECT));
     kitchen->player.show(543, 400, 1024, 768, screen);
     kitchen->effect = kitchen->player.find(543);
     ASSERT_NE(kitchen->effect, nullptr);

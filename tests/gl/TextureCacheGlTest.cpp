@@ -58,16 +58,31 @@ std::string oneElement(const std::string& file) {
 
 TEST_F(TextureCacheGlTest, APictureIsDecodedOnceWhileAnyoneHoldsIt) {
     const std::string path = picture("content/pics/Dot.bmp", 8, 8, Color(0, 255, 0));
-    std::shared_ptr<Texture> first = TextureCache::load(resolver(), path);
-    std::shared_ptr<Texture> second = TextureCache::load(resolver(), path);
+    std::shared_ptr<Texture> first = textures().load(resolver(), path);
+    std::shared_ptr<Texture> second = textures().load(resolver(), path);
     EXPECT_EQ(first.get(), second.get());
     EXPECT_EQ(decodes()["Dot.bmp"], 1);
     first.reset();
     second.reset();
-    EXPECT_EQ(TextureCache::aliveCount(), 0) << "nothing keeps a texture nobody holds";
-    std::shared_ptr<Texture> again = TextureCache::load(resolver(), path);
+    EXPECT_EQ(textures().aliveCount(), 0) << "nothing keeps a texture nobody holds";
+    std::shared_ptr<Texture> again = textures().load(resolver(), path);
     EXPECT_EQ(decodes()["Dot.bmp"], 2) << "a picture let go is loaded anew";
     EXPECT_FALSE(again->holdsPixels()) << "only the GPU copy is kept";
+}
+
+// Each owner keeps its own books: a cache made by a test or a tool never
+// hands out the application's textures, nor counts them.
+TEST_F(TextureCacheGlTest, EachCacheHoldsOnlyWhatItLoaded) {
+    const std::string path = picture("content/pics/Dot.bmp", 8, 8, Color(0, 255, 0));
+    std::shared_ptr<Texture> mine = textures().load(resolver(), path);
+    TextureCache other;
+    EXPECT_EQ(other.aliveCount(), 0);
+    std::shared_ptr<Texture> theirs = other.load(resolver(), path);
+    EXPECT_NE(mine.get(), theirs.get());
+    EXPECT_EQ(decodes()["Dot.bmp"], 2);
+    mine.reset();
+    EXPECT_EQ(textures().aliveCount(), 0);
+    EXPECT_EQ(other.aliveCount(), 1);
 }
 
 TEST_F(TextureCacheGlTest, AnimationsNamingOnePictureShareItsTexture) {
@@ -76,8 +91,8 @@ TEST_F(TextureCacheGlTest, AnimationsNamingOnePictureShareItsTexture) {
     data.write("content/anim/Close.xml", oneElement("Panel.bmp"));
     resolver().clearCache();
     AnimationPlayer player(nullptr);
-    ASSERT_TRUE(player.load(resolver(), 0, "content/anim/Open.xml"));
-    ASSERT_TRUE(player.load(resolver(), 1, "content/anim/Close.xml"));
+    ASSERT_TRUE(player.load(resolver(), textures(), 0, "content/anim/Open.xml"));
+    ASSERT_TRUE(player.load(resolver(), textures(), 1, "content/anim/Close.xml"));
     EXPECT_EQ(decodes()["Panel.bmp"], 1);
     player.show(1, 0, 50, 60, screen);
     drawScreen();

@@ -53,7 +53,7 @@ TEST_F(WidgetDrawGlTest, ElementsTurnAndScaleAboutTheirCentre) {
         data.write(file, oneElement("Bar.bmp", 100, 100, c.scale, c.angle, 100));
         resolver().clearCache();
         AnimationPlayer player(nullptr);
-        ASSERT_TRUE(player.load(resolver(), id, file));
+        ASSERT_TRUE(player.load(resolver(), textures(), id, file));
         player.show(id, 0, 200, 300, screen);
         drawScreen();
         EXPECT_TRUE(lit(window.pixel(c.insideX, c.insideY)));
@@ -69,7 +69,7 @@ TEST_F(WidgetDrawGlTest, EmbeddedDrawingKeepsTheCallersTransform) {
     data.write("content/anim/Dot.xml", oneElement("Dot.bmp", 0, 0, 100, 0, 100));
     resolver().clearCache();
     AnimationPlayer player(nullptr);
-    ASSERT_TRUE(player.load(resolver(), 0, "content/anim/Dot.xml"));
+    ASSERT_TRUE(player.load(resolver(), textures(), 0, "content/anim/Dot.xml"));
     Animation2D* animation = player.find(0);
     animation->setPosition(20, 20);
     window.begin();
@@ -191,7 +191,7 @@ TEST_F(WidgetDrawGlTest, DialogTextAtItsPlaceOrCentredInItsBox) {
         params.x = 200;
         params.y = 300;
         params.icon = &icon;
-        auto* dialog = screen->add(std::make_unique<MessageDialogSimple>(resolver(), params, nullptr, 0));
+        auto* dialog = screen->add(std::make_unique<MessageDialogSimple>(resolver(), textures(), params, nullptr, 0));
         app.frame(10);
         ASSERT_TRUE(dialog->isContentVisible());
         drawScreen();

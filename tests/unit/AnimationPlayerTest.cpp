@@ -41,7 +41,7 @@ protected:
 };
 
 TEST_F(AnimationPlayerTest, ShownAnimationPlaysToItsEndAndIsReportedOnce) {
-    ASSERT_TRUE(player.load(content.resolver(), 1, "content/GUI/Move.xml"));
+    ASSERT_TRUE(player.load(content.resolver(), content.textures(), 1, "content/GUI/Move.xml"));
     player.show(1, 0, 40, 50, screen);
     Animation2D* animation = player.find(1);
     EXPECT_EQ(onScreen(animation), 1);
@@ -57,9 +57,9 @@ TEST_F(AnimationPlayerTest, ShownAnimationPlaysToItsEndAndIsReportedOnce) {
 }
 
 TEST_F(AnimationPlayerTest, LoadingAnIdTwiceKeepsTheFirst) {
-    ASSERT_TRUE(player.load(content.resolver(), 1, "content/GUI/Move.xml"));
+    ASSERT_TRUE(player.load(content.resolver(), content.textures(), 1, "content/GUI/Move.xml"));
     Animation2D* first = player.find(1);
-    player.load(content.resolver(), 1, "content/GUI/Other.xml");
+    player.load(content.resolver(), content.textures(), 1, "content/GUI/Other.xml");
     EXPECT_EQ(player.find(1), first);
     EXPECT_EQ(first->lengthMs(), 500);
 }
@@ -67,7 +67,7 @@ TEST_F(AnimationPlayerTest, LoadingAnIdTwiceKeepsTheFirst) {
 TEST_F(AnimationPlayerTest, ShowOfAFailedLoadDoesNothing) {
     const std::size_t before = screen->widgetCount();
     testing::internal::CaptureStderr();
-    EXPECT_FALSE(player.load(content.resolver(), 2, "content/GUI/Missing.xml"));
+    EXPECT_FALSE(player.load(content.resolver(), content.textures(), 2, "content/GUI/Missing.xml"));
     EXPECT_NE(testing::internal::GetCapturedStderr().find("Missing.xml"), std::string::npos);
     player.show(2, 0, 0, 0, screen);
     player.play(2, 0);
@@ -77,7 +77,7 @@ TEST_F(AnimationPlayerTest, ShowOfAFailedLoadDoesNothing) {
 }
 
 TEST_F(AnimationPlayerTest, ResetThenPlayReplaysFromTheFirstKeyFrame) {
-    player.load(content.resolver(), 1, "content/GUI/Move.xml");
+    player.load(content.resolver(), content.textures(), 1, "content/GUI/Move.xml");
     player.show(1, 0, 0, 0, screen);
     frames(15);
     ASSERT_EQ(log.ended.size(), 1u);
@@ -101,7 +101,7 @@ TEST_F(AnimationPlayerTest, ResetThenPlayReplaysFromTheFirstKeyFrame) {
 }
 
 TEST_F(AnimationPlayerTest, ShowingAgainNeverAddsTheAnimationTwice) {
-    player.load(content.resolver(), 1, "content/GUI/Move.xml");
+    player.load(content.resolver(), content.textures(), 1, "content/GUI/Move.xml");
     player.show(1, 0, 0, 0, screen);
     frames(15);
     player.reset(1);
@@ -114,7 +114,7 @@ TEST_F(AnimationPlayerTest, ShowingAgainNeverAddsTheAnimationTwice) {
 }
 
 TEST_F(AnimationPlayerTest, HideThenShowDoesNothingUntilLoadedAgain) {
-    player.load(content.resolver(), 1, "content/GUI/Move.xml");
+    player.load(content.resolver(), content.textures(), 1, "content/GUI/Move.xml");
     player.show(1, 0, 0, 0, screen);
     Animation2D* animation = player.find(1);
     player.hide(1);
@@ -124,7 +124,7 @@ TEST_F(AnimationPlayerTest, HideThenShowDoesNothingUntilLoadedAgain) {
     player.show(1, 0, 0, 0, screen);
     frames(2);  // the hidden one is deleted after the widget pass
     EXPECT_EQ(screen->widgetCount(), before - 1);
-    ASSERT_TRUE(player.load(content.resolver(), 1, "content/GUI/Move.xml"));
+    ASSERT_TRUE(player.load(content.resolver(), content.textures(), 1, "content/GUI/Move.xml"));
     player.show(1, 0, 0, 0, screen);
     EXPECT_EQ(onScreen(player.find(1)), 1);
 }
@@ -132,8 +132,8 @@ TEST_F(AnimationPlayerTest, HideThenShowDoesNothingUntilLoadedAgain) {
 // The player lives on after the screen that showed its animation is gone: it
 // forgets what the screen deleted and keeps what it never showed.
 TEST_F(AnimationPlayerTest, APlayerOutlivingItsScreenForgetsTheAnimationsShownThere) {
-    ASSERT_TRUE(player.load(content.resolver(), 1, "content/GUI/Move.xml"));
-    ASSERT_TRUE(player.load(content.resolver(), 2, "content/GUI/Other.xml"));
+    ASSERT_TRUE(player.load(content.resolver(), content.textures(), 1, "content/GUI/Move.xml"));
+    ASSERT_TRUE(player.load(content.resolver(), content.textures(), 2, "content/GUI/Other.xml"));
     player.show(1, 0, 0, 0, screen);
     frames(2);
     app.popState();
@@ -150,7 +150,7 @@ TEST_F(AnimationPlayerTest, APlayerOutlivingItsScreenForgetsTheAnimationsShownTh
 }
 
 TEST_F(AnimationPlayerTest, APausedAnimationKeepsItsValuesAndItsEndWaits) {
-    player.load(content.resolver(), 1, "content/GUI/Move.xml");
+    player.load(content.resolver(), content.textures(), 1, "content/GUI/Move.xml");
     player.show(1, 0, 0, 0, screen);
     frames(5);
     player.pause(1);
@@ -164,7 +164,7 @@ TEST_F(AnimationPlayerTest, APausedAnimationKeepsItsValuesAndItsEndWaits) {
 }
 
 TEST_F(AnimationPlayerTest, ALoopingAnimationNeverReportsItsEnd) {
-    player.load(content.resolver(), 3, "content/GUI/Loop.xml");
+    player.load(content.resolver(), content.textures(), 3, "content/GUI/Loop.xml");
     player.show(3, 0, 0, 0, screen);
     frames(60);
     EXPECT_TRUE(log.ended.empty());
@@ -185,7 +185,7 @@ TEST_F(AnimationPlayerTest, AListenerMayHideFromInsideTheEnd) {
     Hider detacher;
     AnimationPlayer own(&detacher);
     detacher.player = &own;
-    own.load(content.resolver(), 1, "content/GUI/Move.xml");
+    own.load(content.resolver(), content.textures(), 1, "content/GUI/Move.xml");
     const std::size_t before = screen->widgetCount();
     own.show(1, 0, 0, 0, screen);
     frames(20);
@@ -198,8 +198,8 @@ TEST_F(AnimationPlayerTest, AListenerMayHideFromInsideTheEnd) {
 TEST_F(AnimationPlayerTest, APlayerThatGoesTakesItsAnimationsOffTheirScreens) {
     const std::size_t before = screen->widgetCount();
     auto own = std::make_unique<AnimationPlayer>(nullptr);
-    ASSERT_TRUE(own->load(content.resolver(), 1, "content/GUI/Move.xml"));
-    ASSERT_TRUE(own->load(content.resolver(), 2, "content/GUI/Other.xml"));
+    ASSERT_TRUE(own->load(content.resolver(), content.textures(), 1, "content/GUI/Move.xml"));
+    ASSERT_TRUE(own->load(content.resolver(), content.textures(), 2, "content/GUI/Other.xml"));
     own->show(1, 0, 0, 0, screen);
     own->showAnew(3, "content/GUI/Move.xml", 0, 40, 50, screen);
     Animation2D* shownAnew = own->find(3);
@@ -227,7 +227,7 @@ TEST_F(AnimationPlayerTest, ElementsAreDrawnInDepthOrderEqualDepthsInFileOrder) 
     content.write("content/GUI/Depth.xml", "<Scene name=\"d\" loop=\"0\" length=\"100\"><Screen Width=\"64\" Height=\"32\"/>" +
                                                object("five", 5) + object("two", 2) + object("fiveB", 5) +
                                                object("twoB", 2) + "</Scene>");
-    ASSERT_TRUE(player.load(content.resolver(), 4, "content/GUI/Depth.xml"));
+    ASSERT_TRUE(player.load(content.resolver(), content.textures(), 4, "content/GUI/Depth.xml"));
     Animation2D* animation = player.find(4);
     ASSERT_EQ(animation->elementCount(), 4);
     const char* expected[] = {"two", "twoB", "five", "fiveB"};
@@ -239,7 +239,7 @@ TEST_F(AnimationPlayerTest, ElementsAreDrawnInDepthOrderEqualDepthsInFileOrder) 
 
 TEST_F(AnimationPlayerTest, AnAnimationWithNothingToPlayStillEnds) {
     content.write("content/GUI/Empty.xml", "<Scene name=\"e\" loop=\"0\" length=\"100\"><Object file=\"x\" type=\"1\"/></Scene>");
-    player.load(content.resolver(), 5, "content/GUI/Empty.xml");
+    player.load(content.resolver(), content.textures(), 5, "content/GUI/Empty.xml");
     player.show(5, 0, 0, 0, screen);
     frames(2);
     EXPECT_EQ(log.ended, std::vector<int>{5});
@@ -302,7 +302,7 @@ TEST_F(AnimationPlayerTest, AStillPlayerTurnsMovesIntoFadesAtTheRestingPose) {
         content.write(file, timeline(c.poses));
         AnimationPlayer still(nullptr);
         still.setStill(true);
-        ASSERT_TRUE(still.load(content.resolver(), id, file));
+        ASSERT_TRUE(still.load(content.resolver(), content.textures(), id, file));
         still.show(id, 0, 0, 0, screen);
         const AnimationElement2D& element = still.find(id)->element(0);
         bool faded = false;
@@ -318,7 +318,7 @@ TEST_F(AnimationPlayerTest, AStillPlayerTurnsMovesIntoFadesAtTheRestingPose) {
     }
     // Not still: the same closing still moves.
     content.write("content/GUI/Moving.xml", timeline(cases[1].poses));
-    ASSERT_TRUE(player.load(content.resolver(), 3, "content/GUI/Moving.xml"));
+    ASSERT_TRUE(player.load(content.resolver(), content.textures(), 3, "content/GUI/Moving.xml"));
     player.show(3, 0, 0, 0, screen);
     float largest = 0;
     for (int i = 0; i < 20; ++i) {

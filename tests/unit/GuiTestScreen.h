@@ -4,6 +4,7 @@
 #include "gui/ScreenBase.h"
 #include "media/Sound.h"
 #include "media/Texture.h"
+#include "media/TextureCache.h"
 #include "platform/ContentResolver.h"
 #include "support/TestSupport.h"
 
@@ -41,11 +42,13 @@ public:
 };
 
 // Content below a temporary folder for the length of a test, read through
-// the fixture's own resolver or, given one, the application's.
+// the fixture's own resolver and texture cache or, given one, the application's.
 class ContentFixture {
 public:
-    ContentFixture() : own_(dir_.path()), used_(&own_) {}
-    explicit ContentFixture(GameApp& app) : used_(&app.resolver()) { used_->setBaseFolder(dir_.path()); }
+    ContentFixture() : own_(dir_.path()), used_(&own_), textures_(&ownTextures_) {}
+    explicit ContentFixture(GameApp& app) : used_(&app.resolver()), textures_(&app.textures()) {
+        used_->setBaseFolder(dir_.path());
+    }
     ContentFixture(const ContentFixture&) = delete;
     ContentFixture& operator=(const ContentFixture&) = delete;
     std::string write(const std::string& relative, const std::string& bytes) {
@@ -55,11 +58,14 @@ public:
     }
     const TempDir& dir() const { return dir_; }
     ContentResolver& resolver() { return *used_; }
+    TextureCache& textures() { return *textures_; }
 
 private:
     TempDir dir_;
     ContentResolver own_;
     ContentResolver* used_;
+    TextureCache ownTextures_;
+    TextureCache* textures_;
 };
 
 // An animation of one picture-less element moving x from 0 to 100 over

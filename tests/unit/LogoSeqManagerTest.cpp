@@ -20,7 +20,7 @@ protected:
     }
     // Shows the sequence; the screen after it is counted.
     LogoSeqManager* start(std::vector<LogoScreenEntry> entries) {
-        return app.show(std::make_unique<LogoSeqManager>(content.resolver(), std::move(entries),
+        return app.show(std::make_unique<LogoSeqManager>(content.resolver(), content.textures(), std::move(entries),
                                                          [this]() -> std::unique_ptr<GameState> {
                                                              ++built;
                                                              return std::make_unique<AfterLogos>();

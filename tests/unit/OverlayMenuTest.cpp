@@ -126,7 +126,7 @@ TEST_F(OverlayMenuTest, OtherAnimationsReachTheirOwnListener) {
     } heard;
     GuiTestScreen* screen = app.show(std::make_unique<GuiTestScreen>());
     OverlayMenu menu(*screen, nullptr, &heard);
-    menu.player().load(content.resolver(), 2, "content/menu/Close.xml");
+    menu.player().load(content.resolver(), content.textures(), 2, "content/menu/Close.xml");
     menu.player().show(2, 0, 0, 0, screen);
     framesUntil([&] { return !heard.ids.empty(); });
     EXPECT_EQ(heard.ids, std::vector<int>{2});
