@@ -180,30 +180,41 @@ int GameApp::updateFrame() {
 }
 
 // States under one that painted the whole layout cannot show: the frame starts
-// at the topmost state that covered the last one. Should that state not cover
-// this time, the frame is drawn again from the bottom.
+// at the topmost state that covered the last one, or at the lowest state not
+// drawn in the last frame when that is higher (a scene or a brain game just
+// shown usually covers at once, and drawing the screens beneath it as well
+// doubles its first frame). Should nothing drawn cover, the frame is drawn
+// again from the bottom.
 void GameApp::drawStates(Graphics* graphics) {
     StackLock lock(*this);
-    auto first = std::find_if(states_.begin(), states_.end(),
-                              [this](const auto& state) { return state.get() == coveringState_; });
-    if (first == states_.end()) first = states_.begin();
-    if (!drawStatesFrom(first, graphics) && first != states_.begin()) {
+    auto covering = std::find_if(states_.begin(), states_.end(),
+                                 [this](const auto& state) { return state.get() == coveringState_; });
+    if (covering == states_.end()) covering = states_.begin();
+    const auto fresh = std::find_if(covering, states_.end(), [this](const auto& state) {
+        return std::find(drawnStates_.begin(), drawnStates_.end(), state.get()) == drawnStates_.end();
+    });
+    const bool tryFresh = !drawnStates_.empty() && fresh != states_.end() && fresh != covering;
+    drawnStates_.clear();
+    for (const auto& state : states_) drawnStates_.push_back(state.get());
+    if (tryFresh && drawStatesFrom(fresh, graphics)) return;
+    if (tryFresh) graphics->clear();
+    if (!drawStatesFrom(covering, graphics) && covering != states_.begin()) {
         graphics->clear();
         drawStatesFrom(states_.begin(), graphics);
     }
 }
 
-// Whether the first state drawn covered the layout.
+// Whether a state drawn covered the layout: everything beneath it is hidden.
 bool GameApp::drawStatesFrom(std::vector<std::unique_ptr<GameState>>::iterator first, Graphics* graphics) {
     coveringState_ = nullptr;
     graphics->takeLayoutCovered();
-    bool firstCovered = false;
+    bool covered = false;
     for (auto state = first; state != states_.end(); ++state) {
         (*state)->draw(graphics);
         if (graphics->takeLayoutCovered()) {
             coveringState_ = state->get();
-            if (state == first) firstCovered = true;
+            covered = true;
         }
     }
-    return firstCovered;
+    return covered;
 }

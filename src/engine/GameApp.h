@@ -155,5 +155,7 @@ private:
     KeyboardPointer keyboardPointer_;
     // The topmost state that covered the layout in the last frame; compared, never followed.
     const GameState* coveringState_ = nullptr;
+    // The states the last frame drew over, to find one shown since.
+    std::vector<const GameState*> drawnStates_;
     int stackLocks_ = 0;
 };

@@ -183,6 +183,8 @@ PicturePrefetch::~PicturePrefetch() {
         }
 }
 
+bool PicturePrefetch::active() { return current != nullptr; }
+
 bool PicturePrefetch::allTaken() const { return taken_ == jobs_.size(); }
 
 void PicturePrefetch::work() {

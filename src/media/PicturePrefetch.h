@@ -87,6 +87,8 @@ public:
     // The current batch's picture for `path`, waiting for it if a worker is
     // on it; nothing when no batch holds it (or it was taken already).
     static std::optional<PreparedPicture> take(const std::string& path, bool asDecoded = false);
+    // Whether a batch is being asked now (its pictures would not be found in a later one).
+    static bool active();
     // Whether every picture of this batch has been taken.
     bool allTaken() const;
 

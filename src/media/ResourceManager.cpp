@@ -1,14 +1,17 @@
 #include "media/ResourceManager.h"
 
 #include "media/AngelFont.h"
+#include "media/FontData.h"
 #include "media/GLTexture.h"
 #include "media/MixMusic.h"
 #include "media/MixSound.h"
+#include "media/PicturePrefetch.h"
 #include "media/ResourceHandles.h"
 #include "platform/ContentResolver.h"
 #include "platform/Log.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -51,7 +54,9 @@ void ResourceManager::addTexture(const std::string& id, std::unique_ptr<Texture>
     textureIds_[id] = addTexture(std::move(texture));
 }
 
-void ResourceManager::addFont(const std::string& id, std::unique_ptr<Font> font) { replace(fonts_, id, std::move(font)); }
+void ResourceManager::addFont(const std::string& id, std::unique_ptr<Font> font) {
+    replace(fonts_, id, std::move(font));
+}
 void ResourceManager::addSound(const std::string& id, std::unique_ptr<Sound> sound) {
     replace(sounds_, id, std::move(sound));
 }
@@ -91,6 +96,19 @@ void ResourceManager::registerGroup(ResourceGroupId group) {
     const ContentResolver& resolver = *resolver_;
     if (std::find(registeredGroups_.begin(), registeredGroups_.end(), group) == registeredGroups_.end())
         registeredGroups_.push_back(group);
+    // The group's pictures are decoded on workers while the rows before them
+    // are uploaded here; a batch made by whoever registers it comes first.
+    std::optional<PicturePrefetch> prefetch;
+    if (!PicturePrefetch::active()) {
+        std::vector<PicturePrefetch::Wanted> pictures;
+        for (const ResourceRow& row : resourceRows(group)) {
+            if (row.kind == ResourceKind::TEXTURE) pictures.push_back({resolver.localized(row.path), false});
+            if (row.kind == ResourceKind::FONT)
+                for (const std::string& page : FontData::pagesNamed(resolver, row.path))
+                    if (resolver.exists(page)) pictures.push_back({page, true});
+        }
+        if (pictures.size() > 1) prefetch.emplace(resolver, pictures);
+    }
     for (const ResourceRow& row : resourceRows(group)) {
         const ResourceHandleSlot& slot = Res::slot(row.index);
         switch (row.kind) {

@@ -202,4 +202,53 @@ TEST(StateStackDraw, StatesUnderOneThatCoversTheLayoutAreLeftOutUntilItStopsCove
     EXPECT_EQ(middleDraws, 5) << "one draw too many in the frame that started too high";
 }
 
+// A state just shown has never said whether it covers: its first frame starts
+// at it, and only when nothing from there covers is the frame drawn again
+// from below. Each case shows new states over a red one drawn the frame before.
+struct ShownCase {
+    const char* name;
+    std::vector<Color> shown;  // bottom first
+    int bottomDrawsInFirstFrame;
+};
+
+class ShownStateDraw : public ::testing::TestWithParam<ShownCase> {};
+
+TEST_P(ShownStateDraw, FirstFrameLeavesOutOnlyWhatIsHidden) {
+    GlTestWindow window;
+    ASSERT_TRUE(window.ok()) << "needs an X display with OpenGL (run under xvfb-run)";
+    const Color red(255, 0, 0, 255);
+    int bottomDraws = 0, shownDraws = 0;
+    DrawingApp app;
+    app.show(std::make_unique<FillState>(red, bottomDraws));
+    app.frame(10);
+    window.begin();
+    app.draw(&window.graphics());
+    ASSERT_EQ(bottomDraws, 1);
+
+    for (const Color& color : GetParam().shown) app.show(std::make_unique<FillState>(color, shownDraws));
+    app.frame(10);
+    window.begin();
+    app.draw(&window.graphics());
+    EXPECT_EQ(bottomDraws - 1, GetParam().bottomDrawsInFirstFrame);
+    const Color first = window.pixel(500, 400);
+
+    // The same stack drawn from scratch shows what the first frame must show.
+    int freshBottom = 0, freshShown = 0;
+    DrawingApp reference;
+    reference.show(std::make_unique<FillState>(red, freshBottom));
+    for (const Color& color : GetParam().shown) reference.show(std::make_unique<FillState>(color, freshShown));
+    reference.frame(10);
+    window.begin();
+    reference.draw(&window.graphics());
+    EXPECT_EQ(first, window.pixel(500, 400)) << "the first frame looks as any later one";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ShownStateDraw,
+    ::testing::Values(ShownCase{"OpaqueScreen", {Color(0, 0, 255, 255)}, 0},
+                      ShownCase{"TranslucentPanel", {Color(0, 255, 0, 64)}, 1},
+                      ShownCase{"OpaqueScreenWithPanel", {Color(0, 0, 255, 255), Color(0, 255, 0, 64)}, 0},
+                      ShownCase{"PanelOverOpaqueScreen", {Color(0, 255, 0, 64), Color(0, 0, 255, 255)}, 0}),
+    [](const ::testing::TestParamInfo<ShownCase>& info) { return std::string(info.param.name); });
+
 }  // namespace

@@ -36,10 +36,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
-#include <sys/resource.h>
 #include <string>
+#include <sys/resource.h>
 #include <unistd.h>
 #include <vector>
 
@@ -263,7 +264,9 @@ int once(const std::string& data, const std::string& quadsPrefix, int runs, int 
 // A player's walk, every frame timed as drawn (the clock steps 16 ms a frame):
 // the main menu, a quick-play scene from its load and fade in, a miss and the
 // pause of a dialog-like results panel, a brain game from its start, and the
-// next scene. Prints "walk_<screen> ms" a frame.
+// next scene. Each screen is opened inside its first timed frame, as a click
+// opens it in the game. Prints "walk_<screen> ms" a frame, and how much of
+// the first went into opening it ("walk_opening_<screen>").
 int walkOnce(const std::string& data, int framesPerScreen) {
     BenchApp app(gameOptions(data), data);
     if (!app.init()) return 1;
@@ -271,7 +274,9 @@ int walkOnce(const std::string& data, int framesPerScreen) {
     for (int count = 0; !app.mainMenuOnTop() && count < 500; ++count) app.frame(2000);
     SceneCatalogue* catalogue = app.catalogue();
     if (!app.mainMenuOnTop() || !catalogue) return 1;
-    auto timed = [&](const char* screen, int frames, int clickAt = -1) {
+    // `opening` runs in the first frame timed, as a click would run it there.
+    bool opened = true;
+    auto timed = [&](const char* screen, int frames, const std::function<bool()>& opening, int clickAt = -1) {
         for (int i = 0; i < frames; ++i) {
             if (i == clickAt) {
                 // A press and a release in the middle of the layout, as the mouse sends them.
@@ -287,25 +292,34 @@ int walkOnce(const std::string& data, int framesPerScreen) {
                 }
             }
             const auto start = Clock::now();
+            if (i == 0 && opening) opened = opening();
+            if (i == 0 && opening) std::printf("walk_opening_%s %.3f\n", screen, msSince(start));
+            if (!opened) return false;
             app.frame(16);
             glFinish();
             std::printf("walk_%s %.3f\n", screen, msSince(start));
         }
+        return true;
     };
-    timed("main_menu", framesPerScreen);
+    if (!timed("main_menu", framesPerScreen, nullptr)) return 1;
     catalogue->setQuickPlay(true);
     catalogue->setMinigameDue(false);
-    if (!app.screens().startNextStep()) return 1;
-    timed("scene", 2 * framesPerScreen, framesPerScreen);
+    if (!timed(
+            "scene", 2 * framesPerScreen, [&] { return app.screens().startNextStep(); }, framesPerScreen))
+        return 1;
     GameScene* scene = app.currentGameScene();
     if (!scene) return 1;
-    app.screens().showResults(scene->statistics(), Navigator::SCENE_RESULTS, scene);
-    timed("results", framesPerScreen);
-    if (!app.screens().openMinigame(0, 0)) return 1;
-    timed("brain_game", 2 * framesPerScreen);
-    catalogue->setMinigameDue(false);
-    if (!app.screens().startNextStep(true)) return 1;
-    timed("next_scene", 2 * framesPerScreen);
+    auto results = [&] {
+        app.screens().showResults(scene->statistics(), Navigator::SCENE_RESULTS, scene);
+        return true;
+    };
+    if (!timed("results", framesPerScreen, results)) return 1;
+    if (!timed("brain_game", 2 * framesPerScreen, [&] { return app.screens().openMinigame(0, 0); })) return 1;
+    auto nextScene = [&] {
+        catalogue->setMinigameDue(false);
+        return app.screens().startNextStep(true);
+    };
+    if (!timed("next_scene", 2 * framesPerScreen, nextScene)) return 1;
     std::fflush(stdout);
     return 0;
 }
@@ -410,12 +424,13 @@ int main(int argc, char** argv) {
     const std::string prefix = (scratch / "menu.quads").string();
     std::map<std::string, std::vector<double>> game, oneThread;
     for (int run = 0; run < runs; ++run) {
-        auto figures = bench::runProgram(common + " --once --quads '" + prefix + "' --frames " + std::to_string(frames) +
-                                         sizeArgs);
+        auto figures = bench::runProgram(common + " --once --quads '" + prefix + "' --frames " +
+                                         std::to_string(frames) + sizeArgs);
         for (auto& [name, values] : figures) game[name].insert(game[name].end(), values.begin(), values.end());
         // Paired: the same start-up with no pictures decoded ahead.
         if (threads != 0) {
-            auto alone = bench::runProgram(common + " --once --threads 0 --quads '" + prefix + "' --frames 1 --size 1024x768");
+            auto alone =
+                bench::runProgram(common + " --once --threads 0 --quads '" + prefix + "' --frames 1 --size 1024x768");
             for (auto& [name, values] : alone)
                 oneThread[name].insert(oneThread[name].end(), values.begin(), values.end());
         }
@@ -437,10 +452,11 @@ int main(int argc, char** argv) {
     if (!figure(oneThread, "startup_ms").empty())
         add({"  the same on one thread", bench::stats(figure(oneThread, "startup_ms")),
              bench::stats(figure(game, "decode_ms")), "ms"});
-    std::printf("  stages, median ms:  window, GL, sound and global pictures %.2f  logo to main menu built %.2f"
-                "  first frame %.2f\n",
-                bench::stats(figure(game, "stage_init_ms")).median, bench::stats(figure(game, "stage_logo_ms")).median,
-                bench::stats(figure(game, "stage_first_frame_ms")).median);
+    std::printf(
+        "  stages, median ms:  window, GL, sound and global pictures %.2f  logo to main menu built %.2f"
+        "  first frame %.2f\n",
+        bench::stats(figure(game, "stage_init_ms")).median, bench::stats(figure(game, "stage_logo_ms")).median,
+        bench::stats(figure(game, "stage_first_frame_ms")).median);
     for (std::size_t s = 0; s < sizes.size(); ++s) {
         const auto [w, h] = sizes[s];
         const std::string quads = prefix + std::to_string(s);
@@ -456,9 +472,10 @@ int main(int argc, char** argv) {
                  bench::stats(figure(limit, "first_frame_ms")), "ms"});
         }
         const auto quadCount = figure(game, "quads_" + std::to_string(s));
-        add({"frame main menu " + size + " (" + std::to_string(quadCount.empty() ? 0 : static_cast<int>(quadCount.front())) +
-                 " quads)",
-             bench::stats(figure(game, "frame_ms_" + std::to_string(s))), bench::stats(figure(limit, "frame_ms")), "ms"});
+        add({"frame main menu " + size + " (" +
+                 std::to_string(quadCount.empty() ? 0 : static_cast<int>(quadCount.front())) + " quads)",
+             bench::stats(figure(game, "frame_ms_" + std::to_string(s))), bench::stats(figure(limit, "frame_ms")),
+             "ms"});
         if (s == 0) {
             // The goal: the display's 60 frames a second under the software renderer.
             std::vector<double> rates;
@@ -467,7 +484,8 @@ int main(int argc, char** argv) {
             if (!bare.empty()) {
                 // What the thinnest quads cost the bare program (a software renderer
                 // shades blocks of four rows, so one-pixel strips cost as four).
-                auto thick = bench::runProgram(bench::bareCommand(bare, quads, runs, frames, w, h) + " --taller-than 2");
+                auto thick =
+                    bench::runProgram(bench::bareCommand(bare, quads, runs, frames, w, h) + " --taller-than 2");
                 const auto all = figure(limit, "quads"), kept = figure(thick, "quads");
                 const int thin = all.empty() || kept.empty() ? 0 : static_cast<int>(all.front() - kept.front());
                 add({"  bare program, all quads / without its " + std::to_string(thin) + " thinnest",
@@ -500,19 +518,26 @@ int main(int argc, char** argv) {
     // The walk: no frame of a screen over twice that screen's median.
     std::map<std::string, std::vector<double>> walk;
     for (int run = 0; run < idleRuns; ++run)
-        for (auto& [name, values] : bench::runProgram(common + " --walk-once --frames " + std::to_string(quick ? 20 : 120)))
+        for (auto& [name, values] :
+             bench::runProgram(common + " --walk-once --frames " + std::to_string(quick ? 20 : 120)))
             walk[name].insert(walk[name].end(), values.begin(), values.end());
-    if (!walk.empty()) std::printf("\nwalk (%d run%s), frame ms:      p50       p99       max   max/p50 (goal 2.00x)\n", idleRuns,
-                                   idleRuns == 1 ? "" : "s");
+    if (!walk.empty())
+        std::printf("\nwalk (%d run%s), frame ms:      p50       p99       max   max/p50 (goal 2.00x)\n", idleRuns,
+                    idleRuns == 1 ? "" : "s");
     for (const char* screen : {"main_menu", "scene", "results", "brain_game", "next_scene"}) {
         std::vector<double> times = figure(walk, std::string("walk_") + screen);
         if (times.empty()) continue;
         std::sort(times.begin(), times.end());
-        const auto at = [&](double share) { return times[std::min(times.size() - 1, static_cast<std::size_t>(share * times.size()))]; };
+        const auto at = [&](double share) {
+            return times[std::min(times.size() - 1, static_cast<std::size_t>(share * times.size()))];
+        };
         const double p50 = at(0.5), p99 = at(0.99), worst = times.back();
         std::string name = screen;
         std::replace(name.begin(), name.end(), '_', ' ');
-        std::printf("  %-28s %9.2f %9.2f %9.2f %8.2fx\n", name.c_str(), p50, p99, worst, worst / p50);
+        const std::vector<double> opening = figure(walk, std::string("walk_opening_") + screen);
+        std::printf("  %-28s %9.2f %9.2f %9.2f %8.2fx", name.c_str(), p50, p99, worst, worst / p50);
+        if (!opening.empty()) std::printf("   opening it %.2f", bench::stats(opening).median);
+        std::printf("\n");
         rows.push_back({"walk " + name + " (p50 / p99 / max)", {p50, p99, worst}, bench::single(2 * p50), "ms"});
     }
     std::filesystem::remove_all(scratch);
