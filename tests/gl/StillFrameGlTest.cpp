@@ -3,7 +3,9 @@
 #include "media/SDLSurfaceImage.h"
 #include "support/GlTestWindow.h"
 
+#include <SDL.h>
 #include <SDL_opengl.h>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -203,23 +205,26 @@ struct PartialCase {
 class PartialFrameCases : public StillFrameTest, public ::testing::WithParamInterface<PartialCase> {
 public:
     void TearDown() override {
+        window.graphics().setWindow(SDL_GL_GetCurrentWindow());
         window.graphics().setViewport(Letterbox::fit(1024, 768, 1024, 768));
         window.graphics().setPartialFrames(true);
         StillFrameTest::TearDown();
     }
-    // What the window shows now: the front buffer, the frame last swapped.
+    // What the window would show: the renderer has no window to swap, so the
+    // back buffer holds the frame as it would have been swapped (the front
+    // buffer reads as black here).
     static std::vector<unsigned char> shown() {
         std::vector<unsigned char> rgb(1024 * 768 * 3);
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadBuffer(GL_FRONT);
-        glReadPixels(0, 0, 1024, 768, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
         glReadBuffer(GL_BACK);
+        glReadPixels(0, 0, 1024, 768, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
         return rgb;
     }
 };
 
 TEST_P(PartialFrameCases, ShowsWhatAWholeFrameShows) {
     GLGraphics& g = window.graphics();
+    g.setWindow(nullptr);
     g.setViewport(GetParam().box);
     g.setSkipStillFrames(true);
     constexpr int STEPS = 4;
@@ -235,6 +240,7 @@ TEST_P(PartialFrameCases, ShowsWhatAWholeFrameShows) {
     EXPECT_EQ(g.lastFrameRects(), 0);
     const std::vector<unsigned char> whole = shown();
     ASSERT_EQ(partly.size(), whole.size());
+    EXPECT_NE(std::count(whole.begin(), whole.end(), 0), static_cast<std::ptrdiff_t>(whole.size())) << "read nothing";
     std::size_t differing = 0, first = whole.size();
     for (std::size_t i = 0; i < whole.size(); ++i)
         if (partly[i] != whole[i]) {
