@@ -190,12 +190,14 @@ void GLGraphics::endFrame() {
             return;
         }
         std::vector<Box> rects;
-        if (partial_ && !whole && !readsFrame_ && keptValid_ && keptWidth_ == box_.windowWidth &&
-            keptHeight_ == box_.windowHeight && changes == lastChanges_ && damage(rects)) {
+        const bool small = partial_ && !whole && !readsFrame_ && changes == lastChanges_ && damage(rects);
+        if (small && keptValid_ && keptWidth_ == box_.windowWidth && keptHeight_ == box_.windowHeight) {
             drawPartial(rects);
         } else {
             drawQueued();
-            keepFrame(nullptr);
+            // Copying the frame costs a few milliseconds: not while most of it changes every time.
+            if (small || (whole && !readsFrame_)) keepFrame(nullptr);
+            else keptValid_ = false;
         }
         // Read after drawing: a picture uploaded on its first use counts for this frame.
         lastChanges_ = Texture::changes();
