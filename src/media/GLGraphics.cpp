@@ -45,6 +45,36 @@ enum Call : char {
 
 }  // namespace
 
+// Framebuffer objects come from the driver at run time: the headers promise GL 1.1 only.
+struct GLGraphics::FramebufferCalls {
+    PFNGLGENFRAMEBUFFERSPROC genFramebuffers = nullptr;
+    PFNGLBINDFRAMEBUFFERPROC bindFramebuffer = nullptr;
+    PFNGLGENRENDERBUFFERSPROC genRenderbuffers = nullptr;
+    PFNGLBINDRENDERBUFFERPROC bindRenderbuffer = nullptr;
+    PFNGLRENDERBUFFERSTORAGEPROC renderbufferStorage = nullptr;
+    PFNGLFRAMEBUFFERRENDERBUFFERPROC framebufferRenderbuffer = nullptr;
+    PFNGLCHECKFRAMEBUFFERSTATUSPROC checkFramebufferStatus = nullptr;
+    PFNGLBLITFRAMEBUFFERPROC blitFramebuffer = nullptr;
+
+    bool load() {
+        // A name the driver does not know may still get a pointer: ask for the extension first.
+        if (!SDL_GL_ExtensionSupported("GL_ARB_framebuffer_object")) return false;
+        genFramebuffers = reinterpret_cast<PFNGLGENFRAMEBUFFERSPROC>(SDL_GL_GetProcAddress("glGenFramebuffers"));
+        bindFramebuffer = reinterpret_cast<PFNGLBINDFRAMEBUFFERPROC>(SDL_GL_GetProcAddress("glBindFramebuffer"));
+        genRenderbuffers = reinterpret_cast<PFNGLGENRENDERBUFFERSPROC>(SDL_GL_GetProcAddress("glGenRenderbuffers"));
+        bindRenderbuffer = reinterpret_cast<PFNGLBINDRENDERBUFFERPROC>(SDL_GL_GetProcAddress("glBindRenderbuffer"));
+        renderbufferStorage =
+            reinterpret_cast<PFNGLRENDERBUFFERSTORAGEPROC>(SDL_GL_GetProcAddress("glRenderbufferStorage"));
+        framebufferRenderbuffer =
+            reinterpret_cast<PFNGLFRAMEBUFFERRENDERBUFFERPROC>(SDL_GL_GetProcAddress("glFramebufferRenderbuffer"));
+        checkFramebufferStatus =
+            reinterpret_cast<PFNGLCHECKFRAMEBUFFERSTATUSPROC>(SDL_GL_GetProcAddress("glCheckFramebufferStatus"));
+        blitFramebuffer = reinterpret_cast<PFNGLBLITFRAMEBUFFERPROC>(SDL_GL_GetProcAddress("glBlitFramebuffer"));
+        return genFramebuffers && bindFramebuffer && genRenderbuffers && bindRenderbuffer && renderbufferStorage &&
+               framebufferRenderbuffer && checkFramebufferStatus && blitFramebuffer;
+    }
+};
+
 template <class F>
 void GLGraphics::gl(F&& draw) {
     if (skipStill_) queued_.emplace_back(std::forward<F>(draw));
@@ -76,6 +106,8 @@ void GLGraphics::note(char call, const T&... values) {
     };
     (append(values), ...);
 }
+
+GLGraphics::GLGraphics() = default;
 
 GLGraphics::~GLGraphics() {
     if (skipStill_) Texture::setChangeListener(nullptr, nullptr);
@@ -134,6 +166,7 @@ void GLGraphics::initialize(int width, int height, int depthRange) {
     magnifierTexture_ = 0;
     keptFramebuffer_ = keptRenderbuffer_ = 0;
     keptWidth_ = keptHeight_ = 0;
+    fb_.reset();
     keptValid_ = false;
     glScissorOn_ = clipOn_ = false;
     queued_.clear();
@@ -378,49 +411,15 @@ void GLGraphics::drawPartial(const std::vector<Box>& rects) {
     lastRects_ = static_cast<int>(rects.size());
 }
 
-namespace {
-
-// Framebuffer objects come from the driver at run time: the headers promise GL 1.1 only.
-struct FramebufferCalls {
-    PFNGLGENFRAMEBUFFERSPROC genFramebuffers = nullptr;
-    PFNGLBINDFRAMEBUFFERPROC bindFramebuffer = nullptr;
-    PFNGLGENRENDERBUFFERSPROC genRenderbuffers = nullptr;
-    PFNGLBINDRENDERBUFFERPROC bindRenderbuffer = nullptr;
-    PFNGLRENDERBUFFERSTORAGEPROC renderbufferStorage = nullptr;
-    PFNGLFRAMEBUFFERRENDERBUFFERPROC framebufferRenderbuffer = nullptr;
-    PFNGLCHECKFRAMEBUFFERSTATUSPROC checkFramebufferStatus = nullptr;
-    PFNGLBLITFRAMEBUFFERPROC blitFramebuffer = nullptr;
-
-    bool load() {
-        genFramebuffers = reinterpret_cast<PFNGLGENFRAMEBUFFERSPROC>(SDL_GL_GetProcAddress("glGenFramebuffers"));
-        bindFramebuffer = reinterpret_cast<PFNGLBINDFRAMEBUFFERPROC>(SDL_GL_GetProcAddress("glBindFramebuffer"));
-        genRenderbuffers = reinterpret_cast<PFNGLGENRENDERBUFFERSPROC>(SDL_GL_GetProcAddress("glGenRenderbuffers"));
-        bindRenderbuffer = reinterpret_cast<PFNGLBINDRENDERBUFFERPROC>(SDL_GL_GetProcAddress("glBindRenderbuffer"));
-        renderbufferStorage =
-            reinterpret_cast<PFNGLRENDERBUFFERSTORAGEPROC>(SDL_GL_GetProcAddress("glRenderbufferStorage"));
-        framebufferRenderbuffer =
-            reinterpret_cast<PFNGLFRAMEBUFFERRENDERBUFFERPROC>(SDL_GL_GetProcAddress("glFramebufferRenderbuffer"));
-        checkFramebufferStatus =
-            reinterpret_cast<PFNGLCHECKFRAMEBUFFERSTATUSPROC>(SDL_GL_GetProcAddress("glCheckFramebufferStatus"));
-        blitFramebuffer = reinterpret_cast<PFNGLBLITFRAMEBUFFERPROC>(SDL_GL_GetProcAddress("glBlitFramebuffer"));
-        return genFramebuffers && bindFramebuffer && genRenderbuffers && bindRenderbuffer && renderbufferStorage &&
-               framebufferRenderbuffer && checkFramebufferStatus && blitFramebuffer;
-    }
-};
-
-FramebufferCalls fb;
-
-}  // namespace
-
 // A blit, not a textured quad: the software renderer copies rows where it
 // would otherwise sample every pixel (about 9 ms a 1024 x 768 frame).
 void GLGraphics::drawKeptFrame() {
     const int w = box_.windowWidth, h = box_.windowHeight;
     glDisable(GL_SCISSOR_TEST);
-    fb.bindFramebuffer(GL_READ_FRAMEBUFFER, keptFramebuffer_);
-    fb.bindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    fb.blitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    fb.bindFramebuffer(GL_FRAMEBUFFER, 0);
+    fb_->bindFramebuffer(GL_READ_FRAMEBUFFER, keptFramebuffer_);
+    fb_->bindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    fb_->blitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    fb_->bindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void GLGraphics::keepFrame(const std::vector<Box>* rects) {
@@ -430,25 +429,29 @@ void GLGraphics::keepFrame(const std::vector<Box>* rects) {
         return;
     }
     if (keptFramebuffer_ == 0) {
-        if (!fb.blitFramebuffer && !fb.load()) {
-            partial_ = keptValid_ = false;
-            return;
+        if (!fb_) {
+            auto calls = std::make_unique<FramebufferCalls>();
+            if (!calls->load()) {
+                partial_ = keptValid_ = false;
+                return;
+            }
+            fb_ = std::move(calls);
         }
         GLuint name = 0;
-        fb.genFramebuffers(1, &name);
+        fb_->genFramebuffers(1, &name);
         keptFramebuffer_ = name;
-        fb.genRenderbuffers(1, &name);
+        fb_->genRenderbuffers(1, &name);
         keptRenderbuffer_ = name;
         keptValid_ = false;
         keptWidth_ = keptHeight_ = 0;
     }
     if (keptWidth_ != w || keptHeight_ != h) {
-        fb.bindRenderbuffer(GL_RENDERBUFFER, keptRenderbuffer_);
-        fb.renderbufferStorage(GL_RENDERBUFFER, GL_RGB8, w, h);
-        fb.bindFramebuffer(GL_FRAMEBUFFER, keptFramebuffer_);
-        fb.framebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, keptRenderbuffer_);
-        const bool complete = fb.checkFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-        fb.bindFramebuffer(GL_FRAMEBUFFER, 0);
+        fb_->bindRenderbuffer(GL_RENDERBUFFER, keptRenderbuffer_);
+        fb_->renderbufferStorage(GL_RENDERBUFFER, GL_RGB8, w, h);
+        fb_->bindFramebuffer(GL_FRAMEBUFFER, keptFramebuffer_);
+        fb_->framebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, keptRenderbuffer_);
+        const bool complete = fb_->checkFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+        fb_->bindFramebuffer(GL_FRAMEBUFFER, 0);
         if (!complete) {
             partial_ = keptValid_ = false;
             return;
@@ -459,16 +462,16 @@ void GLGraphics::keepFrame(const std::vector<Box>* rects) {
     }
     const GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
     glDisable(GL_SCISSOR_TEST);
-    fb.bindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-    fb.bindFramebuffer(GL_DRAW_FRAMEBUFFER, keptFramebuffer_);
+    fb_->bindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    fb_->bindFramebuffer(GL_DRAW_FRAMEBUFFER, keptFramebuffer_);
     if (!rects || !keptValid_) {
-        fb.blitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        fb_->blitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     } else {
         for (const Box& r : *rects)
-            fb.blitFramebuffer(r.x0, h - r.y1, r.x1, h - r.y0, r.x0, h - r.y1, r.x1, h - r.y0, GL_COLOR_BUFFER_BIT,
-                               GL_NEAREST);
+            fb_->blitFramebuffer(r.x0, h - r.y1, r.x1, h - r.y0, r.x0, h - r.y1, r.x1, h - r.y0, GL_COLOR_BUFFER_BIT,
+                                 GL_NEAREST);
     }
-    fb.bindFramebuffer(GL_FRAMEBUFFER, 0);
+    fb_->bindFramebuffer(GL_FRAMEBUFFER, 0);
     if (scissor) glEnable(GL_SCISSOR_TEST);
     keptValid_ = true;
 }

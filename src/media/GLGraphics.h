@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 struct SDL_Window;
@@ -66,6 +67,7 @@ public:
     void setPartialFrames(bool on) { partial_ = on; }
     // How many rectangles the last endFrame redrew: 0 for a whole frame (or none).
     int lastFrameRects() const { return lastRects_; }
+    GLGraphics();
     ~GLGraphics() override;
 
     bool takeLayoutCovered() override;
@@ -139,6 +141,9 @@ private:
     unsigned long lastChanges_ = 0;
     // The last frame shown, for partial frames to start from.
     unsigned int keptFramebuffer_ = 0, keptRenderbuffer_ = 0;
+    // The framebuffer calls of the current context, looked up on first use.
+    struct FramebufferCalls;
+    std::unique_ptr<FramebufferCalls> fb_;
     int keptWidth_ = 0, keptHeight_ = 0;
     bool keptValid_ = false;
     // Scissor as the screen set it (rows from the top) and as GL has it while replaying.
