@@ -8,10 +8,22 @@
 #include <cmath>
 #include <cstring>
 #include <type_traits>
+#include <unordered_map>
 
 namespace {
 
 void setColor(Color c) { glColor4ub(c.r, c.g, c.b, c.a); }
+
+// More rectangles than this are joined: each one replays the whole frame.
+constexpr std::size_t MAX_RECTS = 4;
+// Two rectangles whose joined box adds no more than this many pixels are joined.
+constexpr long long JOIN_SLACK = 48 * 48;
+
+std::uint64_t hashBytes(const unsigned char* data, std::size_t size) {
+    std::uint64_t h = 1469598103934665603ull;
+    for (std::size_t i = 0; i < size; ++i) h = (h ^ data[i]) * 1099511628211ull;
+    return h;
+}
 
 // The calls a frame's record tells apart.
 enum Call : char {
@@ -33,6 +45,36 @@ enum Call : char {
 
 }  // namespace
 
+// Framebuffer objects come from the driver at run time: the headers promise GL 1.1 only.
+struct GLGraphics::FramebufferCalls {
+    PFNGLGENFRAMEBUFFERSPROC genFramebuffers = nullptr;
+    PFNGLBINDFRAMEBUFFERPROC bindFramebuffer = nullptr;
+    PFNGLGENRENDERBUFFERSPROC genRenderbuffers = nullptr;
+    PFNGLBINDRENDERBUFFERPROC bindRenderbuffer = nullptr;
+    PFNGLRENDERBUFFERSTORAGEPROC renderbufferStorage = nullptr;
+    PFNGLFRAMEBUFFERRENDERBUFFERPROC framebufferRenderbuffer = nullptr;
+    PFNGLCHECKFRAMEBUFFERSTATUSPROC checkFramebufferStatus = nullptr;
+    PFNGLBLITFRAMEBUFFERPROC blitFramebuffer = nullptr;
+
+    bool load() {
+        // A name the driver does not know may still get a pointer: ask for the extension first.
+        if (!SDL_GL_ExtensionSupported("GL_ARB_framebuffer_object")) return false;
+        genFramebuffers = reinterpret_cast<PFNGLGENFRAMEBUFFERSPROC>(SDL_GL_GetProcAddress("glGenFramebuffers"));
+        bindFramebuffer = reinterpret_cast<PFNGLBINDFRAMEBUFFERPROC>(SDL_GL_GetProcAddress("glBindFramebuffer"));
+        genRenderbuffers = reinterpret_cast<PFNGLGENRENDERBUFFERSPROC>(SDL_GL_GetProcAddress("glGenRenderbuffers"));
+        bindRenderbuffer = reinterpret_cast<PFNGLBINDRENDERBUFFERPROC>(SDL_GL_GetProcAddress("glBindRenderbuffer"));
+        renderbufferStorage =
+            reinterpret_cast<PFNGLRENDERBUFFERSTORAGEPROC>(SDL_GL_GetProcAddress("glRenderbufferStorage"));
+        framebufferRenderbuffer =
+            reinterpret_cast<PFNGLFRAMEBUFFERRENDERBUFFERPROC>(SDL_GL_GetProcAddress("glFramebufferRenderbuffer"));
+        checkFramebufferStatus =
+            reinterpret_cast<PFNGLCHECKFRAMEBUFFERSTATUSPROC>(SDL_GL_GetProcAddress("glCheckFramebufferStatus"));
+        blitFramebuffer = reinterpret_cast<PFNGLBLITFRAMEBUFFERPROC>(SDL_GL_GetProcAddress("glBlitFramebuffer"));
+        return genFramebuffers && bindFramebuffer && genRenderbuffers && bindRenderbuffer && renderbufferStorage &&
+               framebufferRenderbuffer && checkFramebufferStatus && blitFramebuffer;
+    }
+};
+
 template <class F>
 void GLGraphics::gl(F&& draw) {
     if (skipStill_) queued_.emplace_back(std::forward<F>(draw));
@@ -51,6 +93,12 @@ void GLGraphics::note(char call, const T&... values) {
         const auto* bytes = reinterpret_cast<const unsigned char*>(&f);
         frame_.insert(frame_.end(), bytes, bytes + sizeof(f));
     }
+    // The scissor it is drawn through, so a call clipped otherwise is another call.
+    frame_.push_back(scissorOn_ ? 1 : 0);
+    if (scissorOn_) {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(&scissorBox_);
+        frame_.insert(frame_.end(), bytes, bytes + sizeof(scissorBox_));
+    }
     [[maybe_unused]] const auto append = [this](const auto& value) {
         static_assert(std::is_trivially_copyable_v<std::decay_t<decltype(value)>>);
         const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
@@ -58,6 +106,8 @@ void GLGraphics::note(char call, const T&... values) {
     };
     (append(values), ...);
 }
+
+GLGraphics::GLGraphics() = default;
 
 GLGraphics::~GLGraphics() {
     if (skipStill_) Texture::setChangeListener(nullptr, nullptr);
@@ -69,6 +119,10 @@ void GLGraphics::setSkipStillFrames(bool on) {
     Texture::setChangeListener(on ? &GLGraphics::textureChanging : nullptr, on ? this : nullptr);
     frame_.clear();
     lastFrame_.clear();
+    items_.clear();
+    lastItems_.clear();
+    itemStart_ = 0;
+    keptValid_ = false;
     redraw_ = true;
 }
 
@@ -110,6 +164,11 @@ void GLGraphics::initialize(int width, int height, int depthRange) {
     scissorOn_ = stencilOn_ = false;
     // A new context knows none of the old names.
     magnifierTexture_ = 0;
+    keptFramebuffer_ = keptRenderbuffer_ = 0;
+    keptWidth_ = keptHeight_ = 0;
+    fb_.reset();
+    keptValid_ = false;
+    glScissorOn_ = clipOn_ = false;
     queued_.clear();
     redraw_ = true;
 }
@@ -117,6 +176,7 @@ void GLGraphics::initialize(int width, int height, int depthRange) {
 void GLGraphics::setViewport(const Letterbox& box) {
     box_ = box;
     redraw_ = true;
+    keptValid_ = false;
     glViewport(box_.x, box_.windowHeight - box_.y - box_.height, box_.width, box_.height);
 }
 
@@ -130,7 +190,15 @@ void GLGraphics::beginFrame() {
 // Clears the whole window, bars included, whatever scissor a screen left on.
 void GLGraphics::clear() {
     note(CLEAR);
-    gl([] {
+    item(windowBox());
+    gl([this] {
+        if (clipOn_) {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(clip_.x0, box_.windowHeight - clip_.y1, clip_.x1 - clip_.x0, clip_.y1 - clip_.y0);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            applyScissor();
+            return;
+        }
         GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
         glDisable(GL_SCISSOR_TEST);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -140,21 +208,292 @@ void GLGraphics::clear() {
 
 void GLGraphics::endFrame() {
     skipped_ = false;
+    lastRects_ = 0;
     if (skipStill_) {
-        note(END, Texture::changes());
-        if (!redraw_ && !drewEarly_ && !unknownMatrix_ && frame_ == lastFrame_) {
+        const unsigned long changes = Texture::changes();
+        note(END, changes);
+        const bool whole = redraw_ || drewEarly_ || unknownMatrix_;
+        if (!whole && frame_ == lastFrame_) {
             queued_.clear();
             frame_.clear();
+            items_.clear();
+            itemStart_ = 0;
             skipped_ = true;
-            unknownMatrix_ = false;
+            readsFrame_ = unknownMatrix_ = false;
             return;
         }
-        drawQueued();
+        std::vector<Box> rects;
+        const bool small = partial_ && !whole && !readsFrame_ && changes == lastChanges_ && damage(rects);
+        if (small && keptValid_ && keptWidth_ == box_.windowWidth && keptHeight_ == box_.windowHeight) {
+            drawPartial(rects);
+        } else {
+            drawQueued();
+            // Copying the frame costs a few milliseconds: not while most of it changes every time.
+            if (small || (whole && !readsFrame_)) keepFrame(nullptr);
+            else keptValid_ = false;
+        }
+        // Read after drawing: a picture uploaded on its first use counts for this frame.
+        lastChanges_ = Texture::changes();
         lastFrame_.swap(frame_);
+        lastItems_.swap(items_);
         frame_.clear();
-        redraw_ = drewEarly_ = unknownMatrix_ = false;
+        items_.clear();
+        itemStart_ = 0;
+        redraw_ = drewEarly_ = unknownMatrix_ = readsFrame_ = false;
     }
     if (window_) SDL_GL_SwapWindow(window_);
+}
+
+void GLGraphics::item(const Box& box) {
+    if (!skipStill_) return;
+    Item it;
+    it.begin = itemStart_;
+    it.end = frame_.size();
+    it.hash = hashBytes(frame_.data() + it.begin, it.end - it.begin);
+    it.box = box;
+    items_.push_back(it);
+    itemStart_ = it.end;
+}
+
+GLGraphics::Box GLGraphics::boundsOf(const PointF* points, int count, float pad) const {
+    const Affine& m = matrices_.back();
+    if (!m.known || count <= 0) return windowBox();
+    float minX = 0, maxX = 0, minY = 0, maxY = 0;
+    for (int i = 0; i < count; ++i) {
+        const PointF p = m.apply(points[i]);
+        minX = i == 0 ? p.x : std::min(minX, p.x);
+        maxX = i == 0 ? p.x : std::max(maxX, p.x);
+        minY = i == 0 ? p.y : std::min(minY, p.y);
+        maxY = i == 0 ? p.y : std::max(maxY, p.y);
+    }
+    const float sx = static_cast<float>(box_.width) / static_cast<float>(width_);
+    const float sy = static_cast<float>(box_.height) / static_cast<float>(height_);
+    // A pixel more each way: rasterising rounds, and a quad's edge pixel may take its colour.
+    const auto lo = [pad](float v) { return static_cast<int>(std::floor(v - pad)) - 1; };
+    const auto hi = [pad](float v) { return static_cast<int>(std::ceil(v + pad)) + 1; };
+    Box b{std::max(0, lo(static_cast<float>(box_.x) + minX * sx)),
+          std::max(0, lo(static_cast<float>(box_.y) + minY * sy)),
+          std::min(box_.windowWidth, hi(static_cast<float>(box_.x) + maxX * sx)),
+          std::min(box_.windowHeight, hi(static_cast<float>(box_.y) + maxY * sy))};
+    if (scissorOn_) {
+        b.x0 = std::max(b.x0, scissorBox_.x0);
+        b.y0 = std::max(b.y0, scissorBox_.y0);
+        b.x1 = std::min(b.x1, scissorBox_.x1);
+        b.y1 = std::min(b.y1, scissorBox_.y1);
+    }
+    return b;
+}
+
+// The two frames' calls are walked side by side; what one has and the other
+// lacks at that place is damage, where it was and where it is. The calls both
+// have stay in their order, so a pixel no damage touches sees the same calls.
+bool GLGraphics::damage(std::vector<Box>& rects) const {
+    const std::vector<Item>& was = lastItems_;
+    const std::vector<Item>& now = items_;
+    const auto same = [this](const Item& a, const Item& b) {
+        return a.hash == b.hash && a.end - a.begin == b.end - b.begin &&
+               std::memcmp(lastFrame_.data() + a.begin, frame_.data() + b.begin, a.end - a.begin) == 0;
+    };
+    std::unordered_map<std::uint64_t, std::vector<std::size_t>> wasAt, nowAt;
+    for (std::size_t i = 0; i < was.size(); ++i) wasAt[was[i].hash].push_back(i);
+    for (std::size_t j = 0; j < now.size(); ++j) nowAt[now[j].hash].push_back(j);
+    constexpr std::size_t NONE = static_cast<std::size_t>(-1);
+    // The first call at or after `from` in `in` that is `wanted`.
+    const auto next = [&](const std::unordered_map<std::uint64_t, std::vector<std::size_t>>& at,
+                          const std::vector<Item>& in, bool inWas, const Item& wanted, std::size_t from) {
+        const auto found = at.find(wanted.hash);
+        if (found == at.end()) return NONE;
+        for (auto k = std::lower_bound(found->second.begin(), found->second.end(), from); k != found->second.end(); ++k)
+            if (inWas ? same(in[*k], wanted) : same(wanted, in[*k])) return *k;
+        return NONE;
+    };
+    std::vector<Box> boxes;
+    std::size_t i = 0, j = 0;
+    while (i < was.size() && j < now.size()) {
+        if (same(was[i], now[j])) {
+            ++i;
+            ++j;
+            continue;
+        }
+        const std::size_t k = next(wasAt, was, true, now[j], i);
+        const std::size_t l = next(nowAt, now, false, was[i], j);
+        if (k == NONE && l == NONE) {
+            boxes.push_back(was[i++].box);
+            boxes.push_back(now[j++].box);
+        } else if (l == NONE || (k != NONE && k - i <= l - j)) {
+            while (i < k) boxes.push_back(was[i++].box);
+        } else {
+            while (j < l) boxes.push_back(now[j++].box);
+        }
+    }
+    while (i < was.size()) boxes.push_back(was[i++].box);
+    while (j < now.size()) boxes.push_back(now[j++].box);
+
+    const auto unite = [](const Box& a, const Box& b) {
+        return Box{std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+    };
+    const auto overlap = [](const Box& a, const Box& b) {
+        return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
+    };
+    rects.clear();
+    for (Box b : boxes) {
+        if (b.empty()) continue;
+        for (std::size_t r = 0; r < rects.size();) {
+            const Box u = unite(rects[r], b);
+            if (overlap(rects[r], b) || u.area() <= rects[r].area() + b.area() + JOIN_SLACK) {
+                b = u;
+                rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(r));
+                r = 0;
+            } else {
+                ++r;
+            }
+        }
+        rects.push_back(b);
+    }
+    // Each rectangle replays the frame: join the pair that grows least until few are left.
+    while (rects.size() > MAX_RECTS) {
+        std::size_t bestA = 0, bestB = 1;
+        long long best = -1;
+        for (std::size_t a = 0; a < rects.size(); ++a)
+            for (std::size_t b = a + 1; b < rects.size(); ++b) {
+                const long long growth = unite(rects[a], rects[b]).area() - rects[a].area() - rects[b].area();
+                if (best < 0 || growth < best) {
+                    best = growth;
+                    bestA = a;
+                    bestB = b;
+                }
+            }
+        rects[bestA] = unite(rects[bestA], rects[bestB]);
+        rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(bestB));
+        // A joined box may now overlap another: join those too, so no pixel is drawn twice.
+        for (bool joined = true; joined;) {
+            joined = false;
+            for (std::size_t a = 0; a < rects.size() && !joined; ++a)
+                for (std::size_t b = a + 1; b < rects.size() && !joined; ++b)
+                    if (overlap(rects[a], rects[b])) {
+                        rects[a] = unite(rects[a], rects[b]);
+                        rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(b));
+                        joined = true;
+                    }
+        }
+    }
+    long long area = 0;
+    for (const Box& r : rects) area += r.area();
+    // Nothing drawn changed (a state set and unused), or most of the window did: drawn whole.
+    return !rects.empty() && area * 10 < windowBox().area() * 6;
+}
+
+// The kept copy of the last frame, then the frame again within each rectangle.
+void GLGraphics::drawPartial(const std::vector<Box>& rects) {
+    std::vector<std::function<void()>> queued;
+    queued.swap(queued_);
+    const unsigned long changes = Texture::changes();
+    GLfloat start[16];
+    glGetFloatv(GL_MODELVIEW_MATRIX, start);
+    drawKeptFrame();
+    for (const Box& r : rects) {
+        clip_ = r;
+        clipOn_ = true;
+        applyScissor();
+        glLoadMatrixf(start);
+        for (const auto& draw : queued) draw();
+    }
+    clipOn_ = false;
+    applyScissor();
+    if (Texture::changes() != changes) {
+        // A picture was uploaded on its first use: what lies outside the rectangles may show it.
+        glLoadMatrixf(start);
+        for (const auto& draw : queued) draw();
+        keepFrame(nullptr);
+        return;
+    }
+    keepFrame(&rects);
+    lastRects_ = static_cast<int>(rects.size());
+}
+
+// A blit, not a textured quad: the software renderer copies rows where it
+// would otherwise sample every pixel (about 9 ms a 1024 x 768 frame).
+void GLGraphics::drawKeptFrame() {
+    const int w = box_.windowWidth, h = box_.windowHeight;
+    glDisable(GL_SCISSOR_TEST);
+    fb_->bindFramebuffer(GL_READ_FRAMEBUFFER, keptFramebuffer_);
+    fb_->bindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    fb_->blitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    fb_->bindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void GLGraphics::keepFrame(const std::vector<Box>* rects) {
+    const int w = box_.windowWidth, h = box_.windowHeight;
+    if (!partial_ || w <= 0 || h <= 0) {
+        keptValid_ = false;
+        return;
+    }
+    if (keptFramebuffer_ == 0) {
+        if (!fb_) {
+            auto calls = std::make_unique<FramebufferCalls>();
+            if (!calls->load()) {
+                partial_ = keptValid_ = false;
+                return;
+            }
+            fb_ = std::move(calls);
+        }
+        GLuint name = 0;
+        fb_->genFramebuffers(1, &name);
+        keptFramebuffer_ = name;
+        fb_->genRenderbuffers(1, &name);
+        keptRenderbuffer_ = name;
+        keptValid_ = false;
+        keptWidth_ = keptHeight_ = 0;
+    }
+    if (keptWidth_ != w || keptHeight_ != h) {
+        fb_->bindRenderbuffer(GL_RENDERBUFFER, keptRenderbuffer_);
+        fb_->renderbufferStorage(GL_RENDERBUFFER, GL_RGB8, w, h);
+        fb_->bindFramebuffer(GL_FRAMEBUFFER, keptFramebuffer_);
+        fb_->framebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, keptRenderbuffer_);
+        const bool complete = fb_->checkFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+        fb_->bindFramebuffer(GL_FRAMEBUFFER, 0);
+        if (!complete) {
+            partial_ = keptValid_ = false;
+            return;
+        }
+        keptWidth_ = w;
+        keptHeight_ = h;
+        keptValid_ = false;
+    }
+    const GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
+    glDisable(GL_SCISSOR_TEST);
+    fb_->bindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    fb_->bindFramebuffer(GL_DRAW_FRAMEBUFFER, keptFramebuffer_);
+    if (!rects || !keptValid_) {
+        fb_->blitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    } else {
+        for (const Box& r : *rects)
+            fb_->blitFramebuffer(r.x0, h - r.y1, r.x1, h - r.y0, r.x0, h - r.y1, r.x1, h - r.y0, GL_COLOR_BUFFER_BIT,
+                                 GL_NEAREST);
+    }
+    fb_->bindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (scissor) glEnable(GL_SCISSOR_TEST);
+    keptValid_ = true;
+}
+
+void GLGraphics::applyScissor() {
+    Box b;
+    if (clipOn_) {
+        b = clip_;
+        if (glScissorOn_) {
+            b.x0 = std::max(b.x0, glScissorBox_.x0);
+            b.y0 = std::max(b.y0, glScissorBox_.y0);
+            b.x1 = std::min(b.x1, glScissorBox_.x1);
+            b.y1 = std::min(b.y1, glScissorBox_.y1);
+        }
+    } else if (glScissorOn_) {
+        b = glScissorBox_;
+    } else {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(b.x0, box_.windowHeight - b.y1, std::max(0, b.x1 - b.x0), std::max(0, b.y1 - b.y0));
 }
 
 void GLGraphics::fillRect(int x, int y, int w, int h, Color color) {
@@ -165,6 +504,12 @@ void GLGraphics::fillRect(int x, int y, int w, int h, Color color) {
     }
     const float z = static_cast<float>(depth_);
     note(FILL, x, y, w, h, color, z);
+    {
+        const float x1 = static_cast<float>(x), y1 = static_cast<float>(y);
+        const float x2 = x1 + static_cast<float>(w), y2 = y1 + static_cast<float>(h);
+        const PointF c[4] = {{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}};
+        if (skipStill_) item(boundsOf(c, 4));
+    }
     gl([=] {
         glDisable(GL_TEXTURE_2D);
         setColor(color);
@@ -190,6 +535,7 @@ void GLGraphics::drawTexturedQuad(Texture* texture, const Rect& source, Color co
     if (m.known && outsideLayout(m, corners)) return;
     const PointF c[4] = {corners[0], corners[1], corners[2], corners[3]};
     note(QUAD, texture, c, u, v, color, z);
+    if (skipStill_) item(boundsOf(c, 4));
     gl([=] {
         setColor(color);
         glEnable(GL_TEXTURE_2D);
@@ -274,7 +620,12 @@ void GLGraphics::drawImageMesh(Texture* texture, const std::vector<MeshRow>& row
     const float u2 = sourceX2 / static_cast<float>(texture->textureWidth());
     const float z = static_cast<float>(depth_);
     note(MESH, texture, u1, u2, th, color, z, rows.size());
-    for (const MeshRow& row : rows) note(MESH, row.left, row.right, row.sourceY);
+    std::vector<PointF> corners;
+    for (const MeshRow& row : rows) {
+        note(MESH, row.left, row.right, row.sourceY);
+        if (skipStill_) corners.insert(corners.end(), {row.left, row.right});
+    }
+    if (skipStill_) item(boundsOf(corners.data(), static_cast<int>(corners.size())));
     const auto draw = [=](const std::vector<MeshRow>& strip) {
         setColor(color);
         glEnable(GL_TEXTURE_2D);
@@ -313,6 +664,10 @@ void GLGraphics::drawLine(PointF p1, PointF p2, float width, bool smooth, Color 
     const float lineWidth = width * box_.scale();
     const float z = static_cast<float>(depth_);
     note(LINE, p1, p2, lineWidth, smooth, color, z);
+    {
+        const PointF ends[2] = {p1, p2};
+        if (skipStill_) item(boundsOf(ends, 2, lineWidth + 1));
+    }
     gl([=] {
         glDisable(GL_TEXTURE_2D);
         if (smooth) glEnable(GL_LINE_SMOOTH);
@@ -334,15 +689,19 @@ void GLGraphics::setScissor(int x, int y, int w, int h) {
     const int bottom = box_.y + static_cast<int>((y + h) * s);
     const int glBottom = box_.windowHeight - bottom;
     note(SCISSOR, left, glBottom, right, top, bottom);
-    gl([=] { glScissor(left, glBottom, right - left, bottom - top); });
+    scissorBox_ = {left, top, right, bottom};
+    gl([=, this] {
+        glScissorBox_ = {left, top, right, bottom};
+        applyScissor();
+    });
 }
 
 void GLGraphics::enableScissor(bool on) {
     scissorOn_ = on;
     note(SCISSOR_ON, on);
-    gl([on] {
-        if (on) glEnable(GL_SCISSOR_TEST);
-        else glDisable(GL_SCISSOR_TEST);
+    gl([on, this] {
+        glScissorOn_ = on;
+        applyScissor();
     });
 }
 
@@ -382,6 +741,10 @@ void GLGraphics::scale(float sx, float sy) {
 void GLGraphics::fillTriangle(PointF p1, PointF p2, PointF p3, Color color) {
     const float z = static_cast<float>(depth_);
     note(TRIANGLE, p1, p2, p3, color, z);
+    {
+        const PointF corners[3] = {p1, p2, p3};
+        if (skipStill_) item(boundsOf(corners, 3));
+    }
     gl([=] {
         glDisable(GL_TEXTURE_2D);
         setColor(color);
@@ -480,6 +843,11 @@ void GLGraphics::drawMagnified(float cx, float cy, float radius, float zoom) {
     const int w = x1 - x0, h = y1 - y0;
     const float z = static_cast<float>(depth_);
     note(MAGNIFIED, cx, cy, radius, zoom, x0, y0, w, h, z);
+    readsFrame_ = true;
+    {
+        const PointF corners[2] = {{cx - radius, cy - radius}, {cx + radius, cy + radius}};
+        item(boundsOf(corners, 2));
+    }
     gl([=, this] {
         if (magnifierTexture_ == 0) {
             GLuint name = 0;

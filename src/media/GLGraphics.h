@@ -4,7 +4,10 @@
 #include "platform/Layout.h"
 #include "platform/Letterbox.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 struct SDL_Window;
@@ -58,6 +61,13 @@ public:
     void redrawNextFrame() { redraw_ = true; }
     // Whether the last endFrame left the window as it was.
     bool lastFrameSkipped() const { return skipped_; }
+    // A frame that differs from the last in a few places redraws only those
+    // places over a copy of the last frame shown. On by default (with still
+    // frames skipped); the benchmark's full frames turn it off.
+    void setPartialFrames(bool on) { partial_ = on; }
+    // How many rectangles the last endFrame redrew: 0 for a whole frame (or none).
+    int lastFrameRects() const { return lastRects_; }
+    GLGraphics();
     ~GLGraphics() override;
 
     bool takeLayoutCovered() override;
@@ -88,6 +98,33 @@ private:
     void drawQueued();
     static void textureChanging(void* self);
 
+    // Window pixels, rows counted from the top; x1 and y1 just past the edge.
+    struct Box {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        bool empty() const { return x1 <= x0 || y1 <= y0; }
+        long long area() const { return empty() ? 0 : static_cast<long long>(x1 - x0) * (y1 - y0); }
+    };
+    // One drawing call of a frame: its bytes in the frame's record and where it can touch.
+    struct Item {
+        std::size_t begin = 0, end = 0;
+        std::uint64_t hash = 0;
+        Box box;
+    };
+
+    Box windowBox() const { return {0, 0, box_.windowWidth, box_.windowHeight}; }
+    // Where corners drawn through the current matrix land, widened by `pad` window pixels.
+    Box boundsOf(const PointF* points, int count, float pad = 0) const;
+    // Closes the call just noted as an item of the frame touching `box`.
+    void item(const Box& box);
+    // The places where this frame differs from the last, or false when it is best drawn whole.
+    bool damage(std::vector<Box>& rects) const;
+    void drawPartial(const std::vector<Box>& rects);
+    void drawKeptFrame();
+    // Copies what was drawn into the kept frame: all of it, or only `rects`.
+    void keepFrame(const std::vector<Box>* rects);
+    // The screen's scissor within the rectangle being redrawn.
+    void applyScissor();
+
     SDL_Window* window_ = nullptr;
     bool skipStill_ = false;
     bool redraw_ = true;
@@ -96,6 +133,24 @@ private:
     bool unknownMatrix_ = false;  // drawn through a rotation out of the plane: never taken as still
     std::vector<std::function<void()>> queued_;
     std::vector<unsigned char> frame_, lastFrame_;
+    std::vector<Item> items_, lastItems_;
+    std::size_t itemStart_ = 0;
+    bool partial_ = true;
+    bool readsFrame_ = false;  // the magnifier copies the frame: drawn whole
+    int lastRects_ = 0;
+    unsigned long lastChanges_ = 0;
+    // The last frame shown, for partial frames to start from.
+    unsigned int keptFramebuffer_ = 0, keptRenderbuffer_ = 0;
+    // The framebuffer calls of the current context, looked up on first use.
+    struct FramebufferCalls;
+    std::unique_ptr<FramebufferCalls> fb_;
+    int keptWidth_ = 0, keptHeight_ = 0;
+    bool keptValid_ = false;
+    // Scissor as the screen set it (rows from the top) and as GL has it while replaying.
+    Box scissorBox_, glScissorBox_;
+    bool glScissorOn_ = false;
+    bool clipOn_ = false;
+    Box clip_;
     // The copy of the frame the magnifier draws from; made on its first use in a context.
     unsigned int magnifierTexture_ = 0;
     std::vector<Affine> matrices_{Affine{}};
