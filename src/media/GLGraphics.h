@@ -1,5 +1,6 @@
 #pragma once
 
+#include "media/FrameDamage.h"
 #include "media/Graphics.h"
 #include "platform/Layout.h"
 #include "platform/Letterbox.h"
@@ -98,18 +99,8 @@ private:
     void drawQueued();
     static void textureChanging(void* self);
 
-    // Window pixels, rows counted from the top; x1 and y1 just past the edge.
-    struct Box {
-        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-        bool empty() const { return x1 <= x0 || y1 <= y0; }
-        long long area() const { return empty() ? 0 : static_cast<long long>(x1 - x0) * (y1 - y0); }
-    };
-    // One drawing call of a frame: its bytes in the frame's record and where it can touch.
-    struct Item {
-        std::size_t begin = 0, end = 0;
-        std::uint64_t hash = 0;
-        Box box;
-    };
+    using Box = PixelBox;
+    using Item = DrawnCall;
 
     Box windowBox() const { return {0, 0, box_.windowWidth, box_.windowHeight}; }
     // Where corners drawn through the current matrix land, widened by `pad` window pixels.

@@ -1,6 +1,7 @@
 #include "support/E2e.h"
 #include "support/TestSupport.h"
 
+#include <algorithm>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <thread>
@@ -19,8 +20,8 @@ protected:
 
     std::vector<std::string> args(const std::string& script, std::vector<std::string> extra = {}) {
         const std::string scriptPath = data.write("script.txt", script);
-        std::vector<std::string> all = {"--data", data.path(), "--sandbox", "--windowed", "--seed", "1",
-                                        "--fixed-step", "16", "--script", scriptPath};
+        std::vector<std::string> all = {"--data", data.path(),    "--sandbox", "--windowed", "--seed",
+                                        "1",      "--fixed-step", "16",        "--script",   scriptPath};
         all.insert(all.end(), extra.begin(), extra.end());
         return all;
     }
@@ -106,9 +107,8 @@ TEST_F(CoreE2e, AltF4Quits) {
 }
 
 TEST_F(CoreE2e, RunsSilentlyWithoutAnAudioDevice) {
-    const RunResult run =
-        runSeekwise(args("wait 50\nscreenshot " + shot("silent.bmp") + "\nwait 20\nquit\n"),
-                    {"APPDATA=" + appData.path(), "SDL_AUDIODRIVER=no-such-driver"});
+    const RunResult run = runSeekwise(args("wait 50\nscreenshot " + shot("silent.bmp") + "\nwait 20\nquit\n"),
+                                      {"APPDATA=" + appData.path(), "SDL_AUDIODRIVER=no-such-driver"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.err.find("Unable to open audio!"), std::string::npos) << run.err;
     EXPECT_TRUE(loadBitmap(shot("silent.bmp")).ok()) << "the window still opened and drew";
@@ -127,10 +127,8 @@ StandardError sortStandardError(const std::string& err) {
         const std::size_t end = err.find('\n', at);
         const std::string line = err.substr(at, end == std::string::npos ? std::string::npos : end - at);
         at = end == std::string::npos ? err.size() : end + 1;
-        if (line.rfind("warning: Unable to open audio!", 0) == 0)
-            ++sorted.audioWarnings;
-        else
-            sorted.unexpected += line + "\n";
+        if (line.rfind("warning: Unable to open audio!", 0) == 0) ++sorted.audioWarnings;
+        else sorted.unexpected += line + "\n";
     }
     return sorted;
 }
@@ -152,8 +150,7 @@ TEST(QuietRunE2e, NormalStartAndGalleryPrintNothingButExpectedWarnings) {
         {"gallery", {"--gallery", "--windowed", "--fixed-step", "16", "--script", galleryScript}},
     };
     for (const Case& c : cases) {
-        const RunResult run =
-            runSeekwise(c.args, {"APPDATA=" + appData.path(), "SDL_AUDIODRIVER=no-such-driver"}, 60);
+        const RunResult run = runSeekwise(c.args, {"APPDATA=" + appData.path(), "SDL_AUDIODRIVER=no-such-driver"}, 60);
         ASSERT_EQ(run.exitCode, 0) << c.name << ": " << run.err;
         const StandardError err = sortStandardError(run.err);
         EXPECT_EQ(err.unexpected, "") << c.name;
@@ -213,15 +210,20 @@ TEST_F(CoreE2e, FullScreenScalesTheLayoutWithLetterboxing) {
 }
 
 TEST_F(CoreE2e, AltReturnTogglesFullScreenAndBack) {
-    // The window manager carries out each change in its own time, while the
-    // sandbox's cheap frames let seconds of game time pass in a blink.
+    // The window manager carries out each change in its own time, and the
+    // sandbox's cheap frames let seconds of game time pass in a blink (a
+    // frame that changes nothing is not even drawn): the waits are on the
+    // real clock.
     // clang-format off
-    const RunResult run = runSeekwise(args("wait 50\nkeydown LAlt\nkey Return\nkeyup LAlt\nwait 8000\n"
-                                           "keydown LAlt\nkey Return\nkeyup LAlt\nwait 8000\nclick 100 100\nwait 50\n"
-                                           "screenshot " + shot("toggled.bmp") + "\nwait 20\nquit\n",
-                                           {"--verbose"}),
-                                      env());
+    std::vector<std::string> all = args("wait 50\nkeydown LAlt\nkey Return\nkeyup LAlt\nwait 3000\n"
+                                        "keydown LAlt\nkey Return\nkeyup LAlt\nwait 3000\nclick 100 100\nwait 50\n"
+                                        "screenshot " + shot("toggled.bmp") + "\nwait 20\nquit\n",
+                                        {"--verbose"});
     // clang-format on
+    const auto fixedStep = std::find(all.begin(), all.end(), "--fixed-step");
+    ASSERT_NE(fixedStep, all.end());
+    all.erase(fixedStep, fixedStep + 2);
+    const RunResult run = runSeekwise(all, env());
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const Bitmap bitmap = loadBitmap(shot("toggled.bmp"));
     ASSERT_TRUE(bitmap.ok());
@@ -245,9 +247,10 @@ TEST_F(CoreE2e, FocusLossLeavesFullScreenAndFocusRegainRestoresIt) {
     if (!xdotoolInstalled()) GTEST_SKIP() << "xdotool missing";
     for (const bool fullScreen : {true, false}) {
         const std::string shotPath = shot(fullScreen ? "focus-full.bmp" : "focus-window.bmp");
-        const std::string scriptPath = data.write("focus.txt", "wait 3000\nscreenshot " + shotPath + "\nframes 1\nquit\n");
-        RunningSeekwise game({"--data", data.path(), "--sandbox", fullScreen ? "--fullscreen" : "--windowed", "--verbose",
-                              "--script", scriptPath},
+        const std::string scriptPath =
+            data.write("focus.txt", "wait 3000\nscreenshot " + shotPath + "\nframes 1\nquit\n");
+        RunningSeekwise game({"--data", data.path(), "--sandbox", fullScreen ? "--fullscreen" : "--windowed",
+                              "--verbose", "--script", scriptPath},
                              env());
         ASSERT_TRUE(game.started());
         const std::string window = windowOf(game);
@@ -298,8 +301,10 @@ TEST_F(CoreE2e, QuitWhileMinimisedAfterAFocusLossKeepsFullScreenStored) {
 TEST_F(CoreE2e, RealInputFromTheDesktopInAResizedWindow) {
     if (!xdotoolInstalled()) GTEST_SKIP() << "xdotool missing";
     // No fixed step: the game runs in real time while xdotool acts on its window.
-    const std::string scriptPath = data.write("real.txt", "wait 5000\nscreenshot " + shot("real.bmp") + "\nwait 100\nquit\n");
-    RunningSeekwise game({"--data", data.path(), "--sandbox", "--windowed", "--verbose", "--script", scriptPath}, env());
+    const std::string scriptPath =
+        data.write("real.txt", "wait 5000\nscreenshot " + shot("real.bmp") + "\nwait 100\nquit\n");
+    RunningSeekwise game({"--data", data.path(), "--sandbox", "--windowed", "--verbose", "--script", scriptPath},
+                         env());
     ASSERT_TRUE(game.started());
     // The game names its own window (an earlier run's window may still be closing).
     const std::string window = windowOf(game);

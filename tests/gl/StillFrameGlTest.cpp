@@ -230,8 +230,9 @@ TEST_P(PartialFrameCases, ShowsWhatAWholeFrameShows) {
     constexpr int STEPS = 4;
     for (int step = 0; step < STEPS; ++step) {
         frame([&](GLGraphics& gr) { GetParam().draw(*this, gr, step); });
-        if (step > 0 && !g.lastFrameSkipped())
+        if (step > 0 && !g.lastFrameSkipped()) {
             EXPECT_EQ(g.lastFrameRects() > 0, GetParam().partial) << "frame " << step;
+        }
     }
     const std::vector<unsigned char> partly = shown();
     g.setPartialFrames(false);
