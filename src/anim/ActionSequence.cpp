@@ -18,10 +18,8 @@ void ActionSequence::advance(int ms) {
 void ActionSequence::start(ActionListener* listener, int id) {
     current_ = 0;
     Action::start(listener, id);
-    if (childCount() > 0)
-        child(0)->start(this, 0);
-    else
-        finish();
+    if (childCount() > 0) child(0)->start(this, 0);
+    else finish();
 }
 
 std::unique_ptr<Action> ActionSequence::clone() const {

@@ -31,23 +31,23 @@ void Animation::advance(int ms) {
 void Animation::stepFrame() {
     const int last = frameCount_ - 1;
     switch (mode_) {
-        case PING_PONG:
-            if (frameCount_ == 1) {
-                currentFrame_ = 0;
-                break;
-            }
-            currentFrame_ += step_;
-            if (step_ > 0 && currentFrame_ >= last) {
-                currentFrame_ = last;
-                step_ = -1;
-            } else if (step_ < 0 && currentFrame_ <= 0) {
-                currentFrame_ = 0;
-                step_ = 1;
-            }
+    case PING_PONG:
+        if (frameCount_ == 1) {
+            currentFrame_ = 0;
             break;
-        // Forward only, whatever direction a ping-pong left behind.
-        case ONCE: currentFrame_ = std::clamp(currentFrame_ + 1, 0, last); break;
-        default: currentFrame_ = ((currentFrame_ + step_) % frameCount_ + frameCount_) % frameCount_; break;
+        }
+        currentFrame_ += step_;
+        if (step_ > 0 && currentFrame_ >= last) {
+            currentFrame_ = last;
+            step_ = -1;
+        } else if (step_ < 0 && currentFrame_ <= 0) {
+            currentFrame_ = 0;
+            step_ = 1;
+        }
+        break;
+    // Forward only, whatever direction a ping-pong left behind.
+    case ONCE: currentFrame_ = std::clamp(currentFrame_ + 1, 0, last); break;
+    default: currentFrame_ = ((currentFrame_ + step_) % frameCount_ + frameCount_) % frameCount_; break;
     }
 }
 

@@ -20,8 +20,16 @@ constexpr int Z_TRACK = 2;
 
 // The ten values of an image keyframe in track order.
 std::array<float, TRACKS> trackValues(const KeyFramePropertiesImage& p) {
-    return {p.x, p.y, p.z, p.angle, p.scaleX, p.scaleY, static_cast<float>(p.red), static_cast<float>(p.green),
-            static_cast<float>(p.blue), static_cast<float>(p.alpha)};
+    return {p.x,
+            p.y,
+            p.z,
+            p.angle,
+            p.scaleX,
+            p.scaleY,
+            static_cast<float>(p.red),
+            static_cast<float>(p.green),
+            static_cast<float>(p.blue),
+            static_cast<float>(p.alpha)};
 }
 
 unsigned char channel(float value) { return static_cast<unsigned char>(std::clamp(static_cast<int>(value), 0, 255)); }
@@ -34,9 +42,7 @@ void AnimationElement2D::addKeyFrame(std::unique_ptr<KeyFrame> keyFrame) {
     keyframes_.try_emplace(timestamp, std::move(keyFrame));
 }
 
-void AnimationElement2D::updateLastTimestamp() {
-    lastTimestamp_ = keyframes_.empty() ? 0 : keyframes_.rbegin()->first;
-}
+void AnimationElement2D::updateLastTimestamp() { lastTimestamp_ = keyframes_.empty() ? 0 : keyframes_.rbegin()->first; }
 
 KeyFrame* AnimationElement2D::nextKeyFrame(int timestamp) const {
     auto next = keyframes_.upper_bound(timestamp);
@@ -47,9 +53,8 @@ KeyFrame* AnimationElement2D::nextKeyFrame(int timestamp) const {
 void AnimationElement2D::applyProperties(const KeyFrameProperties* properties) {
     if (!properties || properties->getType() != KeyFrameProperties::IMAGE) return;
     const auto values = trackValues(*static_cast<const KeyFramePropertiesImage*>(properties));
-    float* targets[TRACKS] = {&values_.x,      &values_.y,      &values_.z,   &values_.angle,
-                              &values_.scaleX, &values_.scaleY, &values_.red, &values_.green,
-                              &values_.blue,   &values_.alpha};
+    float* targets[TRACKS] = {&values_.x,      &values_.y,   &values_.z,     &values_.angle, &values_.scaleX,
+                              &values_.scaleY, &values_.red, &values_.green, &values_.blue,  &values_.alpha};
     for (int i = 0; i < TRACKS; ++i) *targets[i] = values[static_cast<std::size_t>(i)];
 }
 
@@ -64,16 +69,16 @@ void AnimationElement2D::restoreFirstKeyFrame() {
 std::unique_ptr<Action> AnimationElement2D::buildAction(int zOffset, bool looping, int lengthMs) {
     auto firstIt = keyframes_.lower_bound(-1);
     if (firstIt == keyframes_.end()) return nullptr;
-    float* targets[TRACKS] = {&values_.x,      &values_.y,      &values_.z,   &values_.angle,
-                              &values_.scaleX, &values_.scaleY, &values_.red, &values_.green,
-                              &values_.blue,   &values_.alpha};
+    float* targets[TRACKS] = {&values_.x,      &values_.y,   &values_.z,     &values_.angle, &values_.scaleX,
+                              &values_.scaleY, &values_.red, &values_.green, &values_.blue,  &values_.alpha};
     std::array<std::unique_ptr<ActionSequence>, TRACKS> tracks{};
     for (auto& track : tracks) track = std::make_unique<ActionSequence>();
 
     auto setAll = [&](const KeyFramePropertiesImage& image) {
         const auto values = trackValues(image);
         for (int i = 0; i < TRACKS; ++i) {
-            const float value = values[static_cast<std::size_t>(i)] + (i == Z_TRACK ? static_cast<float>(zOffset) : 0.0f);
+            const float value =
+                values[static_cast<std::size_t>(i)] + (i == Z_TRACK ? static_cast<float>(zOffset) : 0.0f);
             tracks[static_cast<std::size_t>(i)]->add(std::make_unique<Setter<float>>(targets[i], value));
         }
     };
@@ -81,9 +86,8 @@ std::unique_ptr<Action> AnimationElement2D::buildAction(int zOffset, bool loopin
     auto moveAll = [&](int durationMs, const std::array<float, TRACKS>& deltas) {
         for (int i = 0; i < TRACKS; ++i)
             if (i != Z_TRACK)
-                tracks[static_cast<std::size_t>(i)]->add(
-                    std::make_unique<RelIncrementator<float>>(Duration(durationMs), targets[i],
-                                                              deltas[static_cast<std::size_t>(i)]));
+                tracks[static_cast<std::size_t>(i)]->add(std::make_unique<RelIncrementator<float>>(
+                    Duration(durationMs), targets[i], deltas[static_cast<std::size_t>(i)]));
     };
 
     // Keyframes without data take no time of their own: the tracks run from
@@ -123,12 +127,14 @@ void AnimationElement2D::draw(Graphics* graphics, int originX, int originY) {
     if (!graphics || !image_) return;
     const float w = static_cast<float>(image_->imageWidth()), h = static_cast<float>(image_->imageHeight());
     graphics->pushMatrix();
-    graphics->translate(static_cast<float>(originX) + values_.x + w / 2, static_cast<float>(originY) + values_.y + h / 2);
+    graphics->translate(static_cast<float>(originX) + values_.x + w / 2,
+                        static_cast<float>(originY) + values_.y + h / 2);
     graphics->rotate(values_.angle, 0, 0, 1);
     graphics->scale(values_.scaleX * 0.01f, values_.scaleY * 0.01f);
     graphics->translate(-w / 2, -h / 2);
-    graphics->drawImage(0, 0, image_,
-                        Color(channel(values_.red), channel(values_.green), channel(values_.blue), channel(values_.alpha)));
+    graphics->drawImage(
+        0, 0, image_,
+        Color(channel(values_.red), channel(values_.green), channel(values_.blue), channel(values_.alpha)));
     graphics->popMatrix();
 }
 

@@ -44,11 +44,16 @@ const NumberRule WHOLE_NUMBERS[] = {
 // What a sensible keyframe keeps to: places and sizes within a few screens of
 // the 1024 x 768 layout (sizes in percent), a few turns, colour components.
 const NumberRule IMAGE_NUMBERS[] = {
-    {"x", -10000, 10000, 0, false},         {"y", -10000, 10000, 0, false},
-    {"z", -10000, 10000, 0, false},         {"ScaleX", -10000, 10000, 100, false},
-    {"ScaleY", -10000, 10000, 100, false},  {"Angle", -3600, 3600, 0, false},
-    {"Red", 0, 255, 255, true},             {"Green", 0, 255, 255, true},
-    {"Blue", 0, 255, 255, true},            {"Alpha", 0, 255, 255, true},
+    {"x", -10000, 10000, 0, false},
+    {"y", -10000, 10000, 0, false},
+    {"z", -10000, 10000, 0, false},
+    {"ScaleX", -10000, 10000, 100, false},
+    {"ScaleY", -10000, 10000, 100, false},
+    {"Angle", -3600, 3600, 0, false},
+    {"Red", 0, 255, 255, true},
+    {"Green", 0, 255, 255, true},
+    {"Blue", 0, 255, 255, true},
+    {"Alpha", 0, 255, 255, true},
 };
 
 // Numbers end at the first character that does not belong to them ("12px"
@@ -69,9 +74,9 @@ double number(const tinyxml2::XMLElement* e, const std::string& path, const std:
     value = rule.whole ? static_cast<double>(std::strtoll(text, nullptr, 10)) : std::strtod(text, nullptr);
     if (!std::isfinite(value)) value = rule.fallback;
     value = std::clamp(value, rule.min, rule.max);
-    ContentWarnings::warn(path, element, rule.attribute, text,
-                          std::string(rule.whole ? "not a whole number" : "not a number") + "; read as " +
-                              ContentNumbers::text(value));
+    ContentWarnings::warn(
+        path, element, rule.attribute, text,
+        std::string(rule.whole ? "not a whole number" : "not a number") + "; read as " + ContentNumbers::text(value));
     return value;
 }
 

@@ -27,8 +27,8 @@ struct KeyFrameData {
 };
 
 struct AnimationObjectData {
-    std::string file;  // relative to the animation file's folder
-    int type = 0;      // 0: an image element
+    std::string file;                     // relative to the animation file's folder
+    int type = 0;                         // 0: an image element
     std::vector<KeyFrameData> keyframes;  // document order
 };
 

@@ -1,6 +1,7 @@
 #include "anim/LoopAction.h"
 
-LoopAction::LoopAction(std::unique_ptr<Action> inner, int loopCount) : inner_(std::move(inner)), loopCount_(loopCount) {}
+LoopAction::LoopAction(std::unique_ptr<Action> inner, int loopCount)
+    : inner_(std::move(inner)), loopCount_(loopCount) {}
 
 void LoopAction::advance(int ms) {
     if (isRunning() && inner_) inner_->advance(ms);

@@ -24,8 +24,8 @@ public:
         const int elapsed = duration_.elapsed();
         const int length = duration_.getLength();
         if (length > 0 && elapsed < length) {
-            const double part = static_cast<double>(elapsed) / length * static_cast<double>(delta_) +
-                                static_cast<double>(startValue_);
+            const double part =
+                static_cast<double>(elapsed) / length * static_cast<double>(delta_) + static_cast<double>(startValue_);
             if (target_) *target_ = between(part);
             return;
         }
@@ -52,21 +52,17 @@ private:
             return static_cast<float>(value);
         } else {
             const int whole = toInt(value);
-            if constexpr (std::is_same_v<T, int>)
-                return whole;
-            else
-                return static_cast<unsigned char>(static_cast<unsigned>(whole) & 0xFFu);
+            if constexpr (std::is_same_v<T, int>) return whole;
+            else return static_cast<unsigned char>(static_cast<unsigned>(whole) & 0xFFu);
         }
     }
 
     // The end value in the type's own arithmetic: a byte wraps modulo 256.
     static T sum(T a, T b) {
-        if constexpr (std::is_same_v<T, float>)
-            return a + b;
+        if constexpr (std::is_same_v<T, float>) return a + b;
         else if constexpr (std::is_same_v<T, int>)
             return static_cast<int>(static_cast<unsigned>(a) + static_cast<unsigned>(b));
-        else
-            return static_cast<unsigned char>((a + b) % 256);
+        else return static_cast<unsigned char>((a + b) % 256);
     }
 
     // Truncation toward zero, held inside the int range.

@@ -8,7 +8,8 @@ namespace {
 constexpr std::size_t KNOWN = 4;
 
 bool* choiceAt(AccessChoices& choices, std::size_t i) {
-    bool* const order[KNOWN] = {&choices.largeText, &choices.reducedMotion, &choices.keyboardPointer, &choices.moreTime};
+    bool* const order[KNOWN] = {&choices.largeText, &choices.reducedMotion, &choices.keyboardPointer,
+                                &choices.moreTime};
     return order[i];
 }
 

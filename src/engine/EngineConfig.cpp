@@ -2,8 +2,8 @@
 
 #include "engine/SDLGameApp.h"
 #include "media/GLTexture.h"
-#include "platform/ContentWarnings.h"
 #include "platform/ContentResolver.h"
+#include "platform/ContentWarnings.h"
 #include "platform/ContentXml.h"
 #include "platform/Log.h"
 
@@ -60,11 +60,11 @@ bool EngineConfig::read(const tinyxml2::XMLElement& root, const std::string& pat
             height_ = height;
         } else {
             ContentWarnings::note(path, "screen size " + std::to_string(width) + "x" + std::to_string(height) +
-                         " is not usable; " + std::to_string(width_) + "x" + std::to_string(height_) + " is used");
+                                            " is not usable; " + std::to_string(width_) + "x" +
+                                            std::to_string(height_) + " is used");
         }
         const int depth = number(resolution, "bitDepth", bitDepth_, path);
-        if (depth == 16 || depth == 24 || depth == 32)
-            bitDepth_ = depth;
+        if (depth == 16 || depth == 24 || depth == 32) bitDepth_ = depth;
         else
             ContentWarnings::warn(path, "ScreenResolution", "bitDepth", std::to_string(depth),
                                   "not 16, 24 or 32; " + std::to_string(bitDepth_) + " is used");
@@ -88,21 +88,21 @@ bool EngineConfig::read(const tinyxml2::XMLElement& root, const std::string& pat
     if (auto* logos = root.FirstChildElement("LogoScreens")) {
         for (auto* screen = logos->FirstChildElement("Screen"); screen; screen = screen->NextSiblingElement("Screen")) {
             if (logoScreens_.size() >= MAX_LIST_ENTRIES) {
-                ContentWarnings::note(path, "more than " + std::to_string(MAX_LIST_ENTRIES) +
-                             " logo screens; the rest are ignored");
+                ContentWarnings::note(
+                    path, "more than " + std::to_string(MAX_LIST_ENTRIES) + " logo screens; the rest are ignored");
                 break;
             }
-            logoScreens_.push_back({text(screen, "type", path), text(screen, "folder", path),
-                                    text(screen, "filename", path)});
+            logoScreens_.push_back(
+                {text(screen, "type", path), text(screen, "folder", path), text(screen, "filename", path)});
         }
     }
     if (auto* cursors = root.FirstChildElement("MouseCursors")) {
         cursorFolder_ = text(cursors, "folder", path);
         for (auto* cursor = cursors->FirstChildElement("Cursor"); cursor;
-             cursor = cursor->NextSiblingElement("Cursor"))
-        {
+             cursor = cursor->NextSiblingElement("Cursor")) {
             if (cursors_.size() >= MAX_LIST_ENTRIES) {
-                ContentWarnings::note(path, "more than " + std::to_string(MAX_LIST_ENTRIES) + " cursors; the rest are ignored");
+                ContentWarnings::note(
+                    path, "more than " + std::to_string(MAX_LIST_ENTRIES) + " cursors; the rest are ignored");
                 break;
             }
             cursors_.push_back({number(cursor, "id", 0, path), text(cursor, "imageFile", path)});

@@ -5,9 +5,9 @@
 #include "platform/AppDataPaths.h"
 #include "platform/Log.h"
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
-#include <cerrno>
 #include <cstring>
 #include <unistd.h>
 

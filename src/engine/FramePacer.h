@@ -10,7 +10,7 @@
 // runs late starts the count again instead of hurrying the next ones.
 class FramePacer {
 public:
-    using Clock = std::function<double()>;          // milliseconds, steadily rising
+    using Clock = std::function<double()>;  // milliseconds, steadily rising
     using Sleep = std::function<void(double ms)>;
 
     FramePacer(Clock now, Sleep sleep) : now_(std::move(now)), sleep_(std::move(sleep)) {}

@@ -7,11 +7,11 @@ struct KeyEvent {
     static constexpr int KEY_PRESSED = 0;
     static constexpr int KEY_RELEASED = 1;
 
-    int key = 0;          // classic key symbol (Return 13, Escape 27, arrows 273..276)
+    int key = 0;  // classic key symbol (Return 13, Escape 27, arrows 273..276)
     int type = KEY_PRESSED;
-    int unicode = 0;      // the character typed, when there is one
+    int unicode = 0;              // the character typed, when there is one
     unsigned char character = 0;  // its Latin-1 byte, 0 above 255
-    int modifiers = 0;    // KeyMap's modifier bits held with the key (Shift, Alt, Ctrl)
+    int modifiers = 0;            // KeyMap's modifier bits held with the key (Shift, Alt, Ctrl)
 };
 
 struct MouseEvent {

@@ -74,7 +74,7 @@ bool InputScript::parse(const std::string& text, std::vector<ScriptCommand>& com
             if (!readInt(in, command.amount) || command.amount < 0 || command.amount > 60000)
                 return fail("step needs milliseconds from 1 to 60000, or 0 for --fixed-step's");
         } else if (word == "move" || word == "down" || word == "up" || word == "click") {
-            command.kind = word == "move" ? ScriptCommand::MOVE
+            command.kind = word == "move"   ? ScriptCommand::MOVE
                            : word == "down" ? ScriptCommand::DOWN
                            : word == "up"   ? ScriptCommand::UP
                                             : ScriptCommand::CLICK;
@@ -82,7 +82,7 @@ bool InputScript::parse(const std::string& text, std::vector<ScriptCommand>& com
             if (command.kind != ScriptCommand::MOVE && !readButton(in, command.button))
                 return fail("button must be left, right or middle");
         } else if (word == "key" || word == "keydown" || word == "keyup") {
-            command.kind = word == "key" ? ScriptCommand::KEY
+            command.kind = word == "key"       ? ScriptCommand::KEY
                            : word == "keydown" ? ScriptCommand::KEY_DOWN
                                                : ScriptCommand::KEY_UP;
             std::string name;

@@ -11,7 +11,9 @@ bool known(std::string_view code) {
 
 std::string nativeName(std::string_view code) {
     if (code == "de") return "Deutsch";
-    if (code == "fr") return "Fran\xE7" "ais";
+    if (code == "fr")
+        return "Fran\xE7"
+               "ais";
     return "English";
 }
 

@@ -13,8 +13,8 @@
 #include "platform/ExitSignals.h"
 #include "platform/KeyMap.h"
 #include "platform/Layout.h"
-#include "platform/PlayDate.h"
 #include "platform/Log.h"
+#include "platform/PlayDate.h"
 #include "platform/ScreenshotShelf.h"
 #include "platform/TickSource.h"
 #include "platform/Utf8.h"
@@ -36,19 +36,17 @@ std::unique_ptr<TickSource> makeTickSource(const LaunchOptions& options) {
 
 int buttonFlag(int sdlButton) {
     switch (sdlButton) {
-        case SDL_BUTTON_LEFT: return MouseEvent::BUTTON_LEFT;
-        case SDL_BUTTON_RIGHT: return MouseEvent::BUTTON_RIGHT;
-        case SDL_BUTTON_MIDDLE: return MouseEvent::BUTTON_MIDDLE;
-        default: return 0;
+    case SDL_BUTTON_LEFT: return MouseEvent::BUTTON_LEFT;
+    case SDL_BUTTON_RIGHT: return MouseEvent::BUTTON_RIGHT;
+    case SDL_BUTTON_MIDDLE: return MouseEvent::BUTTON_MIDDLE;
+    default: return 0;
     }
 }
 
 }  // namespace
 
 SDLGameApp::SDLGameApp(const LaunchOptions& options, const std::string& contentFolder)
-    : GameApp(makeTickSource(options), contentFolder),
-      options_(options),
-      graphics_(std::make_unique<GLGraphics>()),
+    : GameApp(makeTickSource(options), contentFolder), options_(options), graphics_(std::make_unique<GLGraphics>()),
       pacer_(
           [] {
               return static_cast<double>(SDL_GetPerformanceCounter()) * 1000.0 /
@@ -130,8 +128,8 @@ bool SDLGameApp::initVideo(int width, int height, int bitDepth, bool fullScreen)
             Log::error(problem);
             return false;
         }
-        Log::warning(config_.source() + ": screen size " + std::to_string(width) + "x" +
-                     std::to_string(height) + " cannot be opened (" + problem + "); 1024x768 is used");
+        Log::warning(config_.source() + ": screen size " + std::to_string(width) + "x" + std::to_string(height) +
+                     " cannot be opened (" + problem + "); 1024x768 is used");
         width = screenWidth_ = Layout::WIDTH;
         height = screenHeight_ = Layout::HEIGHT;
         if (!openWindow(WindowPlacing::first(width, height, usableArea(0), std::nullopt), flags, problem)) {
@@ -314,7 +312,8 @@ void SDLGameApp::run() {
         }
         settleWindow();
         if (auto* manual = dynamic_cast<ManualTickSource*>(ticks_.get()))
-            manual->advance(static_cast<unsigned>(script_ && script_->stepMs() > 0 ? script_->stepMs() : options_.fixedStepMs));
+            manual->advance(
+                static_cast<unsigned>(script_ && script_->stepMs() > 0 ? script_->stepMs() : options_.fixedStepMs));
         updateFrame();
         renderFrame();
         ++frames_;
@@ -346,7 +345,8 @@ std::vector<std::string> SDLGameApp::replayNotes() const {
     if (!o.scene.empty()) launch += " --scene " + o.scene;
     if (o.mechanic > 0) launch += " --mechanic " + std::to_string(o.mechanic);
     if (o.relax) launch += " --relax";
-    if (o.minigameType >= 0) launch += " --minigame " + std::to_string(o.minigameType) + ":" + std::to_string(o.minigameVariant);
+    if (o.minigameType >= 0)
+        launch += " --minigame " + std::to_string(o.minigameType) + ":" + std::to_string(o.minigameVariant);
     if (o.gallery) launch += " --gallery";
     if (o.sandbox) launch += " --sandbox";
     if (o.frames > 0) launch += " --frames " + std::to_string(o.frames);
@@ -357,8 +357,8 @@ std::vector<std::string> SDLGameApp::replayNotes() const {
         "Replay it from the save file the session started from (the same data folder as it was then):",
         "replay: SEEKWISE_DATE=" + date + " seekwise --seed " + std::to_string(o.seed.value_or(0)) + " --fixed-step " +
             std::to_string(o.fixedStepMs) + launch + " --script " + o.recordPath,
-        "window: " + std::to_string(width) + "x" + std::to_string(height) + (fullScreen_ ? " full screen" : " windowed") +
-            " (pointer positions below are in the 1024 x 768 layout)",
+        "window: " + std::to_string(width) + "x" + std::to_string(height) +
+            (fullScreen_ ? " full screen" : " windowed") + " (pointer positions below are in the 1024 x 768 layout)",
     };
 }
 
@@ -391,19 +391,19 @@ void SDLGameApp::pollEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
-            case SDL_QUIT:
-                if (recorder_) recorder_->quit(frames_);
-                quitRequested_ = true;
-                return;  // the rest of the queue waits for the next iteration
-            case SDL_WINDOWEVENT: handleWindowEvent(event); break;
-            case SDL_KEYDOWN:
-            case SDL_KEYUP: handleKey(event); break;
-            case SDL_TEXTINPUT: handleText(event); break;
-            case SDL_MOUSEMOTION:
-            case SDL_MOUSEBUTTONDOWN:
-            case SDL_MOUSEBUTTONUP:
-            case SDL_MOUSEWHEEL: handleMouse(event); break;
-            default: break;
+        case SDL_QUIT:
+            if (recorder_) recorder_->quit(frames_);
+            quitRequested_ = true;
+            return;  // the rest of the queue waits for the next iteration
+        case SDL_WINDOWEVENT: handleWindowEvent(event); break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: handleKey(event); break;
+        case SDL_TEXTINPUT: handleText(event); break;
+        case SDL_MOUSEMOTION:
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEWHEEL: handleMouse(event); break;
+        default: break;
         }
         Log::diag() << "SDL Event: " << event.type;
     }
@@ -413,29 +413,29 @@ void SDLGameApp::handleWindowEvent(const SDL_Event& event) {
     // Exposed, shown, moved, resized: the window's pixels may be gone.
     graphics_->redrawNextFrame();
     switch (event.window.event) {
-        case SDL_WINDOWEVENT_FOCUS_GAINED:
-            Log::diag() << "Input focus gained";
-            if (restoreFullScreenOnFocus_) {
-                restoreFullScreenOnFocus_ = false;
-                switchFullScreenForFocus(true);
-                onFullScreenRegained();
-            }
-            clock_.resume();
-            onActivated();
-            break;
-        case SDL_WINDOWEVENT_FOCUS_LOST:
-            Log::diag() << "Input focus lost";
-            if (fullScreen_) {
-                restoreFullScreenOnFocus_ = true;
-                switchFullScreenForFocus(false);
-                onFullScreenLeft();
-            }
-            clock_.pause();
-            onDeactivated();
-            break;
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
-        case SDL_WINDOWEVENT_RESIZED: updateViewport(); break;
-        default: break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        Log::diag() << "Input focus gained";
+        if (restoreFullScreenOnFocus_) {
+            restoreFullScreenOnFocus_ = false;
+            switchFullScreenForFocus(true);
+            onFullScreenRegained();
+        }
+        clock_.resume();
+        onActivated();
+        break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        Log::diag() << "Input focus lost";
+        if (fullScreen_) {
+            restoreFullScreenOnFocus_ = true;
+            switchFullScreenForFocus(false);
+            onFullScreenLeft();
+        }
+        clock_.pause();
+        onDeactivated();
+        break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_RESIZED: updateViewport(); break;
+    default: break;
     }
 }
 
@@ -498,7 +498,8 @@ void SDLGameApp::handleMouse(const SDL_Event& event) {
         mouse.type = MouseEvent::MOUSE_MOVE;
         mouseBox_.windowToLayout(event.motion.x, event.motion.y, mouse.x, mouse.y);
         // The drawn pointer is clipped to the layout: over the bars the desktop's shows.
-        if (cursor_) showSystemPointer(mouse.x < 0 || mouse.y < 0 || mouse.x >= screenWidth_ || mouse.y >= screenHeight_);
+        if (cursor_)
+            showSystemPointer(mouse.x < 0 || mouse.y < 0 || mouse.x >= screenWidth_ || mouse.y >= screenHeight_);
         const float scale = mouseBox_.scale();
         mouse.dx = static_cast<int>(event.motion.xrel / scale);
         mouse.dy = static_cast<int>(event.motion.yrel / scale);
@@ -512,7 +513,8 @@ void SDLGameApp::handleMouse(const SDL_Event& event) {
         mouse.type = event.type == SDL_MOUSEBUTTONDOWN ? MouseEvent::MOUSE_BUTTON_DOWN : MouseEvent::MOUSE_BUTTON_UP;
         mouseBox_.windowToLayout(event.button.x, event.button.y, mouse.x, mouse.y);
         mouse.buttons = buttonFlag(event.button.button);
-        if (recorder_) recorder_->button(frames_, event.type == SDL_MOUSEBUTTONDOWN, mouse.x, mouse.y, event.button.button);
+        if (recorder_)
+            recorder_->button(frames_, event.type == SDL_MOUSEBUTTONDOWN, mouse.x, mouse.y, event.button.button);
     }
     dispatchMouse(&mouse);
 }
@@ -530,8 +532,8 @@ void SDLGameApp::saveScreenshot(const char* path) {
     int width = 0, height = 0;
     std::vector<unsigned char> rgba;
     if (!graphics_->readLayoutPixels(width, height, rgba)) return;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceFrom(rgba.data(), width, height, 32, width * 4, 0x000000FF,
-                                                    0x0000FF00, 0x00FF0000, 0xFF000000);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceFrom(rgba.data(), width, height, 32, width * 4, 0x000000FF, 0x0000FF00,
+                                                    0x00FF0000, 0xFF000000);
     if (!surface) return;
     if (SDL_SaveBMP(surface, path) != 0) Log::warning(std::string(path) + ": cannot write screenshot");
     SDL_FreeSurface(surface);

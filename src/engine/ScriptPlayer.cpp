@@ -12,13 +12,13 @@ constexpr Uint32 SCRIPT_MOUSE_ID = 0x5C417;
 
 Uint16 modifierOf(int key) {
     switch (key) {
-        case KeyMap::KEY_LALT: return KMOD_LALT;
-        case KeyMap::KEY_RALT: return KMOD_RALT;
-        case KeyMap::KEY_LSHIFT: return KMOD_LSHIFT;
-        case KeyMap::KEY_RSHIFT: return KMOD_RSHIFT;
-        case KeyMap::KEY_LCTRL: return KMOD_LCTRL;
-        case KeyMap::KEY_RCTRL: return KMOD_RCTRL;
-        default: return 0;
+    case KeyMap::KEY_LALT: return KMOD_LALT;
+    case KeyMap::KEY_RALT: return KMOD_RALT;
+    case KeyMap::KEY_LSHIFT: return KMOD_LSHIFT;
+    case KeyMap::KEY_RSHIFT: return KMOD_RSHIFT;
+    case KeyMap::KEY_LCTRL: return KMOD_LCTRL;
+    case KeyMap::KEY_RCTRL: return KMOD_RCTRL;
+    default: return 0;
     }
 }
 
@@ -26,11 +26,11 @@ Uint16 modifierOf(int key) {
 
 bool ScriptPlayer::isScripted(const SDL_Event& event) {
     switch (event.type) {
-        case SDL_MOUSEMOTION: return event.motion.which == SCRIPT_MOUSE_ID;
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP: return event.button.which == SCRIPT_MOUSE_ID;
-        case SDL_MOUSEWHEEL: return event.wheel.which == SCRIPT_MOUSE_ID;
-        default: return true;
+    case SDL_MOUSEMOTION: return event.motion.which == SCRIPT_MOUSE_ID;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: return event.button.which == SCRIPT_MOUSE_ID;
+    case SDL_MOUSEWHEEL: return event.wheel.which == SCRIPT_MOUSE_ID;
+    default: return true;
     }
 }
 
@@ -68,38 +68,38 @@ void ScriptPlayer::play(int now, const Letterbox& window, unsigned windowId, std
 
 void ScriptPlayer::push(const ScriptCommand& command) {
     switch (command.kind) {
-        case ScriptCommand::MOVE: pushMotion(command.x, command.y); break;
-        case ScriptCommand::DOWN: pushButton(command, true); break;
-        case ScriptCommand::UP: pushButton(command, false); break;
-        case ScriptCommand::CLICK:
-            pushMotion(command.x, command.y);
-            pushButton(command, true);
-            pushButton(command, false);
-            break;
-        case ScriptCommand::KEY:
-            pushKey(command.key, true, command.text);
-            pushKey(command.key, false, "");
-            break;
-        case ScriptCommand::KEY_DOWN: pushKey(command.key, true, command.text); break;
-        case ScriptCommand::KEY_UP: pushKey(command.key, false, ""); break;
-        case ScriptCommand::TYPE:
-            for (int code : Utf8::codePoints(command.text)) {
-                const int key = code < 127 ? (code >= 'A' && code <= 'Z' ? code + 32 : code) : 0;
-                pushKey(key, true, Utf8::encode(code));
-                pushKey(key, false, "");
-            }
-            break;
-        case ScriptCommand::QUIT: {
-            SDL_Event quit{};
-            quit.type = SDL_QUIT;
-            SDL_PushEvent(&quit);
-            break;
+    case ScriptCommand::MOVE: pushMotion(command.x, command.y); break;
+    case ScriptCommand::DOWN: pushButton(command, true); break;
+    case ScriptCommand::UP: pushButton(command, false); break;
+    case ScriptCommand::CLICK:
+        pushMotion(command.x, command.y);
+        pushButton(command, true);
+        pushButton(command, false);
+        break;
+    case ScriptCommand::KEY:
+        pushKey(command.key, true, command.text);
+        pushKey(command.key, false, "");
+        break;
+    case ScriptCommand::KEY_DOWN: pushKey(command.key, true, command.text); break;
+    case ScriptCommand::KEY_UP: pushKey(command.key, false, ""); break;
+    case ScriptCommand::TYPE:
+        for (int code : Utf8::codePoints(command.text)) {
+            const int key = code < 127 ? (code >= 'A' && code <= 'Z' ? code + 32 : code) : 0;
+            pushKey(key, true, Utf8::encode(code));
+            pushKey(key, false, "");
         }
-        case ScriptCommand::WAIT:
-        case ScriptCommand::FRAMES:
-        case ScriptCommand::STEP:
-        case ScriptCommand::POINTER:
-        case ScriptCommand::SCREENSHOT: break;
+        break;
+    case ScriptCommand::QUIT: {
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+        break;
+    }
+    case ScriptCommand::WAIT:
+    case ScriptCommand::FRAMES:
+    case ScriptCommand::STEP:
+    case ScriptCommand::POINTER:
+    case ScriptCommand::SCREENSHOT: break;
     }
 }
 

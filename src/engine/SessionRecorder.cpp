@@ -51,7 +51,8 @@ void SessionRecorder::move(int frame, int x, int y) {
 void SessionRecorder::button(int frame, bool down, int x, int y, int button) {
     static const char* const NAMES[] = {"", "left", "middle", "right"};
     if (button < 1 || button > 3) return;
-    line(frame, std::string(down ? "down " : "up ") + std::to_string(x) + " " + std::to_string(y) + " " + NAMES[button]);
+    line(frame,
+         std::string(down ? "down " : "up ") + std::to_string(x) + " " + std::to_string(y) + " " + NAMES[button]);
 }
 
 void SessionRecorder::key(int frame, bool down, int key, const std::string& text) {

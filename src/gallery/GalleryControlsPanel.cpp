@@ -2,6 +2,8 @@
 
 #include "engine/GameApp.h"
 #include "engine/InputEvents.h"
+#include "gallery/GalleryScreen.h"
+#include "gallery/GalleryWidgetsPage.h"
 #include "gui/BlinkingVertCursor.h"
 #include "gui/CustomCheckBox.h"
 #include "gui/CustomSlider.h"
@@ -10,8 +12,6 @@
 #include "media/Font.h"
 #include "media/Graphics.h"
 #include "media/ResourceManager.h"
-#include "gallery/GalleryScreen.h"
-#include "gallery/GalleryWidgetsPage.h"
 #include "platform/KeyMap.h"
 
 #include <cstdio>
@@ -44,8 +44,8 @@ void GalleryControlsPanel::build() {
     ResourceManager* global = screen_.app() ? screen_.app()->resourceManager() : nullptr;
     if (global && global->textureCount() > 0 && screen_.resourceManager())
         screen_.resourceManager()->registerGroup(ResourceGroupId::OPTIONS);
-    for (const char* id : {"OPTGUI_CHECKBOX_OFF", "OPTGUI_CHECKBOX_ON", "OPTGUI_BAR_BASE", "OPTGUI_BAR_LEFT",
-                           "OPTGUI_BAR_RIGHT"})
+    for (const char* id :
+         {"OPTGUI_CHECKBOX_OFF", "OPTGUI_CHECKBOX_ON", "OPTGUI_BAR_BASE", "OPTGUI_BAR_LEFT", "OPTGUI_BAR_RIGHT"})
         page_.texture(id);
     page_.font("FONT_PLAYER_PROFILE_LIST");
     page_.font("FONT_NAME_INPUT");
@@ -74,8 +74,8 @@ void GalleryControlsPanel::createControls() {
     checkBox->setClickSound(checkSound);
     checkBox_ = screen_.add(std::move(checkBox));
 
-    auto slider =
-        std::make_unique<CustomSlider>(this, 2, page_.texture("OPTGUI_BAR_BASE"), page_.texture("OPTGUI_BAR_RIGHT"), false);
+    auto slider = std::make_unique<CustomSlider>(this, 2, page_.texture("OPTGUI_BAR_BASE"),
+                                                 page_.texture("OPTGUI_BAR_RIGHT"), false);
     slider->setPosition(SLIDER_X, SLIDER_Y);
     slider->setKnobOffset(0, 0);
     slider->setRange(RANGE_START, RANGE_END);
@@ -83,8 +83,8 @@ void GalleryControlsPanel::createControls() {
     slider->setValue(value_);
     slider_ = screen_.add(std::move(slider));
 
-    auto list =
-        std::make_unique<SimpleTextListWidget>(this, 3, page_.font("FONT_PLAYER_PROFILE_LIST"), LIST.width, LIST.height);
+    auto list = std::make_unique<SimpleTextListWidget>(this, 3, page_.font("FONT_PLAYER_PROFILE_LIST"), LIST.width,
+                                                       LIST.height);
     list->setPosition(LIST.x, LIST.y);
     list->setHighlight(Color(174, 174, 174, 127));
     for (const char* name : NAMES) list->add(name);
@@ -105,8 +105,8 @@ void GalleryControlsPanel::createControls() {
 
 void GalleryControlsPanel::removeControls() {
     if (list_) firstVisible_ = list_->firstVisible();
-    for (Widget* control : {static_cast<Widget*>(checkBox_), static_cast<Widget*>(slider_),
-                            static_cast<Widget*>(list_), static_cast<Widget*>(input_)})
+    for (Widget* control : {static_cast<Widget*>(checkBox_), static_cast<Widget*>(slider_), static_cast<Widget*>(list_),
+                            static_cast<Widget*>(input_)})
         screen_.removeWidgetSafely(control);
     checkBox_ = nullptr;
     slider_ = nullptr;
@@ -118,8 +118,7 @@ bool GalleryControlsPanel::takeKey(KeyEvent* event) {
     if (!input_ || !input_->isFocused()) return false;
     if (event->type == KeyEvent::KEY_PRESSED && event->key == KeyMap::KEY_RETURN)
         note("text input returned \"" + input_->text() + "\"");
-    else
-        input_->onKey(event);
+    else input_->onKey(event);
     return true;
 }
 

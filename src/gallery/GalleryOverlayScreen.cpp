@@ -41,10 +41,10 @@ void GalleryOverlayScreen::drawForeground(Graphics* g) {
                           Font::ALIGN_CENTER, false);
     const std::string body =
         "Pushed over the gallery, which is paused: it gets no input and no updates but is still drawn. "
-        "Click anywhere or press Escape to close. Up for " + std::to_string(shownMs_ / 1000) + "." +
-        std::to_string(shownMs_ / 100 % 10) + " s.";
-    font_->drawTextInRect(g, {box.x + 24, box.y + 70, 0, box.width - 48, box.height - 90}, body,
-                          Color(226, 232, 244), Font::ALIGN_CENTER, Font::ALIGN_CENTER, true);
+        "Click anywhere or press Escape to close. Up for " +
+        std::to_string(shownMs_ / 1000) + "." + std::to_string(shownMs_ / 100 % 10) + " s.";
+    font_->drawTextInRect(g, {box.x + 24, box.y + 70, 0, box.width - 48, box.height - 90}, body, Color(226, 232, 244),
+                          Font::ALIGN_CENTER, Font::ALIGN_CENTER, true);
 }
 
 void GalleryOverlayScreen::close() {

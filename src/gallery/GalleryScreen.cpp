@@ -2,6 +2,9 @@
 
 #include "engine/GameApp.h"
 #include "engine/InputEvents.h"
+#include "gallery/GalleryOverlayScreen.h"
+#include "gallery/GalleryTile.h"
+#include "gallery/GalleryWidgetsPage.h"
 #include "gui/WidgetManager.h"
 #include "media/AngelFont.h"
 #include "media/GLTexture.h"
@@ -11,9 +14,6 @@
 #include "media/ResourceManager.h"
 #include "media/ResourceTables.h"
 #include "media/SDLSoundSystem.h"
-#include "gallery/GalleryOverlayScreen.h"
-#include "gallery/GalleryTile.h"
-#include "gallery/GalleryWidgetsPage.h"
 #include "platform/ContentResolver.h"
 #include "platform/KeyMap.h"
 
@@ -32,7 +32,8 @@ const Color ALERT(236, 112, 100);
 const Color PANEL(30, 38, 58);
 const Color PANEL_MISSING(70, 34, 40);
 
-const char* const PAGE_NAMES[GalleryScreen::PAGE_COUNT] = {"Fonts", "Text layout", "Sounds", "Pictures", "Screens", "Widgets"};
+const char* const PAGE_NAMES[GalleryScreen::PAGE_COUNT] = {"Fonts",    "Text layout", "Sounds",
+                                                           "Pictures", "Screens",     "Widgets"};
 
 // Sample lines in order of preference; a font shows the first it can draw whole.
 const char* const SAMPLES[] = {
@@ -80,29 +81,29 @@ void GalleryScreen::survey() {
     for (const ResourceRow& row : resourceRows(ResourceGroupId::GLOBAL)) {
         const bool fileThere = app() && app()->resolver().exists(row.path);
         switch (row.kind) {
-            case ResourceKind::FONT: {
-                auto* font = global ? dynamic_cast<AngelFont*>(global->getFont(row.id)) : nullptr;
-                fonts_.push_back({&row, font, !font || font->isEmpty()});
-                break;
-            }
-            case ResourceKind::SOUND: {
-                auto* sound = global ? global->getSound(row.id) : nullptr;
-                auto* mix = dynamic_cast<MixSound*>(sound);
-                sounds_.push_back({&row, sound, nullptr, !fileThere, fileThere && !(mix && mix->isLoaded()), nullptr});
-                break;
-            }
-            case ResourceKind::MUSIC: {
-                auto* music = global ? global->getMusic(row.id) : nullptr;
-                auto* mix = dynamic_cast<MixMusic*>(music);
-                sounds_.push_back({&row, nullptr, music, !fileThere, fileThere && !(mix && mix->isLoaded()), nullptr});
-                break;
-            }
-            case ResourceKind::TEXTURE: {
-                Texture* texture = global ? global->getTexture(row.id) : nullptr;
-                auto* gl = dynamic_cast<GLTexture*>(texture);
-                pictures_.push_back({&row, texture, !texture || (gl && gl->isPlaceholder())});
-                break;
-            }
+        case ResourceKind::FONT: {
+            auto* font = global ? dynamic_cast<AngelFont*>(global->getFont(row.id)) : nullptr;
+            fonts_.push_back({&row, font, !font || font->isEmpty()});
+            break;
+        }
+        case ResourceKind::SOUND: {
+            auto* sound = global ? global->getSound(row.id) : nullptr;
+            auto* mix = dynamic_cast<MixSound*>(sound);
+            sounds_.push_back({&row, sound, nullptr, !fileThere, fileThere && !(mix && mix->isLoaded()), nullptr});
+            break;
+        }
+        case ResourceKind::MUSIC: {
+            auto* music = global ? global->getMusic(row.id) : nullptr;
+            auto* mix = dynamic_cast<MixMusic*>(music);
+            sounds_.push_back({&row, nullptr, music, !fileThere, fileThere && !(mix && mix->isLoaded()), nullptr});
+            break;
+        }
+        case ResourceKind::TEXTURE: {
+            Texture* texture = global ? global->getTexture(row.id) : nullptr;
+            auto* gl = dynamic_cast<GLTexture*>(texture);
+            pictures_.push_back({&row, texture, !texture || (gl && gl->isPlaceholder())});
+            break;
+        }
         }
     }
     // The gallery's own text: the font that holds the most glyphs.
@@ -132,8 +133,9 @@ std::vector<std::string> GalleryScreen::report() const {
     for (const SoundEntry& e : sounds_) {
         const bool isMusic = e.row->kind == ResourceKind::MUSIC;
         musicCount += isMusic ? 1 : 0;
-        if (e.missing) lines.push_back(std::string("gallery: missing ") + (isMusic ? "music " : "sound ") + e.row->id +
-                                       " " + e.row->path);
+        if (e.missing)
+            lines.push_back(std::string("gallery: missing ") + (isMusic ? "music " : "sound ") + e.row->id + " " +
+                            e.row->path);
         else if (isMusic) ++musicFound;
         else ++soundsFound;
     }
@@ -142,9 +144,10 @@ std::vector<std::string> GalleryScreen::report() const {
         else ++picturesFound;
     }
     char summary[200];
-    std::snprintf(summary, sizeof summary, "gallery: fonts %d of %zu, sounds %d of %zu, music %d of %d, pictures %d of %zu%s",
-                  fontsFound, fonts_.size(), soundsFound, sounds_.size() - musicCount, musicFound, musicCount,
-                  picturesFound, pictures_.size(), SDLSoundSystem::audioOpen() ? "" : " (no audio device: silent)");
+    std::snprintf(summary, sizeof summary,
+                  "gallery: fonts %d of %zu, sounds %d of %zu, music %d of %d, pictures %d of %zu%s", fontsFound,
+                  fonts_.size(), soundsFound, sounds_.size() - musicCount, musicFound, musicCount, picturesFound,
+                  pictures_.size(), SDLSoundSystem::audioOpen() ? "" : " (no audio device: silent)");
     lines.push_back(summary);
     return lines;
 }
@@ -213,7 +216,8 @@ void GalleryScreen::buildSoundsPage() {
         const int y = PAGE_TOP + 34 + (slot / columns) * (height + 8);
         ++slot;
         SoundEntry* target = &entry;
-        GalleryTile* tile = addTile(PAGE_SOUNDS, {x, y, 0, width, height}, entry.row->id, [this, target] { playEntry(*target); });
+        GalleryTile* tile =
+            addTile(PAGE_SOUNDS, {x, y, 0, width, height}, entry.row->id, [this, target] { playEntry(*target); });
         // The tile's own click sound would cover the one being tried.
         tile->setSounds(hoverSound_, nullptr);
         const bool isMusic = entry.row->kind == ResourceKind::MUSIC;
@@ -243,7 +247,8 @@ void GalleryScreen::buildScreensPage() {
     const struct {
         const char* caption;
         bool fade;
-    } kinds[] = {{"Screen 1: fades", true}, {"Screen 2: fades", true}, {"Screen 3: fades", true}, {"Screen 4: instant", false}};
+    } kinds[] = {
+        {"Screen 1: fades", true}, {"Screen 2: fades", true}, {"Screen 3: fades", true}, {"Screen 4: instant", false}};
     int number = 1;
     for (const auto& kind : kinds) {
         const int x = MARGIN + (number - 1) * (width + 16);
@@ -310,14 +315,14 @@ void GalleryScreen::onKeyEvent(KeyEvent* event) {
     // A clicked name field on the widgets page takes the keys.
     if (widgetsPage_ && widgetsPage_->takeKey(event)) return;
     switch (event->key) {
-        case KeyMap::KEY_LEFT: showPage((page_ + PAGE_COUNT - 1) % PAGE_COUNT); break;
-        case KeyMap::KEY_RIGHT:
-        case KeyMap::KEY_TAB: showPage((page_ + 1) % PAGE_COUNT); break;
-        case KeyMap::KEY_UP: scroll_ = std::max(0, scroll_ - 40); break;
-        case KeyMap::KEY_DOWN: scroll_ += 40; break;
-        default:
-            if (event->key >= '1' && event->key < '1' + PAGE_COUNT) showPage(event->key - '1');
-            break;
+    case KeyMap::KEY_LEFT: showPage((page_ + PAGE_COUNT - 1) % PAGE_COUNT); break;
+    case KeyMap::KEY_RIGHT:
+    case KeyMap::KEY_TAB: showPage((page_ + 1) % PAGE_COUNT); break;
+    case KeyMap::KEY_UP: scroll_ = std::max(0, scroll_ - 40); break;
+    case KeyMap::KEY_DOWN: scroll_ += 40; break;
+    default:
+        if (event->key >= '1' && event->key < '1' + PAGE_COUNT) showPage(event->key - '1');
+        break;
     }
 }
 
@@ -346,7 +351,8 @@ void GalleryScreen::drawLabel(Graphics* g, int x, int y, const std::string& text
 void GalleryScreen::drawBackground(Graphics* g) {
     for (int band = 0; band < 24; ++band) {
         const auto shade = static_cast<std::uint8_t>(18 + band);
-        g->fillRect(0, band * 32, 1024, 32, Color(shade, static_cast<std::uint8_t>(shade + 4), static_cast<std::uint8_t>(shade + 18)));
+        g->fillRect(0, band * 32, 1024, 32,
+                    Color(shade, static_cast<std::uint8_t>(shade + 4), static_cast<std::uint8_t>(shade + 18)));
     }
     g->fillRect(0, 0, 1024, 58, Color(14, 18, 30));
     g->fillRect(0, 58, 1024, 2, Color(240, 196, 92));
@@ -366,22 +372,23 @@ void GalleryScreen::drawForeground(Graphics* g) {
     g->setScissor(0, PAGE_TOP, 1024, PAGE_BOTTOM - PAGE_TOP);
     g->enableScissor(true);
     switch (page_) {
-        case PAGE_FONTS: drawFontsPage(g); break;
-        case PAGE_LAYOUT: drawLayoutPage(g); break;
-        case PAGE_PICTURES: drawPicturesPage(g); break;
-        case PAGE_SCREENS: drawScreensPage(g); break;
-        case PAGE_WIDGETS:
-            if (widgetsPage_) widgetsPage_->draw(g);
-            break;
-        default: break;
+    case PAGE_FONTS: drawFontsPage(g); break;
+    case PAGE_LAYOUT: drawLayoutPage(g); break;
+    case PAGE_PICTURES: drawPicturesPage(g); break;
+    case PAGE_SCREENS: drawScreensPage(g); break;
+    case PAGE_WIDGETS:
+        if (widgetsPage_) widgetsPage_->draw(g);
+        break;
+    default: break;
     }
     g->enableScissor(false);
     if (page_ == PAGE_SOUNDS) {
         int missing = 0;
         for (const SoundEntry& e : sounds_) missing += e.missing ? 1 : 0;
-        const std::string line = SDLSoundSystem::audioOpen()
-                                     ? "Click a tile to play it; it lights up while it sounds. " + std::to_string(missing) + " missing."
-                                     : "No audio device: every sound is silent. " + std::to_string(missing) + " files missing.";
+        const std::string line =
+            SDLSoundSystem::audioOpen()
+                ? "Click a tile to play it; it lights up while it sounds. " + std::to_string(missing) + " missing."
+                : "No audio device: every sound is silent. " + std::to_string(missing) + " files missing.";
         drawLabel(g, MARGIN, PAGE_TOP + 4, line, MUTED, 20);
     }
     const std::vector<std::string> lines = report();
@@ -436,7 +443,8 @@ void GalleryScreen::drawLayoutPage(Graphics* g) {
         return;
     }
     AngelFont* font = fonts_[layoutFont_].font;
-    const int aligns[3][2] = {{Font::ALIGN_LEFT, Font::ALIGN_TOP}, {Font::ALIGN_CENTER, Font::ALIGN_CENTER},
+    const int aligns[3][2] = {{Font::ALIGN_LEFT, Font::ALIGN_TOP},
+                              {Font::ALIGN_CENTER, Font::ALIGN_CENTER},
                               {Font::ALIGN_RIGHT, Font::ALIGN_BOTTOM}};
     const char* hNames[3] = {"left", "centre", "right"};
     const char* vNames[3] = {"top", "centre", "bottom"};
@@ -479,25 +487,27 @@ void GalleryScreen::drawPicturesPage(Graphics* g) {
             const int w = static_cast<int>(e.texture->imageWidth() * fit);
             const int h = static_cast<int>(e.texture->imageHeight() * fit);
             g->enableBlending(true);
-            g->drawImageStretched(x + (width - w) / 2, y + (height - h) / 2, w, h, e.texture,
-                                  Rect(0, 0, static_cast<float>(e.texture->imageWidth()),
-                                       static_cast<float>(e.texture->imageHeight())),
-                                  Color::white());
+            g->drawImageStretched(
+                x + (width - w) / 2, y + (height - h) / 2, w, h, e.texture,
+                Rect(0, 0, static_cast<float>(e.texture->imageWidth()), static_cast<float>(e.texture->imageHeight())),
+                Color::white());
         }
         drawLabel(g, x, y + height + 6, shortId(e.row->id), e.missing ? ALERT : INK, 16);
         if (e.missing) drawLabel(g, x, y + height + 26, "missing", ALERT, 16);
         else
             drawLabel(g, x, y + height + 26,
-                      std::to_string(e.texture->imageWidth()) + " x " + std::to_string(e.texture->imageHeight()), MUTED, 16);
+                      std::to_string(e.texture->imageWidth()) + " x " + std::to_string(e.texture->imageHeight()), MUTED,
+                      16);
     }
 }
 
 void GalleryScreen::drawScreensPage(Graphics* g) {
     drawLabel(g, MARGIN, PAGE_TOP + 10, "Each tile pushes a screen over this one.", INK, 24);
     if (ui_)
-        ui_->drawTextInRect(g, {MARGIN, PAGE_TOP + 44, 0, 1024 - 2 * MARGIN, 60},
-                            "The gallery below is paused (no input, no updates) but still drawn; the pushed screen fades "
-                            "in over 500 ms, and fades out before it pops itself. Screens pushed so far: " +
-                                std::to_string(screensPushed_) + ".",
-                            MUTED, Font::ALIGN_LEFT, Font::ALIGN_TOP, true);
+        ui_->drawTextInRect(
+            g, {MARGIN, PAGE_TOP + 44, 0, 1024 - 2 * MARGIN, 60},
+            "The gallery below is paused (no input, no updates) but still drawn; the pushed screen fades "
+            "in over 500 ms, and fades out before it pops itself. Screens pushed so far: " +
+                std::to_string(screensPushed_) + ".",
+            MUTED, Font::ALIGN_LEFT, Font::ALIGN_TOP, true);
 }

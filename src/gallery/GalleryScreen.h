@@ -28,7 +28,7 @@ public:
     enum Page { PAGE_FONTS, PAGE_LAYOUT, PAGE_SOUNDS, PAGE_PICTURES, PAGE_SCREENS, PAGE_WIDGETS, PAGE_COUNT };
     // The gallery's own colours, shared by its pages.
     static constexpr Color INK{236, 240, 248}, MUTED{150, 162, 186}, FACE{38, 48, 72}, BACKDROP{10, 12, 20},
-                           FRAME{90, 104, 136};
+        FRAME{90, 104, 136};
 
     GalleryScreen();
     ~GalleryScreen() override;

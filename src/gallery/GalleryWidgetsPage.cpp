@@ -3,6 +3,8 @@
 #include "anim/AnimationElement2D.h"
 #include "anim/KeyFrame.h"
 #include "engine/GameApp.h"
+#include "gallery/GalleryControlsPanel.h"
+#include "gallery/GalleryScreen.h"
 #include "gui/Animation2D.h"
 #include "gui/AnimationPlayer.h"
 #include "gui/ImageTextButton.h"
@@ -15,8 +17,6 @@
 #include "media/GLTexture.h"
 #include "media/Graphics.h"
 #include "media/ResourceManager.h"
-#include "gallery/GalleryControlsPanel.h"
-#include "gallery/GalleryScreen.h"
 #include "platform/ContentResolver.h"
 
 #include <algorithm>
@@ -57,21 +57,21 @@ enum ButtonId { BUTTON_NORMAL = 1, BUTTON_DISABLED, BUTTON_DELAYED, BUTTON_TEXT,
 
 const char* buttonName(int id) {
     switch (id) {
-        case BUTTON_NORMAL: return "OK picture button";
-        case BUTTON_DISABLED: return "disabled button";
-        case BUTTON_DELAYED: return "delayed button";
-        case BUTTON_TEXT: return "text button";
-        case BUTTON_IMAGE_TEXT: return "picture text button";
-        default: return "button";
+    case BUTTON_NORMAL: return "OK picture button";
+    case BUTTON_DISABLED: return "disabled button";
+    case BUTTON_DELAYED: return "delayed button";
+    case BUTTON_TEXT: return "text button";
+    case BUTTON_IMAGE_TEXT: return "picture text button";
+    default: return "button";
     }
 }
 
 const char* eventName(int event) {
     switch (event) {
-        case SimpleButtonListener::BTN_EVENT_DOWN: return "down";
-        case SimpleButtonListener::BTN_EVENT_UP: return "up (a click)";
-        case SimpleButtonListener::BTN_EVENT_ENTER: return "enter";
-        default: return "leave";
+    case SimpleButtonListener::BTN_EVENT_DOWN: return "down";
+    case SimpleButtonListener::BTN_EVENT_UP: return "up (a click)";
+    case SimpleButtonListener::BTN_EVENT_ENTER: return "enter";
+    default: return "leave";
     }
 }
 
@@ -86,7 +86,8 @@ std::string shortPath(std::string path) {
 
 GalleryWidgetsPage::GalleryWidgetsPage(GalleryScreen& screen, Font* ui, Sound* hover, Sound* click)
     : screen_(screen), ui_(ui), hoverSound_(hover), clickSound_(click),
-      player_(std::make_unique<AnimationPlayer>(this)), controls_(std::make_unique<GalleryControlsPanel>(screen, *this)) {}
+      player_(std::make_unique<AnimationPlayer>(this)),
+      controls_(std::make_unique<GalleryControlsPanel>(screen, *this)) {}
 
 GalleryWidgetsPage::~GalleryWidgetsPage() = default;
 
@@ -124,8 +125,9 @@ void GalleryWidgetsPage::build() {
     for (const char* path : {OPEN, CLOSE})
         if (!screen_.app() || !screen_.app()->resolver().exists(path))
             missing_.push_back(std::string("missing animation ") + path);
-    for (const char* id : {"DIALOG_BTN_OK_NORMAL", "DIALOG_BTN_OK_OVER", "DIALOG_BTN_CANCEL_NORMAL",
-                           "DIALOG_BTN_YES_NORMAL", "DIALOG_BTN_YES_OVER", "DIALOG_BTN_NO_NORMAL", "DIALOG_BTN_NO_OVER"})
+    for (const char* id :
+         {"DIALOG_BTN_OK_NORMAL", "DIALOG_BTN_OK_OVER", "DIALOG_BTN_CANCEL_NORMAL", "DIALOG_BTN_YES_NORMAL",
+          "DIALOG_BTN_YES_OVER", "DIALOG_BTN_NO_NORMAL", "DIALOG_BTN_NO_OVER"})
         texture(id);
     font("FONT_ITEM_NORMAL_LIST");
     controls_->build();
@@ -172,9 +174,10 @@ void GalleryWidgetsPage::createButtons() {
     place(std::make_unique<SimpleImageButton>(this, x, ROW_Y, width(okNormal), height(okNormal), okNormal, okOver,
                                               nullptr, BUTTON_NORMAL, 0),
           width(okNormal));
-    SimpleTextButton* disabled = place(std::make_unique<SimpleImageButton>(this, x, ROW_Y, width(cancel), height(cancel),
-                                                                           cancel, cancel, nullptr, BUTTON_DISABLED, 0),
-                                       width(cancel));
+    SimpleTextButton* disabled =
+        place(std::make_unique<SimpleImageButton>(this, x, ROW_Y, width(cancel), height(cancel), cancel, cancel,
+                                                  nullptr, BUTTON_DISABLED, 0),
+              width(cancel));
     disabled->setEnabled(false);
     // Made again each time the page shows, so the fade-in can be watched.
     place(std::make_unique<SimpleImageButton>(this, x, ROW_Y, width(yesNormal), height(yesNormal), yesNormal, yesOver,
@@ -278,9 +281,7 @@ void GalleryWidgetsPage::drawPreview(Graphics* g) {
     g->enableScissor(false);
 }
 
-void GalleryWidgetsPage::stopAnimation() {
-    player_->hide(ANIMATION_ID);
-}
+void GalleryWidgetsPage::stopAnimation() { player_->hide(ANIMATION_ID); }
 
 void GalleryWidgetsPage::nextAnimation() {
     stopAnimation();
@@ -321,7 +322,8 @@ DialogParams GalleryWidgetsPage::dialogParams(const std::string& title, const st
 }
 
 void GalleryWidgetsPage::openMessage() {
-    DialogParams params = dialogParams("Message", "A message dialog: it opens with its animation, then shows its OK button.");
+    DialogParams params =
+        dialogParams("Message", "A message dialog: it opens with its animation, then shows its OK button.");
     params.firstButtonX = OK_X;
     params.buttonNormal = texture("DIALOG_BTN_OK_NORMAL");
     params.buttonHover = texture("DIALOG_BTN_OK_OVER");
@@ -340,7 +342,8 @@ void GalleryWidgetsPage::openQuestion() {
     params.noNormal = texture("DIALOG_BTN_NO_NORMAL");
     params.noHover = texture("DIALOG_BTN_NO_OVER");
     ++dialogsOpen_;
-    screen_.addWidget(std::make_unique<MessageQuestionDialogSimple>(screen_.resolver(), screen_.textures(), params, this, 2));
+    screen_.addWidget(
+        std::make_unique<MessageQuestionDialogSimple>(screen_.resolver(), screen_.textures(), params, this, 2));
     note("question dialog opened");
 }
 
@@ -359,8 +362,10 @@ void GalleryWidgetsPage::onQuestionAnswered(int /*dialogId*/, int answer) {
 void GalleryWidgetsPage::draw(Graphics* g) {
     if (dialogsOpen_ > 0) return;
     constexpr int LEFT = 24;
-    screen_.drawLabel(g, LEFT, 130, "Buttons: hover, press and click them. The second is disabled; the third fades in "
-                                    "after a second.", MUTED, 18);
+    screen_.drawLabel(g, LEFT, 130,
+                      "Buttons: hover, press and click them. The second is disabled; the third fades in "
+                      "after a second.",
+                      MUTED, 18);
     // One line of state labels under the row, below its tallest button.
     int labelY = ROW_Y;
     for (Widget* button : buttons_) labelY = std::max(labelY, button->getRect().y + button->getRect().height + 8);
@@ -368,8 +373,8 @@ void GalleryWidgetsPage::draw(Graphics* g) {
         screen_.drawLabel(g, button->getRect().x, labelY, button->isEnabled() ? "enabled" : "disabled",
                           button->isEnabled() ? MUTED : ALERT, 16);
     screen_.drawLabel(g, LEFT, 270, "Last button event: " + lastEvent_, GOLD, 20);
-    screen_.drawLabel(g, LEFT, 300, "Dialogs, and the content's animations played over and over in the box below:",
-                      MUTED, 18);
+    screen_.drawLabel(g, LEFT, 300,
+                      "Dialogs, and the content's animations played over and over in the box below:", MUTED, 18);
     screen_.drawLabel(g, LEFT, 400, "Last dialog answer: " + lastAnswer_, GOLD, 20);
     const std::string animation =
         "Animation " + std::to_string(animation_ + 1) + " of " + std::to_string(std::size(ANIMATIONS)) + ": " +
@@ -380,10 +385,10 @@ void GalleryWidgetsPage::draw(Graphics* g) {
     int y = previewBox().y + previewBox().height + 8;
     for (std::size_t i = 0; i < std::min(missing_.size(), MISSING_LINES); ++i) {
         const bool last = i + 1 == MISSING_LINES && missing_.size() > MISSING_LINES;
-        screen_.drawLabel(g, LEFT, y,
-                          last ? "and " + std::to_string(missing_.size() - i) + " more missing: see standard output"
-                               : missing_[i],
-                          ALERT, 18);
+        screen_.drawLabel(
+            g, LEFT, y,
+            last ? "and " + std::to_string(missing_.size() - i) + " more missing: see standard output" : missing_[i],
+            ALERT, 18);
         y += 22;
     }
 }

@@ -26,7 +26,8 @@ int runSeekwise(int argc, char** argv) {
     Log::setVerbose(options.verbose);
     const std::string base = ContentLocation::find(options.dataDir, ".", ContentLocation::binaryFolder());
     if (!options.dataDir.empty() && !ContentLocation::hasContent(base)) {
-        std::fprintf(stderr, "seekwise: %s holds no content/ folder\n\n%s", base.c_str(), launchUsage("seekwise").c_str());
+        std::fprintf(stderr, "seekwise: %s holds no content/ folder\n\n%s", base.c_str(),
+                     launchUsage("seekwise").c_str());
         return 2;
     }
     MyGameApp app(options, base);

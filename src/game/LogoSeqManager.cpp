@@ -11,12 +11,8 @@
 
 LogoSeqManager::LogoSeqManager(const ContentResolver& resolver, TextureCache& textures,
                                std::vector<LogoScreenEntry> entries, NextScreen next)
-    : ScreenBase(""),
-      resolver_(resolver),
-      textures_(textures),
-      player_(std::make_unique<AnimationPlayer>(this)),
-      entries_(std::move(entries)),
-      next_(std::move(next)) {
+    : ScreenBase(""), resolver_(resolver), textures_(textures), player_(std::make_unique<AnimationPlayer>(this)),
+      entries_(std::move(entries)), next_(std::move(next)) {
     showNextLogo();
 }
 

@@ -1,5 +1,6 @@
 #include "game/MyGameApp.h"
 
+#include "anim/AnimationFile.h"
 #include "engine/EngineConfig.h"
 #include "engine/ExtensionEntry.h"
 #include "engine/FileSaveGame.h"
@@ -8,25 +9,24 @@
 #include "engine/Language.h"
 #include "game/ScreenBuilder.h"
 #include "gui/ScreenBase.h"
-#include "anim/AnimationFile.h"
 #include "media/FontData.h"
+#include "media/LabelManager.h"
 #include "media/PicturePrefetch.h"
+#include "media/ResourceManager.h"
 #include "media/ResourceTables.h"
+#include "media/SoundSystem.h"
 #include "menus/MainMenu.h"
 #include "menus/QuitDialogScreen.h"
-#include "media/LabelManager.h"
-#include "media/ResourceManager.h"
-#include "media/SoundSystem.h"
 #include "platform/AppDataPaths.h"
 #include "platform/ContentResolver.h"
 #include "platform/KeyboardHook.h"
 #include "platform/Log.h"
 #include "play/GameScene.h"
+#include "progress/DailyBests.h"
 #include "progress/ProfileContainer.h"
 #include "progress/ProgressFlow.h"
 #include "progress/SceneCatalogue.h"
 #include "progress/SceneCatalogueFile.h"
-#include "progress/DailyBests.h"
 #include "progress/ScoreHistory.h"
 
 #include <cstdio>
@@ -143,7 +143,8 @@ void MyGameApp::setLanguage(const std::string& code) {
             if (auto* screen = dynamic_cast<ScreenBase*>(stateAt(i)); screen && screen->resourceManager())
                 screen->resourceManager()->followPictureLanguage();
     }
-    if (ExtensionEntry* extension = ExtensionEntry::in(saveStore())) extension->setRecord(Settings::LANGUAGE_RECORD, code);
+    if (ExtensionEntry* extension = ExtensionEntry::in(saveStore()))
+        extension->setRecord(Settings::LANGUAGE_RECORD, code);
 }
 
 ProfileContainer* MyGameApp::profiles() const { return ProfileContainer::in(saveStore()); }
@@ -179,7 +180,8 @@ bool MyGameApp::init() {
     }
     startupPictures_ = std::make_unique<PicturePrefetch>(resolver(), startupPictures());
     if (const ExtensionEntry* extension = ExtensionEntry::in(saveStore()))
-        if (const auto bytes = extension->record(Settings::WINDOW_PLACE_RECORD)) setRememberedPlace(WindowPlacing::fromBytes(*bytes));
+        if (const auto bytes = extension->record(Settings::WINDOW_PLACE_RECORD))
+            setRememberedPlace(WindowPlacing::fromBytes(*bytes));
     if (!initVideo(config().width(), config().height(), config().bitDepth(), false)) return false;
     const auto seed = options().seed ? *options().seed : static_cast<unsigned>(std::time(nullptr));
     std::srand(seed);

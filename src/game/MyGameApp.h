@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-
 class GameScene;
 class ProfileContainer;
 class SceneCatalogue;

@@ -209,15 +209,15 @@ std::unique_ptr<GameState> ScreenBuilder::buildMinigame(int type, int variant, b
                               recordsNothing,
                               AccessChoices::readFrom(app_.saveStore())};
     switch (type) {
-        case MgShapeMatch::TYPE: return std::make_unique<MgShapeMatch>(setup);
-        case MgDoubleFocus::TYPE: return std::make_unique<MgDoubleFocus>(setup);
-        case MgSumGrid::TYPE: return std::make_unique<MgSumGrid>(setup);
-        case MgTriangleOrientation::TYPE: return std::make_unique<MgTriangleOrientation>(setup);
-        case MgNoteSequence::TYPE: return std::make_unique<MgNoteSequence>(setup);
-        case MgMemoryMatrix::TYPE: return std::make_unique<MgMemoryMatrix>(setup);
-        case MgRhythmNotes::TYPE: return std::make_unique<MgRhythmNotes>(setup);
-        case MgComicBook::TYPE: return std::make_unique<MgComicBook>(setup);
-        default: break;
+    case MgShapeMatch::TYPE: return std::make_unique<MgShapeMatch>(setup);
+    case MgDoubleFocus::TYPE: return std::make_unique<MgDoubleFocus>(setup);
+    case MgSumGrid::TYPE: return std::make_unique<MgSumGrid>(setup);
+    case MgTriangleOrientation::TYPE: return std::make_unique<MgTriangleOrientation>(setup);
+    case MgNoteSequence::TYPE: return std::make_unique<MgNoteSequence>(setup);
+    case MgMemoryMatrix::TYPE: return std::make_unique<MgMemoryMatrix>(setup);
+    case MgRhythmNotes::TYPE: return std::make_unique<MgRhythmNotes>(setup);
+    case MgComicBook::TYPE: return std::make_unique<MgComicBook>(setup);
+    default: break;
     }
     Log::diag() << "ScreenBuilder: no minigame screen yet (type " << type << ", variant " << variant << ")";
     return nullptr;

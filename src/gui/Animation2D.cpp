@@ -16,9 +16,7 @@
 #include <cmath>
 
 Animation2D::Animation2D(int animationId, AnimationPlayer* player, AnimationPlayerListener* finishListener)
-    : player_(player),
-      animationId_(animationId),
-      finishListener_(finishListener) {}
+    : player_(player), animationId_(animationId), finishListener_(finishListener) {}
 
 Animation2D::~Animation2D() {
     actions_.clear();

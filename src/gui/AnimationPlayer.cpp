@@ -4,9 +4,8 @@
 #include "gui/ScreenBase.h"
 
 AnimationPlayer::AnimationPlayer(AnimationPlayerListener* listener) : listener_(listener) {
-    registerFunction(std::make_unique<MathFunction>(&MathFunction::linear,
-                                                    std::make_unique<MathFunctionPropertyLinear>(0.6f)),
-                     0);
+    registerFunction(
+        std::make_unique<MathFunction>(&MathFunction::linear, std::make_unique<MathFunctionPropertyLinear>(0.6f)), 0);
 }
 
 AnimationPlayer::~AnimationPlayer() { hideAll(); }

@@ -17,8 +17,8 @@ struct DialogParams {
     std::string title;
     std::string firstButtonText;
     std::string secondButtonText;
-    int messageAlignment = 0;  // Font::ALIGN_LEFT, ALIGN_RIGHT or ALIGN_CENTER
-    Font* font = nullptr;      // none: no title and no message drawn
+    int messageAlignment = 0;                   // Font::ALIGN_LEFT, ALIGN_RIGHT or ALIGN_CENTER
+    Font* font = nullptr;                       // none: no title and no message drawn
     WidgetRect messageRect{-1, -1, 0, -1, -1};  // relative to (x, y); width -1: no box
     int x = -1, y = -1;
     int firstButtonX = -1, firstButtonY = -1;

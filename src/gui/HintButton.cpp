@@ -10,8 +10,8 @@
 
 #include <algorithm>
 
-HintButton::HintButton(SimpleButtonListener* listener, int x, int y, int width, int height, Texture* normal, Texture* over,
-                       Texture* closed, int buttonId)
+HintButton::HintButton(SimpleButtonListener* listener, int x, int y, int width, int height, Texture* normal,
+                       Texture* over, Texture* closed, int buttonId)
     : SimpleImageButton(listener, x, y, width, height, normal, over, nullptr, buttonId, 0), closed_(closed) {
     setGreyedWhenDisabled(false);
     newFill();
@@ -27,14 +27,16 @@ void HintButton::newFill() {
     if (!closed_ || !closed_->getImage()) return;
     // Only the picture, not the padding the closed texture was uploaded with.
     auto picture = std::make_unique<SDLSurfaceImage>(closed_->imageWidth(), closed_->imageHeight());
-    picture->getGraphics()->combineChannels(0, 0, closed_->getImage(), Rect(0, 0, closed_->imageWidth(), closed_->imageHeight()),
-                                            true, true, true, true, true, false);
+    picture->getGraphics()->combineChannels(0, 0, closed_->getImage(),
+                                            Rect(0, 0, closed_->imageWidth(), closed_->imageHeight()), true, true, true,
+                                            true, true, false);
     fill_ = std::make_unique<GLTexture>(std::move(picture), nullptr);
 }
 
 bool HintButton::running(int id) const {
-    return std::any_of(actions_.begin(), actions_.end(),
-                       [id](const std::unique_ptr<Action>& action) { return action->getId() == id && action->isRunning(); });
+    return std::any_of(actions_.begin(), actions_.end(), [id](const std::unique_ptr<Action>& action) {
+        return action->getId() == id && action->isRunning();
+    });
 }
 
 bool HintButton::isRecharging() const { return running(RECHARGE_ACTION); }
@@ -89,8 +91,9 @@ void HintButton::recompose() {
     const int width = fill_->imageWidth();
     const int height = fill_->imageHeight();
     fill_->unload();
-    fill_->getImage()->getGraphics()->combineChannels(width - level_, height - level_, closed_->getImage(), Rect(0, 0, width, height),
-                                                      false, false, false, true, false, true);
+    fill_->getImage()->getGraphics()->combineChannels(width - level_, height - level_, closed_->getImage(),
+                                                      Rect(0, 0, width, height), false, false, false, true, false,
+                                                      true);
     fill_->reload();
 }
 

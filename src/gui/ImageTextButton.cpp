@@ -6,8 +6,8 @@
 
 ImageTextButton::ImageTextButton(SimpleButtonListener* listener, Font* font, const std::string& text, int buttonId,
                                  Texture* normal, Texture* hover, Texture* pressed)
-    : SimpleTextButton(listener, font, text, buttonId), currentImage_(normal), normalImage_(normal),
-      hoverImage_(hover), pressedImage_(pressed) {
+    : SimpleTextButton(listener, font, text, buttonId), currentImage_(normal), normalImage_(normal), hoverImage_(hover),
+      pressedImage_(pressed) {
     setTextColours(Color::white(), Color::white(), Color::white());
     currentTextColour_ = normalTextColour();
 }
@@ -34,10 +34,8 @@ void ImageTextButton::onMouseUp(MouseEvent* event) {
     if (event && event->buttons == MouseEvent::BUTTON_LEFT) {
         const WidgetRect& r = getRect();
         const bool inside = event->x >= r.x && event->x < r.x + r.width && event->y >= r.y && event->y < r.y + r.height;
-        if (inside)
-            showHover();
-        else
-            showNormal();
+        if (inside) showHover();
+        else showNormal();
     }
     SimpleTextButton::onMouseUp(event);
 }

@@ -7,8 +7,8 @@ class Texture;
 // A button with a picture per state (normal, hover, pressed) and text at an offset.
 class ImageTextButton : public SimpleTextButton {
 public:
-    ImageTextButton(SimpleButtonListener* listener, Font* font, const std::string& text, int buttonId,
-                    Texture* normal, Texture* hover, Texture* pressed);
+    ImageTextButton(SimpleButtonListener* listener, Font* font, const std::string& text, int buttonId, Texture* normal,
+                    Texture* hover, Texture* pressed);
 
     void setTextOffset(int x, int y) {
         textX_ = x;

@@ -4,7 +4,8 @@
 #include "media/Texture.h"
 
 ImageWidget::ImageWidget(Texture* image, int x, int y, bool noSize)
-    : Widget(WidgetRect{x, y, 0, noSize || !image ? 0 : image->imageWidth(), noSize || !image ? 0 : image->imageHeight()}),
+    : Widget(
+          WidgetRect{x, y, 0, noSize || !image ? 0 : image->imageWidth(), noSize || !image ? 0 : image->imageHeight()}),
       image_(image) {}
 
 void ImageWidget::draw(Graphics* g, ScreenBase* /*screen*/) {

@@ -17,13 +17,11 @@
 
 #include <algorithm>
 
-MessageDialogSimple::MessageDialogSimple(const ContentResolver& resolver, TextureCache& textures, const DialogParams& params,
-                                         MessageDialogSimpleListener* listener, int dialogId)
-    : Widget(WidgetRect{0, 0, 0, Layout::WIDTH, Layout::HEIGHT}),
-      params_(params),
-      player_(std::make_unique<AnimationPlayer>(this)),
-      listener_(listener),
-      dialogId_(dialogId) {
+MessageDialogSimple::MessageDialogSimple(const ContentResolver& resolver, TextureCache& textures,
+                                         const DialogParams& params, MessageDialogSimpleListener* listener,
+                                         int dialogId)
+    : Widget(WidgetRect{0, 0, 0, Layout::WIDTH, Layout::HEIGHT}), params_(params),
+      player_(std::make_unique<AnimationPlayer>(this)), listener_(listener), dialogId_(dialogId) {
     if (!params_.openAnimation.empty()) player_->load(resolver, textures, OPEN_ANIMATION_ID, params_.openAnimation);
     if (!params_.closeAnimation.empty()) player_->load(resolver, textures, CLOSE_ANIMATION_ID, params_.closeAnimation);
     paginate();
@@ -103,10 +101,8 @@ void MessageDialogSimple::update(int /*ms*/, ScreenBase* /*screen*/) {
 }
 
 void MessageDialogSimple::onAnimationFinished(int animationId) {
-    if (animationId == OPEN_ANIMATION_ID && !closing_)
-        onOpened();
-    else if (animationId == CLOSE_ANIMATION_ID && closing_)
-        finishClosing();
+    if (animationId == OPEN_ANIMATION_ID && !closing_) onOpened();
+    else if (animationId == CLOSE_ANIMATION_ID && closing_) finishClosing();
 }
 
 std::unique_ptr<SimpleImageButton> MessageDialogSimple::makeButton(int id, int x, int y, Texture* normal,
@@ -115,8 +111,8 @@ std::unique_ptr<SimpleImageButton> MessageDialogSimple::makeButton(int id, int x
     const int w = normal ? normal->imageWidth() : 0, h = normal ? normal->imageHeight() : 0;
     std::unique_ptr<SimpleImageButton> button;
     if (params_.buttonFont) {
-        button = std::make_unique<SimpleImageButton>(this, x, y, w, h, normal, hover, icon, id, params_.buttonFont,
-                                                     text, 0);
+        button =
+            std::make_unique<SimpleImageButton>(this, x, y, w, h, normal, hover, icon, id, params_.buttonFont, text, 0);
         button->setTextColours(Color::white(), button->hoverTextColour(), button->pressedTextColour());
     } else {
         button = std::make_unique<SimpleImageButton>(this, x, y, w, h, normal, hover, icon, id, 0);

@@ -66,8 +66,8 @@ protected:
     virtual void createButtons();
     // After the closing animation (or without one): tell and go.
     virtual void notifyAndRemove();
-    std::unique_ptr<SimpleImageButton> makeButton(int id, int x, int y, Texture* normal, Texture* hover,
-                                                  Texture* icon, const std::string& text);
+    std::unique_ptr<SimpleImageButton> makeButton(int id, int x, int y, Texture* normal, Texture* hover, Texture* icon,
+                                                  const std::string& text);
     int buttonWidth() const;
     void removeSelf();
 

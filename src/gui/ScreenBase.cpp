@@ -37,10 +37,8 @@ std::string className(const std::type_info& type) {
 }  // namespace
 
 ScreenBase::ScreenBase(std::string name)
-    : widgetManager_(std::make_unique<WidgetManager>(this)),
-      resources_(std::make_unique<ResourceManager>()),
-      inTransition_(std::make_unique<EmptyTransition>()),
-      outTransition_(std::make_unique<EmptyTransition>()),
+    : widgetManager_(std::make_unique<WidgetManager>(this)), resources_(std::make_unique<ResourceManager>()),
+      inTransition_(std::make_unique<EmptyTransition>()), outTransition_(std::make_unique<EmptyTransition>()),
       name_(std::move(name)) {}
 
 ScreenBase::~ScreenBase() {
@@ -163,7 +161,9 @@ void ScreenBase::setOutTransition(std::unique_ptr<Transition> transition) {
 
 int ScreenBase::layoutWidth() const { return app_ && app_->screenWidth() > 0 ? app_->screenWidth() : Layout::WIDTH; }
 
-int ScreenBase::layoutHeight() const { return app_ && app_->screenHeight() > 0 ? app_->screenHeight() : Layout::HEIGHT; }
+int ScreenBase::layoutHeight() const {
+    return app_ && app_->screenHeight() > 0 ? app_->screenHeight() : Layout::HEIGHT;
+}
 
 Widget* ScreenBase::addWidget(std::unique_ptr<Widget> widget) {
     if (!widget) return nullptr;
@@ -214,7 +214,8 @@ bool ScreenBase::ownsWidget(const Widget* widget) const {
 
 void ScreenBase::deletePendingRemovals() {
     if (pendingRemovals_.empty()) return;
-    for (Widget* widget : pendingRemovals_) Log::diag() << "safe widget in list to delete =" << static_cast<const void*>(widget);
+    for (Widget* widget : pendingRemovals_)
+        Log::diag() << "safe widget in list to delete =" << static_cast<const void*>(widget);
     // Deleting a widget may queue further removals: take the list first.
     std::vector<Widget*> pending = std::move(pendingRemovals_);
     pendingRemovals_.clear();
@@ -224,7 +225,8 @@ void ScreenBase::deletePendingRemovals() {
 // The widget out of the owned list, so that dropping the result deletes it;
 // null for a widget the screen does not own.
 std::unique_ptr<Widget> ScreenBase::takeWidget(Widget* widget) {
-    auto it = std::find_if(widgets_.begin(), widgets_.end(), [widget](const auto& owned) { return owned.get() == widget; });
+    auto it =
+        std::find_if(widgets_.begin(), widgets_.end(), [widget](const auto& owned) { return owned.get() == widget; });
     if (it == widgets_.end()) return nullptr;
     std::unique_ptr<Widget> taken = std::move(*it);
     widgets_.erase(it);

@@ -46,10 +46,8 @@ void SimpleImageButton::startAppearing() {
 void SimpleImageButton::onActionFinished(int /*id*/) { setEnabled(pendingEnabled_); }
 
 void SimpleImageButton::setEnabledDeferred(bool enabled) {
-    if (appearAction_ && appearAction_->isRunning())
-        pendingEnabled_ = enabled;
-    else
-        setEnabled(enabled);
+    if (appearAction_ && appearAction_->isRunning()) pendingEnabled_ = enabled;
+    else setEnabled(enabled);
 }
 
 void SimpleImageButton::update(int ms, ScreenBase* /*screen*/) {
@@ -70,17 +68,13 @@ void SimpleImageButton::update(int ms, ScreenBase* /*screen*/) {
 }
 
 void SimpleImageButton::clearHover() {
-    if (pendingEnabled_)
-        hoverFade_ = 2;
-    else
-        currentImage_ = normalImage_;
+    if (pendingEnabled_) hoverFade_ = 2;
+    else currentImage_ = normalImage_;
 }
 
 void SimpleImageButton::onMouseEnter() {
-    if (pendingEnabled_)
-        hoverFade_ = 1;
-    else
-        currentImage_ = hoverImage_;
+    if (pendingEnabled_) hoverFade_ = 1;
+    else currentImage_ = hoverImage_;
     SimpleTextButton::onMouseEnter();
 }
 

@@ -75,11 +75,13 @@ void SimpleTextButton::draw(Graphics* g, ScreenBase* /*screen*/) {
         text = textPressed_;
     }
     // A player must see at once that the button cannot be pressed.
-    if (!isEnabled()) text = Color(static_cast<unsigned char>((text.r + 128) / 2), static_cast<unsigned char>((text.g + 128) / 2),
-                                   static_cast<unsigned char>((text.b + 128) / 2), static_cast<unsigned char>(text.a / 2));
+    if (!isEnabled())
+        text = Color(static_cast<unsigned char>((text.r + 128) / 2), static_cast<unsigned char>((text.g + 128) / 2),
+                     static_cast<unsigned char>((text.b + 128) / 2), static_cast<unsigned char>(text.a / 2));
     const WidgetRect& r = getRect();
     g->fillRect(0, 0, r.width, r.height, background);
     font_->drawText(g, (r.width - font_->getTextWidth(text_)) / 2, (r.height - font_->getLineHeight()) / 2 - 4, text_,
                     text);
-    if (underline_.a > 0 && (isHovered() || pressed_) && isEnabled()) g->fillRect(0, r.height - 4, r.width, 2, underline_);
+    if (underline_.a > 0 && (isHovered() || pressed_) && isEnabled())
+        g->fillRect(0, r.height - 4, r.width, 2, underline_);
 }

@@ -28,7 +28,8 @@ bool SliderWidget::onFocusKey(int key) {
 void SliderWidget::moveTo(const MouseEvent& event) {
     const int p = vertical_ ? event.y - getRect().y : event.x - getRect().x;
     // An empty range would divide by nothing.
-    value_ = isRangeEmpty() ? 0.0f
-                            : std::clamp(static_cast<float>(p - rangeStart_) / static_cast<float>(rangeEnd_), 0.0f, 1.0f);
+    value_ = isRangeEmpty()
+                 ? 0.0f
+                 : std::clamp(static_cast<float>(p - rangeStart_) / static_cast<float>(rangeEnd_), 0.0f, 1.0f);
     if (listener_) listener_->onSliderChanged(sliderId_, value_);
 }

@@ -95,34 +95,34 @@ void TextInputWidget::onKey(KeyEvent* event) {
     if (event->type != KeyEvent::KEY_PRESSED) return;
     const int length = static_cast<int>(text_.size());
     switch (event->key) {
-        case KeyMap::KEY_LEFT:
-            if (cursorPos_ >= 1) --cursorPos_;
-            break;
-        case KeyMap::KEY_RIGHT:
-            if (cursorPos_ < length) ++cursorPos_;
-            break;
-        case KeyMap::KEY_BACKSPACE:
-            if (cursorPos_ >= 1) eraseAt(--cursorPos_);
-            break;
-        case KeyMap::KEY_DELETE:
-            if (cursorPos_ < length) eraseAt(cursorPos_);
-            break;
-        case KeyMap::KEY_HOME:
-        case KeyMap::KEY_UP: cursorPos_ = 0; break;
-        case KeyMap::KEY_END:
-        case KeyMap::KEY_DOWN: cursorPos_ = length; break;
-        default: {
-            // A typed character that cannot go in is refused aloud, never dropped in silence.
-            const bool accepted = charFilter_(event->character);
-            if (event->unicode != 0 && !accepted && refusalSound_) {
-                refusalSound_->playSound();
-                break;
-            }
-            // The sound answers every other key, even one that adds nothing.
-            if (typeSound_) typeSound_->playSound();
-            if (accepted && text_.size() < maxLength_) insertAtCursor(static_cast<char>(event->character));
+    case KeyMap::KEY_LEFT:
+        if (cursorPos_ >= 1) --cursorPos_;
+        break;
+    case KeyMap::KEY_RIGHT:
+        if (cursorPos_ < length) ++cursorPos_;
+        break;
+    case KeyMap::KEY_BACKSPACE:
+        if (cursorPos_ >= 1) eraseAt(--cursorPos_);
+        break;
+    case KeyMap::KEY_DELETE:
+        if (cursorPos_ < length) eraseAt(cursorPos_);
+        break;
+    case KeyMap::KEY_HOME:
+    case KeyMap::KEY_UP: cursorPos_ = 0; break;
+    case KeyMap::KEY_END:
+    case KeyMap::KEY_DOWN: cursorPos_ = length; break;
+    default: {
+        // A typed character that cannot go in is refused aloud, never dropped in silence.
+        const bool accepted = charFilter_(event->character);
+        if (event->unicode != 0 && !accepted && refusalSound_) {
+            refusalSound_->playSound();
             break;
         }
+        // The sound answers every other key, even one that adds nothing.
+        if (typeSound_) typeSound_->playSound();
+        if (accepted && text_.size() < maxLength_) insertAtCursor(static_cast<char>(event->character));
+        break;
+    }
     }
     placeCursor();
 }

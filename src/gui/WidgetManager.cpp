@@ -157,40 +157,39 @@ void WidgetManager::onMouseEvent(MouseEvent* event) {
     // only one still managed is kept as the hovered widget.
     auto keepIfManaged = [this](Widget* widget) { return contains(widget) ? widget : nullptr; };
     switch (event->type) {
-        case MouseEvent::MOUSE_BUTTON_DOWN:
-            top->onMouseDown(event);
-            hovered_ = keepIfManaged(top);
-            break;
-        case MouseEvent::MOUSE_BUTTON_UP:
-            draggedOut_ = nullptr;
-            (hovered_ ? hovered_ : top)->onMouseUp(event);
-            hovered_ = event->forgetHover == 1 ? nullptr : keepIfManaged(top);
-            break;
-        case MouseEvent::MOUSE_MOVE:
-            if (hovered_ == top) {
-                if (draggedOut_) {
-                    draggedOut_->onMouseEnter();
-                    draggedOut_ = nullptr;
-                }
-            } else {
-                if (Widget* left = hovered_; left && left->isEnabled()) {
-                    left->onMouseLeave();
-                    // While a button is held the pressed widget keeps the pointer.
-                    if (event->buttons != 0) {
-                        if (!contains(left)) return;
-                        left->onMouseMove(event);
-                        draggedOut_ = keepIfManaged(left);
-                        return;
-                    }
-                }
-                Log::diag() << " pointed widget = " << static_cast<const void*>(top);
-                if (top->isEnabled()) top->onMouseEnter();
-                hovered_ = keepIfManaged(top);
+    case MouseEvent::MOUSE_BUTTON_DOWN:
+        top->onMouseDown(event);
+        hovered_ = keepIfManaged(top);
+        break;
+    case MouseEvent::MOUSE_BUTTON_UP:
+        draggedOut_ = nullptr;
+        (hovered_ ? hovered_ : top)->onMouseUp(event);
+        hovered_ = event->forgetHover == 1 ? nullptr : keepIfManaged(top);
+        break;
+    case MouseEvent::MOUSE_MOVE:
+        if (hovered_ == top) {
+            if (draggedOut_) {
+                draggedOut_->onMouseEnter();
+                draggedOut_ = nullptr;
             }
-            if (hovered_) hovered_->onMouseMove(event);
-            break;
-        default:
-            break;
+        } else {
+            if (Widget* left = hovered_; left && left->isEnabled()) {
+                left->onMouseLeave();
+                // While a button is held the pressed widget keeps the pointer.
+                if (event->buttons != 0) {
+                    if (!contains(left)) return;
+                    left->onMouseMove(event);
+                    draggedOut_ = keepIfManaged(left);
+                    return;
+                }
+            }
+            Log::diag() << " pointed widget = " << static_cast<const void*>(top);
+            if (top->isEnabled()) top->onMouseEnter();
+            hovered_ = keepIfManaged(top);
+        }
+        if (hovered_) hovered_->onMouseMove(event);
+        break;
+    default: break;
     }
 }
 

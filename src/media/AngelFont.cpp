@@ -86,7 +86,8 @@ void AngelFont::drawText(Graphics* g, int x, int y, const std::string& text, Col
             if (previous >= 0) pen += data_.glyph(static_cast<unsigned char>(previous)).kerning[b];
             if (Texture* texture = page(glyph.page)) {
                 const Rect source(static_cast<float>(glyph.x), static_cast<float>(glyph.y),
-                                  static_cast<float>(glyph.x + glyph.width), static_cast<float>(glyph.y + glyph.height));
+                                  static_cast<float>(glyph.x + glyph.width),
+                                  static_cast<float>(glyph.y + glyph.height));
                 g->drawImageRegion(x + pen, y + line + glyph.yoffset, texture, source, color);
             }
             previous = b;

@@ -47,14 +47,20 @@ namespace {
 // so each term stays small.
 constexpr double METRIC = FontData::MAX_GLYPH_METRIC;
 const NumberRule COMMON_NUMBERS[] = {
-    {"lineHeight", -METRIC, METRIC, 0, true}, {"base", -METRIC, METRIC, 0, true},
-    {"scaleW", -METRIC, METRIC, 1, true},     {"scaleH", -METRIC, METRIC, 1, true},
+    {"lineHeight", -METRIC, METRIC, 0, true},
+    {"base", -METRIC, METRIC, 0, true},
+    {"scaleW", -METRIC, METRIC, 1, true},
+    {"scaleH", -METRIC, METRIC, 1, true},
 };
 const NumberRule CHAR_NUMBERS[] = {
-    {"id", -1, 0x10FFFF, -1, true},           {"x", -METRIC, METRIC, 0, true},
-    {"y", -METRIC, METRIC, 0, true},          {"width", -METRIC, METRIC, 0, true},
-    {"height", -METRIC, METRIC, 0, true},     {"xoffset", -METRIC, METRIC, 0, true},
-    {"yoffset", -METRIC, METRIC, 0, true},    {"xadvance", -METRIC, METRIC, 0, true},
+    {"id", -1, 0x10FFFF, -1, true},
+    {"x", -METRIC, METRIC, 0, true},
+    {"y", -METRIC, METRIC, 0, true},
+    {"width", -METRIC, METRIC, 0, true},
+    {"height", -METRIC, METRIC, 0, true},
+    {"xoffset", -METRIC, METRIC, 0, true},
+    {"yoffset", -METRIC, METRIC, 0, true},
+    {"xadvance", -METRIC, METRIC, 0, true},
     {"page", 0, FontData::MAX_PAGES - 1, 0, true},
 };
 const NumberRule KERNING_NUMBERS[] = {

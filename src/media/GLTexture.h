@@ -57,7 +57,7 @@ private:
     void makePlaceholder();
     void upload();
 
-    std::string path_;  // the content file, when loaded from one
+    std::string path_;                           // the content file, when loaded from one
     const ContentResolver* resolver_ = nullptr;  // where path_ is found; null when built in memory
     ImageFilter* filter_ = nullptr;
     unsigned int name_ = 0;

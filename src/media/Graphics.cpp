@@ -38,8 +38,9 @@ void Graphics::drawImageFrameV(int x, int y, int frames, int index, Texture* tex
 
 void Graphics::drawOutline(int x, int y, Texture* texture, Color color, int thickness, float alphaRef) {
     if (!texture) return;
-    drawOutlineRegion(x, y, texture, color, thickness, alphaRef, texture->imageWidth(), texture->imageHeight(),
-                      Rect(0, 0, static_cast<float>(texture->imageWidth()), static_cast<float>(texture->imageHeight())));
+    drawOutlineRegion(
+        x, y, texture, color, thickness, alphaRef, texture->imageWidth(), texture->imageHeight(),
+        Rect(0, 0, static_cast<float>(texture->imageWidth()), static_cast<float>(texture->imageHeight())));
 }
 
 void Graphics::drawTexturedOutline(int x, int y, Texture* texture, Texture* outline, int thickness, float alphaRef) {

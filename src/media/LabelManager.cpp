@@ -53,10 +53,10 @@ bool LabelManager::read(const tinyxml2::XMLElement& root, const std::string& nam
     }
     if (bare > 0)
         ContentWarnings::note(name, std::to_string(bare) + " label element(s) without attributes, first on line " +
-                     std::to_string(bareLine) + "; skipped");
+                                        std::to_string(bareLine) + "; skipped");
     if (tooLong > 0)
         ContentWarnings::note(name, std::to_string(tooLong) + " label(s) longer than " +
-                     std::to_string(MAX_LABEL_BYTES) + " bytes, first \"" + longKey + "\"; skipped");
+                                        std::to_string(MAX_LABEL_BYTES) + " bytes, first \"" + longKey + "\"; skipped");
     return true;
 }
 

@@ -15,9 +15,7 @@ std::int32_t littleEndian32(Bytes p) {
                                      (std::uint32_t(p[3]) << 24));
 }
 
-bool isFrameMarker(unsigned char m) {
-    return m >= 0xC0 && m <= 0xCF && m != 0xC4 && m != 0xC8 && m != 0xCC;
-}
+bool isFrameMarker(unsigned char m) { return m >= 0xC0 && m <= 0xCF && m != 0xC4 && m != 0xC8 && m != 0xCC; }
 
 // Walks the marker segments up to the frame header for the size, then makes
 // sure the end-of-image marker follows the scan: a JPEG cut in half decodes
@@ -86,8 +84,8 @@ bool inspectPng(Bytes data, std::size_t size, PictureHeader& header, std::string
     const std::uint32_t height = bigEndian32(data + 20);
     header.width = width > 0x7FFFFFFFu ? -1 : static_cast<int>(width);
     header.height = height > 0x7FFFFFFFu ? -1 : static_cast<int>(height);
-    if (size < 8 + 25 + sizeof(IEND) || std::char_traits<unsigned char>::compare(data + size - sizeof(IEND), IEND,
-                                                                                 sizeof(IEND)) != 0) {
+    if (size < 8 + 25 + sizeof(IEND) ||
+        std::char_traits<unsigned char>::compare(data + size - sizeof(IEND), IEND, sizeof(IEND)) != 0) {
         problem = "PNG is cut short (no end chunk)";
         return false;
     }
@@ -117,8 +115,8 @@ bool PictureHeader::inspect(const unsigned char* data, std::size_t size, int max
     if (size >= 3 && data[0] == 0xFF && data[1] == 0xD8 && data[2] == 0xFF) {
         header.kind = Kind::JPEG;
         ok = inspectJpeg(data, size, header, problem);
-    } else if (size >= 8 && data[0] == 0x89 && data[1] == 'P' && data[2] == 'N' && data[3] == 'G' &&
-               data[4] == '\r' && data[5] == '\n' && data[6] == 0x1A && data[7] == '\n') {
+    } else if (size >= 8 && data[0] == 0x89 && data[1] == 'P' && data[2] == 'N' && data[3] == 'G' && data[4] == '\r' &&
+               data[5] == '\n' && data[6] == 0x1A && data[7] == '\n') {
         header.kind = Kind::PNG;
         ok = inspectPng(data, size, header, problem);
     } else if (size >= 2 && data[0] == 'B' && data[1] == 'M') {

@@ -16,10 +16,10 @@ struct SDL_Surface;
 // Where a picture and its grey alpha companion are on disk. Found on the
 // thread that owns the content resolver and the GL context.
 struct PictureSource {
-    std::string path;                    // content path, as messages name it
-    std::optional<std::string> disk;     // empty: not found
-    std::string missing;                 // why not, when not found
-    std::string companion;               // content path of the companion, or ""
+    std::string path;                 // content path, as messages name it
+    std::optional<std::string> disk;  // empty: not found
+    std::string missing;              // why not, when not found
+    std::string companion;            // content path of the companion, or ""
     std::optional<std::string> companionDisk;
     int maxSide = 0;
 

@@ -112,22 +112,22 @@ void ResourceManager::registerGroup(ResourceGroupId group) {
     for (const ResourceRow& row : resourceRows(group)) {
         const ResourceHandleSlot& slot = Res::slot(row.index);
         switch (row.kind) {
-            case ResourceKind::TEXTURE: {
-                // Most are only drawn: the few read for their pixels decode them again once.
-                auto texture = std::make_unique<GLTexture>(resolver, resolver.localized(row.path), nullptr);
-                texture->releasePixels();
-                addTexture(row.id, publish(slot.texture, std::move(texture)));
-                break;
-            }
-            case ResourceKind::FONT:
-                addFont(row.id, publish(slot.font, std::make_unique<AngelFont>(resolver, row.path)));
-                break;
-            case ResourceKind::SOUND:
-                addSound(row.id, publish(slot.sound, std::make_unique<MixSound>(resolver, row.path)));
-                break;
-            case ResourceKind::MUSIC:
-                addMusic(row.id, publish(slot.music, std::make_unique<MixMusic>(resolver, row.path)));
-                break;
+        case ResourceKind::TEXTURE: {
+            // Most are only drawn: the few read for their pixels decode them again once.
+            auto texture = std::make_unique<GLTexture>(resolver, resolver.localized(row.path), nullptr);
+            texture->releasePixels();
+            addTexture(row.id, publish(slot.texture, std::move(texture)));
+            break;
+        }
+        case ResourceKind::FONT:
+            addFont(row.id, publish(slot.font, std::make_unique<AngelFont>(resolver, row.path)));
+            break;
+        case ResourceKind::SOUND:
+            addSound(row.id, publish(slot.sound, std::make_unique<MixSound>(resolver, row.path)));
+            break;
+        case ResourceKind::MUSIC:
+            addMusic(row.id, publish(slot.music, std::make_unique<MixMusic>(resolver, row.path)));
+            break;
         }
     }
 }
@@ -139,16 +139,16 @@ void ResourceManager::unregisterGroup(ResourceGroupId group) {
     clearHandles(group);
     for (const ResourceRow& row : resourceRows(group)) {
         switch (row.kind) {
-            case ResourceKind::TEXTURE:
-                // The slot stays, empty, so that other indexes keep their meaning.
-                if (const int index = textureIndex(row.id); index >= 0) {
-                    textures_[index].reset();
-                    textureIds_.erase(row.id);
-                }
-                break;
-            case ResourceKind::FONT: fonts_.erase(row.id); break;
-            case ResourceKind::SOUND: sounds_.erase(row.id); break;
-            case ResourceKind::MUSIC: music_.erase(row.id); break;
+        case ResourceKind::TEXTURE:
+            // The slot stays, empty, so that other indexes keep their meaning.
+            if (const int index = textureIndex(row.id); index >= 0) {
+                textures_[index].reset();
+                textureIds_.erase(row.id);
+            }
+            break;
+        case ResourceKind::FONT: fonts_.erase(row.id); break;
+        case ResourceKind::SOUND: sounds_.erase(row.id); break;
+        case ResourceKind::MUSIC: music_.erase(row.id); break;
         }
     }
 }

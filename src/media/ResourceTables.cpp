@@ -9,9 +9,9 @@ constexpr ResourceRow ROWS[] = {
 };
 
 constexpr const char* GROUP_NAMES[RESOURCE_GROUP_COUNT] = {
-    "GLOBAL",     "MG_COMMON", "MG_DOUBLEFOCUS", "MG_MEMORYMATRIX", "MG_NOTESEQUENCE", "MG_SHAPEMATCH",
-    "MG_RHYTHMNOTES", "MG_COMICBOOK", "MG_SUMGRID", "MG_TRIANGLEORIENT", "STATS", "PAUSE",
-    "PROFILE",    "INGAME",    "TRAINING",       "GAMEMODE",        "OPTIONS",         "MAINMENU",
+    "GLOBAL",         "MG_COMMON",    "MG_DOUBLEFOCUS", "MG_MEMORYMATRIX",   "MG_NOTESEQUENCE", "MG_SHAPEMATCH",
+    "MG_RHYTHMNOTES", "MG_COMICBOOK", "MG_SUMGRID",     "MG_TRIANGLEORIENT", "STATS",           "PAUSE",
+    "PROFILE",        "INGAME",       "TRAINING",       "GAMEMODE",          "OPTIONS",         "MAINMENU",
 };
 
 struct IndexedRows {
@@ -46,10 +46,10 @@ const char* resourceGroupName(ResourceGroupId group) {
 
 const char* resourceKindName(ResourceKind kind) {
     switch (kind) {
-        case ResourceKind::TEXTURE: return "texture";
-        case ResourceKind::FONT: return "font";
-        case ResourceKind::SOUND: return "sound";
-        case ResourceKind::MUSIC: return "music";
+    case ResourceKind::TEXTURE: return "texture";
+    case ResourceKind::FONT: return "font";
+    case ResourceKind::SOUND: return "sound";
+    case ResourceKind::MUSIC: return "music";
     }
     return "?";
 }

@@ -40,8 +40,8 @@ void SDLImageGraphics::drawImage(int x, int y, Image* image, const Rect& source,
     SDL_BlitSurface(from, &src, target, &dst);
 }
 
-void SDLImageGraphics::combineChannels(int x, int y, Image* image, const Rect& source, bool useR, bool useG,
-                                       bool useB, bool useA, bool replace, bool subtract) {
+void SDLImageGraphics::combineChannels(int x, int y, Image* image, const Rect& source, bool useR, bool useG, bool useB,
+                                       bool useA, bool replace, bool subtract) {
     SDL_Surface* target = target_->surface();
     SDL_Surface* from = surfaceOf(image);
     if (!target || !from || target->format->BytesPerPixel != 4 || from->format->BytesPerPixel != 4) return;
@@ -67,7 +67,8 @@ void SDLImageGraphics::combineChannels(int x, int y, Image* image, const Rect& s
     for (int row = 0; row < h; ++row) {
         Uint8* t = static_cast<Uint8*>(target->pixels) + (y + row) * target->pitch + x * 4;
         const Uint8* s = static_cast<const Uint8*>(from->pixels) + (y1 + row) * from->pitch + x1 * 4;
-        for (int i = 0; i < w * 4; ++i) t[i] = static_cast<Uint8>(combineByte(t[i], s[i], use[i % 4], replace, subtract));
+        for (int i = 0; i < w * 4; ++i)
+            t[i] = static_cast<Uint8>(combineByte(t[i], s[i], use[i % 4], replace, subtract));
     }
 }
 

@@ -12,7 +12,7 @@ namespace {
 // Mirrors SDL_mixer's one device per process, which every Mix_ call reaches
 // without an object; the application sets it where it opens and closes that device.
 bool mixerOpen = false;
-}
+}  // namespace
 
 bool SDLSoundSystem::audioOpen() { return mixerOpen; }
 void SDLSoundSystem::setAudioOpen(bool open) { mixerOpen = open; }

@@ -40,8 +40,8 @@ SDLSurfaceImage::~SDLSurfaceImage() {
 std::unique_ptr<Image> SDLSurfaceImage::clone() const {
     if (!surface_) return std::make_unique<SDLSurfaceImage>();
     const SDL_PixelFormat* f = surface_->format;
-    SDL_Surface* copy = SDL_CreateRGBSurface(0, surface_->w, surface_->h, f->BitsPerPixel, f->Rmask, f->Gmask,
-                                             f->Bmask, f->Amask);
+    SDL_Surface* copy =
+        SDL_CreateRGBSurface(0, surface_->w, surface_->h, f->BitsPerPixel, f->Rmask, f->Gmask, f->Bmask, f->Amask);
     if (!copy) return std::make_unique<SDLSurfaceImage>();
     SDL_BlendMode mode;
     SDL_GetSurfaceBlendMode(surface_, &mode);
@@ -60,10 +60,10 @@ Color SDLSurfaceImage::getPixel(int x, int y) const {
     const Uint8* p = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch + x * bpp;
     Uint32 value = 0;
     switch (bpp) {
-        case 1: value = *p; break;
-        case 2: value = *reinterpret_cast<const Uint16*>(p); break;
-        case 3: value = p[0] | (p[1] << 8) | (p[2] << 16); break;
-        default: value = *reinterpret_cast<const Uint32*>(p); break;
+    case 1: value = *p; break;
+    case 2: value = *reinterpret_cast<const Uint16*>(p); break;
+    case 3: value = p[0] | (p[1] << 8) | (p[2] << 16); break;
+    default: value = *reinterpret_cast<const Uint32*>(p); break;
     }
     Color c;
     SDL_GetRGBA(value, surface_->format, &c.r, &c.g, &c.b, &c.a);
@@ -77,14 +77,14 @@ void SDLSurfaceImage::setPixel(int x, int y, Color color) {
     const int bpp = surface_->format->BytesPerPixel;
     Uint8* p = static_cast<Uint8*>(surface_->pixels) + y * surface_->pitch + x * bpp;
     switch (bpp) {
-        case 1: *p = static_cast<Uint8>(value); break;
-        case 2: *reinterpret_cast<Uint16*>(p) = static_cast<Uint16>(value); break;
-        case 3:
-            p[0] = value & 0xFF;
-            p[1] = (value >> 8) & 0xFF;
-            p[2] = (value >> 16) & 0xFF;
-            break;
-        default: *reinterpret_cast<Uint32*>(p) = value; break;
+    case 1: *p = static_cast<Uint8>(value); break;
+    case 2: *reinterpret_cast<Uint16*>(p) = static_cast<Uint16>(value); break;
+    case 3:
+        p[0] = value & 0xFF;
+        p[1] = (value >> 8) & 0xFF;
+        p[2] = (value >> 16) & 0xFF;
+        break;
+    default: *reinterpret_cast<Uint32*>(p) = value; break;
     }
 }
 

@@ -23,8 +23,8 @@ bool inspectWav(const unsigned char* data, std::size_t size, SoundHeader& header
     }
     const std::uint64_t riffEnd = std::uint64_t(littleEndian32(data + 4)) + 8;
     if (riffEnd > size) {
-        problem = "RIFF size " + std::to_string(riffEnd - 8) + " does not fit the file (" + std::to_string(size) +
-                  " bytes)";
+        problem =
+            "RIFF size " + std::to_string(riffEnd - 8) + " does not fit the file (" + std::to_string(size) + " bytes)";
         return false;
     }
     bool haveFormat = false, haveData = false;

@@ -23,8 +23,8 @@ std::string TextLayout::wrapText(const std::string& text, int maxWidth,
         std::size_t start = 0;
         while (true) {
             const std::size_t at = text.find('\n', start);
-            result += wrapText(text.substr(start, at == std::string::npos ? std::string::npos : at - start), maxWidth,
-                               width);
+            result +=
+                wrapText(text.substr(start, at == std::string::npos ? std::string::npos : at - start), maxWidth, width);
             if (at == std::string::npos) break;
             result += '\n';
             start = at + 1;

@@ -20,15 +20,15 @@ bool fromDocument(const tinyxml2::XMLDocument& document, const std::string& name
         problem = "no <Branch> root element";
         return false;
     }
-    for (const tinyxml2::XMLElement* c = root->FirstChildElement("Coordinate"); c; c = c->NextSiblingElement("Coordinate")) {
+    for (const tinyxml2::XMLElement* c = root->FirstChildElement("Coordinate"); c;
+         c = c->NextSiblingElement("Coordinate")) {
         const std::string element = "Coordinate " + std::to_string(points.size());
         int xy[2] = {0, 0};
         for (int i = 0; i < 2; ++i) {
             const NumberRule& rule = POINT_NUMBERS[i];
             if (const char* text = c->Attribute(rule.attribute))
                 xy[i] = ContentNumbers::checkedInteger(name, element, rule, text);
-            else
-                ContentWarnings::warn(name, element, rule.attribute, "", "missing; 0 is used");
+            else ContentWarnings::warn(name, element, rule.attribute, "", "missing; 0 is used");
         }
         points.push_back({xy[0], xy[1]});
     }

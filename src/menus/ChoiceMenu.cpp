@@ -8,8 +8,8 @@
 #include "gui/TextLabel.h"
 #include "gui/WidgetManager.h"
 #include "media/AngelFont.h"
-#include "media/LabelManager.h"
 #include "media/Graphics.h"
+#include "media/LabelManager.h"
 #include "media/ResourceHandles.h"
 #include "media/ResourceManager.h"
 #include "media/Texture.h"
@@ -18,7 +18,8 @@
 #include "progress/ProfileContainer.h"
 
 ChoiceMenu::ChoiceMenu(ResourceGroupId group)
-    : ScreenBase(""), group_(group), menu_(std::make_unique<OverlayMenu>(*this, [this] { buildControls(); }, this)) {}
+    : ScreenBase(""), group_(group), menu_(std::make_unique<OverlayMenu>(
+                                         *this, [this] { buildControls(); }, this)) {}
 
 ChoiceMenu::~ChoiceMenu() = default;
 
@@ -30,9 +31,7 @@ void ChoiceMenu::registerResources() {
     menu_->player().load(resolver(), textures(), MARKER_ANIMATION, MARKER_PATH);
 }
 
-void ChoiceMenu::createContent() {
-    menu_->openOver(panel());
-}
+void ChoiceMenu::createContent() { menu_->openOver(panel()); }
 
 void ChoiceMenu::drawBackground(Graphics* g) {
     if (veil_) OverlayMenu::drawVeil(g);
@@ -65,10 +64,11 @@ void ChoiceMenu::addTitle(Texture* image) {
     menu_->addControl(std::make_unique<ImageWidget>(image, at.x + 20, at.y + 31));
 }
 
-SimpleImageButton* ChoiceMenu::addButton(int id, int dx, int dy, int width, int height, Texture* normal,
-                                         Texture* hover, bool entry) {
+SimpleImageButton* ChoiceMenu::addButton(int id, int dx, int dy, int width, int height, Texture* normal, Texture* hover,
+                                         bool entry) {
     const WidgetRect at = panel();
-    auto made = std::make_unique<SimpleImageButton>(this, at.x + dx, at.y + dy, width, height, normal, hover, nullptr, id, 0);
+    auto made =
+        std::make_unique<SimpleImageButton>(this, at.x + dx, at.y + dy, width, height, normal, hover, nullptr, id, 0);
     if (entry) made->setSounds(Res::SFX_SUB_GAME_CLICK, Res::SFX_SUB_GAME_HOVER);
     else made->setSounds(Res::SFX_SUB_MENU_CLICK, Res::SFX_SUB_MENU_HOVER);
     SimpleImageButton* added = menu_->addControl(std::move(made));

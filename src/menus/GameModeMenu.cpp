@@ -21,7 +21,8 @@ void GameModeMenu::buildControls() {
     addButton(RELAX_ID, ENTRY_X, RELAX_Y, 78, 18, Res::GMM_BTN_RELAX_NORM, Res::GMM_BTN_RELAX_OVER, true);
     addNote(NORMAL_Y + NOTE_GAP, "GAME_MODE_NOTE_NORMAL");
     addNote(RELAX_Y + NOTE_GAP, "GAME_MODE_NOTE_RELAX");
-    addButton(OK_ID, 14, 386, 138, 28, Res::DIALOG_BTN_OK_NORMAL, Res::DIALOG_BTN_OK_OVER, false)->setEnabledDeferred(false);
+    addButton(OK_ID, 14, 386, 138, 28, Res::DIALOG_BTN_OK_NORMAL, Res::DIALOG_BTN_OK_OVER, false)
+        ->setEnabledDeferred(false);
     addButton(CANCEL_ID, 155, 386, 138, 28, Res::DIALOG_BTN_CANCEL_NORMAL, Res::DIALOG_BTN_CANCEL_OVER, false);
 }
 

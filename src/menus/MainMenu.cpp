@@ -1,7 +1,7 @@
 #include "menus/MainMenu.h"
 
-#include "engine/FileSaveGame.h"
 #include "engine/AccessChoices.h"
+#include "engine/FileSaveGame.h"
 #include "engine/GameApp.h"
 #include "engine/GameState.h"
 #include "gui/AnimationPlayer.h"
@@ -57,7 +57,8 @@ const Profile* currentOf(const GameApp* app) {
 }  // namespace
 
 MainMenu::MainMenu(Navigator& navigator, SceneCatalogue* catalogue)
-    : ScreenBase("MainMenu"), navigator_(navigator), catalogue_(catalogue), player_(std::make_unique<AnimationPlayer>(nullptr)) {
+    : ScreenBase("MainMenu"), navigator_(navigator), catalogue_(catalogue),
+      player_(std::make_unique<AnimationPlayer>(nullptr)) {
     playMusic();
 }
 
@@ -80,9 +81,10 @@ void MainMenu::createContent() {
         grass->setStill(still);
         addWidget(std::move(grass));
     };
-    for (const GrassPlace& place : {GrassPlace{Res::MENUGUI_GRASS_5, 370, 550, 3, 6}, GrassPlace{Res::MENUGUI_GRASS_6, 540, 550, 4, 8},
-                                    GrassPlace{Res::MENUGUI_GRASS_7, 350, 500, 8, 6}, GrassPlace{Res::MENUGUI_GRASS_8, 560, 500, 10, 5},
-                                    GrassPlace{Res::MENUGUI_GRASS_1, 500, 450, 5, 7}})
+    for (const GrassPlace& place :
+         {GrassPlace{Res::MENUGUI_GRASS_5, 370, 550, 3, 6}, GrassPlace{Res::MENUGUI_GRASS_6, 540, 550, 4, 8},
+          GrassPlace{Res::MENUGUI_GRASS_7, 350, 500, 8, 6}, GrassPlace{Res::MENUGUI_GRASS_8, 560, 500, 10, 5},
+          GrassPlace{Res::MENUGUI_GRASS_1, 500, 450, 5, 7}})
         addGrass(place);
 
     player_->show(1, 0, 0, 0, this);
@@ -138,15 +140,15 @@ void MainMenu::createContent() {
         {Res::MENUGUI_LABEL_STATISTICS, 410, 738, 204, 30, false},
         {Res::MENUGUI_LABEL_OPTIONS, 615, 738, 204, 30, false},
         {Res::MENUGUI_LABEL_EXIT, 820, 738, 204, 30, false},
-        {nullptr, Layout::WIDTH - (Res::MENUGUI_BTN_PP_NORMAL ? Res::MENUGUI_BTN_PP_NORMAL->imageWidth() : 0), 20, 200, 40,
-         true},
+        {nullptr, Layout::WIDTH - (Res::MENUGUI_BTN_PP_NORMAL ? Res::MENUGUI_BTN_PP_NORMAL->imageWidth() : 0), 20, 200,
+         40, true},
     };
     for (int id = 0; id < BUTTON_COUNT; ++id) {
         const auto& place = places[id];
         Texture* normal = place.profileButton ? Res::MENUGUI_BTN_PP_NORMAL : Res::MENUGUI_BTN_NORMAL;
         Texture* hover = place.profileButton ? Res::MENUGUI_BTN_PP_OVER : Res::MENUGUI_BTN_OVER;
-        auto button = std::make_unique<SimpleImageButton>(this, place.x, place.y, place.width, place.height, normal, hover,
-                                                          place.icon, id, 0);
+        auto button = std::make_unique<SimpleImageButton>(this, place.x, place.y, place.width, place.height, normal,
+                                                          hover, place.icon, id, 0);
         button->setSounds(Res::SFX_MAIN_BTN_CLICK, Res::SFX_MAIN_BTN_HOVER);
         buttons_[static_cast<std::size_t>(id)] = add(std::move(button));
     }
@@ -175,7 +177,8 @@ void MainMenu::updateBranchTip() {
     const Point mouse = app()->getMousePosition();
     int hovered = -1;
     for (int i = 0; i < BRANCH_COUNT && hovered < 0; ++i)
-        if (branches_[static_cast<std::size_t>(i)] && branches_[static_cast<std::size_t>(i)]->isNear(mouse.x, mouse.y, BRANCH_REACH))
+        if (branches_[static_cast<std::size_t>(i)] &&
+            branches_[static_cast<std::size_t>(i)]->isNear(mouse.x, mouse.y, BRANCH_REACH))
             hovered = i;
     if (hovered < 0) {
         if (tipBranch_ >= 0) branchTip_->setText("");
@@ -299,29 +302,31 @@ void MainMenu::onHidden(int action) {
     const bool starts = action == ProgressFlow::QUICK_PLAY || action == ProgressFlow::NEW_GAME ||
                         action == ProgressFlow::CONTINUE || action == ProgressFlow::TIME_FIGHT ||
                         action == ProgressFlow::DAILY_SCENE;
-    if (starts && !catalogue_->hasAnythingToPlay()) showMessage("DIALOG_DOCTOR_NOTHING_TO_PLAY", "", DIALOG_NOTHING_TO_PLAY);
+    if (starts && !catalogue_->hasAnythingToPlay())
+        showMessage("DIALOG_DOCTOR_NOTHING_TO_PLAY", "", DIALOG_NOTHING_TO_PLAY);
     // The day's scene could not be made (its error line says why): the player is told, not left waiting.
-    else if (action == ProgressFlow::DAILY_SCENE) showMessage("DIALOG_DOCTOR_DAILY_UNAVAILABLE", "", DIALOG_DAILY_UNAVAILABLE);
+    else if (action == ProgressFlow::DAILY_SCENE)
+        showMessage("DIALOG_DOCTOR_DAILY_UNAVAILABLE", "", DIALOG_DAILY_UNAVAILABLE);
 }
 
 void MainMenu::onButtonEvent(int buttonId, int event) {
     if (event != BTN_EVENT_UP) return;
     switch (buttonId) {
-        case BUTTON_TRAINING:
-            // Training plays as someone: with nobody chosen, choose first.
-            if (const ProfileContainer* players = profiles(app()); !players || !players->currentProfile())
-                navigator_.openProfileMenu(false);
-            else if (app()) app()->showScreen(std::make_unique<TrainingMenu>(*this, catalogue_));
-            break;
-        case BUTTON_QUICK_PLAY: onHidden(ProgressFlow::QUICK_PLAY); break;
-        case BUTTON_STATISTICS:
-            if (app()) app()->showScreen(std::make_unique<StatisticsMenu>(nullptr, nullptr, Navigator::PLAYER_TOTALS));
-            break;
-        case BUTTON_OPTIONS:
-            if (app()) app()->showScreen(std::make_unique<OptionsMenu>(*app()));
-            break;
-        case BUTTON_EXIT: navigator_.askToQuit(); break;
-        case BUTTON_PROFILE: navigator_.openProfileMenu(false); break;
-        default: break;
+    case BUTTON_TRAINING:
+        // Training plays as someone: with nobody chosen, choose first.
+        if (const ProfileContainer* players = profiles(app()); !players || !players->currentProfile())
+            navigator_.openProfileMenu(false);
+        else if (app()) app()->showScreen(std::make_unique<TrainingMenu>(*this, catalogue_));
+        break;
+    case BUTTON_QUICK_PLAY: onHidden(ProgressFlow::QUICK_PLAY); break;
+    case BUTTON_STATISTICS:
+        if (app()) app()->showScreen(std::make_unique<StatisticsMenu>(nullptr, nullptr, Navigator::PLAYER_TOTALS));
+        break;
+    case BUTTON_OPTIONS:
+        if (app()) app()->showScreen(std::make_unique<OptionsMenu>(*app()));
+        break;
+    case BUTTON_EXIT: navigator_.askToQuit(); break;
+    case BUTTON_PROFILE: navigator_.openProfileMenu(false); break;
+    default: break;
     }
 }

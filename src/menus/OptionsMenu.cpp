@@ -1,12 +1,12 @@
 #include "menus/OptionsMenu.h"
 
+#include "engine/FullScreenControl.h"
 #include "engine/GameApp.h"
 #include "engine/GenericEntry.h"
 #include "engine/GlobalEventManager.h"
 #include "engine/Language.h"
 #include "engine/LanguageControl.h"
 #include "engine/PlayerSettings.h"
-#include "engine/FullScreenControl.h"
 #include "engine/SaveGame.h"
 #include "gui/CustomCheckBox.h"
 #include "gui/CustomSlider.h"
@@ -18,7 +18,6 @@
 #include "media/AngelFont.h"
 #include "media/Graphics.h"
 #include "media/LabelManager.h"
-#include "platform/Log.h"
 #include "media/ResourceHandles.h"
 #include "media/ResourceManager.h"
 #include "media/SoundSystem.h"
@@ -26,6 +25,7 @@
 #include "menus/AccessOptionRows.h"
 #include "menus/Credits.h"
 #include "menus/OverlayMenu.h"
+#include "platform/Log.h"
 
 namespace {
 
@@ -42,7 +42,8 @@ OptionsMenu::OptionsMenu(GameApp& app)
     : ScreenBase(""), game_(app), soundVolume_(setting<int>(app, Settings::SOUND_VOLUME)),
       musicVolume_(setting<int>(app, Settings::MUSIC_VOLUME)),
       fullScreenSetting_(setting<char>(app, Settings::FULL_SCREEN)), hintsSetting_(setting<char>(app, Settings::HINTS)),
-      menu_(std::make_unique<OverlayMenu>(*this, [this] { buildControls(); }, this)),
+      menu_(std::make_unique<OverlayMenu>(
+          *this, [this] { buildControls(); }, this)),
       window_(app.fullScreenControl()), events_(window_ ? &window_->videoModeEvents() : nullptr),
       access_(std::make_unique<AccessOptionRows>(AccessChoices::readFrom(app.saveStore()))) {
     if (!events_) return;
@@ -61,13 +62,9 @@ void OptionsMenu::registerResources() {
     menu_->load();
 }
 
-void OptionsMenu::createContent() {
-    menu_->openOver(panel());
-}
+void OptionsMenu::createContent() { menu_->openOver(panel()); }
 
-void OptionsMenu::drawBackground(Graphics* g) {
-    OverlayMenu::drawVeil(g);
-}
+void OptionsMenu::drawBackground(Graphics* g) { OverlayMenu::drawVeil(g); }
 
 void OptionsMenu::onUpdate(int /*ms*/) { menu_->update(); }
 
@@ -76,12 +73,14 @@ bool OptionsMenu::controlsShown() const { return ok_ && ok_->getManager(); }
 void OptionsMenu::buildControls() {
     const WidgetRect at = panel();
     const auto button = [&](int id, int dx, int dy, Texture* normal, Texture* hover) {
-        auto made = std::make_unique<SimpleImageButton>(this, at.x + dx, at.y + dy, 186, 40, normal, hover, nullptr, id, 0);
+        auto made =
+            std::make_unique<SimpleImageButton>(this, at.x + dx, at.y + dy, 186, 40, normal, hover, nullptr, id, 0);
         made->setSounds(Res::SFX_SUB_MENU_CLICK, Res::SFX_SUB_MENU_HOVER);
         return made;
     };
     const auto box = [&](int id, int dy, bool checked) {
-        auto made = std::make_unique<CustomCheckBox>(this, id, Res::OPTGUI_CHECKBOX_OFF, Res::OPTGUI_CHECKBOX_ON, checked);
+        auto made =
+            std::make_unique<CustomCheckBox>(this, id, Res::OPTGUI_CHECKBOX_OFF, Res::OPTGUI_CHECKBOX_ON, checked);
         made->setBounds(at.x + 240, at.y + dy, 22, 22);
         made->setClickSound(Res::SFX_CHECKBOX);
         return made;
@@ -103,7 +102,8 @@ void OptionsMenu::buildControls() {
     menu_->addControl(std::make_unique<ImageWidget>(Res::OPTGUI_LABEL_SOUND, at.x + 36, at.y + 52));
     menu_->addControl(std::make_unique<ImageWidget>(Res::OPTGUI_LABEL_MUSIC, at.x + 36, at.y + 114));
     Texture* fullScreenLabel = Res::OPTGUI_LABEL_FULLSCREEN;
-    menu_->addControl(std::make_unique<ImageWidget>(fullScreenLabel, at.x + 230 - widthOf(fullScreenLabel), at.y + 209));
+    menu_->addControl(
+        std::make_unique<ImageWidget>(fullScreenLabel, at.x + 230 - widthOf(fullScreenLabel), at.y + 209));
     Texture* hintsLabel = Res::OPTGUI_LABEL_HINTS;
     menu_->addControl(std::make_unique<ImageWidget>(hintsLabel, at.x + 230 - widthOf(hintsLabel), at.y + 258));
     credits_ = menu_->addControl(button(CREDITS_ID, 105, 306, Res::OPTGUI_CREDITS_NORMAL, Res::OPTGUI_CREDITS_OVER));
@@ -148,7 +148,8 @@ void OptionsMenu::pickNextLanguage() {
 
 void OptionsMenu::applyLanguage() {
     LanguageControl* control = game_.languageControl();
-    if (control && !languagePicked_.empty() && languagePicked_ != control->language()) control->setLanguage(languagePicked_);
+    if (control && !languagePicked_.empty() && languagePicked_ != control->language())
+        control->setLanguage(languagePicked_);
 }
 
 CustomCheckBox* OptionsMenu::checkBox(int id) const {

@@ -96,12 +96,9 @@ void OverlayMenu::update() {
 }
 
 void OverlayMenu::onAnimationFinished(int animationId) {
-    if (animationId == OPEN_ANIMATION)
-        opened();
-    else if (animationId == CLOSE_ANIMATION && closing_)
-        finishClosing();
-    else if (others_)
-        others_->onAnimationFinished(animationId);
+    if (animationId == OPEN_ANIMATION) opened();
+    else if (animationId == CLOSE_ANIMATION && closing_) finishClosing();
+    else if (others_) others_->onAnimationFinished(animationId);
 }
 
 void OverlayMenu::attach(std::unique_ptr<Widget> control) {

@@ -24,7 +24,8 @@ int widthOf(const Texture* t) { return t ? t->imageWidth() : 0; }
 }  // namespace
 
 PauseMenu::PauseMenu(PlayedScene& scene, const Statistics* running, bool focus, bool& pauseOpen)
-    : ScreenBase(""), scene_(scene), menu_(std::make_unique<OverlayMenu>(*this, [this] { buildControls(); }, this)),
+    : ScreenBase(""), scene_(scene), menu_(std::make_unique<OverlayMenu>(
+                                         *this, [this] { buildControls(); }, this)),
       running_(running), focus_(focus), pauseOpen_(pauseOpen) {
     pauseOpen_ = true;
 }
@@ -38,9 +39,7 @@ void PauseMenu::registerResources() {
     menu_->load();
 }
 
-void PauseMenu::createContent() {
-    menu_->openOver(panel());
-}
+void PauseMenu::createContent() { menu_->openOver(panel()); }
 
 void PauseMenu::drawBackground(Graphics* g) {
     if (!veil_) return;
@@ -60,7 +59,8 @@ void PauseMenu::onKeyEvent(KeyEvent* event) {
 
 void PauseMenu::drawForeground(Graphics* g) {
     // Read each frame: the options may be changed over this menu.
-    const bool large = app() && AccessChoices::readFrom(app()->saveStore()).largeText && Res::FONT_FIGURES_LARGE.isSet();
+    const bool large =
+        app() && AccessChoices::readFrom(app()->saveStore()).largeText && Res::FONT_FIGURES_LARGE.isSet();
     Font* font = large ? Res::FONT_FIGURES_LARGE.get() : Res::FONT_DIALOG_WINDOW.get();
     if (!font || (labelsText_.empty() && valuesText_.empty())) return;
     const WidgetRect at = panel();
@@ -89,8 +89,8 @@ void PauseMenu::buildControls() {
     const WidgetRect at = panel();
     const int c = static_cast<int>((at.width - widthOf(Res::PAUSE_BTN_OPT_NORMAL)) * 0.5);
     const auto button = [&](int id, int dx, int dy, Texture* normal, Texture* hover) {
-        return menu_->addControl(
-            menuButton(this, id, at.x + dx, at.y + dy, normal, hover, Res::SFX_SUB_MENU_CLICK, Res::SFX_SUB_MENU_HOVER));
+        return menu_->addControl(menuButton(this, id, at.x + dx, at.y + dy, normal, hover, Res::SFX_SUB_MENU_CLICK,
+                                            Res::SFX_SUB_MENU_HOVER));
     };
     menu_->addControl(std::make_unique<ImageWidget>(Res::DIALOG_MAIN_BG, at.x, at.y));
     menu_->addControl(std::make_unique<ImageWidget>(Res::PAUSE_LABEL, at.x + 16, at.y - 15));

@@ -7,6 +7,7 @@
 #include "gui/MessageQuestionDialogSimple.h"
 #include "gui/SimpleImageButton.h"
 #include "gui/SimpleTextListWidget.h"
+#include "gui/StandardDialogs.h"
 #include "gui/WidgetManager.h"
 #include "media/AngelFont.h"
 #include "media/Graphics.h"
@@ -14,13 +15,12 @@
 #include "media/ResourceHandles.h"
 #include "media/ResourceManager.h"
 #include "media/Texture.h"
-#include "gui/StandardDialogs.h"
 #include "menus/OverlayMenu.h"
 #include "menus/PlayerNameEntry.h"
+#include "progress/DailyBests.h"
 #include "progress/Profile.h"
 #include "progress/ProfileContainer.h"
 #include "progress/ProgressFlow.h"
-#include "progress/DailyBests.h"
 #include "progress/ScoreHistory.h"
 
 namespace {
@@ -31,8 +31,9 @@ int heightOf(const Texture* t) { return t ? t->imageHeight() : 0; }
 }  // namespace
 
 PlayerProfilesMenu::PlayerProfilesMenu(bool firstRun, ProfileContainer& profiles, SceneCatalogue& catalogue)
-    : ScreenBase(""), profiles_(profiles), catalogue_(catalogue),
-      menu_(std::make_unique<OverlayMenu>(*this, [this] { buildControls(); }, this)), firstRun_(firstRun) {}
+    : ScreenBase(""), profiles_(profiles), catalogue_(catalogue), menu_(std::make_unique<OverlayMenu>(
+                                                                      *this, [this] { buildControls(); }, this)),
+      firstRun_(firstRun) {}
 
 PlayerProfilesMenu::~PlayerProfilesMenu() = default;
 
@@ -43,15 +44,11 @@ void PlayerProfilesMenu::registerResources() {
     menu_->load();
 }
 
-void PlayerProfilesMenu::createContent() {
-    menu_->openOver(panel());
-}
+void PlayerProfilesMenu::createContent() { menu_->openOver(panel()); }
 
 void PlayerProfilesMenu::onUpdate(int /*ms*/) { menu_->update(); }
 
-void PlayerProfilesMenu::drawBackground(Graphics* g) {
-    OverlayMenu::drawVeil(g);
-}
+void PlayerProfilesMenu::drawBackground(Graphics* g) { OverlayMenu::drawVeil(g); }
 
 void PlayerProfilesMenu::onAnimationFinished(int /*animationId*/) {}
 
@@ -72,17 +69,18 @@ void PlayerProfilesMenu::buildControls() {
     menu_->addControl(std::make_unique<ImageWidget>(Res::DIALOG_MAIN_BG, at.x, at.y));
     menu_->addControl(std::make_unique<ImageWidget>(Res::PROFILEGUI_LABEL, at.x + 16, at.y - 15));
     menu_->addControl(std::make_unique<ImageWidget>(Res::PROFILEGUI_LIST_BG, at.x + 46, at.y + 44));
-    rename_ = large(RENAME_ID, at.x + c, at.y + lh + 112, Res::PROFILEGUI_BTN_RENAME_NORMAL,
-                    Res::PROFILEGUI_BTN_RENAME_OVER);
+    rename_ =
+        large(RENAME_ID, at.x + c, at.y + lh + 112, Res::PROFILEGUI_BTN_RENAME_NORMAL, Res::PROFILEGUI_BTN_RENAME_OVER);
     create_ = large(CREATE_ID, at.x + c, at.y + lh + 56, createNormal, Res::PROFILEGUI_BTN_CREATE_OVER);
-    delete_ = large(DELETE_ID, at.x + c, at.y + lh + 168, Res::PROFILEGUI_BTN_DELETE_NORMAL,
-                    Res::PROFILEGUI_BTN_DELETE_OVER);
+    delete_ =
+        large(DELETE_ID, at.x + c, at.y + lh + 168, Res::PROFILEGUI_BTN_DELETE_NORMAL, Res::PROFILEGUI_BTN_DELETE_OVER);
     exit_ = large(EXIT_ID, at.x + 87, at.y + 352, Res::PROFILEGUI_BTN_EXIT_NORMAL, Res::PROFILEGUI_BTN_EXIT_OVER);
     widgetManager()->setBackWidget(exit_);
     rename_->setEnabled(false);
     delete_->setEnabled(false);
     // Large text lists the names in the larger item font: fewer, taller rows in the same box.
-    const bool largeText = app() && AccessChoices::readFrom(app()->saveStore()).largeText && Res::FONT_ITEM_LARGE.isSet();
+    const bool largeText =
+        app() && AccessChoices::readFrom(app()->saveStore()).largeText && Res::FONT_ITEM_LARGE.isSet();
     auto names = std::make_unique<SimpleTextListWidget>(
         this, LIST_ID, largeText ? Res::FONT_ITEM_LARGE.get() : Res::FONT_PLAYER_PROFILE_LIST.get(), 200, 140);
     names->setHighlight(Color(174, 174, 174, 127));
@@ -115,7 +113,8 @@ bool PlayerProfilesMenu::controlsShown() const { return exit_ && exit_->getManag
 void PlayerProfilesMenu::openNameEntry(int edit) {
     pendingEdit_ = edit;
     nameBuffer_ = edit == EDIT_RENAME && list_ ? list_->selectedText() : std::string();
-    if (GameApp* owner = app()) owner->showScreen(std::make_unique<PlayerNameEntry>(&nameBuffer_, profiles_.count() > 0));
+    if (GameApp* owner = app())
+        owner->showScreen(std::make_unique<PlayerNameEntry>(&nameBuffer_, profiles_.count() > 0));
 }
 
 void PlayerProfilesMenu::resume(GameApp* app) {

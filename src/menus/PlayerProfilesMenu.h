@@ -28,7 +28,14 @@ class PlayerProfilesMenu : public ScreenBase,
                            public AnimationPlayerListener,
                            public MessageQuestionDialogListener {
 public:
-    enum ButtonId : int { CREATE_ID = 0, RENAME_ID = 1, DELETE_ID = 2, EXIT_ID = 3, ARROW_UP_ID = 4, ARROW_DOWN_ID = 5 };
+    enum ButtonId : int {
+        CREATE_ID = 0,
+        RENAME_ID = 1,
+        DELETE_ID = 2,
+        EXIT_ID = 3,
+        ARROW_UP_ID = 4,
+        ARROW_DOWN_ID = 5
+    };
     static constexpr int LIST_ID = 6;
     static constexpr int DELETE_QUESTION_ID = 7;
     static constexpr int CLOSED_ACTION = 8;

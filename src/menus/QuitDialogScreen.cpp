@@ -3,9 +3,9 @@
 #include "engine/AccessChoices.h"
 #include "engine/GameApp.h"
 #include "gui/MessageQuestionDialogSimple.h"
+#include "gui/StandardDialogs.h"
 #include "media/Graphics.h"
 #include "media/LabelManager.h"
-#include "gui/StandardDialogs.h"
 #include "menus/OverlayMenu.h"
 
 QuitDialogScreen::QuitDialogScreen(GameApp& app, bool& dialogOpen)
@@ -21,9 +21,7 @@ void QuitDialogScreen::createContent() {
     add(std::make_unique<MessageQuestionDialogSimple>(resolver(), textures(), params, this, QUESTION_ID));
 }
 
-void QuitDialogScreen::drawBackground(Graphics* g) {
-    OverlayMenu::drawVeil(g, VEIL_ALPHA);
-}
+void QuitDialogScreen::drawBackground(Graphics* g) { OverlayMenu::drawVeil(g, VEIL_ALPHA); }
 
 void QuitDialogScreen::onQuestionAnswered(int /*dialogId*/, int answer) {
     if (answer == 1) {

@@ -2,9 +2,9 @@
 
 #include "engine/AccessChoices.h"
 #include "engine/GameApp.h"
-#include "gui/StandardDialogs.h"
 #include "gui/MessageDialogSimple.h"
 #include "gui/SimpleImageButton.h"
+#include "gui/StandardDialogs.h"
 #include "gui/WidgetManager.h"
 #include "media/AngelFont.h"
 #include "media/Graphics.h"
@@ -32,39 +32,40 @@ constexpr const char* CLOSE_PATH = "content/dialogs/ResultsDialog/ResultsDialogC
 
 // The main menu's branch colours, in the series' order; each series has its
 // own marker too, so colour is never the only cue.
-constexpr std::array<Color, ScoreHistory::BRANCHES> SERIES_COLOURS = {
-    Color(219, 66, 56), Color(92, 189, 77), Color(71, 133, 235), Color(230, 117, 194)};
+constexpr std::array<Color, ScoreHistory::BRANCHES> SERIES_COLOURS = {Color(219, 66, 56), Color(92, 189, 77),
+                                                                      Color(71, 133, 235), Color(230, 117, 194)};
 constexpr std::array<const char*, ScoreHistory::BRANCHES> SERIES_LABELS = {
-    "STATISTICS_LABEL_MEMORY", "STATISTICS_LABEL_SPEED", "STATISTICS_LABEL_ATTENTION", "STATISTICS_LABEL_PROBLEMSOLVING"};
+    "STATISTICS_LABEL_MEMORY", "STATISTICS_LABEL_SPEED", "STATISTICS_LABEL_ATTENTION",
+    "STATISTICS_LABEL_PROBLEMSOLVING"};
 enum class Marker { SQUARE, TRIANGLE, CIRCLE, DIAMOND };
 constexpr std::array<Marker, ScoreHistory::BRANCHES> SERIES_MARKERS = {Marker::SQUARE, Marker::TRIANGLE, Marker::CIRCLE,
-                                                                        Marker::DIAMOND};
+                                                                       Marker::DIAMOND};
 constexpr float MARKER_RADIUS = 3.2f;
 constexpr int FRAME_GAP = 8;
 
 void drawMarker(Graphics* g, Marker marker, float x, float y, float r, Color colour) {
     switch (marker) {
-        case Marker::SQUARE: {
-            const int side = static_cast<int>(r * 1.7f);
-            g->fillRect(static_cast<int>(x) - side / 2, static_cast<int>(y) - side / 2, side, side, colour);
-            break;
+    case Marker::SQUARE: {
+        const int side = static_cast<int>(r * 1.7f);
+        g->fillRect(static_cast<int>(x) - side / 2, static_cast<int>(y) - side / 2, side, side, colour);
+        break;
+    }
+    case Marker::TRIANGLE:
+        g->fillTriangle({x, y - r * 1.15f}, {x + r * 1.1f, y + r * 0.8f}, {x - r * 1.1f, y + r * 0.8f}, colour);
+        break;
+    case Marker::CIRCLE: {
+        constexpr int SEGMENTS = 12;
+        for (int i = 0; i < SEGMENTS; ++i) {
+            const float a = 6.2831853f * i / SEGMENTS, b = 6.2831853f * (i + 1) / SEGMENTS;
+            g->fillTriangle({x, y}, {x + r * std::cos(a), y + r * std::sin(a)},
+                            {x + r * std::cos(b), y + r * std::sin(b)}, colour);
         }
-        case Marker::TRIANGLE:
-            g->fillTriangle({x, y - r * 1.15f}, {x + r * 1.1f, y + r * 0.8f}, {x - r * 1.1f, y + r * 0.8f}, colour);
-            break;
-        case Marker::CIRCLE: {
-            constexpr int SEGMENTS = 12;
-            for (int i = 0; i < SEGMENTS; ++i) {
-                const float a = 6.2831853f * i / SEGMENTS, b = 6.2831853f * (i + 1) / SEGMENTS;
-                g->fillTriangle({x, y}, {x + r * std::cos(a), y + r * std::sin(a)}, {x + r * std::cos(b), y + r * std::sin(b)},
-                                colour);
-            }
-            break;
-        }
-        case Marker::DIAMOND:
-            g->fillTriangle({x, y - r * 1.3f}, {x + r * 1.1f, y}, {x - r * 1.1f, y}, colour);
-            g->fillTriangle({x, y + r * 1.3f}, {x + r * 1.1f, y}, {x - r * 1.1f, y}, colour);
-            break;
+        break;
+    }
+    case Marker::DIAMOND:
+        g->fillTriangle({x, y - r * 1.3f}, {x + r * 1.1f, y}, {x - r * 1.1f, y}, colour);
+        g->fillTriangle({x, y + r * 1.3f}, {x + r * 1.1f, y}, {x - r * 1.1f, y}, colour);
+        break;
     }
 }
 
@@ -75,8 +76,8 @@ void drawSeriesMarker(Graphics* g, Marker marker, float x, float y, Color colour
 }  // namespace
 
 StatisticsMenu::StatisticsMenu(const Statistics* record, PlayedScene* scene, int mode)
-    : ScreenBase(""), record_(record), scene_(scene), mode_(mode),
-      menu_(std::make_unique<OverlayMenu>(*this, [this] { buildControls(); }, this)) {}
+    : ScreenBase(""), record_(record), scene_(scene), mode_(mode), menu_(std::make_unique<OverlayMenu>(
+                                                                       *this, [this] { buildControls(); }, this)) {}
 
 StatisticsMenu::~StatisticsMenu() = default;
 
@@ -104,9 +105,7 @@ void StatisticsMenu::createContent() {
     menu_->open(at.x, at.y);
 }
 
-void StatisticsMenu::drawBackground(Graphics* g) {
-    OverlayMenu::drawVeil(g);
-}
+void StatisticsMenu::drawBackground(Graphics* g) { OverlayMenu::drawVeil(g); }
 
 void StatisticsMenu::onUpdate(int /*ms*/) { menu_->update(); }
 
@@ -119,10 +118,10 @@ SimpleTextButton* StatisticsMenu::infoButton(int line) const {
 void StatisticsMenu::buildControls() {
     const WidgetRect at = panel();
     Texture* normal = Res::STATS_BTN_CONTINUE_NORMAL;
-    auto button = std::make_unique<SimpleImageButton>(this, at.x + 170, OverlayMenu::centredTop(at.height, OverlayMenu::PANEL_RAISE) + 461,
-                                                      normal ? normal->imageWidth() : 0,
-                                                      normal ? normal->imageHeight() : 0, normal,
-                                                      Res::STATS_BTN_CONTINUE_OVER, nullptr, CONTINUE_ID, 0);
+    auto button = std::make_unique<SimpleImageButton>(
+        this, at.x + 170, OverlayMenu::centredTop(at.height, OverlayMenu::PANEL_RAISE) + 461,
+        normal ? normal->imageWidth() : 0, normal ? normal->imageHeight() : 0, normal, Res::STATS_BTN_CONTINUE_OVER,
+        nullptr, CONTINUE_ID, 0);
     button->setSounds(Res::SFX_SUB_MENU_CLICK, Res::SFX_SUB_MENU_HOVER);
     continue_ = menu_->addControl(std::move(button));
     widgetManager()->setBackWidget(continue_);
@@ -136,7 +135,8 @@ void StatisticsMenu::buildControls() {
         if (!profile) return;
         Font* font = figuresFont();
         for (int line = 1; line <= INFO_COUNT; ++line) {
-            const std::string text = labels->getLabel(StatisticsText::TOTALS[static_cast<std::size_t>(line - 1)].labelKey) + ":";
+            const std::string text =
+                labels->getLabel(StatisticsText::TOTALS[static_cast<std::size_t>(line - 1)].labelKey) + ":";
             auto info = std::make_unique<SimpleTextButton>(this, font, text, line);
             const int w = font ? font->getTextWidth(text) : 0;
             const int y = INFO_Y[static_cast<std::size_t>(line - 1)];
@@ -175,8 +175,9 @@ void StatisticsMenu::drawForeground(Graphics* g) {
     const WidgetRect at = panel();
     const int w = at.width - 280, h = at.height - 200;
     // Large labels reach further left from the same right edge.
-    const WidgetRect labels = large_ ? WidgetRect{at.x + 80 + w - LARGE_LABELS_WIDTH, at.y + 170, 0, LARGE_LABELS_WIDTH, h}
-                                     : WidgetRect{at.x + 80, at.y + 170, 0, w, h};
+    const WidgetRect labels = large_
+                                  ? WidgetRect{at.x + 80 + w - LARGE_LABELS_WIDTH, at.y + 170, 0, LARGE_LABELS_WIDTH, h}
+                                  : WidgetRect{at.x + 80, at.y + 170, 0, w, h};
     font->drawTextInRect(g, labels, labelsText_, Color::white(), Font::ALIGN_RIGHT, Font::ALIGN_TOP, false);
     font->drawTextInRect(g, WidgetRect{at.x + 234, at.y + 170, 0, w, h}, valuesText_, Color::white(), Font::ALIGN_LEFT,
                          Font::ALIGN_TOP, false);
@@ -199,8 +200,10 @@ void StatisticsMenu::explain(int line) {
     const std::string text =
         app()->labelManager()->getLabel(StatisticsText::TOTALS[static_cast<std::size_t>(line - 1)].explanationKey);
     if (text.empty()) return;
-    Log::diag() << "event: explanation key=" << StatisticsText::TOTALS[static_cast<std::size_t>(line - 1)].explanationKey;
-    add(std::make_unique<MessageDialogSimple>(resolver(), textures(), inLargeText(doctorMessage(text), large_), this, EXPLANATION_ID));
+    Log::diag() << "event: explanation key="
+                << StatisticsText::TOTALS[static_cast<std::size_t>(line - 1)].explanationKey;
+    add(std::make_unique<MessageDialogSimple>(resolver(), textures(), inLargeText(doctorMessage(text), large_), this,
+                                              EXPLANATION_ID));
 }
 
 void StatisticsMenu::onHidden(int action) {
@@ -230,17 +233,19 @@ void StatisticsMenu::drawChart(Graphics* g) {
     line(left, bottom, left, top, 1.0f, edge);
     if (title)
         title->drawTextInRect(g, WidgetRect{frame.x + 6, frame.y + 14, 0, frame.width - 12, 36},
-                              labels->getLabel("STATISTICS_CHART_TITLE"), text, Font::ALIGN_CENTER, Font::ALIGN_TOP, true);
+                              labels->getLabel("STATISTICS_CHART_TITLE"), text, Font::ALIGN_CENTER, Font::ALIGN_TOP,
+                              true);
 
     // Quarter lines with their values; weeks back from today along the bottom.
     for (int quarter = 0; quarter <= 4; ++quarter) {
         const std::int32_t value = static_cast<std::int32_t>(static_cast<long long>(chart_->top()) * quarter / 4);
         const float y = static_cast<float>(chart_->yOf(value));
-        line(static_cast<float>(plot.x), y, static_cast<float>(plot.x + plot.width), y, 1.0f, quarter == 0 ? edge : grid);
+        line(static_cast<float>(plot.x), y, static_cast<float>(plot.x + plot.width), y, 1.0f,
+             quarter == 0 ? edge : grid);
         if (small) {
             const std::string number = std::to_string(value);
-            small->drawText(g, plot.x - 8 - small->getTextWidth(number), static_cast<int>(y) - small->getLineHeight() / 2,
-                            number, text);
+            small->drawText(g, plot.x - 8 - small->getTextWidth(number),
+                            static_cast<int>(y) - small->getLineHeight() / 2, number, text);
         }
     }
     for (int back = 0; back < ScoreChart::DAYS; back += 7) {
@@ -254,13 +259,15 @@ void StatisticsMenu::drawChart(Graphics* g) {
                                                      : PlayDate::format(chart_->lastDay()).substr(5);
         const int y = plot.y + plot.height + 8;
         small->drawText(g, chart_->xOf(chart_->firstDay()) - small->getTextWidth(first) / 2, y, first, text);
-        small->drawText(g, std::min(chart_->xOf(chart_->lastDay()) - small->getTextWidth(last) / 2,
-                                    frame.x + frame.width - 6 - small->getTextWidth(last)),
+        small->drawText(g,
+                        std::min(chart_->xOf(chart_->lastDay()) - small->getTextWidth(last) / 2,
+                                 frame.x + frame.width - 6 - small->getTextWidth(last)),
                         y, last, text);
     }
     if (chart_->empty() && small)
         small->drawTextInRect(g, WidgetRect{plot.x, plot.y + plot.height / 2 - 30, 0, plot.width, 60},
-                              labels->getLabel("STATISTICS_CHART_NONE"), text, Font::ALIGN_CENTER, Font::ALIGN_CENTER, true);
+                              labels->getLabel("STATISTICS_CHART_NONE"), text, Font::ALIGN_CENTER, Font::ALIGN_CENTER,
+                              true);
 
     for (int series = 0; series < ScoreHistory::BRANCHES; ++series) {
         const Color colour = SERIES_COLOURS[static_cast<std::size_t>(series)];
@@ -273,7 +280,7 @@ void StatisticsMenu::drawChart(Graphics* g) {
         for (const ScoreChart::Run& run : chart_->runs(series))
             for (const ScoreChart::Point& p : run)
                 drawSeriesMarker(g, SERIES_MARKERS[static_cast<std::size_t>(series)], static_cast<float>(p.x),
-                                   static_cast<float>(p.y), SERIES_COLOURS[static_cast<std::size_t>(series)]);
+                                 static_cast<float>(p.y), SERIES_COLOURS[static_cast<std::size_t>(series)]);
 
     // The legend: a stretch of each line with its marker, and the branch's name.
     const int legendTop = plot.y + plot.height + 44;
@@ -282,7 +289,8 @@ void StatisticsMenu::drawChart(Graphics* g) {
         const int rowY = legendTop + series * 30;
         const float mid = static_cast<float>(rowY + 11);
         line(static_cast<float>(frame.x + 20), mid, static_cast<float>(frame.x + 58), mid, 2.5f, colour);
-        drawSeriesMarker(g, SERIES_MARKERS[static_cast<std::size_t>(series)], static_cast<float>(frame.x + 39), mid, colour);
+        drawSeriesMarker(g, SERIES_MARKERS[static_cast<std::size_t>(series)], static_cast<float>(frame.x + 39), mid,
+                         colour);
         if (small)
             small->drawText(g, frame.x + 70, rowY + 11 - small->getLineHeight() / 2,
                             labels->getLabel(SERIES_LABELS[static_cast<std::size_t>(series)]), text);

@@ -35,12 +35,13 @@ TrainingMenu::TrainingMenu(ScreenBase& owner, SceneCatalogue* catalogue)
 void TrainingMenu::buildControls() {
     addTitle(Res::TRAIN_LABEL);
     addButton(NEW_GAME_ID, ENTRY_X, NEW_GAME.y, 124, 24, Res::TRAIN_BTN_NEW_N, Res::TRAIN_BTN_NEW_O, true);
-    SimpleImageButton* resume =
-        addButton(CONTINUE_ID, ENTRY_X, CONTINUE.y, 124, 24, Res::TRAIN_BTN_CONTINUE_N, Res::TRAIN_BTN_CONTINUE_O, true);
+    SimpleImageButton* resume = addButton(CONTINUE_ID, ENTRY_X, CONTINUE.y, 124, 24, Res::TRAIN_BTN_CONTINUE_N,
+                                          Res::TRAIN_BTN_CONTINUE_O, true);
     SimpleImageButton* fight =
         addButton(TIME_FIGHT_ID, ENTRY_X, TIME_FIGHT.y, 124, 24, Res::TRAIN_BTN_TF_NORM, Res::TRAIN_BTN_TF_OVER, true);
     addButton(DAILY_ID, ENTRY_X, DAILY.y, 124, 24, Res::TRAIN_BTN_DAILY_N, Res::TRAIN_BTN_DAILY_O, true);
-    SimpleImageButton* ok = addButton(OK_ID, 14, 386, 138, 28, Res::DIALOG_BTN_OK_NORMAL, Res::DIALOG_BTN_OK_OVER, false);
+    SimpleImageButton* ok =
+        addButton(OK_ID, 14, 386, 138, 28, Res::DIALOG_BTN_OK_NORMAL, Res::DIALOG_BTN_OK_OVER, false);
     addButton(CANCEL_ID, 155, 386, 138, 28, Res::DIALOG_BTN_CANCEL_NORMAL, Res::DIALOG_BTN_CANCEL_OVER, false);
 
     // Nobody chosen reads as a player who has not started: the game-mode
@@ -88,8 +89,8 @@ void TrainingMenu::onButtonEvent(int buttonId, int event) {
     case CONTINUE_ID:
     case TIME_FIGHT_ID:
     case DAILY_ID: {
-        const Entry& entry = buttonId == NEW_GAME_ID    ? NEW_GAME
-                             : buttonId == CONTINUE_ID  ? CONTINUE
+        const Entry& entry = buttonId == NEW_GAME_ID     ? NEW_GAME
+                             : buttonId == CONTINUE_ID   ? CONTINUE
                              : buttonId == TIME_FIGHT_ID ? TIME_FIGHT
                                                          : DAILY;
         select(MARKER_X, entry.markerY, button(buttonId));

@@ -25,14 +25,10 @@ void play(Sound* sound) {
 
 }  // namespace
 
-ComicBookObject::ComicBookObject(MgComicBook* minigame, Texture* image, int x, int y, int majorGroupID, int minorGroupID)
-    : Widget(WidgetRect{x, y, 0, image ? image->imageWidth() : 0, image ? image->imageHeight() : 0}),
-      posX_(x),
-      posY_(y),
-      majorGroupID_(majorGroupID),
-      minorGroupID_(minorGroupID),
-      image_(image),
-      minigame_(minigame) {}
+ComicBookObject::ComicBookObject(MgComicBook* minigame, Texture* image, int x, int y, int majorGroupID,
+                                 int minorGroupID)
+    : Widget(WidgetRect{x, y, 0, image ? image->imageWidth() : 0, image ? image->imageHeight() : 0}), posX_(x),
+      posY_(y), majorGroupID_(majorGroupID), minorGroupID_(minorGroupID), image_(image), minigame_(minigame) {}
 
 ComicBookObject::~ComicBookObject() {
     // The actions point at this piece's fields.

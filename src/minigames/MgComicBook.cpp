@@ -16,9 +16,7 @@
 #include <cstdio>
 
 MgComicBook::MgComicBook(const MinigameSetup& setup)
-    : MiniGameBase("MgComicBook", TYPE, setup),
-      variant_(setup.variant),
-      pairsTotal_(pairsFor(setup.variant)),
+    : MiniGameBase("MgComicBook", TYPE, setup), variant_(setup.variant), pairsTotal_(pairsFor(setup.variant)),
       folder_(folderFor(setup.variant)) {
     std::string problem;
     if (!ComicPage::read(setup.resolver, folder_, FINISHED_PAGE, solvedLayout_, problem))
@@ -70,16 +68,16 @@ void MgComicBook::createContent() {
         return;
     }
     for (const ItemAttributes& record : startLayout_.pieces) {
-        auto piece = std::make_unique<ComicBookObject>(this, pieceTexture(record.image), static_cast<int>(record.x),
-                                                       static_cast<int>(record.y), record.majorGroupID,
-                                                       record.minorGroupID);
+        auto piece =
+            std::make_unique<ComicBookObject>(this, pieceTexture(record.image), static_cast<int>(record.x),
+                                              static_cast<int>(record.y), record.majorGroupID, record.minorGroupID);
         pieces_.push_back(add(std::move(piece)));
     }
     helpButton()->bringToFront();
     skipButton()->bringToFront();
-    auto hint = std::make_unique<HintButton>(this, 957, 308, 64, 64, Res::MG_COMICBOOK_BTN_HINT_NORMAL,
-                                             Res::MG_COMICBOOK_BTN_HINT_OVER, Res::MG_COMICBOOK_BTN_HINT_CLOSED,
-                                             BUTTON_HINT);
+    auto hint =
+        std::make_unique<HintButton>(this, 957, 308, 64, 64, Res::MG_COMICBOOK_BTN_HINT_NORMAL,
+                                     Res::MG_COMICBOOK_BTN_HINT_OVER, Res::MG_COMICBOOK_BTN_HINT_CLOSED, BUTTON_HINT);
     hint->setGlow(Res::MG_COMICBOOK_BTN_HINT_OVER);
     hint->setRechargeTime(HINT_RECHARGE_MS);
     hint->setSounds(Res::SFX_SUB_MENU_CLICK, Res::SFX_SUB_MENU_HOVER);

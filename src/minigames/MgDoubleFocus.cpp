@@ -37,8 +37,8 @@ constexpr Box SKIP_AREA{955, 698, 84, 69};
 struct KeyPlace {
     int digit, x, y;
 };
-constexpr KeyPlace KEYPAD[] = {{7, 35, 598}, {8, 73, 598}, {9, 111, 598}, {4, 35, 633}, {5, 73, 633},
-                               {6, 111, 633}, {1, 35, 669}, {2, 73, 669}, {3, 111, 669}, {0, 73, 704}};
+constexpr KeyPlace KEYPAD[] = {{7, 35, 598},  {8, 73, 598}, {9, 111, 598}, {4, 35, 633},  {5, 73, 633},
+                               {6, 111, 633}, {1, 35, 669}, {2, 73, 669},  {3, 111, 669}, {0, 73, 704}};
 
 Color alpha(int value) { return Color(255, 255, 255, static_cast<unsigned char>(std::clamp(value, 0, 255))); }
 
@@ -86,10 +86,9 @@ void MgDoubleFocus::createContent() {
     resourceManager()->addTexture(std::move(picture));
 
     for (const KeyPlace& key : KEYPAD) {
-        auto button = std::make_unique<ImageTextButton>(this, Res::MG_DOUBLEFOCUS_FNT_CALCULATOR,
-                                                        std::to_string(key.digit), key.digit,
-                                                        Res::MG_DOUBLEFOCUS_BTN_NORMAL, Res::MG_DOUBLEFOCUS_BTN_OVER,
-                                                        Res::MG_DOUBLEFOCUS_BTN_PRESSED);
+        auto button = std::make_unique<ImageTextButton>(
+            this, Res::MG_DOUBLEFOCUS_FNT_CALCULATOR, std::to_string(key.digit), key.digit,
+            Res::MG_DOUBLEFOCUS_BTN_NORMAL, Res::MG_DOUBLEFOCUS_BTN_OVER, Res::MG_DOUBLEFOCUS_BTN_PRESSED);
         button->setRect(WidgetRect{key.x, key.y, 0, 32, 32});
         button->setTextOffset(8, 2);
         button->setSounds(Res::SFX_SUB_MENU_CLICK, Res::SFX_SUB_MENU_HOVER);
@@ -188,8 +187,7 @@ void MgDoubleFocus::onMouseMove(MouseEvent* event) {
     if (KEYPAD_AREA.contains(event->x, event->y) || HELP_AREA.contains(event->x, event->y) ||
         SKIP_AREA.contains(event->x, event->y))
         moveCrosshair(OFF_SCREEN_X, OFF_SCREEN_Y);
-    else
-        moveCrosshair(event->x - 32, event->y - 32);
+    else moveCrosshair(event->x - 32, event->y - 32);
 }
 
 void MgDoubleFocus::onMouseDown(MouseEvent* event) {

@@ -61,7 +61,8 @@ void MgMemoryMatrix::onTurnResumed() {
 void MgMemoryMatrix::reloadAnimations() {
     const int count = board_.tileCount();
     player_->hideAll();
-    for (int id = 0; id < count && !openMissing_; ++id) openMissing_ = !player_->load(resolver(), textures(), id, OPEN_ANIMATION);
+    for (int id = 0; id < count && !openMissing_; ++id)
+        openMissing_ = !player_->load(resolver(), textures(), id, OPEN_ANIMATION);
     for (int id = count; id < 2 * count && !closeMissing_; ++id)
         closeMissing_ = !player_->load(resolver(), textures(), id, CLOSE_ANIMATION);
     loadedCount_ = count;

@@ -34,7 +34,7 @@ MgNoteSequence::~MgNoteSequence() = default;
 
 Color MgNoteSequence::keyColour(int key) {
     static const Color COLOURS[NoteSequenceRound::KEYS] = {
-        Color(27, 205, 65, 255),  Color(255, 65, 65, 255), Color(65, 255, 255, 255), Color(255, 125, 28, 255),
+        Color(27, 205, 65, 255),  Color(255, 65, 65, 255),  Color(65, 255, 255, 255), Color(255, 125, 28, 255),
         Color(255, 245, 30, 255), Color(220, 55, 255, 255), Color(85, 65, 255, 255)};
     if (key < 0 || key >= NoteSequenceRound::KEYS) return Color::white();
     return COLOURS[key];
@@ -56,10 +56,10 @@ void MgNoteSequence::createContent() {
         created->setSounds(Res::SFX_SUB_MENU_CLICK, Res::SFX_SUB_MENU_HOVER);
         return add(std::move(created));
     };
-    startButton_ = button(203, Res::MG_NOTESEQUENCE_BTN_START_NORMAL, Res::MG_NOTESEQUENCE_BTN_START_OVER,
-                          BUTTON_START_ID);
-    repeatButton_ = button(720, Res::MG_NOTESEQUENCE_BTN_REPEAT_NORMAL, Res::MG_NOTESEQUENCE_BTN_REPEAT_OVER,
-                           BUTTON_REPEAT_ID);
+    startButton_ =
+        button(203, Res::MG_NOTESEQUENCE_BTN_START_NORMAL, Res::MG_NOTESEQUENCE_BTN_START_OVER, BUTTON_START_ID);
+    repeatButton_ =
+        button(720, Res::MG_NOTESEQUENCE_BTN_REPEAT_NORMAL, Res::MG_NOTESEQUENCE_BTN_REPEAT_OVER, BUTTON_REPEAT_ID);
     auto decoration = [this, top](Texture* image, int x) {
         ImageWidget* widget = add(std::make_unique<ImageWidget>(image, x, top));
         // Clicks fall through to the key areas below.
@@ -101,7 +101,8 @@ void MgNoteSequence::nextTurn() {
 void MgNoteSequence::playMelody() {
     if (!round_.startMelody()) return;
     const LitSequence::Timing timing{brainGameMs(MELODY_TIMING.leadMs), brainGameMs(MELODY_TIMING.gapMs)};
-    startAction(LitSequence::build(round_.melody(), timing, &litKey_, [this](int key) { playNote(key); }), ACTION_MELODY);
+    startAction(LitSequence::build(round_.melody(), timing, &litKey_, [this](int key) { playNote(key); }),
+                ACTION_MELODY);
 }
 
 void MgNoteSequence::playNote(int key) {

@@ -1,7 +1,7 @@
 #include "minigames/MgRhythmNotes.h"
 
-#include "anim/RelIncrementator.h"
 #include "anim/Action.h"
+#include "anim/RelIncrementator.h"
 #include "engine/InputEvents.h"
 #include "gui/SimpleImageButton.h"
 #include "media/AngelFont.h"
@@ -18,10 +18,12 @@ namespace {
 
 constexpr WidgetRect PAD_AREAS[MgRhythmNotes::PADS] = {
     {315, 620, 0, 118, 80}, {381, 502, 0, 116, 94}, {526, 501, 0, 116, 95}, {593, 620, 0, 116, 80}};
-const Color PAD_COLOURS[MgRhythmNotes::PADS] = {
-    Color(27, 205, 65, 255), Color(255, 65, 65, 255), Color(65, 255, 255, 255), Color(255, 125, 28, 255)};
+const Color PAD_COLOURS[MgRhythmNotes::PADS] = {Color(27, 205, 65, 255), Color(255, 65, 65, 255),
+                                                Color(65, 255, 255, 255), Color(255, 125, 28, 255)};
 
-bool inside(const WidgetRect& r, int x, int y) { return x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height; }
+bool inside(const WidgetRect& r, int x, int y) {
+    return x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height;
+}
 
 }  // namespace
 
@@ -70,7 +72,8 @@ void MgRhythmNotes::createContent() {
 }
 
 void MgRhythmNotes::showTutorial() {
-    showDoctorMessage(label("MG_RYTHMNOTES_TUTORIAL_CAPTION"), label("MG_RYTHMNOTES_TUTORIAL_MESSAGE"), DIALOG_TUTORIAL);
+    showDoctorMessage(label("MG_RYTHMNOTES_TUTORIAL_CAPTION"), label("MG_RYTHMNOTES_TUTORIAL_MESSAGE"),
+                      DIALOG_TUTORIAL);
 }
 
 void MgRhythmNotes::newSequence() {

@@ -35,8 +35,8 @@ void MgShapeMatch::createContent() {
         created->setSounds(Res::SFX_SUB_MENU_CLICK, Res::SFX_SUB_MENU_HOVER);
         return add(std::move(created));
     };
-    startButton_ = button(462, 510, Res::MG_SHAPEMATCH_BTN_START_NORMAL, Res::MG_SHAPEMATCH_BTN_START_OVER,
-                          BUTTON_START_ID);
+    startButton_ =
+        button(462, 510, Res::MG_SHAPEMATCH_BTN_START_NORMAL, Res::MG_SHAPEMATCH_BTN_START_OVER, BUTTON_START_ID);
     matchButton_ = button(OFF_SCREEN_X, OFF_SCREEN_Y, Res::MG_SHAPEMATCH_BTN_MATCH_NORMAL,
                           Res::MG_SHAPEMATCH_BTN_MATCH_OVER, BUTTON_MATCH);
     noMatchButton_ = button(OFF_SCREEN_X, OFF_SCREEN_Y, Res::MG_SHAPEMATCH_BTN_NOMATCH_NORMAL,
@@ -56,7 +56,8 @@ void MgShapeMatch::createContent() {
 }
 
 void MgShapeMatch::showTutorial() {
-    showDoctorMessage(label("MG_SHAPEMATCH_TUTORIAL_CAPTION"), label("MG_SHAPEMATCH_TUTORIAL_MESSAGE"), DIALOG_TUTORIAL);
+    showDoctorMessage(label("MG_SHAPEMATCH_TUTORIAL_CAPTION"), label("MG_SHAPEMATCH_TUTORIAL_MESSAGE"),
+                      DIALOG_TUTORIAL);
 }
 
 void MgShapeMatch::slide() {
@@ -120,8 +121,8 @@ void MgShapeMatch::onButtonEvent(int buttonId, int event) {
 }
 
 bool MgShapeMatch::onGameKey(const KeyEvent& event) {
-    const int answer = event.key == KeyMap::KEY_RETURN ? BUTTON_START_ID
-                       : event.key == KeyMap::KEY_LEFT ? BUTTON_MATCH
+    const int answer = event.key == KeyMap::KEY_RETURN  ? BUTTON_START_ID
+                       : event.key == KeyMap::KEY_LEFT  ? BUTTON_MATCH
                        : event.key == KeyMap::KEY_RIGHT ? BUTTON_NO_MATCH
                                                         : -1;
     if (answer < 0) return false;

@@ -19,9 +19,17 @@ struct CalculatorKey {
 
 // Laid out like a telephone keypad, with the operations beside the 0.
 constexpr CalculatorKey KEYS[] = {
-    {"7", 7, 772, 321, 8, 2},  {"8", 8, 810, 321, 8, 2},  {"9", 9, 847, 321, 8, 2},  {"4", 4, 772, 356, 8, 2},
-    {"5", 5, 810, 356, 8, 2},  {"6", 6, 847, 356, 8, 2},  {"1", 1, 772, 392, 8, 2},  {"2", 2, 810, 392, 8, 2},
-    {"3", 3, 847, 392, 8, 2},  {"0", 0, 772, 427, 8, 2},  {"-", MgSumGrid::BUTTON_SUBTRACT, 810, 427, 10, 0},
+    {"7", 7, 772, 321, 8, 2},
+    {"8", 8, 810, 321, 8, 2},
+    {"9", 9, 847, 321, 8, 2},
+    {"4", 4, 772, 356, 8, 2},
+    {"5", 5, 810, 356, 8, 2},
+    {"6", 6, 847, 356, 8, 2},
+    {"1", 1, 772, 392, 8, 2},
+    {"2", 2, 810, 392, 8, 2},
+    {"3", 3, 847, 392, 8, 2},
+    {"0", 0, 772, 427, 8, 2},
+    {"-", MgSumGrid::BUTTON_SUBTRACT, 810, 427, 10, 0},
     {"+", MgSumGrid::BUTTON_ADD, 847, 427, 8, 0},
 };
 
@@ -138,7 +146,8 @@ void MgSumGrid::drawBackground(Graphics* g) {
             if (tile.value < 0) continue;
             const std::string digit = std::to_string(tile.value);
             font->drawText(g, tile.rect.x + 22, tile.rect.y + 10, digit, DIGIT_SHADOW);
-            font->drawText(g, tile.rect.x + 20, tile.rect.y + 8, digit, tile.reachable ? REACHABLE_COLOUR : DIGIT_COLOUR);
+            font->drawText(g, tile.rect.x + 20, tile.rect.y + 8, digit,
+                           tile.reachable ? REACHABLE_COLOUR : DIGIT_COLOUR);
         }
     }
     drawNumber(g, board_.score(), 61, 48);

@@ -63,7 +63,8 @@ void MgTriangleOrientation::createContent() {
         arrows_[static_cast<std::size_t>(id)] = add(std::move(button));
     }
     // Nothing shows until the first turn gives the figure a layout.
-    triangle_ = add(std::make_unique<TriangleWidget>(Res::MG_TRIANGLEORIENT_STRIP_TRIANLGE, 400, 200, &round_.figure()));
+    triangle_ =
+        add(std::make_unique<TriangleWidget>(Res::MG_TRIANGLEORIENT_STRIP_TRIANLGE, 400, 200, &round_.figure()));
     if (!beginWithTutorial()) {
         started_ = true;
         nextTurn();
@@ -114,7 +115,7 @@ void MgTriangleOrientation::onButtonEvent(int buttonId, int event) {
 
 bool MgTriangleOrientation::onGameKey(const KeyEvent& event) {
     // Answers are numbered up, left, down, right.
-    const int arrow = event.key == KeyMap::KEY_UP     ? 0
+    const int arrow = event.key == KeyMap::KEY_UP      ? 0
                       : event.key == KeyMap::KEY_LEFT  ? 1
                       : event.key == KeyMap::KEY_DOWN  ? 2
                       : event.key == KeyMap::KEY_RIGHT ? 3

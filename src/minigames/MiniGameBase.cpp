@@ -240,9 +240,9 @@ void MiniGameBase::showDoctorMessage(const std::string& caption, const std::stri
 }
 
 void MiniGameBase::showFinishedMessage() {
-    DialogParams params = doctorMessage(
-        label("MG_BASE_FINISHED_MESSAGE") + "\n\n" + label("MG_BASE_MESSAGE_SCORE") + scoreText(),
-        label("MG_BASE_FINISHED_CAPTION"));
+    DialogParams params =
+        doctorMessage(label("MG_BASE_FINISHED_MESSAGE") + "\n\n" + label("MG_BASE_MESSAGE_SCORE") + scoreText(),
+                      label("MG_BASE_FINISHED_CAPTION"));
     params.openAnimation = "content/dialogs/HintDialog/Start.xml";
     params.closeAnimation = "content/dialogs/HintDialog/Close.xml";
     // The box along the top, moved right so the score plaque stays in view.
@@ -270,10 +270,10 @@ void MiniGameBase::recordScore(std::int32_t Statistics::*category, int score) {
 void MiniGameBase::onButtonEvent(int buttonId, int event) {
     if (event != BTN_EVENT_UP) return;
     switch (buttonId) {
-        case BUTTON_START: onStartButton(); break;
-        case BUTTON_HELP: openHelp(); break;
-        case BUTTON_SKIP: askToSkip(); break;
-        default: break;
+    case BUTTON_START: onStartButton(); break;
+    case BUTTON_HELP: openHelp(); break;
+    case BUTTON_SKIP: askToSkip(); break;
+    default: break;
     }
 }
 

@@ -21,7 +21,8 @@ constexpr std::size_t MAX_SEARCH_STATES = 4096;
 
 SumGridBoard::SumGridBoard() : tiles_(TILE_COUNT) {
     for (int k = 0; k < TILE_COUNT; ++k) {
-        tiles_[static_cast<std::size_t>(k)].rect = {GRID_LEFT + PITCH * (k % COLUMNS), GRID_TOP + PITCH * (k / COLUMNS), 0, 64, 64};
+        tiles_[static_cast<std::size_t>(k)].rect = {GRID_LEFT + PITCH * (k % COLUMNS), GRID_TOP + PITCH * (k / COLUMNS),
+                                                    0, 64, 64};
     }
 }
 
@@ -34,9 +35,7 @@ void SumGridBoard::build(const RandomSource& random) {
     }
 }
 
-bool SumGridBoard::hasWayHome() const {
-    return currentTile() == GOAL_TILE || !bestPath().empty();
-}
+bool SumGridBoard::hasWayHome() const { return currentTile() == GOAL_TILE || !bestPath().empty(); }
 
 void SumGridBoard::deal(const RandomSource& random) {
     std::vector<int> values;
@@ -56,7 +55,8 @@ void SumGridBoard::deal(const RandomSource& random) {
 }
 
 void SumGridBoard::setLayout(const std::array<int, TILE_COUNT>& values, int firstRubble, int secondRubble) {
-    for (int k = 0; k < TILE_COUNT; ++k) tiles_[static_cast<std::size_t>(k)].value = values[static_cast<std::size_t>(k)];
+    for (int k = 0; k < TILE_COUNT; ++k)
+        tiles_[static_cast<std::size_t>(k)].value = values[static_cast<std::size_t>(k)];
     rubble_ = {firstRubble, secondRubble};
     score_ = 0;
     operation_ = ADD;
@@ -117,9 +117,7 @@ int SumGridBoard::adjustedScore(int score, bool good) {
     return score <= 0 ? 0 : score;
 }
 
-void SumGridBoard::adjustScore(bool good) {
-    score_ = adjustedScore(score_, good);
-}
+void SumGridBoard::adjustScore(bool good) { score_ = adjustedScore(score_, good); }
 
 int SumGridBoard::chooseAmong(const std::vector<int>& reachable, int wanted) const {
     for (std::size_t i = 0; i < reachable.size(); ++i) {
@@ -200,7 +198,8 @@ std::vector<SumGridBoard::Step> SumGridBoard::searchBest(int* finalScore) const 
     const auto best = std::prev(goalFrom.end());
     *finalScore = best->first;
     std::vector<Step> path{best->second.second};
-    for (State s = best->second.first; s != origin; s = cameFrom[s].first) path.insert(path.begin(), cameFrom[s].second);
+    for (State s = best->second.first; s != origin; s = cameFrom[s].first)
+        path.insert(path.begin(), cameFrom[s].second);
     return path;
 }
 

@@ -59,12 +59,12 @@ double ContentNumbers::checked(const std::string& file, const std::string& eleme
     if (value >= rule.min && value <= rule.max) return value;
     const double nearest = value < rule.min ? rule.min : rule.max;
     ContentWarnings::warn(file, element, rule.attribute, text,
-                          "outside " + ContentNumbers::text(rule.min) + " to " + ContentNumbers::text(rule.max) +
-                              "; " + ContentNumbers::text(nearest) + " is used");
+                          "outside " + ContentNumbers::text(rule.min) + " to " + ContentNumbers::text(rule.max) + "; " +
+                              ContentNumbers::text(nearest) + " is used");
     return nearest;
 }
 
-std::int32_t ContentNumbers::checkedInteger(const std::string& file, const std::string& element,
-                                            const NumberRule& rule, const std::string& text) {
+std::int32_t ContentNumbers::checkedInteger(const std::string& file, const std::string& element, const NumberRule& rule,
+                                            const std::string& text) {
     return static_cast<std::int32_t>(checked(file, element, rule, text));
 }

@@ -36,8 +36,8 @@ std::string describe(const std::string& element, const std::string& attribute, c
     return text + ": " + instead;
 }
 
-void warn(const std::string& file, const std::string& element, const std::string& attribute,
-          const std::string& value, const std::string& instead) {
+void warn(const std::string& file, const std::string& element, const std::string& attribute, const std::string& value,
+          const std::string& instead) {
     note(file, describe(element, attribute, value, instead));
 }
 

@@ -16,8 +16,8 @@ constexpr std::size_t SHOWN_VALUE = 40;
 
 using Listener = std::function<void(const std::string& file, const std::string& what)>;
 
-void warn(const std::string& file, const std::string& element, const std::string& attribute,
-          const std::string& value, const std::string& instead);
+void warn(const std::string& file, const std::string& element, const std::string& attribute, const std::string& value,
+          const std::string& instead);
 // The same for a problem said in words of its own: "warning: <file>: <what>".
 void note(const std::string& file, const std::string& what);
 // Nothing to play in the file: one error line (each time: the caller stops there).

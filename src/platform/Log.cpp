@@ -9,7 +9,7 @@ namespace {
 // are set once from the command line before anything runs.
 bool verboseOutput = false;
 bool silent = false;
-}
+}  // namespace
 
 void setVerbose(bool on) { verboseOutput = on; }
 bool verbose() { return verboseOutput; }

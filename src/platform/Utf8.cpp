@@ -17,10 +17,10 @@ int sequenceLength(const unsigned char* s, std::size_t available) {
 
 int decode(const unsigned char* s, int length) {
     switch (length) {
-        case 2: return ((s[0] & 0x1F) << 6) | (s[1] & 0x3F);
-        case 3: return ((s[0] & 0x0F) << 12) | ((s[1] & 0x3F) << 6) | (s[2] & 0x3F);
-        case 4: return ((s[0] & 0x07) << 18) | ((s[1] & 0x3F) << 12) | ((s[2] & 0x3F) << 6) | (s[3] & 0x3F);
-        default: return s[0];
+    case 2: return ((s[0] & 0x1F) << 6) | (s[1] & 0x3F);
+    case 3: return ((s[0] & 0x0F) << 12) | ((s[1] & 0x3F) << 6) | (s[2] & 0x3F);
+    case 4: return ((s[0] & 0x07) << 18) | ((s[1] & 0x3F) << 12) | ((s[2] & 0x3F) << 6) | (s[3] & 0x3F);
+    default: return s[0];
     }
 }
 

@@ -28,9 +28,10 @@ WindowPlace first(int width, int height, const WindowPlace& usable, const std::o
     return place;
 }
 
-std::optional<WindowPlace> fitFramed(const WindowPlace& client, const WindowBorders& borders, const WindowPlace& usable) {
-    const WindowPlace frame{client.x - borders.left, client.y - borders.top, client.width + borders.left + borders.right,
-                            client.height + borders.top + borders.bottom};
+std::optional<WindowPlace> fitFramed(const WindowPlace& client, const WindowBorders& borders,
+                                     const WindowPlace& usable) {
+    const WindowPlace frame{client.x - borders.left, client.y - borders.top,
+                            client.width + borders.left + borders.right, client.height + borders.top + borders.bottom};
     if (frame.inside(usable)) return std::nullopt;
     const int roomWidth = usable.width - borders.left - borders.right;
     const int roomHeight = usable.height - borders.top - borders.bottom;

@@ -33,7 +33,8 @@ WindowPlace first(int width, int height, const WindowPlace& usable, const std::o
 // The client area that brings the framed window inside the usable area:
 // shrunk with its shape kept where it must, moved where it sticks out.
 // Nothing when it fits already.
-std::optional<WindowPlace> fitFramed(const WindowPlace& client, const WindowBorders& borders, const WindowPlace& usable);
+std::optional<WindowPlace> fitFramed(const WindowPlace& client, const WindowBorders& borders,
+                                     const WindowPlace& usable);
 
 // As a save file record holds it: four 32-bit little-endian numbers.
 std::string toBytes(const WindowPlace& place);

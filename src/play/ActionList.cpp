@@ -23,8 +23,9 @@ void ActionList::advance(int ms) {
 }
 
 bool ActionList::isRunning(int id) const {
-    return std::any_of(actions_.begin(), actions_.end(),
-                       [id](const std::unique_ptr<Action>& action) { return action->isRunning() && action->getId() == id; });
+    return std::any_of(actions_.begin(), actions_.end(), [id](const std::unique_ptr<Action>& action) {
+        return action->isRunning() && action->getId() == id;
+    });
 }
 
 void ActionList::stop(int id) {

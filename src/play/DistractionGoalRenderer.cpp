@@ -43,7 +43,8 @@ void DistractionGoalRenderer::startWait() {
 }
 
 bool DistractionGoalRenderer::showFade(int id, const char* file) {
-    if (!context().screen || !fades_->load(context().screen->resolver(), context().screen->textures(), id, file)) return false;
+    if (!context().screen || !fades_->load(context().screen->resolver(), context().screen->textures(), id, file))
+        return false;
     fades_->show(id, 0, 0, 0, context().screen);
     // Ended at once, and dealt with already: gone from the player.
     Animation2D* fade = fades_->find(id);
@@ -69,19 +70,14 @@ void DistractionGoalRenderer::resume() {
 }
 
 void DistractionGoalRenderer::onActionFinished(int id) {
-    if (id == WAIT_ACTION)
-        fadeIn();
-    else if (id == RETRY_ACTION)
-        flip();
-    else
-        StackedItemListGoalRenderer::onActionFinished(id);
+    if (id == WAIT_ACTION) fadeIn();
+    else if (id == RETRY_ACTION) flip();
+    else StackedItemListGoalRenderer::onActionFinished(id);
 }
 
 void DistractionGoalRenderer::onAnimationFinished(int animationId) {
-    if (animationId == FADE_IN)
-        flip();
-    else if (animationId == FADE_OUT)
-        afterFadeOut();
+    if (animationId == FADE_IN) flip();
+    else if (animationId == FADE_OUT) afterFadeOut();
 }
 
 void DistractionGoalRenderer::fadeIn() {
@@ -126,10 +122,8 @@ void DistractionGoalRenderer::mirrorScene() {
     if (!context().scene) return;
     // Animated objects keep their way round.
     for (SceneObject* object : context().scene->objects().objects()) {
-        if (auto* item = dynamic_cast<CollectableItem*>(object))
-            item->setMirror(mirrorX_, mirrorY_);
-        else if (auto* scenery = dynamic_cast<SceneryItem*>(object))
-            scenery->setMirror(mirrorX_, mirrorY_);
+        if (auto* item = dynamic_cast<CollectableItem*>(object)) item->setMirror(mirrorX_, mirrorY_);
+        else if (auto* scenery = dynamic_cast<SceneryItem*>(object)) scenery->setMirror(mirrorX_, mirrorY_);
     }
 }
 

@@ -104,7 +104,8 @@ void FocusGoalRenderer::onActionFinished(int id) {
     case MARKER_GONE:
         showCrosshair_ = true;
         if (!actions_.isRunning(ANSWER_OVER))
-            actions_.start(std::make_unique<RelIncrementator<int>>(Duration(ANSWER_MS), &level_, -100), this, ANSWER_OVER);
+            actions_.start(std::make_unique<RelIncrementator<int>>(Duration(ANSWER_MS), &level_, -100), this,
+                           ANSWER_OVER);
         if (context_.look.focusCountdownSound) context_.look.focusCountdownSound->playSound();
         break;
     case ANSWER_OVER:
@@ -136,10 +137,8 @@ void FocusGoalRenderer::onMouseDown(MouseEvent* event) {
     Log::diag() << "event: turn-result n=" << turn_ + 1 << " x=" << event->x << " y=" << event->y
                 << " score=" << static_cast<int>(std::lround(score));
     if (context_.scene) {
-        if (score > 0.0f)
-            context_.scene->recordClick(true, event->x - 100, event->y - 100);
-        else
-            context_.scene->recordClick(false, event->x, event->y);
+        if (score > 0.0f) context_.scene->recordClick(true, event->x - 100, event->y - 100);
+        else context_.scene->recordClick(false, event->x, event->y);
     }
     showCrosshair_ = false;
     endTurn();
@@ -157,7 +156,8 @@ void FocusGoalRenderer::endTurn() {
         over_ = true;
         showCrosshair_ = false;
         if (Statistics* s = context_.statistics) {
-            const int hits = static_cast<int>(std::count_if(turnScores_.begin(), turnScores_.end(), [](float t) { return t > 0.0f; }));
+            const int hits = static_cast<int>(
+                std::count_if(turnScores_.begin(), turnScores_.end(), [](float t) { return t > 0.0f; }));
             s->hits = hits;
             s->misses = clicks_ - hits;
             s->clicksPerObject = turnScores_;
@@ -189,8 +189,8 @@ void FocusGoalRenderer::draw(Graphics* g, ScreenBase* /*screen*/) {
         const float filled = hp * 0.01f * static_cast<float>(std::clamp(level_, 0, 100));
         if (filled > 0.0f) {
             const Rect source(0.0f, hp - filled, static_cast<float>(bar->imageWidth()), hp);
-            g->drawImageStretched(BAR_X, BAR_Y + static_cast<int>(hp - filled), bar->imageWidth(), static_cast<int>(filled),
-                                  bar, source, Color::white());
+            g->drawImageStretched(BAR_X, BAR_Y + static_cast<int>(hp - filled), bar->imageWidth(),
+                                  static_cast<int>(filled), bar, source, Color::white());
         }
     }
     if (!marksDrawnWithScene()) drawSceneMarks(g);

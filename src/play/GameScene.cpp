@@ -33,8 +33,8 @@
 #include "play/ScoreWidget.h"
 #include "play/TargetChooser.h"
 #include "play/TimerWidget.h"
-#include "progress/Navigator.h"
 #include "progress/DailyBests.h"
+#include "progress/Navigator.h"
 #include "progress/Profile.h"
 #include "progress/SceneCatalogue.h"
 #include "progress/SceneCatalogueFile.h"
@@ -71,8 +71,8 @@ GameScene::GameScene(int mechanic, int catalogueIndex, GameSceneSetup setup)
       timeFight_(setup.catalogue && setup.catalogue->isTimeFight()),
       quickPlay_(setup.catalogue && setup.catalogue->isQuickPlay()),
       rules_(SceneRules::Setup{mechanic, timeFight_, quickPlay_, false}),
-      progress_(SceneProgress::Setup{setup.profile, setup.catalogue, setup.store, setup.standalone, quickPlay_, timeFight_,
-                                     mechanic == Mechanic::FOCUS}) {
+      progress_(SceneProgress::Setup{setup.profile, setup.catalogue, setup.store, setup.standalone, quickPlay_,
+                                     timeFight_, mechanic == Mechanic::FOCUS}) {
     if (setup_.current) *setup_.current = this;
     clickAnimations_ = std::make_unique<AnimationPlayer>(nullptr);
     clickAnimations_->load(*setup_.resolver, *setup_.textures, MISS_ANIMATION, MISS_ANIMATION_FILE);
@@ -109,8 +109,7 @@ void GameScene::initialise(ResourceManager* resources) {
         if (id == SoundManager::NO_MUSIC)
             ContentWarnings::warn(SceneCatalogueFile::PATH, "Scene " + std::to_string(entry->number), "music",
                                   std::to_string(entry->music), "no track has this number; the scene plays in silence");
-        else if (Music* music = app->resourceManager()->getMusic(id))
-            music->playMusic(-1);
+        else if (Music* music = app->resourceManager()->getMusic(id)) music->playMusic(-1);
     }
     play(Res::SFX_START_SCENE);
     if (!load(*setup_.resolver, sceneFolder_, sceneFile_)) skipUnreadable(app);
@@ -151,8 +150,8 @@ void GameScene::showUnreadableMessage() {
     if (const std::size_t at = text.find("%s"); at != std::string::npos) text.replace(at, 2, name);
     Log::diag() << "event: message key=DIALOG_DOCTOR_SCENE_UNREADABLE scene=" << eventWord(folder);
     ++openDialogs_;
-    screen()->add(std::make_unique<MessageDialogSimple>(screen()->resolver(), screen()->textures(), doctorMessage(text), this,
-                                                        DIALOG_SCENE_UNREADABLE));
+    screen()->add(std::make_unique<MessageDialogSimple>(screen()->resolver(), screen()->textures(), doctorMessage(text),
+                                                        this, DIALOG_SCENE_UNREADABLE));
 }
 
 void GameScene::registerObjectClasses() { registerStandardClasses(); }
@@ -194,8 +193,8 @@ void GameScene::buildNewGoals() {
     for (const GoalPlan::PickUp& single : plan.singles()) kept.push_back(single.itemId);
     for (const MultiPartPiece& piece : pieces) kept.push_back(piece.itemId);
     progress_.startAfresh(kept);
-    nameGoals(goals().addGoal(plan.buildTree(
-        [this](int id) { return dynamic_cast<CollectableItem*>(objects().findById(id)); }, this)));
+    nameGoals(goals().addGoal(
+        plan.buildTree([this](int id) { return dynamic_cast<CollectableItem*>(objects().findById(id)); }, this)));
 }
 
 bool GameScene::rebuildGoals(const SceneState& state) {
@@ -213,8 +212,8 @@ bool GameScene::rebuildGoals(const SceneState& state) {
     if (!usable) return false;
     const GoalPlan plan = GoalPlan::forSaved(singles, pieces);
     setItemsToFind(plan.targetCount());
-    nameGoals(goals().addGoal(plan.buildTree(
-        [this](int id) { return dynamic_cast<CollectableItem*>(objects().findById(id)); }, this)));
+    nameGoals(goals().addGoal(
+        plan.buildTree([this](int id) { return dynamic_cast<CollectableItem*>(objects().findById(id)); }, this)));
     rules_.restore(state.score, state.misses, state.hintsUsed);
     restoredElapsed_ = std::max(0, state.timerValue);
     // Found items are found again, counted but not scored.
@@ -234,7 +233,8 @@ bool GameScene::rebuildGoals(const SceneState& state) {
 void GameScene::nameGoals(Goal* goal) {
     GameApp* app = screen() ? screen()->app() : nullptr;
     if (!goal || !app || !app->labelManager()) return;
-    if (auto* pickUp = dynamic_cast<ItemPickUpGoal*>(goal)) pickUp->setName(app->labelManager()->itemName(pickUp->item()->targetName()));
+    if (auto* pickUp = dynamic_cast<ItemPickUpGoal*>(goal))
+        pickUp->setName(app->labelManager()->itemName(pickUp->item()->targetName()));
     for (const auto& child : goal->children()) nameGoals(child.get());
 }
 
@@ -292,8 +292,8 @@ void GameScene::start() {
         if (!setup_.standalone && setup_.catalogue) showUnreadableMessage();
         return;
     }
-    TimerWidget::Look look{Res::GAMEGUI_TIMER_BG, Res::FONT_NUMBERS_SMALL.get(), Res::FONT_MESSAGE.get(), label("LABEL_SECONDS"),
-                           label("LABEL_POINTS")};
+    TimerWidget::Look look{Res::GAMEGUI_TIMER_BG, Res::FONT_NUMBERS_SMALL.get(), Res::FONT_MESSAGE.get(),
+                           label("LABEL_SECONDS"), label("LABEL_POINTS")};
     timer_ = owner->add(std::make_unique<TimerWidget>(look));
     timer_->setBounds(TimerWidget::X, TimerWidget::Y, 0, 0);
 
@@ -301,12 +301,14 @@ void GameScene::start() {
     sceneGui_->setTimeUpListener(this);
     sceneGui_->setElapsed(restoredElapsed_);
     const int mode = playMode();
-    int limit = setup_.standalone ? setup_.timeLimit : (setup_.profile ? setup_.profile->timeLimit() : SceneGUI::NO_LIMIT);
+    int limit =
+        setup_.standalone ? setup_.timeLimit : (setup_.profile ? setup_.profile->timeLimit() : SceneGUI::NO_LIMIT);
     if (timeFight_) limit = SceneNumbers::TIME_FIGHT_LIMIT_MS;
     sceneGui_->setTimeLimit(limit);
     if (mode == Profile::MODE_NORMAL || timeFight_) sceneGui_->showClock();
     // Without a player there is no countdown to keep (quick play after the profile was deleted).
-    sceneGui_->setCountdownEnabled((mode != Profile::MODE_RELAX || timeFight_) && (setup_.profile || setup_.standalone));
+    sceneGui_->setCountdownEnabled((mode != Profile::MODE_RELAX || timeFight_) &&
+                                   (setup_.profile || setup_.standalone));
 
     GoalPanelContext context;
     context.goals = &goals();
@@ -337,9 +339,9 @@ void GameScene::start() {
         for (int id : targetIds())
             if (SceneObject* object = objects().findById(id)) object->setEnabled(true);
 
-    hintButton_ = owner->add(std::make_unique<HintButton>(this, 957, 238, 65, 66, Res::GAMEGUI_BTN_HINT_NORMAL,
-                                                          Res::GAMEGUI_BTN_HINT_OVER, Res::GAMEGUI_BTN_HINT_CLOSED,
-                                                          BUTTON_HINT));
+    hintButton_ =
+        owner->add(std::make_unique<HintButton>(this, 957, 238, 65, 66, Res::GAMEGUI_BTN_HINT_NORMAL,
+                                                Res::GAMEGUI_BTN_HINT_OVER, Res::GAMEGUI_BTN_HINT_CLOSED, BUTTON_HINT));
     hintButton_->setGlow(Res::GAMEGUI_BTN_HINT_OVER);
     hintButton_->setRechargeTime(SceneNumbers::HINT_RECHARGE_MS);
     hintButton_->setReadySound(Res::SFX_HINT_ENABLED);
@@ -350,7 +352,8 @@ void GameScene::start() {
     auto* help = owner->add(std::make_unique<SimpleImageButton>(this, 974, 0, 50, 31, Res::GAMEGUI_BTN_HELP_NORMAL,
                                                                 Res::GAMEGUI_BTN_HELP_OVER, nullptr, BUTTON_HELP, 0));
     help->setSounds(Res::SFX_SUB_MENU_CLICK, Res::SFX_SUB_MENU_HOVER);
-    scoreWidget_ = owner->add(std::make_unique<ScoreWidget>(Res::GAMEGUI_BG_SCORE.get(), Res::FONT_NUMBERS_SMALL.get()));
+    scoreWidget_ =
+        owner->add(std::make_unique<ScoreWidget>(Res::GAMEGUI_BG_SCORE.get(), Res::FONT_NUMBERS_SMALL.get()));
     scoreWidget_->setScore(score());
     hintRenderer_ = owner->add(std::make_unique<HintRenderer>(*setup_.resolver, Res::GAMEGUI_CROSS_STRIP));
     hintRenderer_->setBounds(0, 0, 1024, 768);
@@ -421,7 +424,9 @@ void GameScene::onDialogClosed(int dialogId, int /*result*/) {
     case DIALOG_TOO_MANY_CLICKS: startPlaying(); break;
     // The time-out was counted when it came: only its results are left.
     case DIALOG_TIME_EXPIRED: showStatistics(); break;
-    case DIALOG_TIME_FIGHT_UNLOCKED: showDoctorDialog("DIALOG_DOCTOR_TIME_FIGHT_MODE", DIALOG_TIME_FIGHT_EXPLAINED); break;
+    case DIALOG_TIME_FIGHT_UNLOCKED:
+        showDoctorDialog("DIALOG_DOCTOR_TIME_FIGHT_MODE", DIALOG_TIME_FIGHT_EXPLAINED);
+        break;
     case DIALOG_TIME_FIGHT_EXPLAINED: closeScreen(CLOSE_TO_NEXT); break;
     case DIALOG_SCENE_UNREADABLE: closeScreen(CLOSE_TO_MENU); break;
     default: break;
@@ -579,7 +584,8 @@ void GameScene::onGoalCompleted(int goalId) {
         }
         // One hit effect at a time: an earlier find goes on without it.
         if (lastCollected_ && lastCollected_->isVisible())
-            if (auto* previous = dynamic_cast<CollectedItemDrawer*>(lastCollected_->drawer())) previous->setShowEffect(false);
+            if (auto* previous = dynamic_cast<CollectedItemDrawer*>(lastCollected_->drawer()))
+                previous->setShowEffect(false);
         if (screen()) {
             clickAnimations_->showAnew(HIT_ANIMATION, HIT_ANIMATION_FILE, 400, 1024, 768, screen());
         }
@@ -724,8 +730,9 @@ void GameScene::onButtonEvent(int buttonId, int event) {
         pausePlay();
         updateStatistics(false);
         if (setup_.navigator)
-            setup_.navigator->openPause(*this, &progress_.record(),
-                                        mechanic_ == Mechanic::FOCUS ? Navigator::FOCUS_RESULTS : Navigator::SCENE_RESULTS);
+            setup_.navigator->openPause(
+                *this, &progress_.record(),
+                mechanic_ == Mechanic::FOCUS ? Navigator::FOCUS_RESULTS : Navigator::SCENE_RESULTS);
         break;
     case BUTTON_HELP:
         if (openDialogs_ > 0) break;
@@ -741,7 +748,8 @@ void GameScene::storeSceneState() {
     bool special = false;
     for (SceneObject* object : objects().objects())
         if (object->attributes().typeId == ItemKind::SPECIAL && object->isEnabled()) special = true;
-    progress_.storeUnfinished(score(), hintsUsed(), misses(), sceneGui_ ? sceneGui_->elapsed() : restoredElapsed_, special);
+    progress_.storeUnfinished(score(), hintsUsed(), misses(), sceneGui_ ? sceneGui_->elapsed() : restoredElapsed_,
+                              special);
 }
 
 void GameScene::onDetach() {

@@ -2,8 +2,8 @@
 
 #include "gui/MessageDialogSimpleListener.h"
 #include "gui/SimpleButtonListener.h"
-#include "play/SceneProgress.h"
 #include "play/SceneLens.h"
+#include "play/SceneProgress.h"
 #include "play/SceneRules.h"
 #include "play/TimeUpListener.h"
 #include "progress/PlayedScene.h"
@@ -63,7 +63,10 @@ struct GameSceneSetup {
 // (SceneRules), the profile's progress (SceneProgress) and the doctor's story
 // (SceneStory) to the panels, the clock, the buttons and the dialogs, and
 // hands over to the results and to what the catalogue starts next.
-class GameScene : public Scene, public PlayedScene, public SimpleButtonListener, public MessageDialogSimpleListener,
+class GameScene : public Scene,
+                  public PlayedScene,
+                  public SimpleButtonListener,
+                  public MessageDialogSimpleListener,
                   public TimeUpListener {
 public:
     static constexpr int HIT_ANIMATION = 543;

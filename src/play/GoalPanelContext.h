@@ -15,21 +15,21 @@ struct Statistics;
 // The pictures, fonts and sounds of the goal panels; what is null is not
 // drawn or played.
 struct GoalPanelLook {
-    Texture* rowBackground = nullptr;       // GAMEGUI_ITEM_BG: its size is a row's size
-    Texture* rowBackgroundHover = nullptr;  // GAMEGUI_ITEM_BG_CLOSED
-    Font* names = nullptr;                  // FONT_ITEM_NORMAL_LIST
-    Font* count = nullptr;                  // FONT_NUMBERS_BIG
-    Texture* clockBackdrop = nullptr;       // GAMEGUI_TIMER_BG
-    Font* clockNumbers = nullptr;           // FONT_NUMBERS_SMALL
-    Texture* slotBackground = nullptr;      // GAMEGUI_ITEM_SIL_BG: its size is a slot's size
-    Texture* slotBackgroundHover = nullptr; // GAMEGUI_ITEM_SIL_BG_OVER
-    Sound* fadeSound = nullptr;             // SFX_DISTRACTION_COUNTDOWN
-    Sound* flippedSound = nullptr;          // SFX_DISTRACTION_FLIPPED
-    Sound* showingSound = nullptr;          // SFX_OBJECT_SHOWING
-    Sound* focusCountdownSound = nullptr;   // SFX_FOCUS_COUNTDOWN
-    Texture* focusMarker = nullptr;         // GAMEGUI_FOCUS_CENTER
-    Texture* countdownBar = nullptr;        // GAMEGUI_PANEL_SLIDER
-    Texture* crosshair = nullptr;           // GAMEGUI_CROSSHAIR
+    Texture* rowBackground = nullptr;        // GAMEGUI_ITEM_BG: its size is a row's size
+    Texture* rowBackgroundHover = nullptr;   // GAMEGUI_ITEM_BG_CLOSED
+    Font* names = nullptr;                   // FONT_ITEM_NORMAL_LIST
+    Font* count = nullptr;                   // FONT_NUMBERS_BIG
+    Texture* clockBackdrop = nullptr;        // GAMEGUI_TIMER_BG
+    Font* clockNumbers = nullptr;            // FONT_NUMBERS_SMALL
+    Texture* slotBackground = nullptr;       // GAMEGUI_ITEM_SIL_BG: its size is a slot's size
+    Texture* slotBackgroundHover = nullptr;  // GAMEGUI_ITEM_SIL_BG_OVER
+    Sound* fadeSound = nullptr;              // SFX_DISTRACTION_COUNTDOWN
+    Sound* flippedSound = nullptr;           // SFX_DISTRACTION_FLIPPED
+    Sound* showingSound = nullptr;           // SFX_OBJECT_SHOWING
+    Sound* focusCountdownSound = nullptr;    // SFX_FOCUS_COUNTDOWN
+    Texture* focusMarker = nullptr;          // GAMEGUI_FOCUS_CENTER
+    Texture* countdownBar = nullptr;         // GAMEGUI_PANEL_SLIDER
+    Texture* crosshair = nullptr;            // GAMEGUI_CROSSHAIR
 
     // The resources of the in-game and global groups, as far as they are registered.
     static GoalPanelLook fromResources();
@@ -49,8 +49,8 @@ struct GoalPanelContext {
     std::function<void()> startClock;
     // Focus: the scene's record, filled when the last turn ends.
     Statistics* statistics = nullptr;
-    bool relax = false;   // the profile plays without a countdown
-    int elapsedMs = 0;    // time already spent in the scene (a resumed scene goes on)
+    bool relax = false;          // the profile plays without a countdown
+    int elapsedMs = 0;           // time already spent in the scene (a resumed scene goes on)
     bool reducedMotion = false;  // the player's choice: fades, nothing that turns or flashes
     GoalPanelLook look;
 };

@@ -81,7 +81,8 @@ void HintRenderer::draw(Graphics* g, ScreenBase* /*screen*/) {
 void HintRenderer::drawMarker(Graphics* g) const {
     if (!active_ || !g) return;
     if (!spriteDone_) {
-        if (sprite_ && crossStrip_) sprite_->draw(g, PointF{static_cast<float>(x_ - FRAME_SIZE / 2), static_cast<float>(y_ - FRAME_SIZE / 2)});
+        if (sprite_ && crossStrip_)
+            sprite_->draw(g, PointF{static_cast<float>(x_ - FRAME_SIZE / 2), static_cast<float>(y_ - FRAME_SIZE / 2)});
         return;
     }
     if (!itemImage_) return;

@@ -32,16 +32,15 @@ MemoryItemsGoalRenderer::MemoryItemsGoalRenderer(const GoalPanelContext& context
         for (const auto& child : root->children()) {
             auto* pickUp = dynamic_cast<ItemPickUpGoal*>(child.get());
             if (!pickUp) continue;
-            if (pickUp->isCompleted())
-                setItemEnabled(pickUp->item(), false);
-            else
-                entries_.emplace(pickUp->id(), ListEntry{pickUp->name(), 0, 0, 0, 0, pickUp->item()});
+            if (pickUp->isCompleted()) setItemEnabled(pickUp->item(), false);
+            else entries_.emplace(pickUp->id(), ListEntry{pickUp->name(), 0, 0, 0, 0, pickUp->item()});
             pickUp->addListener(this);
         }
     }
     countdown_ = std::make_unique<AnimationPlayer>(this);
     // Without a screen it could not be shown: it is not read either.
-    if (context.screen) countdown_->load(context.screen->resolver(), context.screen->textures(), COUNTDOWN, countdownFile);
+    if (context.screen)
+        countdown_->load(context.screen->resolver(), context.screen->textures(), COUNTDOWN, countdownFile);
     setSceneActive(false);
 }
 
@@ -131,10 +130,8 @@ void MemoryItemsGoalRenderer::onActionFinished(int id) {
     const std::optional<int> removed = id == REMOVE_ACTION ? removals_.takeFirst() : std::nullopt;
     if (removed) {
         entries_.erase(*removed);
-        if (entries_.empty())
-            finishScene();
-        else if (entries_.size() % 2 == 0)
-            startOrPeek();
+        if (entries_.empty()) finishScene();
+        else if (entries_.size() % 2 == 0) startOrPeek();
     }
     enableFirstTwo();
 }

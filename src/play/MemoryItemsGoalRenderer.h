@@ -36,7 +36,8 @@ public:
 
     // countdownFile: the opening animation; one that cannot load or show is
     // passed over as if it had ended.
-    explicit MemoryItemsGoalRenderer(const GoalPanelContext& context, const std::string& countdownFile = COUNTDOWN_FILE);
+    explicit MemoryItemsGoalRenderer(const GoalPanelContext& context,
+                                     const std::string& countdownFile = COUNTDOWN_FILE);
     ~MemoryItemsGoalRenderer() override;
 
     // First call: the countdown. Later: the next two items for two seconds

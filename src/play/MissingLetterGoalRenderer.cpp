@@ -7,7 +7,8 @@
 #include <cctype>
 #include <cstdlib>
 
-MissingLetterGoalRenderer::MissingLetterGoalRenderer(const GoalPanelContext& context) : StackedItemListGoalRenderer(context) {
+MissingLetterGoalRenderer::MissingLetterGoalRenderer(const GoalPanelContext& context)
+    : StackedItemListGoalRenderer(context) {
     for (auto& [id, entry] : rows()) {
         entry.name = blankOneLetter(entry.name, [] { return std::rand(); });
         // What the row draws, blanks as "_" like every event value.

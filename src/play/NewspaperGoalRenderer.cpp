@@ -25,17 +25,17 @@ NewspaperGoalRenderer::NewspaperGoalRenderer(const GoalPanelContext& context, Pi
             if (!picture) continue;
             pictures_[entry.name] = picture.get();
             // The screen's manager unloads and reloads it with the screen's other pictures.
-            if (resources)
-                resources->addTexture(std::move(picture));
-            else
-                ownPictures_.push_back(std::move(picture));
+            if (resources) resources->addTexture(std::move(picture));
+            else ownPictures_.push_back(std::move(picture));
         }
     }
 }
 
 NewspaperGoalRenderer::~NewspaperGoalRenderer() = default;
 
-std::string NewspaperGoalRenderer::cuttingPath(const std::string& infoTip) { return CUTTINGS_FOLDER + infoTip + ".jpg"; }
+std::string NewspaperGoalRenderer::cuttingPath(const std::string& infoTip) {
+    return CUTTINGS_FOLDER + infoTip + ".jpg";
+}
 
 Texture* NewspaperGoalRenderer::pictureFor(const std::string& name) const {
     auto found = pictures_.find(name);

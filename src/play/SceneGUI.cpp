@@ -35,10 +35,8 @@ void SceneGUI::update(int ms, ScreenBase* /*screen*/) {
     if (!hasCountdown() || !listener_) return;
     const int left = limit_ - elapsed_;
     if (clock_) {
-        if (left > 0)
-            clock_->setTime(left / 60000, (left / 1000) % 60);
-        else
-            clock_->setTime(0, 0);
+        if (left > 0) clock_->setTime(left / 60000, (left / 1000) % 60);
+        else clock_->setTime(0, 0);
     }
     if (left > 0 || expired_) return;
     expired_ = true;

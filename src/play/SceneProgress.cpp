@@ -29,7 +29,8 @@ void SceneProgress::startAfresh(const std::vector<int>& itemIds) {
     state.inProgress = true;
     // Relax mode keeps "no limit" in the profile: the catalogue's limit is for timed play.
     if (setup_.profile->mode() != Profile::MODE_RELAX)
-        setup_.profile->setTimeLimit(SceneCatalogue::timeLimitFor(setup_.catalogue ? setup_.catalogue->currentIndex() : 0));
+        setup_.profile->setTimeLimit(
+            SceneCatalogue::timeLimitFor(setup_.catalogue ? setup_.catalogue->currentIndex() : 0));
 }
 
 void SceneProgress::itemFound(int itemId, int score) {

@@ -26,7 +26,8 @@ SceneRules::Outcome SceneRules::hit(int nowMs) {
     score_ += SceneNumbers::HIT_POINTS;
     if (setup_.timeFight) {
         hitTimes_.push_back(nowMs);
-        if (lastWithin(hitTimes_, 2, SceneNumbers::TIME_FIGHT_STREAK_MS)) outcome.timeChangeMs = SceneNumbers::TIME_FIGHT_BONUS_MS;
+        if (lastWithin(hitTimes_, 2, SceneNumbers::TIME_FIGHT_STREAK_MS))
+            outcome.timeChangeMs = SceneNumbers::TIME_FIGHT_BONUS_MS;
     }
     return outcome;
 }

@@ -12,6 +12,6 @@ ScoreWidget::ScoreWidget(Texture* background, Font* numbers, int x, int y)
 void ScoreWidget::draw(Graphics* g, ScreenBase* /*screen*/) {
     if (background_) g->drawImage(0, 0, background_, Color::white());
     if (numbers_)
-        numbers_->drawTextInRect(g, WidgetRect{30, 12, 0, 79, 18}, std::to_string(score_), Color::white(), Font::ALIGN_CENTER,
-                                 Font::ALIGN_TOP, false);
+        numbers_->drawTextInRect(g, WidgetRect{30, 12, 0, 79, 18}, std::to_string(score_), Color::white(),
+                                 Font::ALIGN_CENTER, Font::ALIGN_TOP, false);
 }

@@ -18,7 +18,8 @@
 SilhuetteItemsGoalRenderer::SilhuetteItemsGoalRenderer(const GoalPanelContext& context)
     : GoalRenderer(context.goals, GoalIds::ROOT, context.gameScene), context_(context) {
     setBounds(X, Y, WIDTH, HEIGHT);
-    if (Texture* slotPicture = context.look.slotBackground; slotPicture && slotPicture->imageWidth() > 0 && slotPicture->imageHeight() > 0) {
+    if (Texture* slotPicture = context.look.slotBackground;
+        slotPicture && slotPicture->imageWidth() > 0 && slotPicture->imageHeight() > 0) {
         slotWidth_ = slotPicture->imageWidth();
         slotHeight_ = slotPicture->imageHeight();
     }
@@ -70,10 +71,8 @@ void SilhuetteItemsGoalRenderer::onGoalCompleted(int goalId) {
 }
 
 void SilhuetteItemsGoalRenderer::onActionFinished(int id) {
-    if (id == REMOVE_ACTION)
-        removeFirstPending();
-    else if (id == CLOSE_ACTION)
-        updateEnabledItems();
+    if (id == REMOVE_ACTION) removeFirstPending();
+    else if (id == CLOSE_ACTION) updateEnabledItems();
 }
 
 void SilhuetteItemsGoalRenderer::removeFirstPending() {
@@ -93,7 +92,8 @@ void SilhuetteItemsGoalRenderer::removeFirstPending() {
     closeUp(column, other, inLeft ? 0 : slotWidth_ + 2, y);
 }
 
-void SilhuetteItemsGoalRenderer::closeUp(std::map<int, ListEntry>& column, std::map<int, ListEntry>& other, int columnX, int y) {
+void SilhuetteItemsGoalRenderer::closeUp(std::map<int, ListEntry>& column, std::map<int, ListEntry>& other, int columnX,
+                                         int y) {
     if (column.size() == 1 && other.size() >= 3) {
         auto last = std::prev(other.end());
         ListEntry moved = last->second;

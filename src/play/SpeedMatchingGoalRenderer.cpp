@@ -38,8 +38,8 @@ void SpeedMatchingGoalRenderer::draw(Graphics* g, ScreenBase* screen) {
     Font* numbers = look().clockNumbers;
     if (!numbers) return;
     const int lineHeight = numbers->getLineHeight();
-    numbers->drawTextInRect(g, WidgetRect{x + 38, y + 16, 0, 29, lineHeight}, minutesText(), Color::white(), Font::ALIGN_RIGHT,
-                            Font::ALIGN_TOP, false);
-    numbers->drawTextInRect(g, WidgetRect{x + 67, y + 16, 0, 26, lineHeight}, secondsText(), Color::white(), Font::ALIGN_LEFT,
-                            Font::ALIGN_TOP, false);
+    numbers->drawTextInRect(g, WidgetRect{x + 38, y + 16, 0, 29, lineHeight}, minutesText(), Color::white(),
+                            Font::ALIGN_RIGHT, Font::ALIGN_TOP, false);
+    numbers->drawTextInRect(g, WidgetRect{x + 67, y + 16, 0, 26, lineHeight}, secondsText(), Color::white(),
+                            Font::ALIGN_LEFT, Font::ALIGN_TOP, false);
 }

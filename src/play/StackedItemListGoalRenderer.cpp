@@ -64,10 +64,8 @@ void StackedItemListGoalRenderer::onGoalCompleted(int goalId) {
 }
 
 void StackedItemListGoalRenderer::onActionFinished(int id) {
-    if (id == REMOVE_ACTION)
-        removeFirstPending();
-    else if (id == SCROLL_ACTION)
-        updateEnabledItems();
+    if (id == REMOVE_ACTION) removeFirstPending();
+    else if (id == SCROLL_ACTION) updateEnabledItems();
 }
 
 void StackedItemListGoalRenderer::removeFirstPending() {
@@ -78,18 +76,16 @@ void StackedItemListGoalRenderer::removeFirstPending() {
     const int y = found->second.y;
     entries_.erase(found);
     const int left = remainingCount();
-    if (left == 0)
-        onListEmpty();
-    else
-        closeUp(y, left >= SHOWN_ROWS ? SCROLL_ACTION : CLOSE_ACTION);
+    if (left == 0) onListEmpty();
+    else closeUp(y, left >= SHOWN_ROWS ? SCROLL_ACTION : CLOSE_ACTION);
 }
 
 void StackedItemListGoalRenderer::closeUp(int y, int actionId) {
     std::vector<int> below;
     for (const auto& [id, entry] : entries_)
         if (entry.y >= y) below.push_back(id);
-    actions_.start(std::make_unique<RowsMove>(MOVE_MS, -rowHeight_, [this, below](int step) { moveRows(below, step); }), this,
-                   actionId);
+    actions_.start(std::make_unique<RowsMove>(MOVE_MS, -rowHeight_, [this, below](int step) { moveRows(below, step); }),
+                   this, actionId);
 }
 
 void StackedItemListGoalRenderer::moveRows(const std::vector<int>& goalIds, int delta) {
@@ -115,8 +111,9 @@ void StackedItemListGoalRenderer::draw(Graphics* g, ScreenBase* /*screen*/) {
         if (Texture* background = over ? look().rowBackgroundHover : look().rowBackground)
             g->drawImage(entry.x, entry.y, background, Color::white());
         if (look().names)
-            look().names->drawTextInRect(g, WidgetRect{rowWidth_ - entry.textWidth - 8, entry.y + 8, 0, entry.textWidth, entry.textHeight},
-                                         shownName(entry.name), Color::white(), Font::ALIGN_RIGHT, Font::ALIGN_TOP, false);
+            look().names->drawTextInRect(
+                g, WidgetRect{rowWidth_ - entry.textWidth - 8, entry.y + 8, 0, entry.textWidth, entry.textHeight},
+                shownName(entry.name), Color::white(), Font::ALIGN_RIGHT, Font::ALIGN_TOP, false);
     }
     drawCount(g, look().count);
 }

@@ -16,7 +16,8 @@ bool TargetChooser::eligible(const SceneObject& object) {
 }
 
 std::vector<int> TargetChooser::draw(const std::vector<SceneObject*>& objects, int wanted) {
-    const auto available = std::count_if(objects.begin(), objects.end(), [](const SceneObject* o) { return eligible(*o); });
+    const auto available =
+        std::count_if(objects.begin(), objects.end(), [](const SceneObject* o) { return eligible(*o); });
     // A scene with fewer eligible items asks for those it has.
     const std::size_t count = static_cast<std::size_t>(std::min<long>(std::max(wanted, 0), available));
     std::set<int> chosen;

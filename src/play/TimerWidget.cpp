@@ -51,12 +51,9 @@ void TimerWidget::showMessage(int x, int y, const std::string& kind) {
     if (x == 0 || y == 0) return;
     clearMessage();
     dropStopped();
-    if (kind == "-")
-        messageText_ = "-3 " + look_.secondsLabel;
-    else if (kind == "+")
-        messageText_ = "+5 " + look_.secondsLabel;
-    else if (kind == "t")
-        messageText_ = "-10 " + look_.pointsLabel;
+    if (kind == "-") messageText_ = "-3 " + look_.secondsLabel;
+    else if (kind == "+") messageText_ = "+5 " + look_.secondsLabel;
+    else if (kind == "t") messageText_ = "-10 " + look_.pointsLabel;
     messageX_ = x - getRect().x;
     messageY_ = y - getRect().y;
     messageKind_ = kind;
@@ -84,12 +81,9 @@ void TimerWidget::update(int ms, ScreenBase* /*screen*/) {
 void TimerWidget::draw(Graphics* g, ScreenBase* /*screen*/) {
     if (!messageText_.empty() && look_.message) {
         Color color = Color::white();
-        if (messageKind_ == "-")
-            color = Color(255, 0, 0);
-        else if (messageKind_ == "+")
-            color = Color(0, 255, 0);
-        else if (messageKind_ == "t")
-            color = Color(0, 0, 255);
+        if (messageKind_ == "-") color = Color(255, 0, 0);
+        else if (messageKind_ == "+") color = Color(0, 255, 0);
+        else if (messageKind_ == "t") color = Color(0, 0, 255);
         color.a = static_cast<std::uint8_t>(std::clamp(messageAlpha_, 0, 255));
         look_.message->drawText(g, messageX_, messageY_ - messageRise_, messageText_, color);
     }
@@ -97,8 +91,8 @@ void TimerWidget::draw(Graphics* g, ScreenBase* /*screen*/) {
     if (look_.backdrop) g->drawImage(0, 0, look_.backdrop, Color::white());
     if (!look_.numbers) return;
     const int lineHeight = look_.numbers->getLineHeight();
-    look_.numbers->drawTextInRect(g, WidgetRect{38, 16, 0, 29, lineHeight}, minutesText(), Color::white(), Font::ALIGN_RIGHT,
-                                  Font::ALIGN_TOP, false);
-    look_.numbers->drawTextInRect(g, WidgetRect{67, 16, 0, 26, lineHeight}, secondsText(), Color::white(), Font::ALIGN_LEFT,
-                                  Font::ALIGN_TOP, false);
+    look_.numbers->drawTextInRect(g, WidgetRect{38, 16, 0, 29, lineHeight}, minutesText(), Color::white(),
+                                  Font::ALIGN_RIGHT, Font::ALIGN_TOP, false);
+    look_.numbers->drawTextInRect(g, WidgetRect{67, 16, 0, 26, lineHeight}, secondsText(), Color::white(),
+                                  Font::ALIGN_LEFT, Font::ALIGN_TOP, false);
 }

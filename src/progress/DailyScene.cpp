@@ -123,7 +123,8 @@ double coverage(const std::vector<Thing>& drawn, std::size_t index) {
     std::vector<std::size_t> over;
     for (std::size_t j = index + 1; j < drawn.size(); ++j) {
         const int ox = static_cast<int>(drawn[j].record.x), oy = static_cast<int>(drawn[j].record.y);
-        if (ox < tx + a.width && ox + drawn[j].alpha->width > tx && oy < ty + a.height && oy + drawn[j].alpha->height > ty)
+        if (ox < tx + a.width && ox + drawn[j].alpha->width > tx && oy < ty + a.height &&
+            oy + drawn[j].alpha->height > ty)
             over.push_back(j);
     }
     int opaque = 0, covered = 0;
@@ -133,7 +134,8 @@ double coverage(const std::vector<Thing>& drawn, std::size_t index) {
             ++opaque;
             for (std::size_t j : over) {
                 const AlphaView b = drawn[j].alpha->view();
-                const int bx = tx + x - static_cast<int>(drawn[j].record.x), by = ty + y - static_cast<int>(drawn[j].record.y);
+                const int bx = tx + x - static_cast<int>(drawn[j].record.x),
+                          by = ty + y - static_cast<int>(drawn[j].record.y);
                 if (bx >= 0 && by >= 0 && bx < b.width && by < b.height && b.opaque(bx, by)) {
                     ++covered;
                     break;
@@ -196,7 +198,9 @@ std::optional<Result> dress(int day, const Source& base, const Source& neighbour
             looks.claim(item.name);
             used.insert(item.name);
         } else if (isSingle(item, base.surfaces[i])) {
-            if (alpha.width > 0) slots.push_back({base.surfaces[i], static_cast<int>(item.x), static_cast<int>(item.y), alpha.width, alpha.height});
+            if (alpha.width > 0)
+                slots.push_back(
+                    {base.surfaces[i], static_cast<int>(item.x), static_cast<int>(item.y), alpha.width, alpha.height});
         } else if (alpha.width > 0) {
             // The fronts of containers, the living candle, the pieces and the specials stay where they are.
             placer.place(alpha.view(), static_cast<int>(item.x), static_cast<int>(item.y), true, true);
@@ -224,7 +228,8 @@ std::optional<Result> dress(int day, const Source& base, const Source& neighbour
             const ItemAttributes& item = c.from->scene.items[c.item].record;
             const Alpha& alpha = c.from->alphas[c.item];
             if (c.from->surfaces[c.item] != slot.surface || used.count(item.name) || !looks.free(item.name)) continue;
-            if (std::any_of(used.begin(), used.end(), [&](const std::string& name) { return ItemNames::alike(name, item.name); }))
+            if (std::any_of(used.begin(), used.end(),
+                            [&](const std::string& name) { return ItemNames::alike(name, item.name); }))
                 continue;
             // Standing things keep the spot's foot, hanging ones its top, floating ones its middle.
             const int x = slot.x + slot.w / 2 - alpha.width / 2;
@@ -237,14 +242,16 @@ std::optional<Result> dress(int day, const Source& base, const Source& neighbour
             record.x = static_cast<float>(x);
             record.y = static_cast<float>(y);
             record.type = 0;
-            things.push_back({record, slot.surface, &alpha, true, c.from != &base, kinds.belongs(item.name, base.folder), 0});
+            things.push_back(
+                {record, slot.surface, &alpha, true, c.from != &base, kinds.belongs(item.name, base.folder), 0});
             used.insert(item.name);
             looks.claim(item.name);
             break;
         }
     }
     // Nearer things (lower on screen) cover farther ones.
-    std::stable_sort(things.begin(), things.end(), [](const Thing& a, const Thing& b) { return a.bottom() < b.bottom(); });
+    std::stable_sort(things.begin(), things.end(),
+                     [](const Thing& a, const Thing& b) { return a.bottom() < b.bottom(); });
     int pieces = 0;
     std::vector<std::size_t> fair;
     for (std::size_t i = 0; i < things.size(); ++i) {
@@ -253,15 +260,16 @@ std::optional<Result> dress(int day, const Source& base, const Source& neighbour
         if (!t.single) continue;
         t.covered = coverage(things, i);
         const int longSide = std::max(t.alpha->width, t.alpha->height);
-        if (t.own && t.covered <= MOSTLY_HIDDEN && longSide >= SHORTEST_TARGET && longSide <= LONGEST_TARGET && !underInterface(t) &&
-            hasSolidSpot(*t.alpha))
+        if (t.own && t.covered <= MOSTLY_HIDDEN && longSide >= SHORTEST_TARGET && longSide <= LONGEST_TARGET &&
+            !underInterface(t) && hasSolidSpot(*t.alpha))
             fair.push_back(i);
     }
     draw.shuffle(fair);
     // Tucked things first so that a share of the targets is partly hidden, the base's own before borrowed ones.
     std::stable_partition(fair.begin(), fair.end(), [&](std::size_t i) { return !things[i].borrowed; });
-    std::stable_partition(fair.begin(), fair.end(),
-                          [&](std::size_t i) { return things[i].covered >= TUCKED_LOW && things[i].covered <= TUCKED_HIGH; });
+    std::stable_partition(fair.begin(), fair.end(), [&](std::size_t i) {
+        return things[i].covered >= TUCKED_LOW && things[i].covered <= TUCKED_HIGH;
+    });
     // At least a third of the targets partly hidden: fewer targets where few are.
     const auto tucked = std::count_if(fair.begin(), fair.end(), [&](std::size_t i) {
         return things[i].covered >= TUCKED_LOW && things[i].covered <= TUCKED_HIGH;
@@ -277,11 +285,13 @@ std::optional<Result> dress(int day, const Source& base, const Source& neighbour
         const bool isTucked = t.covered >= TUCKED_LOW && t.covered <= TUCKED_HIGH;
         if (t.borrowed && borrowed >= mostBorrowed) continue;
         if (!isTucked && chosen - chosenTucked + 1 > 2 * chosenTucked - pieces) continue;
-        if (std::any_of(names.begin(), names.end(), [&](const std::string& n) { return ItemNames::alike(n, t.record.name); }))
+        if (std::any_of(names.begin(), names.end(),
+                        [&](const std::string& n) { return ItemNames::alike(n, t.record.name); }))
             continue;
         std::vector<unsigned char> outline = OutlineMask::of(t.alpha->view());
-        if (std::any_of(outlines.begin(), outlines.end(),
-                        [&](const std::vector<unsigned char>& o) { return OutlineMask::overlap(o, outline) > ALIKE_OUTLINES; }))
+        if (std::any_of(outlines.begin(), outlines.end(), [&](const std::vector<unsigned char>& o) {
+                return OutlineMask::overlap(o, outline) > ALIKE_OUTLINES;
+            }))
             continue;
         t.record.type = 1;
         outlines.push_back(std::move(outline));

@@ -39,7 +39,7 @@ struct Source {
 };
 
 struct Result {
-    std::string base;      // the folder whose background it shows
+    std::string base;  // the folder whose background it shows
     int mechanic = 0;
     std::string sceneXml;  // a scene file, its pictures named from IMAGE_FOLDER
     std::string surfaces;  // "NAME|surface" of every placed thing, as the pack's Surfaces.txt

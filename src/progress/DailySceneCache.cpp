@@ -49,7 +49,8 @@ DailySceneCache::~DailySceneCache() {
     if (pending_.valid()) pending_.wait();
 }
 
-bool DailySceneCache::usable(const std::string& sceneXml, const std::vector<std::pair<std::string, std::string>>& diskFolders,
+bool DailySceneCache::usable(const std::string& sceneXml,
+                             const std::vector<std::pair<std::string, std::string>>& diskFolders,
                              std::string& problem) {
     SceneFileContents scene;
     if (!SceneFile::parse(sceneXml, scene, problem)) return false;
@@ -116,7 +117,8 @@ DailySceneCache::Ready DailySceneCache::make(int day, const std::string& cacheFo
         day, sources, SceneKinds::parse(kindsText),
         [&](std::size_t index, std::string& why) -> const DailyScene::Source* {
             DailyScene::Source& source = sources[index];
-            if (source.alphas.empty() && !DailyScene::readPictures(diskFolders[index].second, source, why)) return nullptr;
+            if (source.alphas.empty() && !DailyScene::readPictures(diskFolders[index].second, source, why))
+                return nullptr;
             return &source;
         },
         problem);
@@ -131,7 +133,8 @@ DailySceneCache::Ready DailySceneCache::make(int day, const std::string& cacheFo
             if (entry.path().filename() != PlayDate::format(day) && PlayDate::parse(entry.path().filename().string()))
                 std::filesystem::remove_all(entry.path(), error);
     AppDataPaths::makeDirectories(folder);
-    if (!writeText(folder + "/" + SURFACES_FILE, result->surfaces, problem) || !writeText(sceneFile, result->sceneXml, problem)) {
+    if (!writeText(folder + "/" + SURFACES_FILE, result->surfaces, problem) ||
+        !writeText(sceneFile, result->sceneXml, problem)) {
         ready.problem = "the daily scene of " + PlayDate::format(day) + " cannot be kept: " + problem;
         return finish();
     }
@@ -154,7 +157,8 @@ void DailySceneCache::prepare(int day, const std::vector<std::string>& folders) 
             if (auto found = resolver_->resolve(std::string(DailyScene::IMAGE_FOLDER) + folder))
                 disk.emplace_back(folder, *found);
     const std::string kinds = resolver_ ? resolver_->pathFor(SceneKinds::PATH) : std::string(SceneKinds::PATH);
-    pending_ = std::async(std::launch::async, [day, cache = folder_, disk, kinds] { return make(day, cache, disk, kinds); });
+    pending_ =
+        std::async(std::launch::async, [day, cache = folder_, disk, kinds] { return make(day, cache, disk, kinds); });
 }
 
 DailySceneCache::Ready DailySceneCache::take(int day, const std::vector<std::string>& folders) {

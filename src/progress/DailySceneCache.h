@@ -44,7 +44,8 @@ public:
     // The whole of it on the calling thread, for tests and the benchmark:
     // diskFolders pairs each folder with where it is on disk.
     static Ready make(int day, const std::string& cacheFolder,
-                      const std::vector<std::pair<std::string, std::string>>& diskFolders, const std::string& kindsFile);
+                      const std::vector<std::pair<std::string, std::string>>& diskFolders,
+                      const std::string& kindsFile);
     // Whether a cached scene file is one the game can play; false with the problem.
     static bool usable(const std::string& sceneXml, const std::vector<std::pair<std::string, std::string>>& diskFolders,
                        std::string& problem);

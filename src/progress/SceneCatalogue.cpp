@@ -2,9 +2,9 @@
 
 #include "engine/GameState.h"
 #include "progress/MinigameFactory.h"
-#include "progress/SceneMechanics.h"
 #include "progress/SceneCatalogueFile.h"
 #include "progress/SceneFactory.h"
+#include "progress/SceneMechanics.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -160,10 +160,8 @@ std::unique_ptr<GameState> SceneCatalogue::next() {
     if (walked < length) {
         position = walked;
         const SceneEntry& entry = walkedEntry(position);
-        if (entry.sceneLeft())
-            screen = createScene(position);
-        else if (!timeFight_ && !entry.minigameDone && entry.hasMinigame())
-            screen = createMinigame(entry.minigame);
+        if (entry.sceneLeft()) screen = createScene(position);
+        else if (!timeFight_ && !entry.minigameDone && entry.hasMinigame()) screen = createMinigame(entry.minigame);
     }
     // Nothing to show ends time fight, so later games are not taken for it.
     if (!screen) timeFight_ = false;

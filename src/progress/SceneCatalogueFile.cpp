@@ -41,7 +41,7 @@ std::int32_t checkedPart(const std::string& path, const std::string& element, co
                                   "not a whole number; " + std::to_string(value) + " is used");
         return value;
     }
-    const std::string part = std::string(name) == "mechanics" ? "search mechanic"
+    const std::string part = std::string(name) == "mechanics"  ? "search mechanic"
                              : std::string(name) == "minigame" ? "minigame"
                                                                : "music number";
     ContentWarnings::warn(path, element, name, text,
@@ -53,9 +53,9 @@ std::int32_t checkedPart(const std::string& path, const std::string& element, co
 void checkEntry(const std::string& path, SceneEntry& entry, std::size_t index) {
     const std::string element = "Scene " + std::to_string(index + 1);
     if (entry.name.size() > SceneCatalogueFile::MAX_NAME_BYTES) {
-        ContentWarnings::warn(path, element, "name", entry.name,
-                              "longer than " + std::to_string(SceneCatalogueFile::MAX_NAME_BYTES) +
-                                  " bytes; cut there");
+        ContentWarnings::warn(
+            path, element, "name", entry.name,
+            "longer than " + std::to_string(SceneCatalogueFile::MAX_NAME_BYTES) + " bytes; cut there");
         entry.name.resize(SceneCatalogueFile::MAX_NAME_BYTES);
     }
 }
@@ -135,7 +135,7 @@ std::string SceneCatalogueFile::write(const std::vector<SceneEntry>& entries) {
     for (const SceneEntry& entry : entries)
         out += "  <Scene number=\"" + std::to_string(entry.number) + "\" name=\"" + xmlEscaped(entry.name) +
                "\" folder=\"" + xmlEscaped(entry.folder) + "\" mechanics=\"" + optional(entry.mechanics) +
-               "\" minigame=\"" + optional(entry.minigame) + "\" music=\"" + optional(entry.music) +
-               "\" enabled=\"" + (entry.enabled ? "true" : "false") + "\"/>\n";
+               "\" minigame=\"" + optional(entry.minigame) + "\" music=\"" + optional(entry.music) + "\" enabled=\"" +
+               (entry.enabled ? "true" : "false") + "\"/>\n";
     return out + "</Game>\n";
 }

@@ -24,7 +24,8 @@ public:
     static constexpr std::size_t MAX_NAME_BYTES = 200;
 
     // Every attribute a Scene element carries.
-    static constexpr const char* ATTRIBUTES[] = {"number", "name", "folder", "mechanics", "minigame", "music", "enabled"};
+    static constexpr const char* ATTRIBUTES[] = {"number",   "name",  "folder", "mechanics",
+                                                 "minigame", "music", "enabled"};
 
     // Reads a content path through the content resolver. False, after one
     // error line, when the file is missing, does not parse, has no Game root

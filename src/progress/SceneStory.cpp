@@ -7,12 +7,9 @@ namespace SceneStory {
 const std::vector<StoryPage>& pages() {
     using W = StoryPage::When;
     static const std::vector<StoryPage> table = {
-        {0, W::BEFORE_PLAY, "STORY_01", 108, true},
-        {0, W::AFTER_RESULTS, "STORY_02", 109, false},
-        {1, W::AFTER_RESULTS, "STORY_03", 110, false},
-        {4, W::BEFORE_PLAY, "STORY_06", 113, false},
-        {6, W::BEFORE_PLAY, "STORY_05", 112, false},
-        {9, W::AFTER_RESULTS, "STORY_07", 114, false},
+        {0, W::BEFORE_PLAY, "STORY_01", 108, true},    {0, W::AFTER_RESULTS, "STORY_02", 109, false},
+        {1, W::AFTER_RESULTS, "STORY_03", 110, false}, {4, W::BEFORE_PLAY, "STORY_06", 113, false},
+        {6, W::BEFORE_PLAY, "STORY_05", 112, false},   {9, W::AFTER_RESULTS, "STORY_07", 114, false},
         {11, W::BEFORE_PLAY, "STORY_04", 111, false},
     };
     return table;
@@ -20,7 +17,8 @@ const std::vector<StoryPage>& pages() {
 
 const StoryPage* before(int position, bool freshStart) {
     for (const StoryPage& page : pages())
-        if (page.position == position && page.when == StoryPage::When::BEFORE_PLAY && (freshStart || !page.freshStartOnly))
+        if (page.position == position && page.when == StoryPage::When::BEFORE_PLAY &&
+            (freshStart || !page.freshStartOnly))
             return &page;
     return nullptr;
 }

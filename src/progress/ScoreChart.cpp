@@ -11,7 +11,8 @@ namespace {
 std::int32_t roundTop(std::int32_t highest) {
     for (long long step = 100; step <= 1000000000LL; step *= 10)
         for (long long factor : {1, 2, 4})
-            if (step * factor >= highest) return static_cast<std::int32_t>(std::min<long long>(step * factor, INT32_MAX));
+            if (step * factor >= highest)
+                return static_cast<std::int32_t>(std::min<long long>(step * factor, INT32_MAX));
     return highest;
 }
 
@@ -55,8 +56,8 @@ int ScoreChart::xOf(int day) const {
 }
 
 std::string ScoreChart::eventLine() const {
-    std::string line = "event: score-chart first=" + PlayDate::format(firstDay()) + " last=" + PlayDate::format(lastDay_) +
-                       " top=" + std::to_string(top_);
+    std::string line = "event: score-chart first=" + PlayDate::format(firstDay()) +
+                       " last=" + PlayDate::format(lastDay_) + " top=" + std::to_string(top_);
     for (std::size_t series = 0; series < runs_.size(); ++series) {
         line += std::string(" ") + SERIES_NAMES[series] + "=";
         bool first = true;

@@ -44,8 +44,8 @@ std::optional<ScoreHistory> ScoreHistory::fromBytes(const std::string& bytes, in
             return std::nullopt;
         }
         if (count < 1 || count > KEPT_DAYS || static_cast<std::size_t>(count) * DAY_BYTES > in.left()) {
-            problem = std::to_string(count) + " days for profile " + std::to_string(index) +
-                      " (1 to " + std::to_string(KEPT_DAYS) + " that the record holds)";
+            problem = std::to_string(count) + " days for profile " + std::to_string(index) + " (1 to " +
+                      std::to_string(KEPT_DAYS) + " that the record holds)";
             return std::nullopt;
         }
         std::vector<Day> days(static_cast<std::size_t>(count));
@@ -89,12 +89,13 @@ std::string ScoreHistory::toBytes() const {
 void ScoreHistory::record(int profile, int day, const Scores& scores) {
     if (profile < 0) return;
     std::vector<Day>& days = profiles_[profile];
-    const auto at = std::lower_bound(days.begin(), days.end(), day, [](const Day& d, int value) { return d.day < value; });
+    const auto at =
+        std::lower_bound(days.begin(), days.end(), day, [](const Day& d, int value) { return d.day < value; });
     if (at != days.end() && at->day == day) at->scores = scores;
     else days.insert(at, Day{day, scores});
     const long long newest = days.back().day;
-    days.erase(days.begin(), std::find_if(days.begin(), days.end(),
-                                          [&](const Day& d) { return newest - d.day < KEPT_DAYS; }));
+    days.erase(days.begin(),
+               std::find_if(days.begin(), days.end(), [&](const Day& d) { return newest - d.day < KEPT_DAYS; }));
 }
 
 void ScoreHistory::removeProfile(int index) {

@@ -31,9 +31,10 @@ enum SceneLine { TIME, CLICKS, ACCURACY, HINTS, FOUND, CLICKS_PER_OBJECT, SCENE_
 
 void addSceneLine(StatisticsText::Columns& out, SceneLine line, const Statistics& s, const LabelManager& labels) {
     static const char* const KEYS[] = {
-        "STATISTICS_LABEL_SCENE_TIME",         "STATISTICS_LABEL_CLICKS_ON_SCENE", "STATISTICS_LABEL_ACCURACY_",
-        "STATISTICS_LABEL_HINTS_USED_ON_SCENE", "STATISTICS_LABEL_FOUND_ITEMS",     "STATISTICS_LABEL_CLICKS_PER_OBJECT",
-        "STATISTICS_LABEL_SCENE_SCORE",        "STATISTICS_LABEL_TOTAL_SCORE",
+        "STATISTICS_LABEL_SCENE_TIME",  "STATISTICS_LABEL_CLICKS_ON_SCENE",
+        "STATISTICS_LABEL_ACCURACY_",   "STATISTICS_LABEL_HINTS_USED_ON_SCENE",
+        "STATISTICS_LABEL_FOUND_ITEMS", "STATISTICS_LABEL_CLICKS_PER_OBJECT",
+        "STATISTICS_LABEL_SCENE_SCORE", "STATISTICS_LABEL_TOTAL_SCORE",
     };
     std::string value;
     switch (line) {
@@ -97,9 +98,9 @@ int StatisticsText::averageAccuracy(const Statistics& s) {
 
 std::string StatisticsText::totalsValues(const Statistics& s) {
     const std::string values[TOTALS_LINES] = {
-        std::to_string(s.score),     std::to_string(s.speed),      std::to_string(s.memory),
+        std::to_string(s.score),     std::to_string(s.speed),          std::to_string(s.memory),
         std::to_string(s.attention), std::to_string(s.problemSolving), formatPlayTime(s.playTime),
-        std::to_string(clicks(s)),   std::to_string(s.objectsFound), std::to_string(s.hintsUsed),
+        std::to_string(clicks(s)),   std::to_string(s.objectsFound),   std::to_string(s.hintsUsed),
     };
     std::string text;
     for (const std::string& value : values) text += value + LINE_END;

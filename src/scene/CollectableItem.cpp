@@ -56,7 +56,8 @@ std::vector<std::uint8_t> paintedPixels(const SDLSurfaceImage& picture) {
         return painted;
     }
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) painted[static_cast<std::size_t>(y) * w + x] = picture.getPixel(x, y).a >= SceneObject::HIT_ALPHA;
+        for (int x = 0; x < w; ++x)
+            painted[static_cast<std::size_t>(y) * w + x] = picture.getPixel(x, y).a >= SceneObject::HIT_ALPHA;
     return painted;
 }
 
@@ -88,9 +89,7 @@ void CollectableItem::onMouseDown(int x, int y, int button) {
     ++hitCount_;
 }
 
-bool CollectableItem::hitTest(int x, int y) const {
-    return opaqueAtMirrored(x, y, mirrorX_, mirrorY_);
-}
+bool CollectableItem::hitTest(int x, int y) const { return opaqueAtMirrored(x, y, mirrorX_, mirrorY_); }
 
 bool CollectableItem::reaches(int x, int y) const {
     if (!isEnabled() || clicked_) return hitTest(x, y);

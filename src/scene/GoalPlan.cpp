@@ -20,7 +20,8 @@ bool GoalPlan::keep(int itemId) {
     return false;
 }
 
-GoalPlan GoalPlan::make(std::vector<int> singleIds, const std::vector<MultiPartPiece>& pieces, bool groupsReplaceSingles) {
+GoalPlan GoalPlan::make(std::vector<int> singleIds, const std::vector<MultiPartPiece>& pieces,
+                        bool groupsReplaceSingles) {
     GoalPlan plan;
     std::map<std::string, std::vector<int>> byName;
     for (const MultiPartPiece& piece : pieces) {
@@ -43,7 +44,8 @@ GoalPlan GoalPlan::make(std::vector<int> singleIds, const std::vector<MultiPartP
         std::sort(ids.begin(), ids.end());
         ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
         Group group{GoalIds::FIRST_PICK_UP + k, name, {}};
-        for (size_t i = 0; i < ids.size(); ++i) group.pieces.push_back({GoalIds::FIRST_PICK_UP + k + 1 + static_cast<int>(i), ids[i]});
+        for (size_t i = 0; i < ids.size(); ++i)
+            group.pieces.push_back({GoalIds::FIRST_PICK_UP + k + 1 + static_cast<int>(i), ids[i]});
         k += static_cast<int>(ids.size()) + 1;
         plan.groups_.push_back(std::move(group));
     }
@@ -52,17 +54,20 @@ GoalPlan GoalPlan::make(std::vector<int> singleIds, const std::vector<MultiPartP
     return plan;
 }
 
-std::unique_ptr<ParallelGoal> GoalPlan::buildTree(const std::function<PickUpTarget*(int itemId)>& lookup, GoalListener* listener) const {
+std::unique_ptr<ParallelGoal> GoalPlan::buildTree(const std::function<PickUpTarget*(int itemId)>& lookup,
+                                                  GoalListener* listener) const {
     auto root = std::make_unique<ParallelGoal>(GoalIds::ROOT, listener);
     for (const Group& group : groups_) {
         auto parallel = std::make_unique<ParallelGoal>(group.goalId, listener);
         for (const PickUp& piece : group.pieces) {
-            if (PickUpTarget* item = lookup(piece.itemId)) parallel->addChild(std::make_unique<ItemPickUpGoal>(piece.goalId, *item, listener));
+            if (PickUpTarget* item = lookup(piece.itemId))
+                parallel->addChild(std::make_unique<ItemPickUpGoal>(piece.goalId, *item, listener));
         }
         if (!parallel->children().empty()) root->addChild(std::move(parallel));
     }
     for (const PickUp& single : singles_) {
-        if (PickUpTarget* item = lookup(single.itemId)) root->addChild(std::make_unique<ItemPickUpGoal>(single.goalId, *item, listener));
+        if (PickUpTarget* item = lookup(single.itemId))
+            root->addChild(std::make_unique<ItemPickUpGoal>(single.goalId, *item, listener));
     }
     return root;
 }

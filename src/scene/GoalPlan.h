@@ -47,10 +47,12 @@ public:
 
     // The root (1999) and its goals; every goal reports to the listener. An id
     // the lookup does not know gets no goal.
-    std::unique_ptr<ParallelGoal> buildTree(const std::function<PickUpTarget*(int itemId)>& lookup, GoalListener* listener) const;
+    std::unique_ptr<ParallelGoal> buildTree(const std::function<PickUpTarget*(int itemId)>& lookup,
+                                            GoalListener* listener) const;
 
 private:
-    static GoalPlan make(std::vector<int> singleIds, const std::vector<MultiPartPiece>& pieces, bool groupsReplaceSingles);
+    static GoalPlan make(std::vector<int> singleIds, const std::vector<MultiPartPiece>& pieces,
+                         bool groupsReplaceSingles);
     bool keep(int itemId);
 
     std::vector<Group> groups_;

@@ -8,9 +8,14 @@ bool ItemAttributes::set(const std::string& attribute, const std::string& value)
         std::int32_t ItemAttributes::*field;
     };
     static const IntegerField INTEGERS[] = {
-        {"layer", &ItemAttributes::layer}, {"majorGroupID", &ItemAttributes::majorGroupID},
-        {"minorGroupID", &ItemAttributes::minorGroupID}, {"R", &ItemAttributes::R}, {"G", &ItemAttributes::G},
-        {"B", &ItemAttributes::B}, {"A", &ItemAttributes::A}, {"type", &ItemAttributes::type},
+        {"layer", &ItemAttributes::layer},
+        {"majorGroupID", &ItemAttributes::majorGroupID},
+        {"minorGroupID", &ItemAttributes::minorGroupID},
+        {"R", &ItemAttributes::R},
+        {"G", &ItemAttributes::G},
+        {"B", &ItemAttributes::B},
+        {"A", &ItemAttributes::A},
+        {"type", &ItemAttributes::type},
         {"typeId", &ItemAttributes::typeId},
     };
     struct DecimalField {

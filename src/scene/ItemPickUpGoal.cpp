@@ -4,7 +4,8 @@
 #include "scene/GoalIds.h"
 #include "scene/PickUpTarget.h"
 
-ItemPickUpGoal::ItemPickUpGoal(int id, PickUpTarget& item, GoalListener* listener) : ParallelGoal(id, listener), item_(&item) {
+ItemPickUpGoal::ItemPickUpGoal(int id, PickUpTarget& item, GoalListener* listener)
+    : ParallelGoal(id, listener), item_(&item) {
     setName(item.targetName());
     const int itemId = item.targetId();
     auto found = std::make_unique<Goal>(GoalIds::foundGoal(itemId), listener);

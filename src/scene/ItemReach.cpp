@@ -4,7 +4,8 @@
 #include <utility>
 
 ItemReach::ItemReach(const std::vector<std::uint8_t>& painted, int width, int height) {
-    if (width <= 0 || height <= 0 || painted.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
+    if (width <= 0 || height <= 0 ||
+        painted.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
         return;
     width_ = width;
     height_ = height;

@@ -44,12 +44,18 @@ namespace {
 // What any sensible scene keeps to: places around the 1024 x 768 layout,
 // colour components, group ids and frame counts far from the ends of an int.
 const NumberRule ITEM_NUMBERS[] = {
-    {"x", -1024, 2048, 0, false},        {"y", -768, 1536, 0, false},
-    {"angle", -360, 360, 0, false},      {"layer", -10000, 10000, 0, true},
-    {"majorGroupID", -1, 10000, 0, true}, {"minorGroupID", -1, 100000, 0, true},
-    {"R", 0, 255, 255, true},            {"G", 0, 255, 255, true},
-    {"B", 0, 255, 255, true},            {"A", 0, 255, 255, true},
-    {"type", -1, 100, 0, true},          {"typeId", -1, 1000, 0, true},
+    {"x", -1024, 2048, 0, false},
+    {"y", -768, 1536, 0, false},
+    {"angle", -360, 360, 0, false},
+    {"layer", -10000, 10000, 0, true},
+    {"majorGroupID", -1, 10000, 0, true},
+    {"minorGroupID", -1, 100000, 0, true},
+    {"R", 0, 255, 255, true},
+    {"G", 0, 255, 255, true},
+    {"B", 0, 255, 255, true},
+    {"A", 0, 255, 255, true},
+    {"type", -1, 100, 0, true},
+    {"typeId", -1, 1000, 0, true},
 };
 
 void replaceText(SceneFileItem& item, const std::string& attribute, const std::string& text) {
@@ -142,7 +148,9 @@ std::string SceneFile::write(const std::vector<ItemAttributes>& items) {
     for (const ItemAttributes& item : items) {
         out += "  <Item name=\"" + xmlEscaped(item.name) + "\"";
         if (!item.image.empty()) out += " image=\"" + xmlEscaped(item.image) + "\"";
-        auto number = [&](const char* name, const std::string& text) { out += std::string(" ") + name + "=\"" + text + "\""; };
+        auto number = [&](const char* name, const std::string& text) {
+            out += std::string(" ") + name + "=\"" + text + "\"";
+        };
         number("layer", std::to_string(item.layer));
         number("majorGroupID", std::to_string(item.majorGroupID));
         number("minorGroupID", std::to_string(item.minorGroupID));

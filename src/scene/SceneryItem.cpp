@@ -12,9 +12,7 @@ void SceneryItem::onMouseDown(int x, int y, int button) {
     Log::diag() << attributes().name;
 }
 
-bool SceneryItem::hitTest(int x, int y) const {
-    return opaqueAtMirrored(x, y, mirrorX_, mirrorY_);
-}
+bool SceneryItem::hitTest(int x, int y) const { return opaqueAtMirrored(x, y, mirrorX_, mirrorY_); }
 
 void SceneryItem::setMirror(bool mirrorX, bool mirrorY) {
     mirrorX_ = mirrorX;

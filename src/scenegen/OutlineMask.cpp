@@ -9,7 +9,8 @@ std::vector<unsigned char> of(const AlphaView& picture) {
     int x0 = pw, y0 = ph, x1 = -1, y1 = -1;
     for (int y = 0; y < ph; ++y)
         for (int x = 0; x < pw; ++x)
-            if (picture.opaque(x, y)) x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+            if (picture.opaque(x, y))
+                x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
     std::vector<unsigned char> grid(GRID * GRID, 0);
     if (x1 < 0) return grid;
     const int w = x1 - x0 + 1, h = y1 - y0 + 1, side = std::max(w, h);

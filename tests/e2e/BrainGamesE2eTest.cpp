@@ -58,8 +58,10 @@ TEST_F(BrainGamesE2e, SumGridFollowingItsAnnouncedPathScoresTheMostAndEachDetour
     const int startValue = std::stoi(first[0].at("value"));
     if (startValue < 9) detours += sumGridPressScript({'-', startValue + 1});
     for (std::size_t i = 0; i + 1 < path.size(); ++i) detours += sumGridPressScript(path[i]);
-    for (int round = 0; round < 3; ++round) detours += sumGridPressScript(inverse(path[6])) + sumGridPressScript(path[6]);
-    const RunResult wandering = play("6", detours + sumGridPressScript(path[7]) + finishMessage(shot("sumgrid-low.bmp")) + leave());
+    for (int round = 0; round < 3; ++round)
+        detours += sumGridPressScript(inverse(path[6])) + sumGridPressScript(path[6]);
+    const RunResult wandering =
+        play("6", detours + sumGridPressScript(path[7]) + finishMessage(shot("sumgrid-low.bmp")) + leave());
     ASSERT_EQ(wandering.exitCode, 0) << wandering.err;
     const auto wanderingTurns = gameEvents(wandering.out, "turn");
     ASSERT_EQ(wanderingTurns.size(), 8u + 6u) << wandering.out;

@@ -51,15 +51,15 @@ std::string resultsThenQuit() { return "step 50\nwait 1500\n" + quitAndConfirm()
 class SceneWalk : public ::testing::TestWithParam<SceneEntry> {
 protected:
     void TearDown() override {
-        std::printf("walk %s mechanic %d: %.1f s in %d runs\n", GetParam().folder.c_str(), GetParam().mechanics, seconds_,
-                    runs_);
+        std::printf("walk %s mechanic %d: %.1f s in %d runs\n", GetParam().folder.c_str(), GetParam().mechanics,
+                    seconds_, runs_);
         RecordProperty("wall_ms", static_cast<int>(seconds_ * 1000));
     }
 
     RunResult run(const std::vector<std::string>& extra) {
         TempDir appData;
-        std::vector<std::string> args = {"--windowed", "--seed", SEED, "--fixed-step", "20",
-                                         "--verbose",  "--scene", GetParam().folder};
+        std::vector<std::string> args = {"--windowed", "--seed",    SEED,      "--fixed-step",
+                                         "20",         "--verbose", "--scene", GetParam().folder};
         args.insert(args.end(), extra.begin(), extra.end());
         const auto start = std::chrono::steady_clock::now();
         RunResult result = runSeekwise(args, {"APPDATA=" + appData.path(), "SDL_AUDIODRIVER=dummy"}, 240);
@@ -210,10 +210,8 @@ TEST_P(SceneWalk, PlaysToItsEnd) {
         std::find_if(pack.begin(), pack.end(), [&entry](const SceneEntry& e) { return e.folder == entry.folder; });
     ASSERT_NE(at, pack.end()) << entry.folder;
     ASSERT_EQ(at->mechanics, entry.mechanics);
-    if (entry.mechanics == FOCUS)
-        walkFocus();
-    else
-        walkItems();
+    if (entry.mechanics == FOCUS) walkFocus();
+    else walkItems();
 }
 
 INSTANTIATE_TEST_SUITE_P(CatalogueWalk, SceneWalk, ::testing::ValuesIn(walkedEntries()),

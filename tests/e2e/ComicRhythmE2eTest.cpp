@@ -54,7 +54,8 @@ TEST_F(ComicRhythmE2e, RhythmNotesScoresTenForEachBeatPlayedBackInTime) {
             if (i < 9) zeros += pad == 0;
         }
     }
-    EXPECT_EQ(gameEventScore(low), 10 * zeros) << "pad 0 is right exactly where the rhythm has it; the last turn timed out";
+    EXPECT_EQ(gameEventScore(low), 10 * zeros)
+        << "pad 0 is right exactly where the rhythm has it; the last turn timed out";
     EXPECT_NE(low.out.find("event: screen name=MainMenu"), std::string::npos) << "after the minigame the main menu";
 
     const RunResult best = play("2", rhythmAnswers(turns) + finishMessage(shot("rhythm-high.bmp")) + leave());
@@ -178,8 +179,8 @@ TEST_F(ComicRhythmE2e, APageWithFewerPairsThanTheGameCountsEndsAfterItsLastPair)
 
     std::string script = closeTutorial();
     for (const PairPoints& p : pairs) script += p.a.click() + p.b.click();
-    const RunResult played = play("7:1", script + "wait 1500\n" + finishMessage(shot("comic-short.bmp")) + leave(),
-                                  {"--data", base});
+    const RunResult played =
+        play("7:1", script + "wait 1500\n" + finishMessage(shot("comic-short.bmp")) + leave(), {"--data", base});
     ASSERT_EQ(played.exitCode, 0) << played.err;
     EXPECT_EQ(gameEventScore(played), 120);
     EXPECT_NE(played.out.find("event: screen name=MainMenu"), std::string::npos) << "the game ended";
@@ -196,7 +197,8 @@ TEST_F(ComicRhythmE2e, AComicPageThatCannotBeReadEndsTheGameWithItsName) {
          "error: content/minigames/06/S02/SceneNotOk.xml: does not parse"},
         {"another root", "content/minigames/06/S02/SceneOk.xml", "<Page/>",
          "error: content/minigames/06/S02/SceneOk.xml: no <Scene> element"},
-        {"gone", "content/minigames/06/S01/SceneOk.xml", nullptr, "error: content/minigames/06/S01/SceneOk.xml: missing"},
+        {"gone", "content/minigames/06/S01/SceneOk.xml", nullptr,
+         "error: content/minigames/06/S01/SceneOk.xml: missing"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -207,9 +209,9 @@ TEST_F(ComicRhythmE2e, AComicPageThatCannotBeReadEndsTheGameWithItsName) {
         if (c.bytes) replacePackFile(file, c.bytes);
         else std::filesystem::remove(file);
         const std::string variant = std::string(c.file).find("S01") != std::string::npos ? "7:0" : "7:2";
-        const RunResult run = runSeekwise({"--data", base, "--windowed", "--frames", "100", "--fixed-step", "20",
-                                           "--minigame", variant},
-                                          {"APPDATA=" + appData.path(), "SDL_AUDIODRIVER=dummy"});
+        const RunResult run =
+            runSeekwise({"--data", base, "--windowed", "--frames", "100", "--fixed-step", "20", "--minigame", variant},
+                        {"APPDATA=" + appData.path(), "SDL_AUDIODRIVER=dummy"});
         EXPECT_EQ(run.exitCode, 1) << run.err;
         EXPECT_NE(run.err.find(c.expected), std::string::npos) << run.err;
         EXPECT_TRUE(std::filesystem::exists(appData.path() + "/Seekwise")) << "the settings were saved";

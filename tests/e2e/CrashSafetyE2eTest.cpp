@@ -45,7 +45,9 @@ TEST(CrashSafetyE2e, KilledWhileSavingTheFileIsTheOldOrTheNewOne) {
     data.write("content/config/config.xml", CONFIG);
     const std::string save = appData.path() + "/Crash/player.sav";
     // The input test screen: this small pack has no menus, and the save is the same.
-    const std::vector<std::string> args = {"--data", data.path(), "--sandbox", "--windowed", "--frames", std::to_string(FRAMES),
+    const std::vector<std::string> args = {"--data",       data.path(),
+                                           "--sandbox",    "--windowed",
+                                           "--frames",     std::to_string(FRAMES),
                                            "--fixed-step", std::to_string(STEP_MS)};
     const std::vector<std::string> environment = {"APPDATA=" + appData.path()};
 

@@ -48,10 +48,13 @@ protected:
     }
     // The same player as the last run left them.
     RunResult again(const TempDir& appData, const std::string& date, const std::string& script) {
-        const std::vector<std::string> args = {"--windowed", "--seed", SEED, "--fixed-step", "50", "--verbose",
-                                               "--script", scripts.write("script.txt", script)};
+        const std::vector<std::string> args = {
+            "--windowed", "--seed",    SEED,       "--fixed-step",
+            "50",         "--verbose", "--script", scripts.write("script.txt", script)};
         RunResult result = runSeekwise(
-            args, {"APPDATA=" + appData.path(), "SDL_AUDIODRIVER=dummy", std::string(PlayDate::ENVIRONMENT) + "=" + date}, 280);
+            args,
+            {"APPDATA=" + appData.path(), "SDL_AUDIODRIVER=dummy", std::string(PlayDate::ENVIRONMENT) + "=" + date},
+            280);
         EXPECT_EQ(result.exitCode, 0) << result.err;
         return result;
     }
@@ -61,13 +64,13 @@ protected:
     // The training menu over the main menu; a player who has not started a
     // game meets the game-mode menu first and cancels it.
     std::string trainingMenu() const {
-        return "wait 4200\nclick 102 752\nwait 2200\nclick " + MenuLayout::at(layout.x + 155 + 69, layout.choiceY + 386 + 14) +
-               "\nwait 1200\n";
+        return "wait 4200\nclick 102 752\nwait 2200\nclick " +
+               MenuLayout::at(layout.x + 155 + 69, layout.choiceY + 386 + 14) + "\nwait 1200\n";
     }
     // The daily entry chosen and confirmed.
     std::string dailyChosen() const {
-        return trainingMenu() + "click " + MenuLayout::at(layout.x + 92 + 62, layout.choiceY + 320 + 12) + "\nwait 400\nclick " +
-               layout.choiceOk() + "\nwait 600\n";
+        return trainingMenu() + "click " + MenuLayout::at(layout.x + 92 + 62, layout.choiceY + 320 + 12) +
+               "\nwait 400\nclick " + layout.choiceOk() + "\nwait 600\n";
     }
     std::string dailyScene(int mechanic) const { return dailyChosen() + scene_play::startScript(mechanic); }
 
@@ -104,7 +107,8 @@ TEST_F(DailySceneE2e, TheDailyEntryOpensTheDaysSceneWhichIsPlayedToItsEndAndItsB
     const auto rounds = scene_play::findRounds(mechanic, ids, scene_play::multiPartGroups(pixels));
     const std::string clicks = scene_play::roundsScript(rounds, ids, pixels);
     ASSERT_FALSE(clicks.empty()) << "a target without a pixel to click";
-    const RunResult walked = play(playing, date, dailyScene(mechanic) + clicks + "step 50\nwait 1500\n" + quitAndConfirm());
+    const RunResult walked =
+        play(playing, date, dailyScene(mechanic) + clicks + "step 50\nwait 1500\n" + quitAndConfirm());
     EXPECT_EQ(cached(playing, date), sceneBytes);
     EXPECT_EQ(scene_play::idsOf(scene_play::targetsOf(walked.out)), ids) << "the seed decides the targets";
     EXPECT_TRUE(gameEvents(walked.out, "miss").empty()) << walked.out;
@@ -122,12 +126,14 @@ TEST_F(DailySceneE2e, TheDailyEntryOpensTheDaysSceneWhichIsPlayedToItsEndAndItsB
     const RunResult shown = again(playing, date, trainingMenu() + quitAndConfirm());
     bool noted = false;
     for (const auto& note : gameEvents(shown.out, "menu-note"))
-        noted = noted || (note.at("key") == "TRAINING_NOTE_DAILY_BEST" && note.count("detail") && note.at("detail") == std::to_string(score));
+        noted = noted || (note.at("key") == "TRAINING_NOTE_DAILY_BEST" && note.count("detail") &&
+                          note.at("detail") == std::to_string(score));
     EXPECT_TRUE(noted) << shown.out;
 
     // Another day, another scene.
     TempDir next;
-    const RunResult other = play(next, "2026-12-15", dailyScene(DailyScene::mechanicOf(day + 1)) + "step 50\n" + quitAndConfirm());
+    const RunResult other =
+        play(next, "2026-12-15", dailyScene(DailyScene::mechanicOf(day + 1)) + "step 50\n" + quitAndConfirm());
     const auto otherScenes = gameEvents(other.out, "scene");
     ASSERT_EQ(otherScenes.size(), 1u) << other.out;
     EXPECT_EQ(otherScenes[0].at("folder"), "daily-2026-12-15");
@@ -141,12 +147,14 @@ TEST_F(DailySceneE2e, TheDailyEntryOpensTheDaysSceneWhichIsPlayedToItsEndAndItsB
 TEST_F(DailySceneE2e, ADayWhoseSceneCannotBeMadeIsToldAndTheMenuStays) {
     TempDir appData;
     appData.write("Seekwise/Daily", "in the way");
-    const RunResult run = play(appData, "2026-12-14", dailyChosen() + "wait 1200\nclick 532 726\nwait 1200\n" + quitAndConfirm());
+    const RunResult run =
+        play(appData, "2026-12-14", dailyChosen() + "wait 1200\nclick 532 726\nwait 1200\n" + quitAndConfirm());
     const auto made = gameEvents(run.out, "daily-scene");
     ASSERT_EQ(made.size(), 1u) << run.out;
     EXPECT_EQ(made[0].at("base"), "-");
-    EXPECT_NE(run.err.find("error: the daily scene of 2026-12-14 cannot be kept: " + appData.path() + "/Seekwise/Daily/"),
-              std::string::npos)
+    EXPECT_NE(
+        run.err.find("error: the daily scene of 2026-12-14 cannot be kept: " + appData.path() + "/Seekwise/Daily/"),
+        std::string::npos)
         << run.err;
     const auto messages = gameEvents(run.out, "message");
     ASSERT_EQ(messages.size(), 1u) << run.out;

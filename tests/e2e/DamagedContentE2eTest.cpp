@@ -53,14 +53,14 @@ struct DamagedFile {
     const char* kind;
     const char* file;  // on disk, below the pack
     Damage damage;
-    bool gallery;         // loaded by the gallery's widgets page, not at start
-    const char* message;  // expected on standard error
+    bool gallery;                 // loaded by the gallery's widgets page, not at start
+    const char* message;          // expected on standard error
     const char* scene = nullptr;  // played straight away: the file is read when it starts
 };
 
 const DamagedFile CASES[] = {
-    {"font with zero line height", "content/fonts/Message.fnt", replace("lineHeight=\"24\"", "lineHeight=\"0\""),
-     false, "error: content/fonts/Message.fnt: line height 0 is not above zero"},
+    {"font with zero line height", "content/fonts/Message.fnt", replace("lineHeight=\"24\"", "lineHeight=\"0\""), false,
+     "error: content/fonts/Message.fnt: line height 0 is not above zero"},
     {"font with zero page size", "content/fonts/DialogWindow.fnt", replace("scaleW=\"256\"", "scaleW=\"0\""), false,
      "error: content/fonts/DialogWindow.fnt: page size scaleW=0 is not above zero"},
     {"font measure that is no number", "content/fonts/Message.fnt", firstItem("base", "abc"), false,
@@ -120,8 +120,7 @@ const DamagedFile CASES[] = {
      replace("mechanics=\"3\"", "mechanics=\"12\""), false,
      "warning: content/config/scenes.xml: Scene 1 mechanics=\"12\": no search mechanic the game has (2 to 9); the "
      "entry goes without it"},
-    {"label key the game asks for", "content/config/labels_en.xml", replace("<Label WELCOME=\"Welcome\"/>", ""),
-     false,
+    {"label key the game asks for", "content/config/labels_en.xml", replace("<Label WELCOME=\"Welcome\"/>", ""), false,
      "warning: content/config/labels_en.xml: Label WELCOME=\"\": missing; the game shows \"error::not found "
      "WELCOME\""},
     {"labels with a document type", "content/config/labels_en.xml",

@@ -44,7 +44,8 @@ TEST(FatalContentE2e, ABrokenCatalogueEndsTheGameWithStatusOneAndKeepsTheSave) {
     } cases[] = {
         {"cut short", [](const std::string& file) { replacePackFile(file, readFile(file).substr(0, 200)); },
          "error: content/config/scenes.xml: "},
-        {"another root", [](const std::string& file) { replacePackFile(file, "<Scenes><Scene folder=\"A01\"/></Scenes>"); },
+        {"another root",
+         [](const std::string& file) { replacePackFile(file, "<Scenes><Scene folder=\"A01\"/></Scenes>"); },
          "error: content/config/scenes.xml: no <Game> root element"},
         {"empty", [](const std::string& file) { replacePackFile(file, ""); }, "error: content/config/scenes.xml: "},
         {"gone", [](const std::string& file) { fs::remove(file); },
@@ -102,8 +103,9 @@ TEST(FatalContentE2e, TheGalleryNeedsNoCatalogue) {
     const std::string base = linkedPackCopy(dir);
     fs::remove(packFile(base, CATALOGUE));
     TempDir appData;
-    const RunResult run = runSeekwise({"--data", base, "--gallery", "--windowed", "--frames", "5", "--fixed-step", "20"},
-                                      {"APPDATA=" + appData.path()});
+    const RunResult run =
+        runSeekwise({"--data", base, "--gallery", "--windowed", "--frames", "5", "--fixed-step", "20"},
+                    {"APPDATA=" + appData.path()});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.err.find("scenes.xml"), std::string::npos) << run.err;
 }
@@ -115,8 +117,8 @@ TEST(FatalContentE2e, ASceneWithNothingToFindIsNotPlayedAndKeepsTheSave) {
     ASSERT_FALSE(scene.empty());
     // Every target becomes scenery, every piece of a multi-part item an ordinary item of it.
     std::string text = readFile(scene);
-    for (const auto& [from, to] : {std::pair<std::string, std::string>{" type=\"1\"", " type=\"0\""},
-                                   {"typeId=\"13\"", "typeId=\"0\""}}) {
+    for (const auto& [from, to] :
+         {std::pair<std::string, std::string>{" type=\"1\"", " type=\"0\""}, {"typeId=\"13\"", "typeId=\"0\""}}) {
         ASSERT_NE(text.find(from), std::string::npos) << from;
         for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from))
             text.replace(at, from.size(), to);

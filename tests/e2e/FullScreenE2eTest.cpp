@@ -31,7 +31,8 @@ TEST(FullScreenE2e, FocusChangesNeverRewriteTheStoredChoice) {
         SCOPED_TRACE(c.name);
         TempDir appData, scripts;
         const std::string save = appData.write("Seekwise/settings.sav", settingsWithFullScreen(c.stored));
-        std::vector<std::string> args = {"--sandbox", "--verbose", "--script", scripts.write("s.txt", "wait 3000\nquit\n")};
+        std::vector<std::string> args = {"--sandbox", "--verbose", "--script",
+                                         scripts.write("s.txt", "wait 3000\nquit\n")};
         if (c.option) args.push_back(c.option);
         RunningSeekwise game(args, {"APPDATA=" + appData.path(), "SDL_AUDIODRIVER=dummy"});
         ASSERT_TRUE(game.started());
@@ -54,18 +55,21 @@ TEST(FullScreenE2e, FocusChangesNeverRewriteTheStoredChoice) {
 TEST(FullScreenE2e, ThePointerStaysVisibleOverTheLetterboxBars) {
     TempDir appData, scripts;
     // The screen under test is 1280 x 1024: the layout is 1280 x 960 with 32-pixel bars above and below.
-    const std::string script = "wait 100\nmove 100 100\nwait 50\nmove 100 -20\nwait 50\nmove 600 -5\nwait 50\nmove 600 300\nwait 50\nmove 600 790\n"
-                               "wait 50\nmove 600 700\nwait 50\nquit\n";
-    const RunResult run = runSeekwise({"--sandbox", "--fullscreen", "--verbose", "--fixed-step", "16", "--script",
-                                       scripts.write("s.txt", script)},
-                                      {"APPDATA=" + appData.path(), "SDL_AUDIODRIVER=dummy"});
+    const std::string script =
+        "wait 100\nmove 100 100\nwait 50\nmove 100 -20\nwait 50\nmove 600 -5\nwait 50\nmove 600 300\nwait 50\nmove 600 790\n"
+        "wait 50\nmove 600 700\nwait 50\nquit\n";
+    const RunResult run = runSeekwise(
+        {"--sandbox", "--fullscreen", "--verbose", "--fixed-step", "16", "--script", scripts.write("s.txt", script)},
+        {"APPDATA=" + appData.path(), "SDL_AUDIODRIVER=dummy"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     std::vector<std::string> changes;
-    for (std::size_t at = run.out.find("System pointer "); at != std::string::npos; at = run.out.find("System pointer ", at + 1))
+    for (std::size_t at = run.out.find("System pointer "); at != std::string::npos;
+         at = run.out.find("System pointer ", at + 1))
         changes.push_back(run.out.substr(at + 15, run.out.find('\n', at) - at - 15));
     // Hidden for the drawn one at start, shown over the top bar, hidden
     // inside, shown over the bottom bar, hidden again; moving along a bar changes nothing.
-    EXPECT_EQ(changes, (std::vector<std::string>{"hidden", "shown", "hidden", "shown", "hidden"})) << run.out.substr(0, 3000);
+    EXPECT_EQ(changes, (std::vector<std::string>{"hidden", "shown", "hidden", "shown", "hidden"}))
+        << run.out.substr(0, 3000);
 }
 
 }  // namespace

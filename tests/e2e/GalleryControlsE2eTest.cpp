@@ -70,8 +70,9 @@ TEST(GalleryControlsE2eTest, ControlsAnswerRealClicksDragsAndTyping) {
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out.find("missing"), std::string::npos) << run.out;
     EXPECT_EQ(count(run.out, "gallery: check box off\n"), 1) << run.out;
-    EXPECT_NE(run.out.find("gallery: list selected 1 Bo\ngallery: list selected 2 Cleo\ngallery: list selected 6 Gus\n"),
-              std::string::npos)
+    EXPECT_NE(
+        run.out.find("gallery: list selected 1 Bo\ngallery: list selected 2 Cleo\ngallery: list selected 6 Gus\n"),
+        std::string::npos)
         << run.out;
     EXPECT_NE(run.out.find("gallery: text input \"A\"\ngallery: text input \"An\"\ngallery: text input \"Ann\"\n"
                            "gallery: text input \"Ann7\"\ngallery: text input \"Annx7\"\n"

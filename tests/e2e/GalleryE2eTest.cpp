@@ -32,9 +32,9 @@ TEST(GalleryE2eTest, GalleryDrawsTextPushesAFadingScreenAndExits) {
                                "\nframes 1\nclick 758 86\nwait 100\nclick 140 280\nwait 1000\nscreenshot " + overlay +
                                "\nframes 1\nclick 600 700\nwait 1500\nscreenshot " + after + "\nframes 1\nquit\n";
     const std::string scriptPath = shots.write("gallery.txt", script);
-    const RunResult run = runSeekwise({"--gallery", "--windowed", "--fixed-step", "16", "--seed", "1", "--data",
-                                       data.path(), "--script", scriptPath},
-                                      {"APPDATA=" + appData.path()});
+    const RunResult run = runSeekwise(
+        {"--gallery", "--windowed", "--fixed-step", "16", "--seed", "1", "--data", data.path(), "--script", scriptPath},
+        {"APPDATA=" + appData.path()});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.out.find("gallery: fonts 1 of 12"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("gallery: missing font FONT_DIALOG_WINDOW content/fonts/DialogWindow.fnt"),

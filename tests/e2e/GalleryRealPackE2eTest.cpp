@@ -28,7 +28,9 @@ const WidgetRect EMBLEM{Page::DIALOG_X + 74, Page::DIALOG_Y + 20, 0, 60, 60};
 
 WidgetRect button(int x) { return {x, Page::ANSWER_Y, 0, BUTTON_WIDTH, BUTTON_HEIGHT}; }
 
-bool inside(const WidgetRect& r, int x, int y) { return x >= r.x && y >= r.y && x < r.x + r.width && y < r.y + r.height; }
+bool inside(const WidgetRect& r, int x, int y) {
+    return x >= r.x && y >= r.y && x < r.x + r.width && y < r.y + r.height;
+}
 
 // The dialogs write in white; the page under them has white words of its
 // own (tiles, header), so only what turned white with the dialog counts.
@@ -81,20 +83,22 @@ TEST(GalleryRealPackE2eTest, DialogWordsStayInTheirBoxesAndNothingIsMissing) {
     const std::string questionTile = centre(Page::QUESTION_TILE_X, Page::TILES_Y, Page::TILE_WIDTH, Page::TILE_HEIGHT);
     const std::string script =
         "wait 200\nkey 6\nwait 2500\n" + rest + "screenshot " + page + "\nframes 1\n" +  //
-        "click " + messageTile + "\nwait 900\n" + rest + "screenshot " + message + "\nframes 1\n" +
-        "click " + centre(Page::OK_X, Page::ANSWER_Y, BUTTON_WIDTH, BUTTON_HEIGHT) + "\nwait 800\n" +
-        "click " + questionTile + "\nwait 900\n" + rest + "screenshot " + question + "\nframes 1\n" +
-        "click " + centre(Page::YES_X, Page::ANSWER_Y, BUTTON_WIDTH, BUTTON_HEIGHT) + "\nwait 800\nquit\n";
+        "click " + messageTile + "\nwait 900\n" + rest + "screenshot " + message + "\nframes 1\n" + "click " +
+        centre(Page::OK_X, Page::ANSWER_Y, BUTTON_WIDTH, BUTTON_HEIGHT) + "\nwait 800\n" + "click " + questionTile +
+        "\nwait 900\n" + rest + "screenshot " + question + "\nframes 1\n" + "click " +
+        centre(Page::YES_X, Page::ANSWER_Y, BUTTON_WIDTH, BUTTON_HEIGHT) + "\nwait 800\nquit\n";
     const std::string scriptPath = shots.write("dialogs.txt", script);
-    const RunResult run = runSeekwise(
-        {"--gallery", "--windowed", "--fixed-step", "16", "--seed", "1", "--script", scriptPath},
-        {"APPDATA=" + appData.path()});
+    const RunResult run =
+        runSeekwise({"--gallery", "--windowed", "--fixed-step", "16", "--seed", "1", "--script", scriptPath},
+                    {"APPDATA=" + appData.path()});
     ASSERT_EQ(run.exitCode, 0) << run.err;
 
-    EXPECT_NE(run.out.find("gallery: fonts 12 of 12, sounds 24 of 24, music 6 of 6, pictures 9 of 9"), std::string::npos)
+    EXPECT_NE(run.out.find("gallery: fonts 12 of 12, sounds 24 of 24, music 6 of 6, pictures 9 of 9"),
+              std::string::npos)
         << run.out;
     EXPECT_EQ(run.out.find("missing"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("gallery: message dialog opened\ngallery: message closed OK\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("gallery: message dialog opened\ngallery: message closed OK\n"), std::string::npos)
+        << run.out;
     EXPECT_NE(run.out.find("gallery: question dialog opened\ngallery: question answered YES\n"), std::string::npos)
         << run.out;
 
@@ -132,9 +136,9 @@ TEST(GalleryRealPackE2eTest, AnimationStaysInItsBoxAndTheTextButtonHovers) {
     // The text button is the fourth of the row, 150 wide from x 594.
     const std::string script = "wait 200\nmove 1012 300\nkey 6\nwait 800\nscreenshot " + page +
                                "\nframes 1\nmove 669 194\nwait 100\nscreenshot " + hover + "\nframes 1\nquit\n";
-    const RunResult run = runSeekwise({"--gallery", "--windowed", "--fixed-step", "16", "--seed", "1", "--script",
-                                       shots.write("box.txt", script)},
-                                      {"APPDATA=" + appData.path()});
+    const RunResult run = runSeekwise(
+        {"--gallery", "--windowed", "--fixed-step", "16", "--seed", "1", "--script", shots.write("box.txt", script)},
+        {"APPDATA=" + appData.path()});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const Bitmap shot = loadBitmap(page);
     ASSERT_TRUE(shot.ok()) << run.err;
@@ -146,7 +150,8 @@ TEST(GalleryRealPackE2eTest, AnimationStaysInItsBoxAndTheTextButtonHovers) {
             for (int x = x0; x < x1; ++x) n += gold(shot.at(x, y)) ? 1 : 0;
         return n;
     };
-    const WidgetRect box{Page::PREVIEW_X, Page::PREVIEW_Y, 0, Page::PREVIEW_WIDTH, Page::PREVIEW_BOTTOM - Page::PREVIEW_Y};
+    const WidgetRect box{Page::PREVIEW_X, Page::PREVIEW_Y, 0, Page::PREVIEW_WIDTH,
+                         Page::PREVIEW_BOTTOM - Page::PREVIEW_Y};
     EXPECT_GT(countGold(box.x, box.y, box.x + box.width, box.y + box.height), 2000) << "the title in its box";
     // The header above its gold rule, and the page just above the box.
     EXPECT_EQ(countGold(0, 0, 1024, 57), 0);

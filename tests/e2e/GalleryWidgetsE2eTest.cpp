@@ -19,7 +19,8 @@ void writePicture(const TempDir& data, const std::string& relative, int w, int h
 
 std::string panelAnimation(int lengthMs, int alphaAtEnd) {
     auto key = [](int t, int alpha) {
-        return "<KeyFrame TimeStamp=\"" + std::to_string(t) + "\" TypeInterpolator=\"0\" Type=\"0\" x=\"0\" y=\"0\" "
+        return "<KeyFrame TimeStamp=\"" + std::to_string(t) +
+               "\" TypeInterpolator=\"0\" Type=\"0\" x=\"0\" y=\"0\" "
                "z=\"1\" ScaleX=\"100\" ScaleY=\"100\" Angle=\"0\" Red=\"255\" Green=\"255\" Blue=\"255\" Alpha=\"" +
                std::to_string(alpha) + "\"/>";
     };
@@ -42,8 +43,8 @@ void writeWidgetContent(const TempDir& data) {
     const struct {
         const char* name;
         Uint8 r, g, b;
-    } buttons[] = {{"BtnOkNormal", 0, 200, 0},   {"BtnOkOver", 0, 200, 0},    {"BtnCancelNormal", 90, 90, 90},
-                   {"BtnYesNormal", 220, 0, 0},  {"BtnYesOver", 220, 0, 0},   {"BtnNoNormal", 0, 0, 220},
+    } buttons[] = {{"BtnOkNormal", 0, 200, 0},  {"BtnOkOver", 0, 200, 0},  {"BtnCancelNormal", 90, 90, 90},
+                   {"BtnYesNormal", 220, 0, 0}, {"BtnYesOver", 220, 0, 0}, {"BtnNoNormal", 0, 0, 220},
                    {"BtnNoOver", 0, 0, 220}};
     for (const auto& b : buttons)
         writePicture(data, std::string("content/GUI/") + b.name + ".jpg", 100, 40, b.r, b.g, b.b);
@@ -63,12 +64,13 @@ TEST(GalleryWidgetsE2eTest, DialogsOpenAndAreAnsweredWithRealClicks) {
     // Widgets page; the question dialog; a click on "yes" while it opens
     // (swallowed); "yes" once open; then the message dialog and its OK.
     const std::string script = "wait 100\nkey 6\nwait 200\nclick 374 360\nwait 60\nclick 340 440\nwait 900\n"
-                               "screenshot " + open + "\nframes 1\nclick 340 440\nwait 800\nscreenshot " + after +
+                               "screenshot " +
+                               open + "\nframes 1\nclick 340 440\nwait 800\nscreenshot " + after +
                                "\nframes 1\nclick 134 360\nwait 900\nclick 453 440\nwait 800\nquit\n";
     const std::string scriptPath = shots.write("widgets.txt", script);
-    const RunResult run = runSeekwise({"--gallery", "--windowed", "--fixed-step", "20", "--seed", "1", "--data",
-                                       data.path(), "--script", scriptPath},
-                                      {"APPDATA=" + appData.path()});
+    const RunResult run = runSeekwise(
+        {"--gallery", "--windowed", "--fixed-step", "20", "--seed", "1", "--data", data.path(), "--script", scriptPath},
+        {"APPDATA=" + appData.path()});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(count(run.out, "gallery: question dialog opened"), 1) << run.out;
     EXPECT_EQ(count(run.out, "gallery: question answered YES"), 1) << run.out;

@@ -28,8 +28,9 @@ using scene_play::Target;
 class GameFlowE2e : public ::testing::Test {
 protected:
     RunResult play(const std::string& script, int step = 50) {
-        const std::vector<std::string> args = {"--windowed", "--seed", SEED, "--fixed-step", std::to_string(step), "--verbose",
-                                               "--script", scripts.write("script.txt", script)};
+        const std::vector<std::string> args = {
+            "--windowed",         "--seed",    SEED,       "--fixed-step",
+            std::to_string(step), "--verbose", "--script", scripts.write("script.txt", script)};
         // A safety limit, not a measure: a machine under load draws few frames a second.
         return runSeekwise(args, {"APPDATA=" + appData.path(), "SDL_AUDIODRIVER=dummy"}, 280);
     }
@@ -52,7 +53,8 @@ protected:
         return training() + "click " + layout.normal() + "\nwait 400\nclick " + layout.choiceOk() + "\nwait 600\n";
     }
     std::string continueGame() const {
-        return training() + "click " + layout.continueGame() + "\nwait 400\nclick " + layout.choiceOk() + "\nwait 600\n";
+        return training() + "click " + layout.continueGame() + "\nwait 400\nclick " + layout.choiceOk() +
+               "\nwait 600\n";
     }
 
     TempDir appData;
@@ -102,8 +104,8 @@ TEST_F(GameFlowE2e, AnUnfinishedSceneIsTakenUpWhereThePlayerLeftIt) {
     EXPECT_EQ(found, clicked);
 
     // No opening story for a scene taken up: the tutorial only.
-    const std::string again = mainMenuUp() + continueGame() + doctorOk() + click(at[3]) + "wait 800\n" + click(at[0]) +
-                              leave();
+    const std::string again =
+        mainMenuUp() + continueGame() + doctorOk() + click(at[3]) + "wait 800\n" + click(at[0]) + leave();
     const RunResult resumed = play(again);
     ASSERT_EQ(resumed.exitCode, 0) << resumed.err;
     const std::vector<Target> resumedTargets = scene_play::targetsOf(resumed.out);

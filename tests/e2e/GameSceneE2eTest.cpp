@@ -7,11 +7,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <algorithm>
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
-#include <chrono>
 #include <map>
 #include <optional>
 #include <regex>
@@ -35,8 +35,9 @@ class GameSceneE2e : public ::testing::Test {
 protected:
     RunResult play(const std::string& scene, const std::string& script, std::vector<std::string> extra = {},
                    int stepMs = 20) {
-        std::vector<std::string> args = {"--windowed", "--seed", "11", "--fixed-step", std::to_string(stepMs), "--verbose",
-                                         "--scene", scene, "--script", files.write("script.txt", script)};
+        std::vector<std::string> args = {
+            "--windowed", "--seed",  "11",  "--fixed-step", std::to_string(stepMs),
+            "--verbose",  "--scene", scene, "--script",     files.write("script.txt", script)};
         args.insert(args.end(), extra.begin(), extra.end());
         return runSeekwise(args, {"APPDATA=" + appData.path(), "SDL_AUDIODRIVER=dummy"}, 240);
     }
@@ -134,7 +135,9 @@ TEST_F(GameSceneE2e, ClicksInAHoleOrBesideATargetFindItPaintAboveOrSceneryBeside
     const auto isFindable = [&](const ScenePixels::Item* item) {
         return std::find(findable.begin(), findable.end(), item) != findable.end();
     };
-    const auto moving = [](const ScenePixels::Item* item) { return item && (item->typeId == 50 || item->typeId == 51); };
+    const auto moving = [](const ScenePixels::Item* item) {
+        return item && (item->typeId == 50 || item->typeId == 51);
+    };
     const auto playArea = [](int x, int y) { return x >= 8 && x < 856 && y >= 54 && y < 710; };
     // Nothing but `only` (or nothing at all) reaches the point or paints it among the findable ones.
     const auto onlyReachedBy = [&](const ScenePixels::Item* only, int x, int y) {
@@ -148,7 +151,8 @@ TEST_F(GameSceneE2e, ClicksInAHoleOrBesideATargetFindItPaintAboveOrSceneryBeside
         int hitId;  // -1: a miss
     };
     // The first point of a target's box and margin that satisfies `fits`.
-    const auto find = [&](const ScenePixels::Item& t, const std::function<bool(int, int)>& fits) -> std::optional<ScenePixels::Point> {
+    const auto find = [&](const ScenePixels::Item& t,
+                          const std::function<bool(int, int)>& fits) -> std::optional<ScenePixels::Point> {
         for (int y = t.y - 8; y < t.y + t.height + 8; ++y)
             for (int x = t.x - 8; x < t.x + t.width + 8; ++x)
                 if (playArea(x, y) && fits(x, y)) return ScenePixels::Point{x, y};
@@ -211,11 +215,14 @@ TEST_F(GameSceneE2e, ClicksInAHoleOrBesideATargetFindItPaintAboveOrSceneryBeside
                         holes += t.name + " ";
                         break;
                     }
-    for (const Case* c : cases) ASSERT_TRUE(c->at) << "no point on A01 for the case: " << c->what << "; holes: " << holes;
+    for (const Case* c : cases)
+        ASSERT_TRUE(c->at) << "no point on A01 for the case: " << c->what << "; holes: " << holes;
 
     // Misses more than a second apart (four quick ones would bring the doctor),
     // the near find, the rest of the first five found on their paint, then the hole.
-    const auto click = [](ScenePixels::Point p) { return "click " + std::to_string(p.x) + " " + std::to_string(p.y) + "\nwait 1300\n"; };
+    const auto click = [](ScenePixels::Point p) {
+        return "click " + std::to_string(p.x) + " " + std::to_string(p.y) + "\nwait 1300\n";
+    };
     std::string script = pastTutorial() + click(*above.at) + click(*beside.at) + click(*near.at);
     std::vector<std::string> expected = {"miss", "miss", "hit " + std::to_string(near.hitId)};
     for (std::size_t i = 0; i < FIRST_FINDS; ++i) {
@@ -250,7 +257,8 @@ TEST_F(GameSceneE2e, FourQuickMissesWarnAndCostTenSeconds) {
     };
     for (const Case c : {Case{200, true}, Case{400, false}}) {
         std::string script = pastTutorial();
-        for (int i = 0; i < 4; ++i) script += "click " + std::to_string(60 + 40 * i) + " 700\nwait " + std::to_string(c.gapMs) + "\n";
+        for (int i = 0; i < 4; ++i)
+            script += "click " + std::to_string(60 + 40 * i) + " 700\nwait " + std::to_string(c.gapMs) + "\n";
         script += "wait 2500\nscreenshot " + shot("misses.bmp") + "\n" + quitAndConfirm();
         const RunResult run = play("A01", script);
         ASSERT_EQ(linesWith(run.out, "event: miss ").size(), 4u) << run.out;
@@ -280,7 +288,8 @@ TEST_F(GameSceneE2e, RunningOutOfTimeShowsTheExpiredMessage) {
     // Closing the message shows the results: the six minutes, no click, nothing found.
     std::smatch results;
     const std::string after = run.out.substr(run.out.find("event: scene-end "));
-    ASSERT_TRUE(std::regex_search(after, results, std::regex("event: statistics kind=1 values=(\\d+)_\\w+,0,0_%,0,0/18,")))
+    ASSERT_TRUE(
+        std::regex_search(after, results, std::regex("event: statistics kind=1 values=(\\d+)_\\w+,0,0_%,0,0/18,")))
         << run.out;
     EXPECT_GE(std::stoi(results[1].str()), 360);
 }
@@ -291,8 +300,10 @@ TEST_F(GameSceneE2e, AHintAfterTheRechargeMarksAShownItem) {
     const std::vector<Target> wanted = targets("A01");
     ASSERT_GE(wanted.size(), 6u);
     // The minute passes in frames of five seconds, just past its end.
-    const std::string script = pastTutorial() + "click 989 271\nstep 5000\nwait 60000\nstep 20\nwait 1000\n"
-                               "click 989 271\nwait 1500\nscreenshot " + shot("hint.bmp") + "\n" + quitAndConfirm();
+    const std::string script = pastTutorial() +
+                               "click 989 271\nstep 5000\nwait 60000\nstep 20\nwait 1000\n"
+                               "click 989 271\nwait 1500\nscreenshot " +
+                               shot("hint.bmp") + "\n" + quitAndConfirm();
     const RunResult run = play("A01", script);
     const std::vector<std::string> hints = linesWith(run.out, "event: hint ");
     ASSERT_EQ(hints.size(), 1u) << "the first click finds the button still recharging\n" << run.out;
@@ -383,8 +394,9 @@ TEST_F(GameSceneE2e, ThePauseHidesTheSceneAndEscapeResumes) {
     const ScenePixels pixels(std::string(SEEKWISE_BUILD_DIR) + "/content/scenes/A01");
     const auto point = pixels.clearPixel(wanted[0].id);
     ASSERT_TRUE(point);
-    const std::string script = pastTutorial() + "screenshot " + shot("playing.bmp") + "\nkey Escape\nwait 1500\nscreenshot " +
-                               shot("paused.bmp") + "\nkey Escape\nwait 1500\nclick " + std::to_string(point->x) + " " +
+    const std::string script = pastTutorial() + "screenshot " + shot("playing.bmp") +
+                               "\nkey Escape\nwait 1500\nscreenshot " + shot("paused.bmp") +
+                               "\nkey Escape\nwait 1500\nclick " + std::to_string(point->x) + " " +
                                std::to_string(point->y) + "\nwait 800\n" + quitAndConfirm();
     const RunResult run = play("A01", script);
     EXPECT_EQ(linesWith(run.out, "event: pause ").size(), 1u) << run.out;
@@ -442,9 +454,11 @@ TEST_F(GameSceneE2e, MissingLetterBlanksOneInnerLetterOfEveryName) {
     ASSERT_GE(wanted.size(), 6u) << first.out;
     const auto point = pixels.clearPixel(wanted[0].id);
     ASSERT_TRUE(point);
-    const RunResult run = play("A04", pastTutorial() + "screenshot " + shot("letters.bmp") + "\nclick " +
-                                          std::to_string(point->x) + " " + std::to_string(point->y) +
-                                          "\nwait 1500\n" + quitAndConfirm(), extra);
+    const RunResult run =
+        play("A04",
+             pastTutorial() + "screenshot " + shot("letters.bmp") + "\nclick " + std::to_string(point->x) + " " +
+                 std::to_string(point->y) + "\nwait 1500\n" + quitAndConfirm(),
+             extra);
     std::map<int, std::string> shown;
     for (const std::string& line : linesWith(run.out, "event: list-name ")) {
         std::smatch match;
@@ -488,8 +502,9 @@ TEST_F(GameSceneE2e, DistractionMirrorsTheSceneAndItsItems) {
     ASSERT_TRUE(pixels.ok());
 
     // Past the wait and the two fades, both screenshots taken at rest.
-    const std::string first = pastTutorial() + "screenshot " + shot("before.bmp") + "\nstep 1000\nwait 30000\nstep 20\n"
-                                                                                   "wait 4000\nscreenshot " +
+    const std::string first = pastTutorial() + "screenshot " + shot("before.bmp") +
+                              "\nstep 1000\nwait 30000\nstep 20\n"
+                              "wait 4000\nscreenshot " +
                               shot("after.bmp") + "\nwait 100\n";
     const RunResult look = play("A06", first + quitAndConfirm(), extra);
     const Bitmap before = loadBitmap(shot("before.bmp"));
@@ -534,8 +549,10 @@ TEST_F(GameSceneE2e, DistractionMirrorsTheSceneAndItsItems) {
         }
     }
     ASSERT_TRUE(place) << "no shown item lies where its mirrored place can be clicked";
-    const RunResult run = play("A06", first + "click " + std::to_string(place->x) + " " + std::to_string(place->y) +
-                                          "\nwait 1500\n" + quitAndConfirm(), extra);
+    const RunResult run = play("A06",
+                               first + "click " + std::to_string(place->x) + " " + std::to_string(place->y) +
+                                   "\nwait 1500\n" + quitAndConfirm(),
+                               extra);
     const std::vector<std::string> hits = linesWith(run.out, "event: hit ");
     ASSERT_EQ(hits.size(), 1u) << run.out;
     EXPECT_EQ(valueOf(hits[0], "id"), id);

@@ -89,9 +89,9 @@ double meanDifference(const std::vector<double>& a, const std::vector<double>& b
 class InstallE2e : public ::testing::Test {
 protected:
     void SetUp() override {
-        const Shell install = shell(quoted(SEEKWISE_CMAKE) + " --install " + quoted(SEEKWISE_BUILD_DIR) +
-                                        " --prefix " + quoted(prefix.path()),
-                                    scratch);
+        const Shell install = shell(
+            quoted(SEEKWISE_CMAKE) + " --install " + quoted(SEEKWISE_BUILD_DIR) + " --prefix " + quoted(prefix.path()),
+            scratch);
         ASSERT_EQ(install.status, 0) << install.out << install.err;
     }
 

@@ -85,9 +85,8 @@ TEST_F(KeyboardOnlyE2e, TheOptionsMenuFromOpeningToClosingByKeys) {
     seed(saveFile());
     const std::string script = "wait 4200\nscreenshot " + shot("menu.bmp") + "\n" + keys("Tab", 5) +
                                "wait 100\nscreenshot " + shot("bar.bmp") + "\nkey Return\nwait 1500\nscreenshot " +
-                               shot("opened.bmp") + "\n" + keys("Tab", 11) + "wait 100\nscreenshot " +
-                               shot("box.bmp") + "\nkey Return\nkey Up\nkey Return\nwait 100\nkey Escape\nwait 1500\n" +
-                               QUIT_BY_KEYS;
+                               shot("opened.bmp") + "\n" + keys("Tab", 11) + "wait 100\nscreenshot " + shot("box.bmp") +
+                               "\nkey Return\nkey Up\nkey Return\nwait 100\nkey Escape\nwait 1500\n" + QUIT_BY_KEYS;
     const RunResult result = run({"--seed", "7", "--fixed-step", "20"}, script);
     ASSERT_EQ(result.exitCode, 0) << result.err;
     EXPECT_NE(result.out.find("event: screen name=OptionsMenu"), std::string::npos) << result.out;
@@ -150,8 +149,8 @@ TEST_F(KeyboardOnlyE2e, ASceneFoundToTheEndWithTheKeyboardPointer) {
     }
     // The tutorial's OK by Return (the first shows the ring), then the pointer into the corner.
     // Keys take no frame of their own: a whole walk of the pointer and its Space land in one.
-    std::string script = "pointer\nstep 100\nwait 2500\nkey Return\nkey Return\nwait 1500\n" + keys("Left", 64) +
-                         keys("Up", 48);
+    std::string script =
+        "pointer\nstep 100\nwait 2500\nkey Return\nkey Return\nwait 1500\n" + keys("Left", 64) + keys("Up", 48);
     int x = 0, y = 0;
     // The list shows six names, the lowest ids left: of those the nearest next, as a player would.
     std::vector<scene_play::Target> left = wanted, found;

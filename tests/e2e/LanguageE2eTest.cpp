@@ -146,12 +146,13 @@ void expectPaintedSomewhereIn(const std::string& code, const std::vector<Bitmap>
 class LanguageE2e : public ::testing::TestWithParam<const char*> {
 protected:
     RunResult play(const std::vector<std::string>& extra, const std::string& script, const std::string& locale) {
-        std::vector<std::string> args = {"--seed", "7", "--fixed-step", "20", "--verbose", "--windowed", "--script",
-                                         scripts.write("script.txt", script)};
+        std::vector<std::string> args = {
+            "--seed",    "7",          "--fixed-step", "20",
+            "--verbose", "--windowed", "--script",     scripts.write("script.txt", script)};
         args.insert(args.end(), extra.begin(), extra.end());
-        return runSeekwise(args, {"APPDATA=" + appData.path(), "SDL_AUDIODRIVER=dummy", "LC_ALL=", "LC_MESSAGES=",
-                                  "LANG=" + locale},
-                           300);
+        return runSeekwise(
+            args, {"APPDATA=" + appData.path(), "SDL_AUDIODRIVER=dummy", "LC_ALL=", "LC_MESSAGES=", "LANG=" + locale},
+            300);
     }
     TempDir appData;
     TempDir scripts;
@@ -167,7 +168,8 @@ TEST_P(LanguageE2e, TheDesktopsLanguageSpeaksInTheGoalPanelAndTheDialogs) {
     const auto labels = eventLabels(code);
     ASSERT_TRUE(labels.count("ITEM_TEAPOT")) << code;
     const std::string script = "wait 3000\nclick 531 725\nwait 1500\n" + quitAndConfirm();
-    const RunResult run = play({"--scene", "A01", "--mechanic", "4"}, script, code + (code == "de" ? "_DE.UTF-8" : "_FR.UTF-8"));
+    const RunResult run =
+        play({"--scene", "A01", "--mechanic", "4"}, script, code + (code == "de" ? "_DE.UTF-8" : "_FR.UTF-8"));
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.out.find("event: language code=" + code + "\n"), std::string::npos) << run.out;
 
@@ -176,8 +178,8 @@ TEST_P(LanguageE2e, TheDesktopsLanguageSpeaksInTheGoalPanelAndTheDialogs) {
     ASSERT_FALSE(targets.empty()) << run.out;
     int rows = 0;
     const std::regex target("(\\d+):([A-Z0-9_-]+)");
-    for (auto it = std::sregex_iterator(targets.begin(), targets.end(), target);
-         it != std::sregex_iterator(); ++it, ++rows) {
+    for (auto it = std::sregex_iterator(targets.begin(), targets.end(), target); it != std::sregex_iterator();
+         ++it, ++rows) {
         const std::string key = itemKey((*it)[2]);
         ASSERT_TRUE(labels.count(key)) << key;
         const std::string shown = field(run.out, "event: list-name id=" + std::string((*it)[1]) + " ", "text");
@@ -253,9 +255,10 @@ TEST_F(LanguageE2e, PickingALanguageInTheOptionsSpeaksFromTheNextScreenAndIsSave
     const MenuLayout layout = MenuLayout::ofPack();
     const std::string languageButton = MenuLayout::at(layout.x + 134 + 64, layout.optionsY + 426 + 13);
     const std::string ok = MenuLayout::at(layout.x + 87 + 93, layout.optionsY + 353 + 20);
-    const std::string script = "wait 4200\nmove 260 200\nwait 300\nmove 700 600\nwait 300\nclick 717 752\nwait 1500\nclick " +
-                               languageButton + "\nwait 300\nclick " + ok + "\nwait 1500\nmove 260 200\nwait 300\nscreenshot " + scripts.path() +
-                               "/switched.bmp\n" + quitAndConfirm();
+    const std::string script =
+        "wait 4200\nmove 260 200\nwait 300\nmove 700 600\nwait 300\nclick 717 752\nwait 1500\nclick " + languageButton +
+        "\nwait 300\nclick " + ok + "\nwait 1500\nmove 260 200\nwait 300\nscreenshot " + scripts.path() +
+        "/switched.bmp\n" + quitAndConfirm();
     const RunResult run = play({}, script, "de_DE.UTF-8");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const auto german = eventLabels("de"), french = eventLabels("fr");
@@ -267,7 +270,8 @@ TEST_F(LanguageE2e, PickingALanguageInTheOptionsSpeaksFromTheNextScreenAndIsSave
     EXPECT_EQ(run.out.find("event: language code=de"), run.out.find("event: language code="));
     // Before the pick German, after the options French; the same figure both times.
     EXPECT_EQ(field(run.out, "event: branch-tip branch=0 ", "text"), german.at("STATISTICS_LABEL_MEMORY") + ":_120");
-    EXPECT_EQ(field(run.out, "event: branch-tip branch=0 ", "text", switched), french.at("STATISTICS_LABEL_MEMORY") + ":_120");
+    EXPECT_EQ(field(run.out, "event: branch-tip branch=0 ", "text", switched),
+              french.at("STATISTICS_LABEL_MEMORY") + ":_120");
     EXPECT_EQ(field(run.out, "event: dialog-text id=-1 ", "text", switched), french.at("MESSAGE_QUIT"));
 
     // The main menu stayed open under the options: its painted bar is French now.

@@ -56,7 +56,8 @@ void expectLargerInside(const char* what, const std::string& normalShot, const s
     const Lettering normal = lettering(loadBitmap(normalShot), area);
     const Lettering large = lettering(loadBitmap(largeShot), area);
     ASSERT_GT(normal.tallestLine, 5);
-    EXPECT_GE(large.tallestLine * 10, normal.tallestLine * 12) << large.tallestLine << " against " << normal.tallestLine;
+    EXPECT_GE(large.tallestLine * 10, normal.tallestLine * 12)
+        << large.tallestLine << " against " << normal.tallestLine;
     EXPECT_GE(large.box.left, limits.left);
     EXPECT_GE(large.box.top, limits.top);
     EXPECT_LE(large.box.right, limits.right);
@@ -69,17 +70,20 @@ std::string saveOfAnn() { return windowedPlayerSave("Ann", {}); }
 class LargeTextE2e : public ::testing::Test {
 protected:
     RunResult play(TempDir& appData, const std::vector<std::string>& extra, const std::string& script) {
-        std::vector<std::string> args = {"--seed", "7", "--fixed-step", "20", "--verbose", "--windowed", "--lang", "de",
-                                         "--script", scripts.write("script.txt", script)};
+        std::vector<std::string> args = {
+            "--seed",     "7",      "--fixed-step", "20",       "--verbose",
+            "--windowed", "--lang", "de",           "--script", scripts.write("script.txt", script)};
         args.insert(args.end(), extra.begin(), extra.end());
         return runSeekwise(args, {"APPDATA=" + appData.path(), "SDL_AUDIODRIVER=dummy"}, 300);
     }
     // A missing-letter scene: its tutorial, then its list.
     RunResult playScene(TempDir& appData, const std::string& shots) {
         return play(appData, {"--scene", "A01", "--mechanic", "4"},
-                    "wait 3000\nmove 100 200\nwait 100\nscreenshot " + shots + "/dialog.bmp\nclick 531 725\nwait 1500\n"
-                    "move 100 200\nwait 100\nscreenshot " + shots + "/panel.bmp\nkey Escape\nwait 1500\nscreenshot " +
-                        shots + "/pause.bmp\nquit\nwait 900\nscreenshot " + shots + "/question.bmp\nclick 399 444\nwait 900\n");
+                    "wait 3000\nmove 100 200\nwait 100\nscreenshot " + shots +
+                        "/dialog.bmp\nclick 531 725\nwait 1500\n"
+                        "move 100 200\nwait 100\nscreenshot " +
+                        shots + "/panel.bmp\nkey Escape\nwait 1500\nscreenshot " + shots +
+                        "/pause.bmp\nquit\nwait 900\nscreenshot " + shots + "/question.bmp\nclick 399 444\nwait 900\n");
     }
     TempDir scripts;
 };
@@ -99,9 +103,10 @@ TEST_F(LargeTextE2e, TheGoalPanelAndTheDialogSpeakLargerAndStillFit) {
     // each closed with its Continue.
     const std::string statistics = "click 512 752\nwait 1500\nmove 100 100\nwait 100\nscreenshot ";
     const RunResult ticked =
-        play(large, {}, "wait 4200\n" + statistics + largeShots.path() + "/statistics-before.bmp\nclick 512 561\nwait 1500\n" +
-                            "click 717 752\nwait 1500\nclick " + largeBox + "\nwait 300\nclick " + ok + "\nwait 1500\n" +
-                            statistics + largeShots.path() + "/statistics.bmp\nclick 512 561\nwait 1500\n" + quitAndConfirm());
+        play(large, {},
+             "wait 4200\n" + statistics + largeShots.path() + "/statistics-before.bmp\nclick 512 561\nwait 1500\n" +
+                 "click 717 752\nwait 1500\nclick " + largeBox + "\nwait 300\nclick " + ok + "\nwait 1500\n" +
+                 statistics + largeShots.path() + "/statistics.bmp\nclick 512 561\nwait 1500\n" + quitAndConfirm());
     ASSERT_EQ(ticked.exitCode, 0) << ticked.err;
     const std::string save = readFile(large.path() + "/Seekwise/settings.sav");
     const std::size_t record = save.find("ACCS");
@@ -113,7 +118,8 @@ TEST_F(LargeTextE2e, TheGoalPanelAndTheDialogSpeakLargerAndStillFit) {
     ASSERT_EQ(before.exitCode, 0) << before.err;
     ASSERT_EQ(after.exitCode, 0) << after.err;
     // The same scene, the same list: only the lettering differs.
-    EXPECT_EQ(before.out.substr(before.out.find("event: scene "), 200), after.out.substr(after.out.find("event: scene "), 200));
+    EXPECT_EQ(before.out.substr(before.out.find("event: scene "), 200),
+              after.out.substr(after.out.find("event: scene "), 200));
 
     const std::string normalDir = normalShots.path() + "/", largeDir = largeShots.path() + "/";
     // The doctor's box: its message (458 x 120 from (282, 584)).
@@ -122,8 +128,8 @@ TEST_F(LargeTextE2e, TheGoalPanelAndTheDialogSpeakLargerAndStillFit) {
     // The list's names, in the panel's rows from (892, 300).
     expectLargerInside("list", normalDir + "panel.bmp", largeDir + "panel.bmp", {896, 300, 1018, 470}, ANYWHERE);
     // The statistics' names: still right-aligned at 522 and clear of the panel's left part.
-    expectLargerInside("statistics", largeDir + "statistics-before.bmp", largeDir + "statistics.bmp", {302, 205, 530, 505},
-                       {322, ANYWHERE.top, 523, ANYWHERE.bottom});
+    expectLargerInside("statistics", largeDir + "statistics-before.bmp", largeDir + "statistics.bmp",
+                       {302, 205, 530, 505}, {322, ANYWHERE.top, 523, ANYWHERE.bottom});
     // The pause's figures, labels and values, inside the panel (314 x 400 from (355, 184)).
     expectLargerInside("pause", normalDir + "pause.bmp", largeDir + "pause.bmp", {357, 200, 667, 420},
                        {355 + 16, ANYWHERE.top, 355 + 314 - 10, ANYWHERE.bottom});

@@ -39,11 +39,11 @@ TEST(LaunchE2e, AWindowAskedForOnASmallerDesktopFitsIt) {
     const std::string shot = scripts.path() + "/small.bmp";
     Program onSmallDesktop;
     onSmallDesktop.binary = std::string(SEEKWISE_SOURCE_DIR) + "/tools/with-desktop.sh";
-    const RunResult run = runProgram(
-        onSmallDesktop,
-        {"--own", SEEKWISE_BINARY, "--sandbox", "--windowed", "--verbose", "--script",
-         scripts.write("s.txt", "wait 4000\nscreenshot " + shot + "\nwait 100\nquit\n")},
-        {"APPDATA=" + appData.path(), "SDL_AUDIODRIVER=dummy", "SEEKWISE_DESKTOP_SIZE=1024x768"});
+    const RunResult run =
+        runProgram(onSmallDesktop,
+                   {"--own", SEEKWISE_BINARY, "--sandbox", "--windowed", "--verbose", "--script",
+                    scripts.write("s.txt", "wait 4000\nscreenshot " + shot + "\nwait 100\nquit\n")},
+                   {"APPDATA=" + appData.path(), "SDL_AUDIODRIVER=dummy", "SEEKWISE_DESKTOP_SIZE=1024x768"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.out.find("Window fitted to the desktop"), std::string::npos) << run.out;
     const Bitmap bitmap = loadBitmap(shot);
@@ -58,8 +58,8 @@ TEST(LaunchE2e, TheWindowComesBackWhereThePlayerLeftIt) {
     const std::vector<std::string> env = {"APPDATA=" + appData.path(), "SDL_AUDIODRIVER=dummy"};
     const std::string save = appData.path() + "/Seekwise/settings.sav";
     {
-        RunningSeekwise game({"--sandbox", "--windowed", "--verbose", "--script", scripts.write("a.txt", "wait 7000\nquit\n")},
-                             env);
+        RunningSeekwise game(
+            {"--sandbox", "--windowed", "--verbose", "--script", scripts.write("a.txt", "wait 7000\nquit\n")}, env);
         ASSERT_TRUE(game.started());
         const std::string window = windowOf(game);
         ASSERT_FALSE(window.empty()) << "the game's window never appeared";
@@ -76,9 +76,10 @@ TEST(LaunchE2e, TheWindowComesBackWhereThePlayerLeftIt) {
     EXPECT_EQ(place.height, 600);
 
     const std::string shot = scripts.path() + "/again.bmp";
-    const RunResult again = runSeekwise(
-        {"--sandbox", "--windowed", "--script", scripts.write("b.txt", "wait 3000\nscreenshot " + shot + "\nwait 100\nquit\n")},
-        env);
+    const RunResult again =
+        runSeekwise({"--sandbox", "--windowed", "--script",
+                     scripts.write("b.txt", "wait 3000\nscreenshot " + shot + "\nwait 100\nquit\n")},
+                    env);
     ASSERT_EQ(again.exitCode, 0) << again.err;
     const Bitmap bitmap = loadBitmap(shot);
     ASSERT_TRUE(bitmap.ok());
@@ -101,8 +102,8 @@ TEST(LaunchE2e, AuthorEntriesOnAFirstRunGoStraightToWhatTheyName) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TempDir appData, scripts;
-        std::vector<std::string> args = {"--windowed", "--seed", "7", "--fixed-step", "50", "--verbose",
-                                         "--frames", "200"};
+        std::vector<std::string> args = {"--windowed", "--seed",    "7",        "--fixed-step",
+                                         "50",         "--verbose", "--frames", "200"};
         args.insert(args.end(), c.entry.begin(), c.entry.end());
         const RunResult run = runSeekwise(args, {"APPDATA=" + appData.path(), "SDL_AUDIODRIVER=dummy"});
         ASSERT_EQ(run.exitCode, 0) << run.err;

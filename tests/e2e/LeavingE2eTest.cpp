@@ -18,7 +18,8 @@ namespace {
 class LeavingE2e : public ::testing::Test {
 protected:
     std::vector<std::string> args(const std::string& script) {
-        return {"--windowed", "--seed", "7", "--fixed-step", "50", "--verbose", "--script", scripts.write("s.txt", script)};
+        return {"--windowed", "--seed",    "7",        "--fixed-step",
+                "50",         "--verbose", "--script", scripts.write("s.txt", script)};
     }
     std::vector<std::string> env() const { return {"APPDATA=" + appData.path(), "SDL_AUDIODRIVER=dummy"}; }
     std::string saved() const { return readFile(appData.path() + "/Seekwise/settings.sav"); }

@@ -35,7 +35,9 @@ struct Stats {
 };
 
 // Header and the four settings before "PROFILES": full screen, hints, music, play time.
-Bytes settings(int fullScreen = 1) { return std::move(Bytes().i32(10).text("LSTD_BW001").u8(fullScreen).u8(1).i32(64).i32(0)); }
+Bytes settings(int fullScreen = 1) {
+    return std::move(Bytes().i32(10).text("LSTD_BW001").u8(fullScreen).u8(1).i32(64).i32(0));
+}
 
 // A profile that never played: position 0, scene phase, normal mode, no countdown.
 void profile(Bytes& b, const std::string& name, Stats s = {}, int savedIndex = 0, int savedPhase = 1, int items = 0) {
@@ -76,8 +78,8 @@ class MainMenuE2e : public ::testing::Test {
 protected:
     // The real game on the generated pack, from the logo on.
     RunResult play(const std::string& script, std::vector<std::string> extra = {}) {
-        std::vector<std::string> args = {"--windowed", "--seed", "7", "--fixed-step", "20", "--verbose", "--script",
-                                         scripts.write("script.txt", script)};
+        std::vector<std::string> args = {"--windowed", "--seed",    "7",        "--fixed-step",
+                                         "20",         "--verbose", "--script", scripts.write("script.txt", script)};
         args.insert(args.end(), extra.begin(), extra.end());
         return runSeekwise(args, {"APPDATA=" + appData.path(), "SDL_AUDIODRIVER=dummy"}, 240);
     }
@@ -113,10 +115,11 @@ TEST_F(MainMenuE2e, TheLogoPlaysWholeWhateverIsPressedThenTheMainMenuShows) {
     seeded.i32(100);
     seed(seeded.data);
     // Clicks on where quick play and exit will be, and keys, while the logo plays.
-    const RunResult run = play("wait 600\nscreenshot " + shot("logo.bmp") +
-                               "\nclick 300 750\nclick 920 750\nkey Escape\nkey Return\nkey Space\n"
-                               "wait 500\nscreenshot " + shot("logo2.bmp") +
-                               "\nwait 2800\nscreenshot " + shot("menu.bmp") + "\nwait 40\n" + quitAndConfirm());
+    const RunResult run =
+        play("wait 600\nscreenshot " + shot("logo.bmp") +
+             "\nclick 300 750\nclick 920 750\nkey Escape\nkey Return\nkey Space\n"
+             "wait 500\nscreenshot " +
+             shot("logo2.bmp") + "\nwait 2800\nscreenshot " + shot("menu.bmp") + "\nwait 40\n" + quitAndConfirm());
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::size_t logo = run.out.find("event: screen name=LogoSeqManager");
     const std::size_t menu = run.out.find("event: screen name=MainMenu");
@@ -142,7 +145,8 @@ TEST_F(MainMenuE2e, EveryWriteOfTheSaveFileIsReported) {
     const RunResult run = play("wait 100\n" + quitAndConfirm());
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(countOf(run.out, "event: saved bytes=36\n"), 2u) << "the fresh file at start and the save at exit";
-    const RunResult quiet = runSeekwise({"--windowed", "--frames", "3"}, {"APPDATA=" + appData.path(), "SDL_AUDIODRIVER=dummy"});
+    const RunResult quiet =
+        runSeekwise({"--windowed", "--frames", "3"}, {"APPDATA=" + appData.path(), "SDL_AUDIODRIVER=dummy"});
     ASSERT_EQ(quiet.exitCode, 0);
     EXPECT_EQ(quiet.out.find("event:"), std::string::npos) << "only with --verbose";
 }
@@ -215,7 +219,8 @@ TEST_F(MainMenuE2e, AMemoryScoreOf3200GrowsHalfTheRedBranch) {
 }
 
 TEST_F(MainMenuE2e, DamagedSaveFilesAreSetAsideAndAPositionPastTheEndIsClamped) {
-    const int catalogueLength = static_cast<int>(countOf(readFile(std::string(SEEKWISE_BUILD_DIR) + "/content/config/scenes.xml"), "<Scene "));
+    const int catalogueLength =
+        static_cast<int>(countOf(readFile(std::string(SEEKWISE_BUILD_DIR) + "/content/config/scenes.xml"), "<Scene "));
     ASSERT_GT(catalogueLength, 1);
     const auto listOf = [](int count) { return std::move(settings().i32(count).i32(0)); };
     Bytes huge = listOf(2147483647);
@@ -292,14 +297,15 @@ TEST_F(MainMenuE2e, OnTheFirstRunThePlayerTypesANameAndIsGreeted) {
 // click first. A letter its font cannot show (a Japanese letter, an emoji) is
 // refused, so the name is kept exactly as it showed.
 TEST_F(MainMenuE2e, OnTheFirstRunTypingGoesStraightIntoTheNameAndOnlyWhatShowsIsKept) {
-    const RunResult run = play("wait 4200\ntype Zo\xF0\x9F\x98\x80\xC3\xAB\xE3\x81\x82!\nkey Return\nwait 2500\n" +
-                               quitAndConfirm());
+    const RunResult run =
+        play("wait 4200\ntype Zo\xF0\x9F\x98\x80\xC3\xAB\xE3\x81\x82!\nkey Return\nwait 2500\n" + quitAndConfirm());
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::string written = readFile(saveFile(appData.path()));
     ASSERT_EQ(written.size(), 152u) << "one profile" << run.err;
     Reader file(written);
     file.text(24 + 8);
-    EXPECT_EQ(file.text(15), std::string("Zo\xEB!") + std::string(11, '\0')) << "as it showed, in the font's Latin-1 bytes";
+    EXPECT_EQ(file.text(15), std::string("Zo\xEB!") + std::string(11, '\0'))
+        << "as it showed, in the font's Latin-1 bytes";
 }
 
 // Two players, Ann current; the profile menu is opened from the welcome line's button.
@@ -317,8 +323,8 @@ protected:
 
 TEST_F(ProfileChoiceE2e, SelectingTheSecondPlayerMakesItCurrentInTheFile) {
     seedAnnAndBob();
-    const RunResult run = play("wait 4200\nclick 1005 44\nwait 1500\nclick 450 226\nwait 200\nclick 510 517\nwait 1500\n" +
-                               quitAndConfirm());
+    const RunResult run = play(
+        "wait 4200\nclick 1005 44\nwait 1500\nclick 450 226\nwait 200\nclick 510 517\nwait 1500\n" + quitAndConfirm());
     ASSERT_EQ(run.exitCode, 0) << run.err;
     Reader file(readFile(saveFile(appData.path())));
     file.text(24);
@@ -328,8 +334,10 @@ TEST_F(ProfileChoiceE2e, SelectingTheSecondPlayerMakesItCurrentInTheFile) {
 
 TEST_F(ProfileChoiceE2e, DeletingTheCurrentPlayerLeavesNoneCurrentAndTrainingAsksForAPlayer) {
     seedAnnAndBob();
-    const RunResult run = play("wait 4200\nclick 1005 44\nwait 1500\nclick 450 209\nwait 200\nclick 511 480\nwait 1200\n"
-                               "click 399 444\nwait 1200\n" + quitAndConfirm());
+    const RunResult run =
+        play("wait 4200\nclick 1005 44\nwait 1500\nclick 450 209\nwait 200\nclick 511 480\nwait 1200\n"
+             "click 399 444\nwait 1200\n" +
+             quitAndConfirm());
     ASSERT_EQ(run.exitCode, 0) << run.err;
     {
         Reader file(readFile(saveFile(appData.path())));
@@ -352,7 +360,8 @@ std::vector<int> menuFrameRates(const std::string& out) {
     std::vector<int> rates;
     const std::size_t menu = out.find("event: screen name=MainMenu");
     if (menu == std::string::npos) return rates;
-    for (std::size_t at = out.find("Frame rate: ", menu); at != std::string::npos; at = out.find("Frame rate: ", at + 1))
+    for (std::size_t at = out.find("Frame rate: ", menu); at != std::string::npos;
+         at = out.find("Frame rate: ", at + 1))
         rates.push_back(std::atoi(out.c_str() + at + 12));
     return rates;
 }

@@ -64,9 +64,7 @@ std::size_t countOf(const std::string& text, const std::string& part) {
 
 class MenusE2e : public ::testing::Test {
 protected:
-    void SetUp() override {
-        layout = MenuLayout::ofPack();
-    }
+    void SetUp() override { layout = MenuLayout::ofPack(); }
     RunResult play(const std::string& script, std::vector<std::string> extra = {"--windowed"}, int step = 20) {
         // clang-format off
         std::vector<std::string> args = {"--seed", "7", "--fixed-step", std::to_string(step), "--verbose", "--script",
@@ -106,9 +104,9 @@ TEST_F(MenusE2e, OptionsStoreTheSlidersAndTheHintsBoxWithClicksOnTheRealMenu) {
     const int knob = 6 + 249 * 100 / 128 + 4;
     const std::string script = std::string(AFTER_LOGO) + clickOptions() + "screenshot " + shot("options.bmp") + "\n" +
                                "down " + soundTrack(knob) + "\nmove " + soundTrack(120) + "\nmove " + soundTrack(10) +
-                               "\nmove " + soundTrack(-60) + "\nup " + soundTrack(-60) + "\n" +
-                               "click " + musicTrack(6 + 128) + "\nclick " + hintsBox() + "\nwait 100\n" +
-                               "click " + optionsOk() + "\nwait 1000\n" + quitAndConfirm();
+                               "\nmove " + soundTrack(-60) + "\nup " + soundTrack(-60) + "\n" + "click " +
+                               musicTrack(6 + 128) + "\nclick " + hintsBox() + "\nwait 100\n" + "click " + optionsOk() +
+                               "\nwait 1000\n" + quitAndConfirm();
     const RunResult run = play(script);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.out.find("event: screen name=OptionsMenu"), std::string::npos);
@@ -164,9 +162,9 @@ TEST_F(MenusE2e, AFreshPlayersTrainingAsksTheModeAndRelaxStartsTheFirstSceneWith
     seed(saveWith(PlayerRecord{}));
     const std::string relax = layout.relax();
     const std::string ok = layout.choiceOk();
-    const std::string script = std::string(AFTER_LOGO) + clickTraining() + "screenshot " + shot("mode.bmp") + "\nclick " +
-                               relax + "\nwait 400\nscreenshot " + shot("relax.bmp") + "\nclick " + ok + "\nwait 1500\n" +
-                               quitAndConfirm();
+    const std::string script = std::string(AFTER_LOGO) + clickTraining() + "screenshot " + shot("mode.bmp") +
+                               "\nclick " + relax + "\nwait 400\nscreenshot " + shot("relax.bmp") + "\nclick " + ok +
+                               "\nwait 1500\n" + quitAndConfirm();
     const RunResult run = play(script);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::size_t training = run.out.find("event: screen name=TrainingMenu");
@@ -192,16 +190,16 @@ TEST_F(MenusE2e, TheStatisticsShowTheNineFiguresAndEachButtonItsExplanation) {
     for (int line = 0; line < 9; ++line) {
         // Each label ends at x 522; its line starts 34 below the one before.
         const int y = 213 + 34 * line + 8;
-        script += "click 500 " + std::to_string(y) + "\nwait 1500\nscreenshot " + shot("explained" + std::to_string(line) + ".bmp") +
-                  "\nclick 532 726\nwait 1200\n";
+        script += "click 500 " + std::to_string(y) + "\nwait 1500\nscreenshot " +
+                  shot("explained" + std::to_string(line) + ".bmp") + "\nclick 532 726\nwait 1200\n";
     }
     script += quitAndConfirm();
     const RunResult run = play(script, {"--windowed"}, 50);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.out.find("event: statistics kind=0 values=4200,34,32,31,33,1:02:05,50,40,7\n"), std::string::npos)
         << run.out.substr(0, 3000);
-    const char* keys[] = {"SCORE", "SPEED", "MEMORY", "ATTENTION", "PROBLEMSOLVING", "PLAYTIME", "NUMBEROFCLICKS",
-                          "OBJECTSFOUND", "HINTSUSED"};
+    const char* keys[] = {"SCORE",    "SPEED",          "MEMORY",       "ATTENTION", "PROBLEMSOLVING",
+                          "PLAYTIME", "NUMBEROFCLICKS", "OBJECTSFOUND", "HINTSUSED"};
     std::size_t at = 0;
     for (const char* key : keys) {
         const std::string line = std::string("event: explanation key=STATISTICS_TEXT_") + key + "\n";
@@ -234,8 +232,8 @@ TEST_F(MenusE2e, ClicksDuringTheCreditsChangeNothingAndAfterThemTheOptionsTakeCl
     // Where the options' controls lie under the roll: sliders, boxes, OK, credits.
     int spent = 600;
     while (spent < rollMs - 1500) {
-        script += "click " + soundTrack(0) + "\nclick " + musicTrack(250) + "\nclick " + hintsBox() + "\nclick " + optionsOk() +
-                  "\nkey Escape\nkey Return\nwait 500\n";
+        script += "click " + soundTrack(0) + "\nclick " + musicTrack(250) + "\nclick " + hintsBox() + "\nclick " +
+                  optionsOk() + "\nkey Escape\nkey Return\nwait 500\n";
         spent += 500;
     }
     script += "screenshot " + shot("credits.bmp") + "\nwait " + std::to_string(rollMs - spent + 1500) + "\n";

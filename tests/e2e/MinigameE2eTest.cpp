@@ -26,8 +26,8 @@ protected:
 // Each turn: the target where the game said, then its digit on the keypad.
 std::string doubleFocusScript(const std::vector<std::map<std::string, std::string>>& turns, bool right,
                               const std::string& shotPath) {
-    static const std::map<int, std::string> keys = {{7, "51 614"}, {8, "89 614"}, {9, "127 614"}, {4, "51 649"},
-                                                    {5, "89 649"}, {6, "127 649"}, {1, "51 685"}, {2, "89 685"},
+    static const std::map<int, std::string> keys = {{7, "51 614"},  {8, "89 614"},  {9, "127 614"}, {4, "51 649"},
+                                                    {5, "89 649"},  {6, "127 649"}, {1, "51 685"},  {2, "89 685"},
                                                     {3, "127 685"}, {0, "89 720"}};
     if (!right) {
         // A miss needs no timing: a click every second in long frames

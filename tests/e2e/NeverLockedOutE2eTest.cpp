@@ -62,8 +62,8 @@ int boxChanges(const Bitmap& a, const Bitmap& b) {
 class NeverLockedOutE2e : public ::testing::Test {
 protected:
     RunResult play(const std::string& script, const std::string& base = "") {
-        std::vector<std::string> args = {"--windowed", "--seed", "5", "--fixed-step", "50", "--verbose",
-                                         "--script", scripts.write("script.txt", script)};
+        std::vector<std::string> args = {"--windowed", "--seed",    "5",        "--fixed-step",
+                                         "50",         "--verbose", "--script", scripts.write("script.txt", script)};
         if (!base.empty()) args.insert(args.begin(), {"--data", base});
         return runSeekwise(args, {"APPDATA=" + appData.path(), "SDL_AUDIODRIVER=dummy"}, 280);
     }
@@ -118,9 +118,9 @@ TEST_F(NeverLockedOutE2e, AMissingSceneFileIsToldAndPassedOverWithTheProfileUnto
 
     // The same again, then Continue once more: the broken scene is passed over.
     appData.write("Seekwise/settings.sav", seeded);
-    const RunResult onwards =
-        play(mainMenuUp() + continueGame() + doctorSays("again.bmp") + continueGame() + "wait 1000\n" + quitAndConfirm(),
-             base);
+    const RunResult onwards = play(
+        mainMenuUp() + continueGame() + doctorSays("again.bmp") + continueGame() + "wait 1000\n" + quitAndConfirm(),
+        base);
     EXPECT_EQ(onwards.exitCode, 0) << onwards.err;
     const auto minigames = gameEvents(onwards.out, "minigame");
     ASSERT_EQ(minigames.size(), 1u) << onwards.out;
@@ -141,9 +141,9 @@ TEST_F(NeverLockedOutE2e, ADamagedSaveIsToldOnceAndKeptAside) {
     std::string damaged = annInTheFirstScene();
     damaged.resize(damaged.size() - 9);
     appData.write("Seekwise/settings.sav", damaged);
-    const RunResult first = play(mainMenuUp() + "wait 2500\nscreenshot " + shot("told.bmp") + "\nclick " + DOCTOR_OK +
-                                 "\nwait 1500\nscreenshot " + shot("entry.bmp") + "\ntype Mia\nkey Return\nwait 1500\n" +
-                                 quitAndConfirm());
+    const RunResult first =
+        play(mainMenuUp() + "wait 2500\nscreenshot " + shot("told.bmp") + "\nclick " + DOCTOR_OK +
+             "\nwait 1500\nscreenshot " + shot("entry.bmp") + "\ntype Mia\nkey Return\nwait 1500\n" + quitAndConfirm());
     EXPECT_EQ(first.exitCode, 0) << first.err;
     const auto messages = gameEvents(first.out, "message");
     ASSERT_EQ(messages.size(), 1u) << first.out;

@@ -64,10 +64,11 @@ TEST_F(NormalPlayE2e, ScenesAndTheirBrainGamesFollowInCatalogueOrderAndTheScores
     replacePackFile(catalogue, SMALL_CATALOGUE);
 
     // Up to the sum grid: the first scene with its story and tutorial, run out, its results and the story after.
-    const std::string toSumGrid = newNormalGame() + doctorOk() + doctorOk() + sceneRunsOut("results-1.bmp") + doctorOk();
+    const std::string toSumGrid =
+        newNormalGame() + doctorOk() + doctorOk() + sceneRunsOut("results-1.bmp") + doctorOk();
     freshPlayer();
-    const RunResult probe = run(toSumGrid + "step 100\n" + closeTutorial() + "screenshot " + shot("sumgrid.bmp") + "\n" +
-                                    "step 50\n" + leave(500),
+    const RunResult probe = run(toSumGrid + "step 100\n" + closeTutorial() + "screenshot " + shot("sumgrid.bmp") +
+                                    "\n" + "step 50\n" + leave(500),
                                 {"--data", pack});
     ASSERT_EQ(probe.exitCode, 0) << probe.err;
     const auto probeTurns = gameEvents(probe.out, "turn");
@@ -136,8 +137,8 @@ TEST_F(NormalPlayE2e, ScenesAndTheirBrainGamesFollowInCatalogueOrderAndTheScores
     std::vector<std::string> screens;
     for (const auto& screen : gameEvents(played.out, "screen"))
         if (!screens.empty() || screen.at("name") == "SceneRenderer") screens.push_back(screen.at("name"));
-    const std::vector<std::string> expected = {"SceneRenderer", "StatisticsMenu",        "MgSumGrid",
-                                               "SceneRenderer", "StatisticsMenu",        "MgTriangleOrientation",
+    const std::vector<std::string> expected = {"SceneRenderer",   "StatisticsMenu", "MgSumGrid",
+                                               "SceneRenderer",   "StatisticsMenu", "MgTriangleOrientation",
                                                "QuitDialogScreen"};
     EXPECT_EQ(screens, expected);
 }

@@ -27,8 +27,9 @@ int secondsOf(const std::string& value) { return std::atoi(value.c_str()); }
 class PauseResultsE2e : public ::testing::Test {
 protected:
     RunResult play(const std::string& script) {
-        const std::vector<std::string> args = {"--windowed", "--seed", "7", "--fixed-step", "20", "--verbose",
-                                               "--script", scripts.write("script.txt", script)};
+        const std::vector<std::string> args = {
+            "--windowed", "--seed",    "7",        "--fixed-step",
+            "20",         "--verbose", "--script", scripts.write("script.txt", script)};
         return runSeekwise(args, {"APPDATA=" + appData.path(), "SDL_AUDIODRIVER=dummy"}, 280);
     }
     std::string saved() const { return readFile(appData.path() + "/Seekwise/settings.sav"); }
@@ -49,7 +50,9 @@ protected:
         return "step 100\nwait 4200\nstep 20\nclick 102 752\nwait " + std::to_string(waitMs) + "\n";
     }
     // A doctor's dialog that has just been asked for.
-    static std::string doctorOk() { return std::string("step 100\nwait 2500\nclick ") + DOCTOR_OK + "\nwait 1500\nstep 20\n"; }
+    static std::string doctorOk() {
+        return std::string("step 100\nwait 2500\nclick ") + DOCTOR_OK + "\nwait 1500\nstep 20\n";
+    }
 
     TempDir appData;
     TempDir scripts;
@@ -89,8 +92,8 @@ TEST_F(PauseResultsE2e, PausedLeftContinuedAndFinishedOnItsResults) {
     first += "step 100\nwait " + playedFor + "\nstep 20\nclick 985 486\nwait 1500\n";
     // Main menu, under options.
     const int mainMenuX = layout.x + 157, mainMenuY = layout.optionsY + 314 + 12;
-    first += "click " + std::to_string(mainMenuX) + " " + std::to_string(mainMenuY) + "\nstep 100\nwait 2500\nstep 20\n" +
-             quitAndConfirm();
+    first += "click " + std::to_string(mainMenuX) + " " + std::to_string(mainMenuY) +
+             "\nstep 100\nwait 2500\nstep 20\n" + quitAndConfirm();
     const RunResult left = play(first);
     ASSERT_EQ(left.exitCode, 0) << left.err;
     const std::vector<scene_play::Target> targets = scene_play::targetsOf(left.out);
@@ -124,7 +127,8 @@ TEST_F(PauseResultsE2e, PausedLeftContinuedAndFinishedOnItsResults) {
     std::sort(kept.begin(), kept.end());
     std::sort(asked.begin(), asked.end());
     // Multi-part items are kept piece by piece.
-    EXPECT_TRUE(std::includes(kept.begin(), kept.end(), asked.begin(), asked.end())) << "the save holds the scene's targets";
+    EXPECT_TRUE(std::includes(kept.begin(), kept.end(), asked.begin(), asked.end()))
+        << "the save holds the scene's targets";
 
     // The menu tab below the list leaves its sixth row whole: that row's
     // bottom edge looks like the fifth's.
@@ -134,7 +138,8 @@ TEST_F(PauseResultsE2e, PausedLeftContinuedAndFinishedOnItsResults) {
     for (int y = 0; y < 3; ++y)
         for (int x = 945; x < 1015; ++x) {
             const Color fifth = scene.at(x, 305 + 5 * 28 - 3 + y), sixth = scene.at(x, 305 + 6 * 28 - 3 + y);
-            unlike += std::abs(fifth.r - sixth.r) + std::abs(fifth.g - sixth.g) + std::abs(fifth.b - sixth.b) > 30 ? 1 : 0;
+            unlike +=
+                std::abs(fifth.r - sixth.r) + std::abs(fifth.g - sixth.g) + std::abs(fifth.b - sixth.b) > 30 ? 1 : 0;
         }
     EXPECT_LT(unlike, 10) << "something covers the bottom of the sixth row";
 
@@ -143,7 +148,8 @@ TEST_F(PauseResultsE2e, PausedLeftContinuedAndFinishedOnItsResults) {
     const std::string rounds =
         scene_play::roundsScript(scene_play::findRounds(3, ids, scene_play::multiPartGroups(pixels)), ids, pixels);
     ASSERT_FALSE(rounds.empty());
-    const JpegSize panel = jpegSize(readFile(std::string(SEEKWISE_BUILD_DIR) + "/content/GUI/Dialogs/ResultsDialogBg.jpg"));
+    const JpegSize panel =
+        jpegSize(readFile(std::string(SEEKWISE_BUILD_DIR) + "/content/GUI/Dialogs/ResultsDialogBg.jpg"));
     const JpegSize button = jpegSize(readFile(std::string(SEEKWISE_BUILD_DIR) + "/content/GUI/BtnContinueNormal.jpg"));
     ASSERT_GT(panel.width, 0);
     ASSERT_GT(button.width, 0);

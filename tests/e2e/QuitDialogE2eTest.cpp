@@ -27,8 +27,8 @@ class QuitDialogE2e : public ::testing::Test {
 protected:
     RunResult run(const std::string& script, const std::vector<std::string>& extra = {}) {
         const std::string path = appData.write("script.txt", script);
-        std::vector<std::string> args = {"--data", SEEKWISE_BUILD_DIR, "--windowed", "--seed", "1",
-                                         "--fixed-step", "20", "--script", path};
+        std::vector<std::string> args = {"--data", SEEKWISE_BUILD_DIR, "--windowed", "--seed", "1", "--fixed-step",
+                                         "20",     "--script",         path};
         args.insert(args.end(), extra.begin(), extra.end());
         return runSeekwise(args, {"APPDATA=" + appData.path(), "SDL_AUDIODRIVER=dummy"}, 90);
     }
@@ -85,7 +85,8 @@ TEST_F(QuitDialogE2e, ToolScreensQuitWithoutAsking) {
     for (const char* tool : {"--gallery", "--sandbox"}) {
         SCOPED_TRACE(tool);
         std::filesystem::remove(shot("after.bmp"));
-        const RunResult result = run("wait 300\nquit\nwait 900\nscreenshot " + shot("after.bmp") + "\nframes 1\n", {tool});
+        const RunResult result =
+            run("wait 300\nquit\nwait 900\nscreenshot " + shot("after.bmp") + "\nframes 1\n", {tool});
         ASSERT_EQ(result.exitCode, 0) << result.err;
         EXPECT_FALSE(std::filesystem::exists(shot("after.bmp")));
     }

@@ -49,8 +49,8 @@ class Desktop {
 public:
     explicit Desktop(std::string window) : window_(std::move(window)) {}
     void click(int x, int y, int thenMs) {
-        EXPECT_EQ(runCommand("xdotool mousemove --window " + window_ + " " + std::to_string(x) + " " + std::to_string(y) +
-                             " click 1"),
+        EXPECT_EQ(runCommand("xdotool mousemove --window " + window_ + " " + std::to_string(x) + " " +
+                             std::to_string(y) + " click 1"),
                   0);
         pause(thenMs);
     }
@@ -79,8 +79,9 @@ TEST(RecordReplayE2e, ABrainGameAndASceneFromTheDesktopReplayToTheSameEventsAndS
     const std::string recording = files.path() + "/session.txt";
     const std::string date = "SEEKWISE_DATE=2026-03-01";
     // 50 ms a frame: the game keeps to the wall clock at twenty frames a second.
-    RunningSeekwise game({"--minigame", "4", "--windowed", "--verbose", "--seed", "11", "--fixed-step", "50", "--record", recording},
-                         {"APPDATA=" + recordedData.path(), "SDL_AUDIODRIVER=dummy", date});
+    RunningSeekwise game(
+        {"--minigame", "4", "--windowed", "--verbose", "--seed", "11", "--fixed-step", "50", "--record", recording},
+        {"APPDATA=" + recordedData.path(), "SDL_AUDIODRIVER=dummy", date});
     ASSERT_TRUE(game.started());
     const std::string window = windowOf(game);
     ASSERT_FALSE(window.empty()) << "the game's window never appeared";
@@ -126,7 +127,10 @@ TEST(RecordReplayE2e, ABrainGameAndASceneFromTheDesktopReplayToTheSameEventsAndS
     EXPECT_EQ(countOf(events, "event: minigame type=4"), 1u) << recorded.out;
     EXPECT_EQ(countOf(events, "event: minigame-end"), 1u);
     EXPECT_EQ(countOf(events, "event: scene folder="), 1u);
-    EXPECT_GE(countOf(events, "event: miss") + countOf(events, "event: hit") + countOf(events, "event: turn-result"), 1u) << "the clicks in the scene count\n" << shown;
+    EXPECT_GE(countOf(events, "event: miss") + countOf(events, "event: hit") + countOf(events, "event: turn-result"),
+              1u)
+        << "the clicks in the scene count\n"
+        << shown;
     const std::string script = readFile(recording);
     EXPECT_NE(script.find("\nkeydown 97 A\n"), std::string::npos) << "the name typed: " << script.substr(0, 2000);
     EXPECT_NE(script.find("\ndown 511 613 left\n"), std::string::npos);

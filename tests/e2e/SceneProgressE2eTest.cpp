@@ -36,8 +36,9 @@ protected:
         replacePackFile(catalogue, catalogueOf(folder, mechanic));
     }
     RunResult play(const std::string& script) {
-        const std::vector<std::string> args = {"--windowed", "--seed", "7",    "--fixed-step", "50", "--verbose",
-                                               "--data",     pack,     "--script", scripts.write("script.txt", script)};
+        const std::vector<std::string> args = {
+            "--windowed", "--seed", "7",  "--fixed-step", "50",
+            "--verbose",  "--data", pack, "--script",     scripts.write("script.txt", script)};
         return runSeekwise(args, {"APPDATA=" + appData.path(), "SDL_AUDIODRIVER=dummy"}, 280);
     }
     SavedPlayer saved() const { return readSavedPlayer(readFile(appData.path() + "/Seekwise/settings.sav")); }
@@ -45,8 +46,8 @@ protected:
 
     // From the first frame to the first scene's opening story (a new game) or its tutorial (continued).
     std::string newNormalGame() const {
-        return "wait 4200\nclick 102 752\nwait 2200\nclick " + layout.normal() + "\nwait 400\nclick " + layout.choiceOk() +
-               "\nwait 600\n";
+        return "wait 4200\nclick 102 752\nwait 2200\nclick " + layout.normal() + "\nwait 400\nclick " +
+               layout.choiceOk() + "\nwait 600\n";
     }
     std::string continueGame() const {
         return "wait 4200\nclick 102 752\nwait 2200\nclick " + layout.continueGame() + "\nwait 400\nclick " +

@@ -23,7 +23,8 @@ namespace {
 constexpr const char* TODAY = "2026-12-14";
 const std::array<const char*, 4> SERIES = {"memory", "speed", "attention", "problem-solving"};
 // The branch colours, in the series' order.
-const std::array<Color, 4> COLOURS = {Color(219, 66, 56), Color(92, 189, 77), Color(71, 133, 235), Color(230, 117, 194)};
+const std::array<Color, 4> COLOURS = {Color(219, 66, 56), Color(92, 189, 77), Color(71, 133, 235),
+                                      Color(230, 117, 194)};
 
 struct Day {
     int day;
@@ -36,7 +37,8 @@ std::vector<Day> history() {
     const int today = *PlayDate::parse(TODAY);
     std::vector<Day> days;
     for (int k = 0; k < 40; ++k)
-        if (k % 7 != 3 && (k < 20 || k > 22)) days.push_back({today - 39 + k, {300 + 40 * k, 200 + 25 * k, 100 + 12 * k, 20 + 6 * k}});
+        if (k % 7 != 3 && (k < 20 || k > 22))
+            days.push_back({today - 39 + k, {300 + 40 * k, 200 + 25 * k, 100 + 12 * k, 20 + 6 * k}});
     return days;
 }
 
@@ -74,7 +76,8 @@ std::vector<Point> pointsOf(const std::string& list) {
         const std::string item = list.substr(at, end - at);
         Point p;
         p.date = item.substr(0, 10);
-        if (std::sscanf(item.c_str() + 10, ":%d:%d:%d", &p.value, &p.x, &p.y) != 3) ADD_FAILURE() << "bad point " << item;
+        if (std::sscanf(item.c_str() + 10, ":%d:%d:%d", &p.value, &p.x, &p.y) != 3)
+            ADD_FAILURE() << "bad point " << item;
         points.push_back(p);
         at = end + 1;
     }
@@ -89,10 +92,10 @@ TEST(ScoreChartE2e, TheChartShowsTheLastThirtyDaysOfTheHistoryWithGapsWhereNothi
     appData.write("Seekwise/settings.sav", saveWithHistory(days));
     const std::string shotPath = appData.path() + "/chart.bmp";
     const std::string script = "wait 4200\nclick 512 752\nwait 1500\nscreenshot " + shotPath + "\n" + quitAndConfirm();
-    const RunResult run = runSeekwise({"--seed", "7", "--fixed-step", "50", "--windowed", "--verbose", "--script",
-                                       scripts.write("chart.txt", script)},
-                                      {"APPDATA=" + appData.path(), "SDL_AUDIODRIVER=dummy", std::string("SEEKWISE_DATE=") + TODAY},
-                                      300);
+    const RunResult run =
+        runSeekwise({"--seed", "7", "--fixed-step", "50", "--windowed", "--verbose", "--script",
+                     scripts.write("chart.txt", script)},
+                    {"APPDATA=" + appData.path(), "SDL_AUDIODRIVER=dummy", std::string("SEEKWISE_DATE=") + TODAY}, 300);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const auto charts = gameEvents(run.out, "score-chart");
     ASSERT_EQ(charts.size(), 1u) << run.out.substr(0, 4000);
@@ -119,7 +122,8 @@ TEST(ScoreChartE2e, TheChartShowsTheLastThirtyDaysOfTheHistoryWithGapsWhereNothi
         // One scale for every series: x by the day, y by the value.
         if (series == 0) {
             baseX = points.front().x;
-            pixelsPerDay = static_cast<double>(points.back().x - points.front().x) / (shown.back().day - shown.front().day);
+            pixelsPerDay =
+                static_cast<double>(points.back().x - points.front().x) / (shown.back().day - shown.front().day);
             baseY = points.front().y;
             baseValue = shown.front().scores[0];
             pixelsPerPoint = static_cast<double>(points.front().y - points.back().y) /
@@ -154,10 +158,9 @@ TEST(ScoreChartE2e, APlayerBackAfterTwoMonthsSeesTheMonthTheyLastPlayed) {
     TempDir appData, scripts;
     appData.write("Seekwise/settings.sav", saveWithHistory(history()));
     const std::string script = "wait 4200\nclick 512 752\nwait 1500\n" + quitAndConfirm();
-    const RunResult run = runSeekwise({"--seed", "7", "--fixed-step", "50", "--windowed", "--verbose", "--script",
-                                       scripts.write("away.txt", script)},
-                                      {"APPDATA=" + appData.path(), "SDL_AUDIODRIVER=dummy", "SEEKWISE_DATE=2027-02-20"},
-                                      120);
+    const RunResult run = runSeekwise(
+        {"--seed", "7", "--fixed-step", "50", "--windowed", "--verbose", "--script", scripts.write("away.txt", script)},
+        {"APPDATA=" + appData.path(), "SDL_AUDIODRIVER=dummy", "SEEKWISE_DATE=2027-02-20"}, 120);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const auto charts = gameEvents(run.out, "score-chart");
     ASSERT_EQ(charts.size(), 1u) << run.out.substr(0, 4000);
@@ -176,11 +179,13 @@ TEST(ScoreChartE2e, ADamagedHistoryIsKeptAsideAndTheRestOfTheSaveFileStays) {
     damaged.replace(12, 4, damaged.substr(damaged.size() - 20, 4));
     file.replace(record, damaged.size(), damaged);
     appData.write("Seekwise/settings.sav", file);
-    const RunResult run = runSeekwise({"--seed", "7", "--fixed-step", "50", "--windowed", "--frames", "5"},
-                                      {"APPDATA=" + appData.path(), "SDL_AUDIODRIVER=dummy", std::string("SEEKWISE_DATE=") + TODAY});
+    const RunResult run =
+        runSeekwise({"--seed", "7", "--fixed-step", "50", "--windowed", "--frames", "5"},
+                    {"APPDATA=" + appData.path(), "SDL_AUDIODRIVER=dummy", std::string("SEEKWISE_DATE=") + TODAY});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::string save = appData.path() + "/Seekwise/settings.sav";
-    EXPECT_NE(run.err.find(save + ": brain-score history damaged (days of profile 0 out of order)"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find(save + ": brain-score history damaged (days of profile 0 out of order)"), std::string::npos)
+        << run.err;
     EXPECT_EQ(readFile(save + ".history.bad"), damaged);
     const std::string after = readFile(save);
     EXPECT_EQ(after.find("HIST"), std::string::npos);

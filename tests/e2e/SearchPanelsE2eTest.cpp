@@ -47,8 +47,8 @@ std::vector<bool> slotMask(const Bitmap& shot, int k) {
 class SearchPanelsE2e : public ::testing::Test {
 protected:
     RunResult play(const std::string& scene, int mechanic, const std::vector<std::string>& extra) {
-        std::vector<std::string> args = {"--windowed", "--seed", "11", "--fixed-step", "20", "--verbose",
-                                         "--scene", scene, "--mechanic", std::to_string(mechanic)};
+        std::vector<std::string> args = {"--windowed", "--seed",  "11",  "--fixed-step", "20",
+                                         "--verbose",  "--scene", scene, "--mechanic",   std::to_string(mechanic)};
         args.insert(args.end(), extra.begin(), extra.end());
         RunResult run = runSeekwise(args, {"APPDATA=" + appData.path(), "SDL_AUDIODRIVER=dummy"}, 120);
         // A run that never got its quit answered is killed at the limit: that is a failure, not an end.
@@ -59,7 +59,8 @@ protected:
         return play(scene, mechanic, std::vector<std::string>{"--script", files.write("script.txt", script)});
     }
     std::vector<int> targets(const std::string& scene, int mechanic) {
-        return scene_play::idsOf(scene_play::targetsOf(play(scene, mechanic, std::vector<std::string>{"--frames", "3"}).out));
+        return scene_play::idsOf(
+            scene_play::targetsOf(play(scene, mechanic, std::vector<std::string>{"--frames", "3"}).out));
     }
     std::string shot(const std::string& name) const { return files.path() + "/" + name; }
     static ScenePixels pixelsOf(const std::string& scene) {
@@ -86,9 +87,10 @@ TEST_F(SearchPanelsE2e, SilhouettesShowFourWhiteShapesAndTheNextComesUp) {
     const int topLeft = rounds[0][0];
     const auto point = pixels.clearPixel(topLeft);
     ASSERT_TRUE(point);
-    const std::string script = scene_play::startScript(2) + "step 20\nwait 200\nscreenshot " + shot("before.bmp") + "\n" +
-                               clickAt(point->x, point->y) + "step 100\nwait 2600\nstep 20\nwait 200\nscreenshot " +
-                               shot("after.bmp") + "\n" + quit();
+    const std::string script = scene_play::startScript(2) + "step 20\nwait 200\nscreenshot " + shot("before.bmp") +
+                               "\n" + clickAt(point->x, point->y) +
+                               "step 100\nwait 2600\nstep 20\nwait 200\nscreenshot " + shot("after.bmp") + "\n" +
+                               quit();
     const RunResult run = play("A03", 2, script);
     const auto hits = gameEvents(run.out, "hit");
     ASSERT_EQ(hits.size(), 1u) << run.out;
@@ -116,8 +118,8 @@ TEST_F(SearchPanelsE2e, NewspaperSlotsShowTheCuttingsOfTheirItems) {
     const auto rounds = scene_play::findRounds(9, wanted, scene_play::multiPartGroups(pixels));
     // The first round is what the four slots show: left top and bottom, then right.
     ASSERT_EQ(rounds[0].size(), 4u);
-    const RunResult run = play("A02", 9, scene_play::startScript(9) + "step 20\nwait 200\nscreenshot " + shot("news.bmp") +
-                                             "\n" + quit());
+    const RunResult run = play(
+        "A02", 9, scene_play::startScript(9) + "step 20\nwait 200\nscreenshot " + shot("news.bmp") + "\n" + quit());
     const Bitmap news = loadBitmap(shot("news.bmp"));
     ASSERT_TRUE(news.ok()) << run.out;
     keep(shot("news.bmp"), "e2e-newspaper.bmp");
@@ -132,7 +134,7 @@ TEST_F(SearchPanelsE2e, NewspaperSlotsShowTheCuttingsOfTheirItems) {
     // How much of a cutting, fitted and centred as the panel draws it, the slot shows.
     auto match = [&](const ScenePixels::Picture& p, int slot) {
         const float f = std::min(1.0f, p.height < p.width ? (SLOT_W - 20.0f) / static_cast<float>(p.width)
-                                                           : (SLOT_H - 20.0f) / static_cast<float>(p.height));
+                                                          : (SLOT_H - 20.0f) / static_cast<float>(p.height));
         auto source = [&p](int u, int v) {
             const unsigned char* s = &p.rgba[static_cast<std::size_t>((v * p.width + u) * 4)];
             return Color(s[0], s[1], s[2], s[3]);
@@ -164,9 +166,9 @@ TEST_F(SearchPanelsE2e, MemoryShowsTheNextTwoTargetsAfterItsCountdown) {
     ASSERT_TRUE(first && second);
     // During the countdown: the first two targets.
     std::string script = "step 100\nwait 2600\n" + clickAt(scene_play::DOCTOR_OK_X, scene_play::DOCTOR_OK_Y) +
-                         "wait 1500\nstep 20\n" + clickAt(first->x, first->y) + "wait 300\n" + clickAt(second->x, second->y) +
-                         "wait 200\nscreenshot " + shot("countdown.bmp") + "\nstep 100\nwait 3200\nscreenshot " +
-                         shot("pair.bmp") + "\nwait 2400\n";
+                         "wait 1500\nstep 20\n" + clickAt(first->x, first->y) + "wait 300\n" +
+                         clickAt(second->x, second->y) + "wait 200\nscreenshot " + shot("countdown.bmp") +
+                         "\nstep 100\nwait 3200\nscreenshot " + shot("pair.bmp") + "\nwait 2400\n";
     const auto rounds = scene_play::findRounds(5, wanted, 0);
     const std::string clicks = scene_play::roundsScript(rounds, wanted, pixels);
     ASSERT_FALSE(clicks.empty());

@@ -26,8 +26,9 @@ TEST(SettingsStoreE2e, FirstRunLeavesTheDefaultFile) {
     TempDir data;
     TempDir appData;
     writePack(data);
-    RunResult run = runSeekwise({"--data", data.path(), "--sandbox", "--windowed", "--frames", "5", "--fixed-step", "20"},
-                                {"APPDATA=" + appData.path()});
+    RunResult run =
+        runSeekwise({"--data", data.path(), "--sandbox", "--windowed", "--frames", "5", "--fixed-step", "20"},
+                    {"APPDATA=" + appData.path()});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::string saved = readFile(appData.path() + "/SeekwiseTest/player.sav");
     ASSERT_EQ(saved.size(), 36u) << run.err;
@@ -43,8 +44,8 @@ TEST(SettingsStoreE2e, ADamagedFileIsSetAsideAndTheStoredWindowModeKept) {
     TempDir appData;
     writePack(data);
     appData.write("SeekwiseTest/player.sav", "not a save");
-    RunResult run = runSeekwise({"--data", data.path(), "--sandbox", "--windowed", "--frames", "3"},
-                                {"APPDATA=" + appData.path()});
+    RunResult run =
+        runSeekwise({"--data", data.path(), "--sandbox", "--windowed", "--frames", "3"}, {"APPDATA=" + appData.path()});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(readFile(appData.path() + "/SeekwiseTest/player.sav.bad"), "not a save");
     const std::string saved = readFile(appData.path() + "/SeekwiseTest/player.sav");

@@ -29,9 +29,9 @@ TEST(StartupPicturesE2e, BrokenStartUpPicturesAreNamedOnceInTheOrderTheyAreUsed)
     std::filesystem::remove(packFile(base, "content/gui/menus/main/Exit.jpg"));
     replacePackFile(packFile(base, "content/GUI/Menus/Main/Tree/Leaves2_.JPG"), std::string("\xff\xd8\xff", 3));
     TempDir appData;
-    const RunResult run = runSeekwise({"--data", base, "--windowed", "--seed", "7", "--fixed-step", "200", "--frames",
-                                       "40", "--verbose"},
-                                      {"APPDATA=" + appData.path(), "SDL_AUDIODRIVER=dummy"}, 120);
+    const RunResult run =
+        runSeekwise({"--data", base, "--windowed", "--seed", "7", "--fixed-step", "200", "--frames", "40", "--verbose"},
+                    {"APPDATA=" + appData.path(), "SDL_AUDIODRIVER=dummy"}, 120);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     ASSERT_NE(run.out.find("event: screen name=MainMenu"), std::string::npos) << run.err;
     const std::string lines[] = {"error: content/GUI/BtnOkOver.jpg: ", "error: content/fonts/Message_0.png: ",

@@ -47,8 +47,9 @@ double meanError(const Shots& shots, ScenePixels::Point p, double zoom) {
 class ZoomLensE2e : public ::testing::Test {
 protected:
     RunResult play(const std::string& scene, const std::string& script, const std::vector<std::string>& extra) {
-        std::vector<std::string> args = {"--windowed", "--seed", "11", "--fixed-step", "20", "--verbose",
-                                         "--scene", scene, "--script", files.write("script.txt", script)};
+        std::vector<std::string> args = {
+            "--windowed", "--seed",  "11",  "--fixed-step", "20",
+            "--verbose",  "--scene", scene, "--script",     files.write("script.txt", script)};
         args.insert(args.end(), extra.begin(), extra.end());
         return runSeekwise(args, {"APPDATA=" + appData.path(), "SDL_AUDIODRIVER=dummy"}, 240);
     }
@@ -138,8 +139,10 @@ TEST_F(ZoomLensE2e, AHintMarkerUnderTheLensIsMagnifiedWithTheScene) {
     const std::string xy = std::to_string(p.x) + " " + std::to_string(p.y);
     const auto run = [&](const std::string& lensKey, const std::string& name) {
         // Both runs press two keys before the hint; only the first's turns the lens on.
-        return play("A01", start + "move " + xy + "\nframes 2\nkey " + lensKey + "\nkey x\nframes 2\nkey h\nframes 12\n" +
-                               "screenshot " + shot(name) + "\nstep 50\n" + quitAndConfirm(), {});
+        return play("A01",
+                    start + "move " + xy + "\nframes 2\nkey " + lensKey + "\nkey x\nframes 2\nkey h\nframes 12\n" +
+                        "screenshot " + shot(name) + "\nstep 50\n" + quitAndConfirm(),
+                    {});
     };
     const RunResult plainRun = run("x", "plain.bmp");
     const RunResult lensRun = run("z", "lens.bmp");
@@ -155,7 +158,8 @@ TEST_F(ZoomLensE2e, AHintMarkerUnderTheLensIsMagnifiedWithTheScene) {
 TEST_F(ZoomLensE2e, TheRightButtonHeldShowsTheLensAndLetGoHidesIt) {
     const std::string script = scene_play::startScript(2) + "move 400 380\nframes 2\nscreenshot " + shot("a.bmp") +
                                "\ndown 400 380 right\nframes 3\nscreenshot " + shot("b.bmp") +
-                               "\nup 400 380 right\nframes 3\nscreenshot " + shot("c.bmp") + "\nstep 50\n" + quitAndConfirm();
+                               "\nup 400 380 right\nframes 3\nscreenshot " + shot("c.bmp") + "\nstep 50\n" +
+                               quitAndConfirm();
     const RunResult run = play("A01", script, {});
     const Bitmap a = loadBitmap(shot("a.bmp")), b = loadBitmap(shot("b.bmp")), c = loadBitmap(shot("c.bmp"));
     ASSERT_TRUE(a.ok() && b.ok() && c.ok()) << run.out;

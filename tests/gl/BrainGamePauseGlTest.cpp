@@ -2,8 +2,8 @@
 // question, however they are opened, hold the game's own turn, and closing
 // them lets it go on from where it stood. Also the skip question on the
 // catalogue's last step and the orientation game's pause between figures.
-#include "gl/MinigameGlFixture.h"
 #include "anim/AnimationElement2D.h"
+#include "gl/MinigameGlFixture.h"
 #include "gui/Animation2D.h"
 #include "gui/AnimationPlayer.h"
 #include "minigames/MgMemoryMatrix.h"
@@ -25,9 +25,9 @@ protected:
 
     static const char* nameOf(Way way) {
         switch (way) {
-            case Way::ESCAPE: return "Escape";
-            case Way::SKIP_BUTTON: return "skip button";
-            case Way::HELP_BUTTON: return "help button";
+        case Way::ESCAPE: return "Escape";
+        case Way::SKIP_BUTTON: return "skip button";
+        case Way::HELP_BUTTON: return "help button";
         }
         return "";
     }
@@ -81,7 +81,8 @@ TEST_F(BrainGamePauseGlTest, EveryWayOfAskingHoldsTheTurnAndClosingGoesOnFromWhe
              auto* game = static_cast<MgMemoryMatrix*>(g);
              // The first tile's opening, halfway when the question comes.
              const Animation2D* first = game->player()->find(0);
-             const long scale = first && first->elementCount() > 0 ? std::lround(first->element(0).values().scaleX) : -1;
+             const long scale =
+                 first && first->elementCount() > 0 ? std::lround(first->element(0).values().scaleX) : -1;
              return join({game->turn(), game->phase(), scale});
          }},
         {"double focus presentation",
@@ -116,8 +117,10 @@ TEST_F(BrainGamePauseGlTest, EveryWayOfAskingHoldsTheTurnAndClosingGoesOnFromWhe
             EXPECT_FALSE(game->clockRunning()) << "the play clock stands with the turn";
             const int played = game->playedMs();
             const std::string before = c.state(game);
-            ASSERT_TRUE(framesUntil([&] { return game->frameDialogOpen() && !dialogs<MessageDialogSimple>(game).empty() &&
-                                                 dialogs<MessageDialogSimple>(game).front()->isContentVisible(); }));
+            ASSERT_TRUE(framesUntil([&] {
+                return game->frameDialogOpen() && !dialogs<MessageDialogSimple>(game).empty() &&
+                       dialogs<MessageDialogSimple>(game).front()->isContentVisible();
+            }));
             frames(80);  // four seconds: longer than any presentation, timer step or tile showing
             EXPECT_EQ(c.state(game), before) << "the turn stands behind the question";
             EXPECT_EQ(game->playedMs(), played);

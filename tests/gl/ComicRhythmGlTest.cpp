@@ -38,7 +38,8 @@ struct Pair {
 
 ComicBookObject* partnerOf(MgComicBook* game, ComicBookObject* piece) {
     for (ComicBookObject* other : game->pieces())
-        if (other != piece && other->pickable() && piece->belongsWith(*other) && other->belongsWith(*piece)) return other;
+        if (other != piece && other->pickable() && piece->belongsWith(*other) && other->belongsWith(*piece))
+            return other;
     return nullptr;
 }
 
@@ -71,7 +72,8 @@ TEST_F(ComicRhythmGlTest, EachVariantLaysOutItsOwnPage) {
         int variant;
         int pairs;
         const char* folder;
-    } cases[] = {{0, 20, "content/minigames/06/S01/"}, {1, 13, "content/minigames/06/S02/"},
+    } cases[] = {{0, 20, "content/minigames/06/S01/"},
+                 {1, 13, "content/minigames/06/S02/"},
                  {2, 13, "content/minigames/06/S02/"}};
     for (const auto& c : cases) {
         MgComicBook* game = start<MgComicBook>(c.variant);

@@ -76,7 +76,8 @@ protected:
     }
     int idOfFirst(GameScene* scene, bool collectable) {
         for (SceneObject* object : scene->objects().objects())
-            if ((dynamic_cast<CollectableItem*>(object) != nullptr) == collectable && object->attributes().typeId == 0 && object->image())
+            if ((dynamic_cast<CollectableItem*>(object) != nullptr) == collectable &&
+                object->attributes().typeId == 0 && object->image())
                 return object->id();
         return -1;
     }
@@ -108,7 +109,8 @@ protected:
     MessageDialogSimple* openDialog(GameScene* scene, int id) {
         for (int i = 0; i < 200; ++i) {
             for (Widget* widget : scene->screen()->widgetManager()->widgets())
-                if (auto* d = dynamic_cast<MessageDialogSimple*>(widget); d && d->dialogId() == id && d->isContentVisible())
+                if (auto* d = dynamic_cast<MessageDialogSimple*>(widget);
+                    d && d->dialogId() == id && d->isContentVisible())
                     return d;
             app.frame(20);
         }
@@ -137,7 +139,8 @@ TEST_F(GameSceneGlTest, RebuildingASavedSceneSkipsIdsThatNameNoFindableItem) {
     const int scenery = idOfFirst(probe, false);
     std::vector<int> items;
     for (SceneObject* object : probe->objects().objects())
-        if (dynamic_cast<CollectableItem*>(object) && object->attributes().typeId == 0 && items.size() < 3) items.push_back(object->id());
+        if (dynamic_cast<CollectableItem*>(object) && object->attributes().typeId == 0 && items.size() < 3)
+            items.push_back(object->id());
     ASSERT_EQ(items.size(), 3u);
     ASSERT_GE(scenery, 0);
     app.popState();
@@ -168,7 +171,8 @@ TEST_F(GameSceneGlTest, RebuildingASavedSceneSkipsIdsThatNameNoFindableItem) {
             EXPECT_EQ(targets.size(), 20u - groups.size());
             EXPECT_EQ(scene->score(), 0) << "a fresh start";
             EXPECT_TRUE(profile.sceneState().inProgress);
-            EXPECT_GE(profile.sceneState().items.size(), 20u - groups.size()) << "the new targets are what a later start rebuilds";
+            EXPECT_GE(profile.sceneState().items.size(), 20u - groups.size())
+                << "the new targets are what a later start rebuilds";
         } else {
             EXPECT_EQ(targets, c.expected);
             EXPECT_EQ(scene->score(), 300);
@@ -238,15 +242,18 @@ TEST_F(GameSceneGlTest, AnUnreadableSceneFileLeavesTheProfileAsItWas) {
 TEST_F(GameSceneGlTest, ASmallSceneAsksForTheItemsItHas) {
     TempDir dir;
     const std::string base = linkedPackCopy(dir);
-    std::string xml = "<Scene>\n<Item name=\"\" image=\"scene.jpg\" layer=\"0\" x=\"0\" y=\"0\" A=\"255\" type=\"0\" typeId=\"0\"/>\n";
+    std::string xml =
+        "<Scene>\n<Item name=\"\" image=\"scene.jpg\" layer=\"0\" x=\"0\" y=\"0\" A=\"255\" type=\"0\" typeId=\"0\"/>\n";
     const std::vector<std::string> pictures = {"BOWL", "BACON", "BAGUETTE"};
     for (int i = 0; i < 15; ++i)
         xml += "<Item name=\"THING " + std::to_string(i) + "\" image=\"" + pictures[i % 3] + ".jpg\" layer=\"1\" x=\"" +
-               std::to_string(20 + 50 * i) + "\" y=\"300\" R=\"255\" G=\"255\" B=\"255\" A=\"255\" type=\"1\" typeId=\"0\"/>\n";
+               std::to_string(20 + 50 * i) +
+               "\" y=\"300\" R=\"255\" G=\"255\" B=\"255\" A=\"255\" type=\"1\" typeId=\"0\"/>\n";
     xml += "</Scene>\n";
     const std::string folder = base + "/content/scenes/SMALL";
     std::filesystem::create_directories(folder);
-    for (const char* name : {"scene.jpg", "BOWL.jpg", "BOWL_.JPG", "BACON.jpg", "BACON_.JPG", "BAGUETTE.jpg", "BAGUETTE_.JPG"})
+    for (const char* name :
+         {"scene.jpg", "BOWL.jpg", "BOWL_.JPG", "BACON.jpg", "BACON_.JPG", "BAGUETTE.jpg", "BAGUETTE_.JPG"})
         std::filesystem::copy_file(packFile(base, std::string("content/scenes/A01/") + name), folder + "/" + name);
     { std::ofstream(folder + "/Scene.xml") << xml; }
     useBase(base);
@@ -466,7 +473,8 @@ TEST_F(GameSceneGlTest, AnItemCountsAsFoundFromItsClick) {
     const SceneState& state = profile.sceneState();
     ASSERT_TRUE(state.inProgress);
     EXPECT_EQ(state.score, 100);
-    const auto saved = std::find_if(state.items.begin(), state.items.end(), [id](const SceneState::Item& i) { return i.itemId == id; });
+    const auto saved = std::find_if(state.items.begin(), state.items.end(),
+                                    [id](const SceneState::Item& i) { return i.itemId == id; });
     ASSERT_NE(saved, state.items.end());
     EXPECT_EQ(saved->found, 1);
 

@@ -9,10 +9,10 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
-#include <gtest/gtest.h>
 
 // The main menu's grass in a window of any size and in any sway state: drawn
 // over a flat colour, no row of it may stand out from the rows beside it (gaps
@@ -148,11 +148,12 @@ TEST_F(GrassGl, NoRowStandsOutAtAnyWindowSizeInAnySwayState) {
                                          std::to_string(size.h);
                 // Whole grass changes by under 5 grey levels a row on average; rows
                 // of dashes over the background by 14 to 34.
-                EXPECT_LT(*sharpest, 8.0f) << name << ": row " << (sharpest - steps.begin()) << " differs from the next by "
-                                           << *sharpest << " grey levels on average";
+                EXPECT_LT(*sharpest, 8.0f) << name << ": row " << (sharpest - steps.begin())
+                                           << " differs from the next by " << *sharpest << " grey levels on average";
                 if (frames == FRAMES[2]) {
                     char file[64];
-                    std::snprintf(file, sizeof file, "grass-%s-%dx%d", tuft.bend ? "bending" : "waving", size.w, size.h);
+                    std::snprintf(file, sizeof file, "grass-%s-%dx%d", tuft.bend ? "bending" : "waving", size.w,
+                                  size.h);
                     keep(file);
                 }
             }

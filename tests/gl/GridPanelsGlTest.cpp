@@ -2,6 +2,7 @@
 // the grid shows the white shapes or the cuttings of the first items of each
 // column, and finding the top-left item brings the next one up. The drawings
 // are kept in build/screenshots/ for people to look at.
+#include "PanelGlFixture.h"
 #include "gui/ImageWidget.h"
 #include "gui/ScreenBase.h"
 #include "media/AngelFont.h"
@@ -17,7 +18,6 @@
 #include "scene/GoalPlan.h"
 #include "scene/ParallelGoal.h"
 #include "scene/Scene.h"
-#include "PanelGlFixture.h"
 #include "support/GlTestWindow.h"
 #include "support/SlotPictures.h"
 #include "support/StandardScene.h"
@@ -55,7 +55,8 @@ protected:
         for (SceneObject* object : scene.objects().objects()) {
             auto* item = dynamic_cast<CollectableItem*>(object);
             if (!item || !item->silhouette() || item->attributes().infoTip.empty()) continue;
-            if (item->attributes().typeId == ItemKind::PIECE || item->attributes().typeId == ItemKind::SPECIAL) continue;
+            if (item->attributes().typeId == ItemKind::PIECE || item->attributes().typeId == ItemKind::SPECIAL)
+                continue;
             ids.push_back(item->id());
         }
         std::sort(ids.begin(), ids.end());
@@ -63,7 +64,8 @@ protected:
         ids.resize(static_cast<std::size_t>(n));
         targets = ids;
         scene.goals().addGoal(GoalPlan::forSaved(ids, {}).buildTree(
-            [this](int id) -> PickUpTarget* { return dynamic_cast<CollectableItem*>(scene.objects().findById(id)); }, &scene));
+            [this](int id) -> PickUpTarget* { return dynamic_cast<CollectableItem*>(scene.objects().findById(id)); },
+            &scene));
         context.goals = &scene.goals();
         context.gameScene = &scene;
         context.scene = &scene;
@@ -143,7 +145,8 @@ TEST_F(GridPanelsGl, NewspaperSlotsShowTheItemsCuttings) {
         EXPECT_GT(own, 0.5) << "slot " << slot;
         for (int other = 0; other < 4; ++other)
             if (other != slot) {
-                EXPECT_LT(match(pictures[static_cast<std::size_t>(other)], slot), own) << "slot " << slot << " against " << other;
+                EXPECT_LT(match(pictures[static_cast<std::size_t>(other)], slot), own)
+                    << "slot " << slot << " against " << other;
             }
     }
 }

@@ -6,9 +6,9 @@
 #include "support/TestSupport.h"
 
 #include <functional>
+#include <gtest/gtest.h>
 #include <map>
 #include <tuple>
-#include <gtest/gtest.h>
 
 // The renderer says when something painted the whole layout opaquely, and the
 // state stack leaves out what lies under it. Each claim is checked against the
@@ -110,8 +110,10 @@ INSTANTIATE_TEST_SUITE_P(
         CoverCase{"OnePixelShort", [](GLGraphics& g) { g.drawImage(1, 0, &picture(1024, 768, BLUE), Color::white()); },
                   false},
         CoverCase{"FadedByItsColour",
-                  [](GLGraphics& g) { g.drawImage(0, 0, &picture(1024, 768, BLUE), Color(255, 255, 255, 250)); }, false},
-        CoverCase{"TranslucentFill", [](GLGraphics& g) { g.fillRect(0, 0, 1024, 768, Color(40, 90, 160, 128)); }, false},
+                  [](GLGraphics& g) { g.drawImage(0, 0, &picture(1024, 768, BLUE), Color(255, 255, 255, 250)); },
+                  false},
+        CoverCase{"TranslucentFill", [](GLGraphics& g) { g.fillRect(0, 0, 1024, 768, Color(40, 90, 160, 128)); },
+                  false},
         CoverCase{"PictureWithOneClearPixel",
                   [](GLGraphics& g) { g.drawImage(0, 0, &withOneClearPixel(), Color::white()); }, false},
         CoverCase{"TurnedSlightly",

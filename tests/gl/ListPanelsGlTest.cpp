@@ -1,12 +1,13 @@
+#include "PanelGlFixture.h"
 #include "anim/AnimationElement2D.h"
 #include "engine/InputEvents.h"
+#include "gui/Animation2D.h"
 #include "gui/AnimationPlayer.h"
 #include "gui/ImageWidget.h"
 #include "gui/ScreenBase.h"
 #include "media/AngelFont.h"
 #include "media/GLTexture.h"
 #include "platform/ContentResolver.h"
-#include "gui/Animation2D.h"
 #include "play/DistractionGoalRenderer.h"
 #include "play/GoalPanelContext.h"
 #include "play/MissingLetterGoalRenderer.h"
@@ -17,7 +18,6 @@
 #include "scene/GoalPlan.h"
 #include "scene/ParallelGoal.h"
 #include "scene/PickUpTarget.h"
-#include "PanelGlFixture.h"
 #include "support/GlTestWindow.h"
 #include "support/TestSupport.h"
 
@@ -46,7 +46,8 @@ struct Item : PickUpTarget {
     std::string name_;
 };
 
-const std::vector<std::string> NAMES = {"TEAPOT", "CHEESE", "BUTTER", "POTATO", "PRETZEL", "SANDWICH", "COOKIE", "BACON"};
+const std::vector<std::string> NAMES = {"TEAPOT",  "CHEESE",   "BUTTER", "POTATO",
+                                        "PRETZEL", "SANDWICH", "COOKIE", "BACON"};
 
 bool bright(Color c) { return c.r > 200 && c.g > 200 && c.b > 200; }
 
@@ -101,10 +102,12 @@ protected:
 
         showScenePicture("A01");
 
-        for (int id = 0; id < static_cast<int>(NAMES.size()); ++id) items.emplace(id, Item(id, NAMES[static_cast<std::size_t>(id)]));
+        for (int id = 0; id < static_cast<int>(NAMES.size()); ++id)
+            items.emplace(id, Item(id, NAMES[static_cast<std::size_t>(id)]));
         std::vector<int> ids;
         for (const auto& [id, item] : items) ids.push_back(id);
-        goals.addGoal(GoalPlan::forSaved(ids, {}).buildTree([this](int id) -> PickUpTarget* { return &items.at(id); }, nullptr));
+        goals.addGoal(
+            GoalPlan::forSaved(ids, {}).buildTree([this](int id) -> PickUpTarget* { return &items.at(id); }, nullptr));
 
         context.goals = &goals;
         context.look.rowBackground = tex("content/GUI/InGame/ItemBg.jpg");
@@ -127,7 +130,10 @@ protected:
     }
     int rowHeight() const { return context.look.rowBackground->imageHeight(); }
     int textHeight() const { return names->getLineHeight() * 2 / 3; }
-    int countInk() { return brightIn(window, StackedItemListGoalRenderer::COUNT_X, StackedItemListGoalRenderer::COUNT_Y, 32, count->getLineHeight()); }
+    int countInk() {
+        return brightIn(window, StackedItemListGoalRenderer::COUNT_X, StackedItemListGoalRenderer::COUNT_Y, 32,
+                        count->getLineHeight());
+    }
 
     std::unique_ptr<AngelFont> names, count, small;
     std::map<int, Item> items;
@@ -189,13 +195,15 @@ TEST_F(ListPanelsGl, MissingLetterNamesShowABlankInside) {
     {
         auto* plain = addPanel<StackedItemListGoalRenderer>();
         draw("panel-stacked-for-missing-letter");
-        for (int k = 0; k < 6; ++k) plainGaps.push_back(widestGap(inkedColumns(window, PANEL_Y + k * rowHeight(), textHeight())));
+        for (int k = 0; k < 6; ++k)
+            plainGaps.push_back(widestGap(inkedColumns(window, PANEL_Y + k * rowHeight(), textHeight())));
         screen->removeWidgetSafely(plain);
         app->frame(10);
     }
     auto* panel = addPanel<MissingLetterGoalRenderer>();
     draw("panel-missing-letter");
-    for (int k = 0; k < 6; ++k) blankedGaps.push_back(widestGap(inkedColumns(window, PANEL_Y + k * rowHeight(), textHeight())));
+    for (int k = 0; k < 6; ++k)
+        blankedGaps.push_back(widestGap(inkedColumns(window, PANEL_Y + k * rowHeight(), textHeight())));
     const int space = names->getTextWidth(" ");
     ASSERT_GT(space, 2);
     for (int k = 0; k < 6; ++k) {
@@ -204,11 +212,14 @@ TEST_F(ListPanelsGl, MissingLetterNamesShowABlankInside) {
         EXPECT_LT(plainGaps[static_cast<std::size_t>(k)], space) << NAMES[static_cast<std::size_t>(k)];
     }
     // The gap reads as a missing letter, never as a space between two words.
-    for (const auto& [id, entry] : panel->entries()) EXPECT_EQ(std::count(entry.name.begin(), entry.name.end(), '_'), 1) << entry.name;
+    for (const auto& [id, entry] : panel->entries())
+        EXPECT_EQ(std::count(entry.name.begin(), entry.name.end(), '_'), 1) << entry.name;
 }
 
 TEST_F(ListPanelsGl, SpeedMatchingDrawsItsOwnClockInRelaxMode) {
-    const auto clockArea = [&] { return region(window, SpeedMatchingGoalRenderer::CLOCK_X, SpeedMatchingGoalRenderer::CLOCK_Y, 130, 30); };
+    const auto clockArea = [&] {
+        return region(window, SpeedMatchingGoalRenderer::CLOCK_X, SpeedMatchingGoalRenderer::CLOCK_Y, 130, 30);
+    };
     draw("panel-none");
     const auto withoutClock = clockArea();
     context.relax = true;
@@ -218,8 +229,8 @@ TEST_F(ListPanelsGl, SpeedMatchingDrawsItsOwnClockInRelaxMode) {
     panel->update(0, screen);
     draw("panel-speed-matching");
     EXPECT_EQ(panel->minutesText() + panel->secondsText(), "4:07");
-    const int clockInk = brightIn(window, SpeedMatchingGoalRenderer::CLOCK_X + 38, SpeedMatchingGoalRenderer::CLOCK_Y + 16, 55,
-                                  small->getLineHeight());
+    const int clockInk = brightIn(window, SpeedMatchingGoalRenderer::CLOCK_X + 38,
+                                  SpeedMatchingGoalRenderer::CLOCK_Y + 16, 55, small->getLineHeight());
     EXPECT_GT(clockInk, 10);
     EXPECT_NE(clockArea(), withoutClock);
     EXPECT_GT(brightIn(window, PANEL_X + 4, PANEL_Y + 8, 145 - 12, textHeight()), 20);
@@ -248,8 +259,8 @@ TEST_F(ListPanelsGl, WithReducedMotionTheFlipHidesBehindAPlainFadeAtTheSameMomen
         for (; !(panel->mirrorX() || panel->mirrorY()) && t < 40000; t += 20) {
             if (const Animation2D* fade = panel->fades().find(DistractionGoalRenderer::FADE_IN)) {
                 faded = true;
-                EXPECT_EQ(fade->sourcePath(), reduced ? DistractionGoalRenderer::CALM_FADE_IN_FILE
-                                                      : DistractionGoalRenderer::FADE_IN_FILE);
+                EXPECT_EQ(fade->sourcePath(),
+                          reduced ? DistractionGoalRenderer::CALM_FADE_IN_FILE : DistractionGoalRenderer::FADE_IN_FILE);
                 for (int i = 0; i < fade->elementCount(); ++i) {
                     const auto& v = fade->element(i).values();
                     if (v.scaleX < 0 || v.scaleY < 0) turned = true;

@@ -46,9 +46,7 @@ protected:
         profiles().setCurrentIndex(profiles().count() - 1);
         return added;
     }
-    MainMenu* showMenu() {
-        return app.show(std::make_unique<MainMenu>(navigator, &catalogue));
-    }
+    MainMenu* showMenu() { return app.show(std::make_unique<MainMenu>(navigator, &catalogue)); }
     // A screen pushed over the menu and popped again: the menu resumes.
     void visitAnotherScreen() {
         app.pushState(std::make_unique<GuiTestScreen>());

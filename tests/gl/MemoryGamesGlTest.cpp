@@ -112,8 +112,10 @@ TEST_F(MemoryGamesGlTest, AMemoryMatrixGameInNormalPlayScoresFourHundredIntoMemo
     ASSERT_NE(game, nullptr);
     pressOk(game, MiniGameBase::DIALOG_TUTORIAL);
     for (int turn = 1; turn <= MatrixBoard::TURNS; ++turn) {
-        ASSERT_TRUE(framesUntil([&] { return game->turn() == turn && game->phase() == MgMemoryMatrix::PHASE_ANSWERING; }))
-            << "turn " << turn;
+        ASSERT_TRUE(framesUntil([&] {
+            return game->turn() == turn && game->phase() == MgMemoryMatrix::PHASE_ANSWERING;
+        })) << "turn "
+            << turn;
         frames(1);
         for (int target : game->board().targets()) {
             const MatrixTile tile = game->board().tiles()[static_cast<std::size_t>(target)];

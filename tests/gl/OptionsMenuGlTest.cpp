@@ -23,7 +23,9 @@ protected:
         frames(2);
         return options;
     }
-    bool optionsGone() { return framesUntil([&] { return !stacked(options); }); }
+    bool optionsGone() {
+        return framesUntil([&] { return !stacked(options); });
+    }
     // Presses the knob of the slider at x offset `from` of its widget and drags it to `to`.
     void drag(CustomSlider* slider, int from, int to) {
         const WidgetRect r = slider->getRect();

@@ -135,7 +135,9 @@ protected:
         ASSERT_NE(dialog, nullptr);
         clickOn(yes ? dialog->yesButton() : dialog->noButton());
     }
-    bool menuGone() { return framesUntil([&] { return !stacked(menu); }); }
+    bool menuGone() {
+        return framesUntil([&] { return !stacked(menu); });
+    }
 
     GlTestWindow window;
     TempDir saveDir;
@@ -287,9 +289,9 @@ TEST_F(ProfileMenuGlTest, DeletingAsksFirstAndNoChangesNothing) {
         int selectedAfter;
     } cases[] = {
         {false, 1, {"Ann", "Bea", "Cid"}, 1, 1},
-        {true, 1, {"Ann", "Cid"}, -1, 1},   // the current one: none is current
-        {true, 0, {"Bea", "Cid"}, 0, 0},    // one before the current: the same one stays current
-        {true, 2, {"Ann", "Bea"}, 1, 1},    // the last row: the one before it is selected
+        {true, 1, {"Ann", "Cid"}, -1, 1},  // the current one: none is current
+        {true, 0, {"Bea", "Cid"}, 0, 0},   // one before the current: the same one stays current
+        {true, 2, {"Ann", "Bea"}, 1, 1},   // the last row: the one before it is selected
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "yes " << c.yes << " row " << c.row);

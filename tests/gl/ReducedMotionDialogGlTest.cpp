@@ -1,7 +1,7 @@
+#include "anim/AnimationElement2D.h"
 #include "engine/AccessChoices.h"
 #include "engine/FileSaveGame.h"
 #include "game/MyGameApp.h"
-#include "anim/AnimationElement2D.h"
 #include "gui/Animation2D.h"
 #include "gui/MessageDialogSimple.h"
 #include "gui/StandardDialogs.h"
@@ -46,8 +46,8 @@ protected:
 
 TEST_F(ReducedMotionDialogGl, TheDialogsOpeningIsAFadeAtItsOwnSizeWithReducedMotion) {
     struct Seen {
-        bool moved = false;   // some picture changed its place, size or turn
-        bool faded = false;   // half seen at some frame
+        bool moved = false;  // some picture changed its place, size or turn
+        bool faded = false;  // half seen at some frame
         int framesToOpen = 0;
     };
     Seen seen[2];
@@ -60,7 +60,8 @@ TEST_F(ReducedMotionDialogGl, TheDialogsOpeningIsAFadeAtItsOwnSizeWithReducedMot
             choices.writeTo(app.saveStore());
             auto* screen = app.show(std::make_unique<GuiTestScreen>());
             app.frame(20);
-            auto* dialog = screen->add(std::make_unique<MessageDialogSimple>(app.resolver(), app.textures(), params, nullptr, 1));
+            auto* dialog =
+                screen->add(std::make_unique<MessageDialogSimple>(app.resolver(), app.textures(), params, nullptr, 1));
             Seen& s = seen[reduced ? 1 : 0];
             s = Seen{};
             std::vector<AnimationElement2D::Values> first;

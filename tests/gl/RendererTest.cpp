@@ -123,7 +123,7 @@ TEST_F(RendererTest, OutlineIsABandAroundTheOpaqueShape) {
         int x;
         bool red;
     };
-    const Case row[] = {{96, false}, {97, false}, {98, true},  {99, true},  {100, true}, {101, true},
+    const Case row[] = {{96, false},  {97, false},  {98, true},   {99, true},  {100, true}, {101, true},
                         {102, false}, {105, false}, {107, false}, {108, true}, {111, true}, {112, false}};
     for (const Case& c : row)
         expectNear(window.pixel(c.x, 105), c.red ? Color(255, 0, 0) : Color(0, 0, 0), 0, "x " + std::to_string(c.x));

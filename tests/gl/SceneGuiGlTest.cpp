@@ -108,7 +108,8 @@ TEST_F(SceneGuiGlTest, TheHintButtonRechargesFromTheBottomRight) {
     auto normal = texture("HintNormal", 65, 66, Color(0, 0, 255));
     auto over = texture("HintOver", 65, 66, Color(0, 255, 0));
     auto closed = texture("HintClosed", 65, 66, Color(255, 0, 0));
-    auto* button = screen->add(std::make_unique<HintButton>(nullptr, 957, 238, 65, 66, normal.get(), over.get(), closed.get(), 0));
+    auto* button =
+        screen->add(std::make_unique<HintButton>(nullptr, 957, 238, 65, 66, normal.get(), over.get(), closed.get(), 0));
     button->setRechargeTime(1000);
     EXPECT_FALSE(button->isEnabled());
     EXPECT_FALSE(button->isStepping());

@@ -72,16 +72,19 @@ TEST(SceneGuiRealPack, LaidOutOverAScene) {
         panel->update(0, screen);
         auto* score = screen->add(std::make_unique<ScoreWidget>(tex("content/GUI/InGame/BgScore.jpg"), &numbers));
         score->setScore(2100);
-        auto* hint = screen->add(std::make_unique<HintButton>(nullptr, 957, 238, 65, 66, tex("content/GUI/InGame/HintButtonNormal.jpg"),
-                                    tex("content/GUI/InGame/HintButtonOver.jpg"), tex("content/GUI/InGame/HintButtonClosed.jpg"), 0));
+        auto* hint = screen->add(std::make_unique<HintButton>(
+            nullptr, 957, 238, 65, 66, tex("content/GUI/InGame/HintButtonNormal.jpg"),
+            tex("content/GUI/InGame/HintButtonOver.jpg"), tex("content/GUI/InGame/HintButtonClosed.jpg"), 0));
         hint->setGlow(tex("content/GUI/InGame/HintButtonOver.jpg"));
         hint->setRechargeTime(60000);
         hint->discharge();
         for (int t = 0; t < 30000; t += 100) hint->update(100, screen);
-        screen->add(std::make_unique<SimpleImageButton>(nullptr, 938, 469, 153, 28, tex("content/GUI/InGame/MenuButtonNormal.jpg"),
-                                                tex("content/GUI/InGame/MenuButtonOver.jpg"), nullptr, 1, 0));
-        screen->add(std::make_unique<SimpleImageButton>(nullptr, 974, 0, 50, 31, tex("content/GUI/InGame/BtnHelpNormal.jpg"),
-                                                tex("content/GUI/InGame/BtnHelpOver.jpg"), nullptr, 3, 0));
+        screen->add(std::make_unique<SimpleImageButton>(nullptr, 938, 469, 153, 28,
+                                                        tex("content/GUI/InGame/MenuButtonNormal.jpg"),
+                                                        tex("content/GUI/InGame/MenuButtonOver.jpg"), nullptr, 1, 0));
+        screen->add(std::make_unique<SimpleImageButton>(nullptr, 974, 0, 50, 31,
+                                                        tex("content/GUI/InGame/BtnHelpNormal.jpg"),
+                                                        tex("content/GUI/InGame/BtnHelpOver.jpg"), nullptr, 3, 0));
         auto* marker =
             screen->add(std::make_unique<HintRenderer>(app.resolver(), tex("content/GUI/InGame/CrossStrip.jpg")));
         HintItem potato{"content/scenes/A01/POTATO.jpg", false, false};

@@ -68,7 +68,8 @@ TEST_F(SceneObjectsGlTest, ATargetIsHitOnItsDrawnPixelsOnlyNotOnTheFringeOrTheBo
     int checked = 0, fringes = 0;
     for (SceneObject* object : scene.objects().objects()) {
         auto* item = dynamic_cast<CollectableItem*>(object);
-        if (!item || item->attributes().typeId == ItemKind::PIECE || item->attributes().typeId == ItemKind::SPECIAL) continue;
+        if (!item || item->attributes().typeId == ItemKind::PIECE || item->attributes().typeId == ItemKind::SPECIAL)
+            continue;
         ASSERT_NE(item->image(), nullptr) << item->name();
         ASSERT_NE(item->silhouette(), nullptr) << item->name();
         const Grey alpha(pack.resolver(),

@@ -44,7 +44,9 @@ public:
     void onScreenClosed(int code) override { closed.push_back(code); }
     void onShown() override { ++shown; }
     void registerObjectClasses() override { registerStandardClasses(); }
-    std::int32_t classKeyFor(std::int32_t type, std::int32_t typeId) const override { return gameClassKey(type, typeId); }
+    std::int32_t classKeyFor(std::int32_t type, std::int32_t typeId) const override {
+        return gameClassKey(type, typeId);
+    }
     AnimationPlayer* animationPlayer() override { return &player; }
     void onGoalCompleted(std::int32_t goalId) override {
         heard.push_back(goalId);
@@ -58,8 +60,11 @@ public:
 
     // Asks for one item: its pick-up goal under the root.
     void target(CollectableItem* item) {
-        auto root = GoalPlan::forTargets({item->id()}, {}).buildTree(
-            [this](int id) -> PickUpTarget* { return dynamic_cast<CollectableItem*>(objects().findById(id)); }, this);
+        auto root =
+            GoalPlan::forTargets({item->id()}, {})
+                .buildTree(
+                    [this](int id) -> PickUpTarget* { return dynamic_cast<CollectableItem*>(objects().findById(id)); },
+                    this);
         goals().addGoal(std::move(root));
         item->setEnabled(true);
     }
@@ -308,7 +313,8 @@ TEST_F(SceneRendererGlTest, AFoundItemShrinksTurnsAsAGrowingWhiteSilhouetteFades
     // Twice the size, white, at the end of the turn.
     while (drawer->angle() < 360 && elapsed < 3000) step(STEP_MS);
     EXPECT_FLOAT_EQ(drawer->scale(), 2.0f);
-    for (SceneObject* object : kitchen->objects().objects()) object->setVisible(object->type() != ClassKey::ANIMATION_PLAYER);
+    for (SceneObject* object : kitchen->objects().objects())
+        object->setVisible(object->type() != ClassKey::ANIMATION_PLAYER);
     drawObjects();
     std::filesystem::create_directories(std::string(SEEKWISE_BUILD_DIR) + "/screenshots");
     EXPECT_TRUE(window.savePng(std::string(SEEKWISE_BUILD_DIR) + "/screenshots/scene-pick-up.png"));

@@ -44,7 +44,7 @@ TEST(ScreenDrawGlTest, LayersAreDrawnInOrderAndTheFadeVeilCoversThemAll) {
         app.frame(step.advanceMs);
         window.begin();
         screen->draw(&window.graphics());
-        const int keep = 255 - step.alpha;  // what the veil lets through
+        const int keep = 255 - step.alpha;                                         // what the veil lets through
         EXPECT_NEAR(window.pixel(110, 110).r, 255 * keep / 255, 2) << step.alpha;  // widget over the background
         EXPECT_NEAR(window.pixel(500, 500).r, 80 * keep / 255, 2) << step.alpha;   // background
         EXPECT_NEAR(window.pixel(110, 125).g, 200 * keep / 255, 2) << step.alpha;  // foreground over the widget

@@ -31,7 +31,9 @@ protected:
         frames(2);
         return menu;
     }
-    bool gone(const GameState* state) { return framesUntil([&] { return !stacked(state); }); }
+    bool gone(const GameState* state) {
+        return framesUntil([&] { return !stacked(state); });
+    }
     MessageDialogSimple* explanation(ScreenBase* screen) {
         MessageDialogSimple* found = nullptr;
         framesUntil([&] {
@@ -144,7 +146,8 @@ TEST_F(StatisticsMenuGl, ThePauseShowsTheSceneSoFarAndResumesOnlyOnceClosed) {
 
     clickOn(pause->button(PauseMenu::OPTIONS_ID));
     OptionsMenu* options = nullptr;
-    ASSERT_TRUE(framesUntil([&] { return (options = dynamic_cast<OptionsMenu*>(app.topState())) && options->controlsShown(); }));
+    ASSERT_TRUE(framesUntil(
+        [&] { return (options = dynamic_cast<OptionsMenu*>(app.topState())) && options->controlsShown(); }));
     frames(2);
     clickOn(options->button(OptionsMenu::OK_ID));
     ASSERT_TRUE(gone(options));

@@ -108,7 +108,8 @@ TEST_F(TextureCacheGlTest, ReleasedPixelsAreDecodedAgainWhenAskedFor) {
     } cases[] = {{"bitmap", false}, {"jpeg with companion", true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string path = c.jpeg ? jpegWithCompanion("Half") : picture("content/pics/Plain.bmp", 32, 16, Color(255, 0, 0));
+        const std::string path =
+            c.jpeg ? jpegWithCompanion("Half") : picture("content/pics/Plain.bmp", 32, 16, Color(255, 0, 0));
         GLTexture texture(resolver(), path, nullptr);
         const Color opaque = texture.getImage()->getPixel(4, 4), far = texture.getImage()->getPixel(28, 4);
         texture.releasePixels();

@@ -24,7 +24,9 @@ protected:
         frames(2);
         return gameMode();
     }
-    bool trainingGone() { return framesUntil([&] { return !stacked(training); }); }
+    bool trainingGone() {
+        return framesUntil([&] { return !stacked(training); });
+    }
     // Animations standing where markers stand (the panel's lie further left).
     std::vector<Animation2D*> markerAnimations(const ScreenBase* screen) const {
         std::vector<Animation2D*> found;
@@ -70,7 +72,7 @@ TEST_F(TrainingMenuGl, WhatTheProfileHasDoneDecidesTheEntries) {
         bool continueOn, timeFightOn;
         int selection;
         std::vector<int> okSends;
-    // clang-format off
+        // clang-format off
     } cases[] = {
         {"playing, time fight locked", true, false, false, true, false, TrainingMenu::CONTINUE_ID, {ProgressFlow::CONTINUE}},
         {"playing, time fight unlocked", true, false, true, true, true, TrainingMenu::CONTINUE_ID, {ProgressFlow::CONTINUE}},

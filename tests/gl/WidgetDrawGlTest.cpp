@@ -82,8 +82,10 @@ TEST_F(WidgetDrawGlTest, EmbeddedDrawingKeepsTheCallersTransform) {
 TEST_F(WidgetDrawGlTest, DisabledButtonsAndFadedImagesDraw) {
     GLTexture normal(resolver(), picture("content/gui/Normal.bmp", 60, 30, Color(0, 0, 255)), nullptr);
     GLTexture icon(resolver(), picture("content/gui/Icon.bmp", 10, 10, Color(255, 255, 255)), nullptr);
-    auto* enabled = screen->add(std::make_unique<SimpleImageButton>(nullptr, 100, 100, 60, 30, &normal, &normal, &icon, 1, 0));
-    auto* disabled = screen->add(std::make_unique<SimpleImageButton>(nullptr, 100, 200, 60, 30, &normal, &normal, &icon, 2, 0));
+    auto* enabled =
+        screen->add(std::make_unique<SimpleImageButton>(nullptr, 100, 100, 60, 30, &normal, &normal, &icon, 1, 0));
+    auto* disabled =
+        screen->add(std::make_unique<SimpleImageButton>(nullptr, 100, 200, 60, 30, &normal, &normal, &icon, 2, 0));
     enabled->setIconPosition(15, 6);
     disabled->setIconPosition(15, 6);
     disabled->setEnabled(false);
@@ -107,7 +109,8 @@ public:
 
 TEST_F(WidgetDrawGlTest, TheFocusRingWaitsUnderADialogAndComesBackAfterIt) {
     GLTexture normal(resolver(), picture("content/gui/Normal.bmp", 60, 30, Color(0, 0, 255)), nullptr);
-    auto* button = screen->add(std::make_unique<SimpleImageButton>(nullptr, 100, 100, 60, 30, &normal, &normal, nullptr, 1, 0));
+    auto* button =
+        screen->add(std::make_unique<SimpleImageButton>(nullptr, 100, 100, 60, 30, &normal, &normal, nullptr, 1, 0));
     screen->widgetManager()->setFocus(button);
     // The ring's light band runs two pixels outside the button's left edge.
     auto ringShown = [&] {
@@ -137,7 +140,8 @@ TEST_F(WidgetDrawGlTest, ADisabledTextButtonDrawsItsTextGreyed) {
     drawScreen();
     for (int enabled = 0; enabled < 2; ++enabled)
         for (int y = 100 + 60 * enabled; y < 130 + 60 * enabled; ++y)
-            for (int x = 100; x < 220; ++x) brightest[enabled] = std::max(brightest[enabled], int(window.pixel(x, y).r));
+            for (int x = 100; x < 220; ++x)
+                brightest[enabled] = std::max(brightest[enabled], int(window.pixel(x, y).r));
     EXPECT_GT(brightest[1], 240) << "enabled: white text";
     EXPECT_LT(brightest[0], 200) << "disabled: greyed text";
     EXPECT_GT(brightest[0], 40) << "disabled text is still there";
@@ -146,7 +150,8 @@ TEST_F(WidgetDrawGlTest, ADisabledTextButtonDrawsItsTextGreyed) {
 TEST_F(WidgetDrawGlTest, ADisabledPictureButtonWithTextDrawsGreyed) {
     GLTexture normal(resolver(), picture("content/gui/Plate.bmp", 60, 30, Color(0, 0, 255)), nullptr);
     for (int enabled = 0; enabled < 2; ++enabled) {
-        auto* button = screen->add(std::make_unique<ImageTextButton>(nullptr, nullptr, "", 1, &normal, &normal, &normal));
+        auto* button =
+            screen->add(std::make_unique<ImageTextButton>(nullptr, nullptr, "", 1, &normal, &normal, &normal));
         button->setRect({100, 100 + 60 * enabled, 0, 60, 30});
         button->setEnabled(enabled == 1);
     }
@@ -159,7 +164,8 @@ TEST_F(WidgetDrawGlTest, ACentredLabelWiderThanItselfStartsLeftOfIt) {
     TestFont::write(data, "content/fonts/Test.fnt");
     resolver().clearCache();
     AngelFont font(resolver(), "content/fonts/Test.fnt");
-    auto* label = screen->add(std::make_unique<TextLabel>(&font, "ABCDEFGHIJ", TextLabel::CENTERED, Color::white(), Color(0, 0, 80)));
+    auto* label = screen->add(
+        std::make_unique<TextLabel>(&font, "ABCDEFGHIJ", TextLabel::CENTERED, Color::white(), Color(0, 0, 80)));
     label->setRect({200, 100, 0, 60, 20});
     EXPECT_EQ(label->textX(), (60 - 100) / 2);
     drawScreen();

@@ -127,11 +127,9 @@ protected:
     std::string minigame(std::size_t k, const Turns* turns, int& minigamePlay) const {
         std::string script;
         switch (k) {
-            case 0: script = turns ? noteAnswers(*turns) : noteSweep(); break;
-            case 1: script = turns ? matrixAnswers(*turns) : matrixSweep(); break;
-            default:
-                script = turns ? rhythmAnswers(*turns) : rhythmScript([](int, int) { return 0; });
-                break;
+        case 0: script = turns ? noteAnswers(*turns) : noteSweep(); break;
+        case 1: script = turns ? matrixAnswers(*turns) : matrixSweep(); break;
+        default: script = turns ? rhythmAnswers(*turns) : rhythmScript([](int, int) { return 0; }); break;
         }
         // Its clock runs through most of it: from the tutorial closed to the finished message.
         minigamePlay += waitedMs(script);

@@ -61,7 +61,8 @@ bool GlTestWindow::savePng(const std::string& path) const {
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
     // GL rows run bottom up.
     for (int y = 0; y < 768; ++y)
-        glReadPixels(0, 768 - 1 - y, 1024, 1, GL_RGBA, GL_UNSIGNED_BYTE, static_cast<Uint8*>(shot->pixels) + y * shot->pitch);
+        glReadPixels(0, 768 - 1 - y, 1024, 1, GL_RGBA, GL_UNSIGNED_BYTE,
+                     static_cast<Uint8*>(shot->pixels) + y * shot->pitch);
     const bool saved = IMG_SavePNG(shot, path.c_str()) == 0;
     SDL_FreeSurface(shot);
     return saved;

@@ -27,7 +27,8 @@ inline JpegSize jpegSize(const std::string& bytes) {
 struct MenuLayout {
     int x = 0, optionsY = 0, choiceY = 0;
     explicit MenuLayout(JpegSize panel)
-        : x((1024 - panel.width) / 2), optionsY((768 - panel.height) / 2 - 32), choiceY((768 - panel.height) / 2 - 75) {}
+        : x((1024 - panel.width) / 2), optionsY((768 - panel.height) / 2 - 32), choiceY((768 - panel.height) / 2 - 75) {
+    }
     // The generated pack's own panel.
     static MenuLayout ofPack() {
         return MenuLayout(jpegSize(readFile(std::string(SEEKWISE_BUILD_DIR) + "/content/GUI/DialogMainBg.jpg")));

@@ -54,8 +54,8 @@ public:
     // pixel shows in the mirrored scene, itself away from the panels.
     // With a grid: only pixels whose coordinates are both multiples of it
     // (where the keyboard pointer's steps from the corner land).
-    std::optional<Point> clearPixel(int id, const std::vector<int>& others = {},
-                                    Mirror mirror = Mirror{false, false}, int grid = 1) const;
+    std::optional<Point> clearPixel(int id, const std::vector<int>& others = {}, Mirror mirror = Mirror{false, false},
+                                    int grid = 1) const;
     // A pixel inside the item's box where it is fully transparent, that none
     // of the given items reaches, and whatever takes the click there is none of them.
     std::optional<Point> transparentPixel(int id, const std::vector<int>& avoid) const;
@@ -66,12 +66,14 @@ public:
     // least half). Worked out here on its own, to check the game's.
     bool filledAt(const Item& item, int sx, int sy) const;
     bool paintWithin(const Item& item, int sx, int sy, int distance) const;
-    bool reaches(const Item& item, int sx, int sy) const { return filledAt(item, sx, sy) || paintWithin(item, sx, sy, 4); }
+    bool reaches(const Item& item, int sx, int sy) const {
+        return filledAt(item, sx, sy) || paintWithin(item, sx, sy, 4);
+    }
     // Drawn above the other item (later in drawing order).
     bool isAbove(const Item& a, const Item& b) const;
 
 private:
     static bool inPlayArea(int sx, int sy);
-    std::vector<Item> items_;  // drawing order
+    std::vector<Item> items_;                                   // drawing order
     mutable std::map<int, std::vector<unsigned char>> filled_;  // by item id, made when first asked
 };

@@ -76,7 +76,8 @@ private:
 std::vector<Target> targetsOf(const std::string& out) {
     std::vector<Target> targets;
     std::smatch match;
-    if (!std::regex_search(out, match, std::regex("event: scene folder=\\S+ mechanic=\\d+ targets=(\\S+)"))) return targets;
+    if (!std::regex_search(out, match, std::regex("event: scene folder=\\S+ mechanic=\\d+ targets=(\\S+)")))
+        return targets;
     std::stringstream list(match[1].str());
     std::string entry;
     while (std::getline(list, entry, ',')) {
@@ -147,8 +148,8 @@ std::string roundsScript(const std::vector<std::vector<int>>& rounds, const std:
 }
 
 std::string startScript(int mechanic) {
-    std::string script = "step 100\nwait 2600\nclick " + std::to_string(DOCTOR_OK_X) + " " + std::to_string(DOCTOR_OK_Y) +
-                         "\nwait 1500\n";
+    std::string script = "step 100\nwait 2600\nclick " + std::to_string(DOCTOR_OK_X) + " " +
+                         std::to_string(DOCTOR_OK_Y) + "\nwait 1500\n";
     // The countdown, then the first pair for two seconds: its items can be
     // found once the showing is over.
     if (mechanic == MEMORY) script += "wait 6400\n";

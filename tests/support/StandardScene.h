@@ -14,5 +14,7 @@ public:
     void onScreenClosed(int) override {}
     void onShown() override {}
     void registerObjectClasses() override { registerStandardClasses(); }
-    std::int32_t classKeyFor(std::int32_t type, std::int32_t typeId) const override { return gameClassKey(type, typeId); }
+    std::int32_t classKeyFor(std::int32_t type, std::int32_t typeId) const override {
+        return gameClassKey(type, typeId);
+    }
 };

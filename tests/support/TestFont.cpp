@@ -32,7 +32,8 @@ void write(const TempDir& folder, const std::string& fntRelative, bool grey) {
                              : SDL_CreateRGBSurfaceWithFormat(0, 128, 128, 32, SDL_PIXELFORMAT_ABGR8888);
     if (grey) {
         SDL_Color shades[256];
-        for (int i = 0; i < 256; ++i) shades[i] = {static_cast<Uint8>(i), static_cast<Uint8>(i), static_cast<Uint8>(i), 255};
+        for (int i = 0; i < 256; ++i)
+            shades[i] = {static_cast<Uint8>(i), static_cast<Uint8>(i), static_cast<Uint8>(i), 255};
         SDL_SetPaletteColors(page->format->palette, shades, 0, 256);
     }
     SDL_FillRect(page, nullptr, 0);

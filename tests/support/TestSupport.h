@@ -12,7 +12,9 @@ class TestApp : public GameApp {
 public:
     TestApp();
     bool init() override { return true; }
-    unsigned char translateUnicode(int unicode) override { return unicode < 256 ? static_cast<unsigned char>(unicode) : 0; }
+    unsigned char translateUnicode(int unicode) override {
+        return unicode < 256 ? static_cast<unsigned char>(unicode) : 0;
+    }
     void run() override {}
     Point getMousePosition() override { return mouse_; }
     void setMousePosition(Point position) override { mouse_ = position; }

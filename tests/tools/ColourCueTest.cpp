@@ -35,9 +35,8 @@ Lightness seenByDeuteranope(const std::string& file, bool swapRedGreen = false) 
     if (colour.width <= 0 || alpha.width != colour.width || alpha.height != colour.height) return out;
     out.width = colour.width;
     out.height = colour.height;
-    static constexpr double M[3][3] = {{0.367322, 0.860646, -0.227968},
-                                       {0.280085, 0.672501, 0.047413},
-                                       {-0.011820, 0.042940, 0.968881}};
+    static constexpr double M[3][3] = {
+        {0.367322, 0.860646, -0.227968}, {0.280085, 0.672501, 0.047413}, {-0.011820, 0.042940, 0.968881}};
     for (std::size_t i = 0; i < colour.rgba.size(); i += 4) {
         const double a = alpha.rgba[i] / 255.0;
         double rgb[3];

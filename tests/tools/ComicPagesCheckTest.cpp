@@ -1,7 +1,7 @@
 // The content checker's comic-page check: silent on the generated pages, and
 // naming the file and the fault when a page no longer pairs up.
-#include "support/TestSupport.h"
 #include "platform/ContentResolver.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -87,7 +87,8 @@ TEST(ComicPagesCheck, BrokenPagesAreNamed) {
     const BrokenPage cases[] = {
         {"unpaired piece",
          [](const std::string& f) {
-             edit(f + "/SceneNotOk.xml", "majorGroupID=\"2\" minorGroupID=\"1\"", "majorGroupID=\"2\" minorGroupID=\"99\"");
+             edit(f + "/SceneNotOk.xml", "majorGroupID=\"2\" minorGroupID=\"1\"",
+                  "majorGroupID=\"2\" minorGroupID=\"99\"");
          },
          "S01/SceneNotOk.xml", "no partner"},
         {"one pair short",

@@ -78,7 +78,8 @@ TEST(ContentPack, CheckerPassesOnTheGeneratedPack) {
 
 TEST(ContentPack, CheckerNamesEachDamage) {
     const Damage cases[] = {
-        {"a font page removed", [](const std::string& base) { fs::remove(packFile(base, "content/fonts/ItemsFont_0.png")); },
+        {"a font page removed",
+         [](const std::string& base) { fs::remove(packFile(base, "content/fonts/ItemsFont_0.png")); },
          "content/fonts/ItemsFont.fnt: page ItemsFont_0.png is missing"},
         {"a resource removed", [](const std::string& base) { fs::remove(packFile(base, "content/fonts/Message.fnt")); },
          "content/fonts/Message.fnt: missing font (FONT_MESSAGE"},
@@ -87,34 +88,40 @@ TEST(ContentPack, CheckerNamesEachDamage) {
          "label STORY_03 is missing"},
         {"a label too long for its box",
          [](const std::string& base) {
-             replaceText(packFile(base, LABELS), "DIALOG_TIME_EXPIRED=\"",
-                         "DIALOG_TIME_EXPIRED=\"The clock has run down to zero and this scene is over now, so let us count up what you found. ");
+             replaceText(
+                 packFile(base, LABELS), "DIALOG_TIME_EXPIRED=\"",
+                 "DIALOG_TIME_EXPIRED=\"The clock has run down to zero and this scene is over now, so let us count up what you found. ");
          },
          "label DIALOG_TIME_EXPIRED in the message dialog (330 x 50): 3 lines need 51 px, 50 fit"},
         {"a label with a byte the font lacks",
-         [](const std::string& base) { replaceText(packFile(base, LABELS), "WELCOME=\"Welcome", "WELCOME=\"\x92Welcome"); },
+         [](const std::string& base) {
+             replaceText(packFile(base, LABELS), "WELCOME=\"Welcome", "WELCOME=\"\x92Welcome");
+         },
          "byte 146 has no glyph in content/fonts/ItemsFont.fnt"},
         {"the music table broken",
          [](const std::string& base) {
-             replaceText(packFile(base, "content/scenes/SceneMusicDefinitions.xml"), "MUSIC_THEME_03", "MUSIC_THEME_33");
+             replaceText(packFile(base, "content/scenes/SceneMusicDefinitions.xml"), "MUSIC_THEME_03",
+                         "MUSIC_THEME_33");
          },
          "music 3 names \"MUSIC_THEME_33\", which is no music resource"},
         {"an item name too wide for the item list",
          [](const std::string& base) {
              replacePackFile(base + "/content/scenes/zz_test/Scene.xml",
-                       "<Scene><Item name=\"pocket watch\" type=\"1\"/>"
-                       "<Item name=\"extraordinarily long umbrella\" type=\"1\"/></Scene>");
+                             "<Scene><Item name=\"pocket watch\" type=\"1\"/>"
+                             "<Item name=\"extraordinarily long umbrella\" type=\"1\"/></Scene>");
          },
          "content/scenes/zz_test/Scene.xml: item \"EXTRAORDINARILY LONG UMBRELLA\" is "},
         {"an animation picture missing",
          [](const std::string& base) {
              replacePackFile(base + "/content/gui/Test/Anim.xml",
-                       "<Scene name=\"t\" loop=\"0\" length=\"100\"><Object file=\"Gone.jpg\" type=\"0\">"
-                       "<KeyFrame TimeStamp=\"0\" TypeInterpolator=\"0\" Type=\"0\"/></Object></Scene>");
+                             "<Scene name=\"t\" loop=\"0\" length=\"100\"><Object file=\"Gone.jpg\" type=\"0\">"
+                             "<KeyFrame TimeStamp=\"0\" TypeInterpolator=\"0\" Type=\"0\"/></Object></Scene>");
          },
          "content/gui/Test/Anim.xml: picture Gone.jpg is missing from content/gui/Test/"},
         {"a named picture of the wrong size",
-         [](const std::string& base) { replacePackFile(base + "/named/test.txt", "# sizes\ncontent/fonts/NumbersSmall_0.png 10x10\n"); },
+         [](const std::string& base) {
+             replacePackFile(base + "/named/test.txt", "# sizes\ncontent/fonts/NumbersSmall_0.png 10x10\n");
+         },
          "must be 10x10 (named in test.txt:2)"},
         {"a named file missing",
          [](const std::string& base) { replacePackFile(base + "/named/test.txt", "content/gui/Nowhere.png\n"); },
@@ -147,7 +154,8 @@ TEST(ContentPack, CheckerNamesEachLanguagesFaults) {
     constexpr const char* GERMAN = "content/config/labels_de.xml";
     constexpr const char* FRENCH = "content/config/labels_fr.xml";
     const auto teapotScene = [](const std::string& base) {
-        replacePackFile(base + "/content/scenes/zz_test/Scene.xml", "<Scene><Item name=\"TEAPOT\" type=\"1\"/></Scene>");
+        replacePackFile(base + "/content/scenes/zz_test/Scene.xml",
+                        "<Scene><Item name=\"TEAPOT\" type=\"1\"/></Scene>");
     };
     const Damage cases[] = {
         {"a key missing from a language",
@@ -155,7 +163,8 @@ TEST(ContentPack, CheckerNamesEachLanguagesFaults) {
          "content/config/labels_de.xml: language de: label STORY_03 is missing"},
         {"a sentence left as the configured file has it",
          [](const std::string& base) {
-             replaceText(packFile(base, FRENCH), "MESSAGE_QUIT=\"", "MESSAGE_QUIT=\"Do you really want to leave Seekwise?\" X=\"");
+             replaceText(packFile(base, FRENCH), "MESSAGE_QUIT=\"",
+                         "MESSAGE_QUIT=\"Do you really want to leave Seekwise?\" X=\"");
          },
          "content/config/labels_fr.xml: language fr: label MESSAGE_QUIT is not translated (the same text"},
         {"an item a scene asks for without a name in a language",
@@ -165,10 +174,11 @@ TEST(ContentPack, CheckerNamesEachLanguagesFaults) {
          },
          "content/config/labels_fr.xml: language fr: item \"TEAPOT\" is not translated (no ITEM_TEAPOT)"},
         {"an item name too short to miss a letter",
-         [](const std::string& base) { replaceText(packFile(base, GERMAN), "ITEM_EGG=\"H\xDCHNEREI", "ITEM_EGG=\"EI"); },
+         [](const std::string& base) {
+             replaceText(packFile(base, GERMAN), "ITEM_EGG=\"H\xDCHNEREI", "ITEM_EGG=\"EI");
+         },
          "content/config/labels_de.xml: language de: label ITEM_EGG \"EI\" has no letter between its first and last"},
-        {"a language's labels file missing",
-         [](const std::string& base) { fs::remove(packFile(base, FRENCH)); },
+        {"a language's labels file missing", [](const std::string& base) { fs::remove(packFile(base, FRENCH)); },
          "content/config/labels_fr.xml: language fr: labels file is missing"},
         {"a character a font lacks",
          [](const std::string& base) { replaceText(packFile(base, GERMAN), "WELCOME=\"", "WELCOME=\"\x92"); },
@@ -180,9 +190,10 @@ TEST(ContentPack, CheckerNamesEachLanguagesFaults) {
          "the item font"},
         {"a text too long for its box",
          [](const std::string& base) {
-             replaceText(packFile(base, GERMAN), "DIALOG_TIME_EXPIRED=\"",
-                         "DIALOG_TIME_EXPIRED=\"Die Uhr ist abgelaufen und diese Szene ist vorbei, also schauen wir jetzt "
-                         "zusammen nach, was Sie alles gefunden haben. ");
+             replaceText(
+                 packFile(base, GERMAN), "DIALOG_TIME_EXPIRED=\"",
+                 "DIALOG_TIME_EXPIRED=\"Die Uhr ist abgelaufen und diese Szene ist vorbei, also schauen wir jetzt "
+                 "zusammen nach, was Sie alles gefunden haben. ");
          },
          "content/config/labels_de.xml: label DIALOG_TIME_EXPIRED in the message dialog (330 x 50): "},
         {"an item name too wide for the item list",
@@ -233,7 +244,8 @@ void expectSamePack(const std::string& base, const std::string& other, const std
 
 TEST(ContentPack, GenerationIsDeterministic) {
     TempDir dir;
-    const ToolRun generated = run(BUILD + "/tools/contentgen --quiet --src " + SOURCE + "/content-src --out " + dir.path(), dir);
+    const ToolRun generated =
+        run(BUILD + "/tools/contentgen --quiet --src " + SOURCE + "/content-src --out " + dir.path(), dir);
     ASSERT_EQ(generated.exitCode, 0) << generated.out;
     expectSamePack(BUILD, dir.path(), "the second generation");
 }
@@ -254,7 +266,8 @@ TEST(ContentPack, CheckerMeasuresAndWrapsAsTheGame) {
     std::string font = "<?xml version=\"1.0\"?>\n<font><info/><common lineHeight=\"17\"/>"
                        "<pages><page id=\"0\" file=\"Fixed_0.png\"/></pages><chars>";
     for (int c = 32; c < 127; ++c)
-        font += "<char id=\"" + std::to_string(c) + "\" x=\"0\" y=\"0\" width=\"8\" height=\"12\" xoffset=\"0\" "
+        font += "<char id=\"" + std::to_string(c) +
+                "\" x=\"0\" y=\"0\" width=\"8\" height=\"12\" xoffset=\"0\" "
                 "yoffset=\"2\" xadvance=\"10\" page=\"0\"/>";
     font += "</chars><kernings><kerning first=\"65\" second=\"86\" amount=\"-2\"/></kernings></font>";
     const std::string fill33 = "aaaaaaaaaaaaaaaa bbbbbbbbbbbbbbbb";  // 330 px: exactly the message box
@@ -325,7 +338,8 @@ TEST(ContentPack, GeneratorNamesTheLineOfABadItemRow) {
     } cases[] = {
         {"an unknown size class", "1FAD6|TEAPOT|kitchen bakery|giant|table floor box",
          "size \"giant\" is none of tiny small medium large huge"},
-        {"an unknown surface", "1FAD6|TEAPOT|kitchen bakery|medium|table ceiling", "surface \"ceiling\" is none of floor table"},
+        {"an unknown surface", "1FAD6|TEAPOT|kitchen bakery|medium|table ceiling",
+         "surface \"ceiling\" is none of floor table"},
         {"no surface", "1FAD6|TEAPOT|kitchen bakery|medium|", "no surface to rest on"},
         {"the old three fields", "1FAD6|TEAPOT|kitchen bakery", "expected picture|NAME|themes|size|surfaces"},
     };
@@ -340,8 +354,8 @@ TEST(ContentPack, GeneratorNamesTheLineOfABadItemRow) {
         std::string broken = table;
         broken.replace(at, row.size(), c.replacement);
         dir.write("src/scenes/items.txt", broken);
-        const ToolRun generated = run(BUILD + "/tools/contentgen --quiet --src " + dir.path() + "/src --out " + dir.path() +
-                                          "/out --only scenes-cuttings0",
+        const ToolRun generated = run(BUILD + "/tools/contentgen --quiet --src " + dir.path() + "/src --out " +
+                                          dir.path() + "/out --only scenes-cuttings0",
                                       dir);
         EXPECT_EQ(generated.exitCode, 1) << generated.out;
         EXPECT_NE(generated.out.find("scenes/items.txt:" + std::to_string(line) + ": " + c.expected), std::string::npos)
@@ -368,13 +382,14 @@ TEST(ContentPack, CaptionedPicturesArePaintedInEveryLanguage) {
             const std::string original = *found;
             const JpegSize own = jpegSize(readFile(entry.path().string()));
             const JpegSize was = jpegSize(readFile(original));
-            EXPECT_TRUE(own.width == was.width && own.height == was.height && own.width > 0) << code << ": " << relative;
+            EXPECT_TRUE(own.width == was.width && own.height == was.height && own.width > 0)
+                << code << ": " << relative;
             ++pictures;
         }
         EXPECT_GE(pictures, 100) << code;
-        for (const char* captioned : {"GUI/BtnCancelNormal.jpg", "GUI/Menus/Options/SoundLabel.jpg",
-                                      "GUI/Menus/Main/Statistics.jpg", "GUI/InGame/Next.jpg",
-                                      "Minigames/04/NoMatchButtonNormal.jpg", "GUI/Menus/Main/Logo/Title.jpg"}) {
+        for (const char* captioned :
+             {"GUI/BtnCancelNormal.jpg", "GUI/Menus/Options/SoundLabel.jpg", "GUI/Menus/Main/Statistics.jpg",
+              "GUI/InGame/Next.jpg", "Minigames/04/NoMatchButtonNormal.jpg", "GUI/Menus/Main/Logo/Title.jpg"}) {
             const std::string own = pack.pathFor("content/lang/" + std::string(code) + "/" + captioned);
             ASSERT_TRUE(fs::exists(own)) << own;
             EXPECT_NE(readFile(own), readFile(pack.pathFor(std::string("content/") + captioned)))
@@ -410,8 +425,8 @@ TEST(ContentPack, GeneratorNamesACaptionUntranslatedOrTooLong) {
         ASSERT_NE(at, std::string::npos) << c.from;
         broken.replace(at, std::string(c.from).size(), c.to);
         dir.write("src/labels/captions.xml", broken);
-        const ToolRun generated = run(BUILD + "/tools/contentgen --quiet --src " + dir.path() + "/src --out " + dir.path() +
-                                          "/out --only art-global",
+        const ToolRun generated = run(BUILD + "/tools/contentgen --quiet --src " + dir.path() + "/src --out " +
+                                          dir.path() + "/out --only art-global",
                                       dir);
         EXPECT_EQ(generated.exitCode, 1) << generated.out;
         EXPECT_NE(generated.out.find(c.expected), std::string::npos) << generated.out;

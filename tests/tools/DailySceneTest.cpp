@@ -24,7 +24,8 @@ std::vector<std::pair<std::string, std::string>> packFolders() {
     std::vector<std::pair<std::string, std::string>> folders;
     std::set<std::string> seen;
     for (const SceneEntry& entry : entries)
-        if (entry.hasScene() && seen.insert(entry.folder).second) folders.emplace_back(entry.folder, PACK + "scenes/" + entry.folder);
+        if (entry.hasScene() && seen.insert(entry.folder).second)
+            folders.emplace_back(entry.folder, PACK + "scenes/" + entry.folder);
     return folders;
 }
 
@@ -70,7 +71,8 @@ TEST(DailyScene, TheSameDayGivesTheSameBytesAndAnotherDayAnotherScene) {
         EXPECT_TRUE(scenes.insert(readFile(other.sceneFile)).second) << date;
     }
     EXPECT_FALSE(std::filesystem::exists(a.sceneFile));
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(first.path()), std::filesystem::directory_iterator()), 1);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(first.path()), std::filesystem::directory_iterator()),
+              1);
 }
 
 TEST(DailyScene, ADamagedOrMissingCachedSceneIsMadeAgain) {
@@ -80,7 +82,8 @@ TEST(DailyScene, ADamagedOrMissingCachedSceneIsMadeAgain) {
     const std::string good = readFile(fresh.sceneFile);
     // The first thing's picture, renamed to one its folder lacks.
     std::string withMissingPicture = good;
-    const std::size_t slash = withMissingPicture.find('/', withMissingPicture.find("image=\"", withMissingPicture.find("image=\"") + 1));
+    const std::size_t slash =
+        withMissingPicture.find('/', withMissingPicture.find("image=\"", withMissingPicture.find("image=\"") + 1));
     ASSERT_NE(slash, std::string::npos);
     withMissingPicture.insert(slash + 1, "NOWHERE_");
     std::string outsidePack = good;

@@ -41,8 +41,7 @@ const DamagedValue CASES[] = {
     {"scene item without a picture", "scenes", "content/scenes/A01/Scene.xml", replace(" image=\"", " oldimage=\""),
      A01 + ": Item 0 image=\"\": no picture; the item is neither drawn nor asked for"},
     {"scene item name of a thousand bytes", "scenes", "content/scenes/A01/Scene.xml",
-     replace(" name=\"", " name=\"" + LONG),
-     A01 + ": Item 0 name=\"" + LONG.substr(0, 40) + "...(10"},
+     replace(" name=\"", " name=\"" + LONG), A01 + ": Item 0 name=\"" + LONG.substr(0, 40) + "...(10"},
     {"catalogue mechanic the game does not have", "scenes", "content/config/scenes.xml",
      replace("mechanics=\"3\"", "mechanics=\"12\""),
      "content/config/scenes.xml: Scene 1 mechanics=\"12\": no search mechanic the game has (2 to 9); the entry goes "
@@ -51,7 +50,8 @@ const DamagedValue CASES[] = {
      replace("minigame=\"0\"", "minigame=\"-5\""),
      "content/config/scenes.xml: Scene 1 minigame=\"-5\": no minigame the game has (0 to 7); the entry goes without "
      "it"},
-    {"catalogue entry without a folder", "scenes", "content/config/scenes.xml", replace("folder=\"A01\"", "folder=\"\""),
+    {"catalogue entry without a folder", "scenes", "content/config/scenes.xml",
+     replace("folder=\"A01\"", "folder=\"\""),
      "content/config/scenes.xml: Scene 1 folder=\"\": no scene folder; the entry goes without its scene"},
     {"catalogue without an enabled entry", "scenes", "content/config/scenes.xml",
      replaceAll("enabled=\"true\"", "enabled=\"false\""),
@@ -62,7 +62,8 @@ const DamagedValue CASES[] = {
     {"label key the game asks for", "configuration", "content/config/labels_en.xml",
      replace("<Label WELCOME=\"Welcome\"/>", ""),
      "content/config/labels_en.xml: Label WELCOME=\"\": missing; the game shows \"error::not found WELCOME\""},
-    {"configuration bit depth", "configuration", "content/config/config.xml", replace("bitDepth=\"32\"", "bitDepth=\"0\""),
+    {"configuration bit depth", "configuration", "content/config/config.xml",
+     replace("bitDepth=\"32\"", "bitDepth=\"0\""),
      "content/config/config.xml: ScreenResolution bitDepth=\"0\": not 16, 24 or 32; 32 is used"},
     {"configuration with a document type", "configuration", "content/config/config.xml",
      replace("<Config>", "<!DOCTYPE Config>\n<Config>"),
@@ -96,8 +97,8 @@ struct Verdict {
 };
 
 Verdict contentcheck(const std::string& base, const std::string& check) {
-    const std::string command = std::string(SEEKWISE_BUILD_DIR) + "/tools/contentcheck --only '" + check +
-                                "' --data '" + base + "' 2>&1";
+    const std::string command =
+        std::string(SEEKWISE_BUILD_DIR) + "/tools/contentcheck --only '" + check + "' --data '" + base + "' 2>&1";
     Verdict verdict;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return verdict;

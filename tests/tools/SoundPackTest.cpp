@@ -225,7 +225,8 @@ TEST(SoundPack, FourDrumsSoundDifferent) {
     }
     for (std::size_t a = 0; a < brightness.size(); ++a)
         for (std::size_t b = a + 1; b < brightness.size(); ++b) {
-            const double ratio = double(std::max(brightness[a], brightness[b])) / std::max(1, std::min(brightness[a], brightness[b]));
+            const double ratio =
+                double(std::max(brightness[a], brightness[b])) / std::max(1, std::min(brightness[a], brightness[b]));
             EXPECT_GT(ratio, 1.25) << "pads " << a + 1 << " and " << b + 1 << " sound alike";
         }
 }

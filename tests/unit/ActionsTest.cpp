@@ -28,7 +28,8 @@ struct Counter {
 void expectChildren(const CompositeAction* composite, const std::vector<Action*>& expected) {
     ASSERT_NE(composite, nullptr);
     ASSERT_EQ(composite->childCount(), static_cast<int>(expected.size()));
-    for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(composite->child(static_cast<int>(i)), expected[i]) << "child " << i;
+    for (size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(composite->child(static_cast<int>(i)), expected[i]) << "child " << i;
 }
 
 }  // namespace
@@ -42,7 +43,7 @@ TEST(ActionSequence, SetterDelaySetterTakeTwoFramesPerChild) {
     };
     // Frame 0 is right after start.
     const std::vector<Frame> expected = {
-        {5, true, 0, 0}, {5, true, 0, 0}, {5, true, 1, 0}, {5, true, 1, 0},
+        {5, true, 0, 0}, {5, true, 0, 0}, {5, true, 1, 0},  {5, true, 1, 0},
         {7, true, 2, 0}, {7, true, 2, 0}, {7, false, 3, 1}, {7, false, 3, 1},
     };
     {
@@ -111,10 +112,10 @@ TEST(ParalelAction, FinishesInTheFirstFrameAllChildrenWereIdle) {
         bool setter, longDelay, zeroDelay, parallel;
     };
     const std::vector<Frame> expected = {
-        {true, true, true, true},     // after start
-        {false, true, false, true},   // 16 ms: setter and zero delay end
-        {false, false, false, true},  // 32 ms: the long delay ends, but was counted
-        {false, false, false, false}, // nobody left to progress
+        {true, true, true, true},      // after start
+        {false, true, false, true},    // 16 ms: setter and zero delay end
+        {false, false, false, true},   // 32 ms: the long delay ends, but was counted
+        {false, false, false, false},  // nobody left to progress
     };
     {
         TestApp app;  // its clock moves, but only advance gives an action time
@@ -146,10 +147,8 @@ TEST(CompositeAction, TimeReachesChildrenOnlyThroughAdvance) {
     for (bool sequence : {true, false}) {
         SCOPED_TRACE(sequence ? "sequence" : "parallel");
         std::unique_ptr<CompositeAction> composite;
-        if (sequence)
-            composite = std::make_unique<ActionSequence>();
-        else
-            composite = std::make_unique<ParalelAction>();
+        if (sequence) composite = std::make_unique<ActionSequence>();
+        else composite = std::make_unique<ParalelAction>();
         composite->add(std::make_unique<ActionDelay>(Duration(100)));
         composite->start(nullptr, 0);
         app.advance(1000);  // the application clock alone moves nothing
@@ -220,8 +219,10 @@ TEST(Action, IdleActionsIgnoreProgress) {
     kinds.push_back(std::make_unique<RelIncrementator<int>>(Duration(0), &v, 5));
     kinds.push_back(std::make_unique<ActionDelay>(Duration(0)));
     kinds.push_back(std::make_unique<TriggerAction>(std::make_unique<ActionFunctor<Counter>>(&screen, &Counter::step)));
-    kinds.push_back(Action::followedBy(std::make_unique<ActionDelay>(Duration(0)), std::make_unique<Setter<int>>(&v, 5)));
-    kinds.push_back(Action::alongWith(std::make_unique<ActionDelay>(Duration(0)), std::make_unique<Setter<int>>(&v, 5)));
+    kinds.push_back(
+        Action::followedBy(std::make_unique<ActionDelay>(Duration(0)), std::make_unique<Setter<int>>(&v, 5)));
+    kinds.push_back(
+        Action::alongWith(std::make_unique<ActionDelay>(Duration(0)), std::make_unique<Setter<int>>(&v, 5)));
     kinds.push_back(std::make_unique<LoopAction>(std::make_unique<RelIncrementator<int>>(Duration(0), &v, 5), -1));
     for (bool stopped : {false, true}) {
         for (size_t i = 0; i < kinds.size(); ++i) {
@@ -347,7 +348,8 @@ TEST(CustomFunctor, CallsTheMemberFunctionAndClonesTheBinding) {
     };
     Curve curve{0.6f};
     int seen = 0;
-    std::unique_ptr<IFunctor<float, float, int*>> f = std::make_unique<CustomFunctor<Curve, float, float, int*>>(&curve, &Curve::at);
+    std::unique_ptr<IFunctor<float, float, int*>> f =
+        std::make_unique<CustomFunctor<Curve, float, float, int*>>(&curve, &Curve::at);
     EXPECT_EQ((*f)(2.0f, &seen), 0.6f * 2.0f);
     std::unique_ptr<IFunctor<float, float, int*>> twin = f->clone();
     f.reset();

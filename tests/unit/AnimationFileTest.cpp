@@ -91,8 +91,8 @@ TEST(AnimationFileTest, DamagedKeyframeValuesAreNamedAndMadeSafe) {
         const std::string key = std::string(" ") + c.attribute + "=\"";
         const std::size_t at = frame.find(key) + key.size();
         frame.replace(at, frame.find('"', at) - at, c.text);
-        const std::string xml = R"(<Scene name="n" loop="0" length="100"><Object file="a.png" type="0">)" + frame +
-                                "</Object></Scene>";
+        const std::string xml =
+            R"(<Scene name="n" loop="0" length="100"><Object file="a.png" type="0">)" + frame + "</Object></Scene>";
         AnimationData data;
         ContentWarnings::forgetShown();
         testing::internal::CaptureStderr();
@@ -186,9 +186,7 @@ TEST(AnimationFileTest, AbsurdCountsAreRefusedWithAnError) {
 }
 
 TEST(AnimationFileTest, UnreadableFilesFailWithAnErrorNamingThem) {
-    const struct {
-        const char* text;
-    } cases[] = {{"<Scene"}, {"<Other/>"}, {""}};
+    const struct { const char* text; } cases[] = {{"<Scene"}, {"<Other/>"}, {""}};
     for (const auto& c : cases) {
         AnimationData data;
         testing::internal::CaptureStderr();

@@ -220,13 +220,16 @@ TEST_F(AnimationPlayerTest, APlayerThatGoesTakesItsAnimationsOffTheirScreens) {
 
 TEST_F(AnimationPlayerTest, ElementsAreDrawnInDepthOrderEqualDepthsInFileOrder) {
     auto object = [](const char* file, int z) {
-        return std::string("<Object file=\"") + file + "\" type=\"1\"><KeyFrame TimeStamp=\"0\" TypeInterpolator=\"0\" "
-               "Type=\"0\" x=\"0\" y=\"0\" z=\"" + std::to_string(z) + ".7\" ScaleX=\"100\" ScaleY=\"100\" Angle=\"90\" "
+        return std::string("<Object file=\"") + file +
+               "\" type=\"1\"><KeyFrame TimeStamp=\"0\" TypeInterpolator=\"0\" "
+               "Type=\"0\" x=\"0\" y=\"0\" z=\"" +
+               std::to_string(z) +
+               ".7\" ScaleX=\"100\" ScaleY=\"100\" Angle=\"90\" "
                "Red=\"255\" Green=\"255\" Blue=\"255\" Alpha=\"255\"/></Object>";
     };
-    content.write("content/GUI/Depth.xml", "<Scene name=\"d\" loop=\"0\" length=\"100\"><Screen Width=\"64\" Height=\"32\"/>" +
-                                               object("five", 5) + object("two", 2) + object("fiveB", 5) +
-                                               object("twoB", 2) + "</Scene>");
+    content.write("content/GUI/Depth.xml",
+                  "<Scene name=\"d\" loop=\"0\" length=\"100\"><Screen Width=\"64\" Height=\"32\"/>" +
+                      object("five", 5) + object("two", 2) + object("fiveB", 5) + object("twoB", 2) + "</Scene>");
     ASSERT_TRUE(player.load(content.resolver(), content.textures(), 4, "content/GUI/Depth.xml"));
     Animation2D* animation = player.find(4);
     ASSERT_EQ(animation->elementCount(), 4);
@@ -238,7 +241,8 @@ TEST_F(AnimationPlayerTest, ElementsAreDrawnInDepthOrderEqualDepthsInFileOrder) 
 }
 
 TEST_F(AnimationPlayerTest, AnAnimationWithNothingToPlayStillEnds) {
-    content.write("content/GUI/Empty.xml", "<Scene name=\"e\" loop=\"0\" length=\"100\"><Object file=\"x\" type=\"1\"/></Scene>");
+    content.write("content/GUI/Empty.xml",
+                  "<Scene name=\"e\" loop=\"0\" length=\"100\"><Object file=\"x\" type=\"1\"/></Scene>");
     player.load(content.resolver(), content.textures(), 5, "content/GUI/Empty.xml");
     player.show(5, 0, 0, 0, screen);
     frames(2);
@@ -292,7 +296,8 @@ TEST_F(AnimationPlayerTest, AStillPlayerTurnsMovesIntoFadesAtTheRestingPose) {
     const std::vector<Case> cases = {
         {"opening: grows past its size, settles, ends shown", {{0, 72, 0}, {0, 103, 255}, {0, 100, 255}}, {0, 100, 0}},
         {"closing: starts shown, swells and shrinks away", {{0, 100, 255}, {0, 103, 255}, {0, 80, 0}}, {0, 100, 0}},
-        {"logo letter: rises in, overshoots, holds, fades", {{0, 85, 0}, {-40, 100, 255}, {-36, 100, 255}, {-36, 100, 255}, {-36, 100, 0}},
+        {"logo letter: rises in, overshoots, holds, fades",
+         {{0, 85, 0}, {-40, 100, 255}, {-36, 100, 255}, {-36, 100, 255}, {-36, 100, 0}},
          {-36, 100, 0}},
     };
     int id = 10;

@@ -14,11 +14,10 @@ struct EventLog : SimpleButtonListener {
 
 class ButtonTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        screen = app.show(std::make_unique<GuiTestScreen>());
-    }
+    void SetUp() override { screen = app.show(std::make_unique<GuiTestScreen>()); }
     SimpleImageButton* addButton(int delayMs = 0) {
-        auto* button = screen->add(std::make_unique<SimpleImageButton>(&log, 100, 100, 80, 40, &normal, &hover, nullptr, 7, delayMs));
+        auto* button = screen->add(
+            std::make_unique<SimpleImageButton>(&log, 100, 100, 80, 40, &normal, &hover, nullptr, 7, delayMs));
         return button;
     }
     void send(int type, int x, int y, int buttons = MouseEvent::BUTTON_LEFT) {

@@ -21,9 +21,7 @@ struct ControlLog : CheckBoxListener, SliderListener {
 
 class ControlsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        screen = app.show(std::make_unique<GuiTestScreen>());
-    }
+    void SetUp() override { screen = app.show(std::make_unique<GuiTestScreen>()); }
     void send(int type, int x, int y, int buttons = MouseEvent::BUTTON_LEFT) {
         app.setMousePosition({x, y});
         MouseEvent event = mouseEvent(type, x, y, buttons);
@@ -96,11 +94,11 @@ TEST_F(ControlsTest, APressMapsThePointerThroughTheRangeAndClamps) {
         int x;
         float value;
     } cases[] = {
-        {100, 0.0f},                 // left edge: before the range starts
-        {106, 0.0f},                 // the range's start
-        {157, 51.0f / 255.0f},       // (57 - 6) / 255
-        {361, 1.0f},                 // 255 past the start divides to 1
-        {363, 1.0f},                 // the track's last pixel: clamped
+        {100, 0.0f},            // left edge: before the range starts
+        {106, 0.0f},            // the range's start
+        {157, 51.0f / 255.0f},  // (57 - 6) / 255
+        {361, 1.0f},            // 255 past the start divides to 1
+        {363, 1.0f},            // the track's last pixel: clamped
     };
     for (const auto& c : cases) {
         log.slides.clear();
@@ -160,9 +158,7 @@ TEST_F(ControlsTest, AVerticalSliderReadsThePointerDownFromItsTop) {
 }
 
 TEST_F(ControlsTest, ASliderWithAnEmptyRangeReadsZero) {
-    const struct {
-        int start, end;
-    } ranges[] = {{0, 0}, {10, 10}, {20, 5}, {-40, 0}, {-10, -2}};
+    const struct { int start, end; } ranges[] = {{0, 0}, {10, 10}, {20, 5}, {-40, 0}, {-10, -2}};
     for (const auto& r : ranges) {
         CustomSlider* slider = volumeSlider();
         slider->setRange(r.start, r.end);
@@ -181,9 +177,7 @@ TEST_F(ControlsTest, ASliderWithAnEmptyRangeReadsZero) {
 
 TEST_F(ControlsTest, SettingASliderKeepsItInRangeAndTellsNobody) {
     CustomSlider* slider = volumeSlider();
-    const struct {
-        float given, kept;
-    } cases[] = {{0.5f, 0.5f}, {-3.0f, 0.0f}, {7.0f, 1.0f}, {std::nanf(""), 0.0f}};
+    const struct { float given, kept; } cases[] = {{0.5f, 0.5f}, {-3.0f, 0.0f}, {7.0f, 1.0f}, {std::nanf(""), 0.0f}};
     for (const auto& c : cases) {
         slider->setValue(c.given);
         EXPECT_EQ(slider->getValue(), c.kept) << c.given;

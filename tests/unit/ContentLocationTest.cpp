@@ -13,10 +13,10 @@ const char* CONFIG = "<Config><Application/></Config>";
 TEST(ContentLocationTest, ChoosesTheFirstFolderThatHoldsAPack) {
     struct Case {
         const char* name;
-        const char* data;               // --data below the temporary folder; nullptr: not given
+        const char* data;                // --data below the temporary folder; nullptr: not given
         std::vector<const char*> files;  // written below the temporary folder
-        const char* binary;             // the binary's folder below the temporary folder
-        const char* expected;           // below the temporary folder
+        const char* binary;              // the binary's folder below the temporary folder
+        const char* expected;            // below the temporary folder
     };
     // clang-format off
     const Case cases[] = {

@@ -44,12 +44,13 @@ TEST_F(ContentResolverTest, FindsFilesWhateverTheCaseAndSeparators) {
 }
 
 TEST_F(ContentResolverTest, NeverLeavesTheBaseFolder) {
-    const char* escapes[] = {"content/../secret.txt", "../secret.txt", "content/GUI/../../secret.txt", "/etc/passwd",
-                             "content/..", "\\etc\\passwd"};
+    const char* escapes[] = {"content/../secret.txt", "../secret.txt", "content/GUI/../../secret.txt",
+                             "/etc/passwd",           "content/..",    "\\etc\\passwd"};
     for (const char* path : escapes) {
         EXPECT_FALSE(resolver.resolve(path).has_value()) << path;
         EXPECT_TRUE(ContentResolver::leavesBase(path)) << path;
-        EXPECT_EQ(ContentResolver::missingReason(path, "picture"), "\"" + std::string(path) + "\" leaves the content folder");
+        EXPECT_EQ(ContentResolver::missingReason(path, "picture"),
+                  "\"" + std::string(path) + "\" leaves the content folder");
     }
     // The same file named plainly is fine.
     EXPECT_TRUE(resolver.resolve("secret.txt").has_value());

@@ -29,9 +29,10 @@ constexpr const char* CONFIG = "content/config/config.xml";
 constexpr const char* MUSIC = "content/scenes/SceneMusicDefinitions.xml";
 constexpr const char* COMIC = "content/minigames/06/S01/";
 
-const std::string ITEM = "name=\"Clock\" image=\"Clock.jpg\" layer=\"1\" majorGroupID=\"0\" minorGroupID=\"0\" x=\"10\" "
-                         "y=\"60\" angle=\"0\" R=\"255\" G=\"255\" B=\"255\" A=\"255\" type=\"1\" infoTip=\"clock\" "
-                         "typeId=\"0\"";
+const std::string ITEM =
+    "name=\"Clock\" image=\"Clock.jpg\" layer=\"1\" majorGroupID=\"0\" minorGroupID=\"0\" x=\"10\" "
+    "y=\"60\" angle=\"0\" R=\"255\" G=\"255\" B=\"255\" A=\"255\" type=\"1\" infoTip=\"clock\" "
+    "typeId=\"0\"";
 const std::string ENTRY = "number=\"1\" name=\"Kitchen\" folder=\"A01\" mechanics=\"3\" minigame=\"0\" music=\"1\" "
                           "enabled=\"true\"";
 const std::string CONFIG_XML =
@@ -102,7 +103,8 @@ const std::vector<Row>& rows() {
          "content/scenes/T01/Scene.xml: Item 0 image=\"\": no picture; the item is neither drawn nor asked for"},
         {"scene target without a name", Kind::SCENE, scene("name=\"Clock\" ", ""),
          "content/scenes/T01/Scene.xml: Item 0 name=\"\": no name; the item is never asked for"},
-        {"scene animation without a file", Kind::SCENE, scene("infoTip=\"clock\" typeId=\"0\"", "infoTip=\"\" typeId=\"51\""),
+        {"scene animation without a file", Kind::SCENE,
+         scene("infoTip=\"clock\" typeId=\"0\"", "infoTip=\"\" typeId=\"51\""),
          "content/scenes/T01/Scene.xml: Item 0 infoTip=\"\": names no animation; nothing is played"},
         {"catalogue entry without a folder", Kind::CATALOGUE, catalogue("folder=\"A01\"", "folder=\"\""),
          "content/config/scenes.xml: Scene 1 folder=\"\": no scene folder; the entry goes without its scene"},
@@ -133,7 +135,8 @@ const std::vector<Row>& rows() {
         {"catalogue name of a thousand bytes", Kind::CATALOGUE, catalogue("name=\"Kitchen\"", "name=\"" + LONG + "\""),
          "content/config/scenes.xml: Scene 1 name=\"" + LONG.substr(0, 40) +
              "...(1000 bytes)\": longer than 200 bytes; cut there"},
-        {"window caption of a thousand bytes", Kind::CONFIG, swapped(CONFIG_XML, "\"Seekwise\"/>", "\"" + LONG + "\"/>"),
+        {"window caption of a thousand bytes", Kind::CONFIG,
+         swapped(CONFIG_XML, "\"Seekwise\"/>", "\"" + LONG + "\"/>"),
          "content/config/config.xml: WindowCaption name=\"" + LONG.substr(0, 40) +
              "...(1000 bytes)\": longer than 200 bytes; cut there"},
     };
@@ -144,9 +147,8 @@ class ContentWarningsFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         ContentWarnings::forgetShown();
-        ContentWarnings::setListener([this](const std::string& file, const std::string& what) {
-            heard_.push_back(file + ": " + what);
-        });
+        ContentWarnings::setListener(
+            [this](const std::string& file, const std::string& what) { heard_.push_back(file + ": " + what); });
     }
     void TearDown() override {
         ContentWarnings::setListener(nullptr);
@@ -212,8 +214,8 @@ TEST_F(ContentWarningsFixture, EveryDamagedValueIsNamedOnceWithItsFileElementAnd
         ContentWarnings::forgetShown();
         load(row.kind, row.file);
         load(row.kind, row.file);
-        EXPECT_EQ(std::count(heard_.begin(), heard_.end(), row.expected), 1)
-            << "heard:\n" << ::testing::PrintToString(heard_);
+        EXPECT_EQ(std::count(heard_.begin(), heard_.end(), row.expected), 1) << "heard:\n"
+                                                                             << ::testing::PrintToString(heard_);
     }
 }
 
@@ -229,9 +231,9 @@ TEST_F(ContentWarningsFixture, TheUndamagedFixturesRaiseNoWarning) {
 
 TEST_F(ContentWarningsFixture, ReplacedValuesAreTheSafeOnesTheWarningsName) {
     write(SCENE, "<Scene><Item " + ITEM + "/><Item " +
-                          swapped(swapped(swapped(ITEM, "x=\"10\"", "x=\"1e308\""), "R=\"255\"", "R=\"abc\""),
-                                  "name=\"Clock\" ", "") +
-                          "/></Scene>");
+                     swapped(swapped(swapped(ITEM, "x=\"10\"", "x=\"1e308\""), "R=\"255\"", "R=\"abc\""),
+                             "name=\"Clock\" ", "") +
+                     "/></Scene>");
     SceneFileContents contents;
     std::string problem;
     ASSERT_TRUE(SceneFile::read(content_, SCENE, contents, problem)) << problem;
@@ -242,9 +244,10 @@ TEST_F(ContentWarningsFixture, ReplacedValuesAreTheSafeOnesTheWarningsName) {
     EXPECT_EQ(contents.items[1].record.typeId, 69) << "a target without a name is never asked for";
     EXPECT_EQ(contents.items[1].text("typeId"), "69");
 
-    write(CATALOGUE, "<Game><Scene " + swapped(swapped(ENTRY, "mechanics=\"3\"", "mechanics=\"12\""),
-                                                   "minigame=\"0\"", "minigame=\"x\"") +
-                              "/><Scene " + swapped(ENTRY, "folder=\"A01\"", "folder=\"\"") + "/></Game>");
+    write(CATALOGUE,
+          "<Game><Scene " +
+              swapped(swapped(ENTRY, "mechanics=\"3\"", "mechanics=\"12\""), "minigame=\"0\"", "minigame=\"x\"") +
+              "/><Scene " + swapped(ENTRY, "folder=\"A01\"", "folder=\"\"") + "/></Game>");
     std::vector<SceneEntry> entries;
     ASSERT_TRUE(SceneCatalogueFile::read(content_, CATALOGUE, entries));
     ASSERT_EQ(entries.size(), 2u);
@@ -307,10 +310,10 @@ TEST(ContentNumbers, ReadStrictlyAndKeepToTheirRange) {
         bool reads;
         double value;
     } cases[] = {
-        {"12", true, true, 12},     {" -3 ", true, true, -3},  {"+8", true, true, 8},    {"12.5", false, true, 12.5},
-        {"1e3", false, true, 1000}, {"12.5", true, false, 0},  {"1e3", true, false, 0},  {"abc", true, false, 0},
-        {"12px", false, false, 0},  {"nan", false, false, 0},  {"inf", false, false, 0}, {"0x10", false, false, 0},
-        {"1e999", false, false, 0}, {"", true, false, 0},      {"-", true, false, 0},    {"1e", false, false, 0},
+        {"12", true, true, 12},     {" -3 ", true, true, -3}, {"+8", true, true, 8},    {"12.5", false, true, 12.5},
+        {"1e3", false, true, 1000}, {"12.5", true, false, 0}, {"1e3", true, false, 0},  {"abc", true, false, 0},
+        {"12px", false, false, 0},  {"nan", false, false, 0}, {"inf", false, false, 0}, {"0x10", false, false, 0},
+        {"1e999", false, false, 0}, {"", true, false, 0},     {"-", true, false, 0},    {"1e", false, false, 0},
     };
     for (const auto& c : cases) {
         double value = 0;

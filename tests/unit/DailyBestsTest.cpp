@@ -106,7 +106,8 @@ TEST(DailyBests, KeepsTheBestOfEachDayForNinetyDaysPerProfile) {
     const auto back = DailyBests::fromBytes(bests.toBytes(), 2, problem);
     ASSERT_TRUE(back) << problem;
     EXPECT_EQ(back->rows(), bests.rows());
-    EXPECT_EQ(std::count_if(bests.rows().begin(), bests.rows().end(), [](const DailyBests::Row& r) { return r.profile == 0; }),
+    EXPECT_EQ(std::count_if(bests.rows().begin(), bests.rows().end(),
+                            [](const DailyBests::Row& r) { return r.profile == 0; }),
               DailyBests::KEPT_DAYS);
 }
 

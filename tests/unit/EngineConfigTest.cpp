@@ -59,9 +59,9 @@ TEST_F(EngineConfigTest, MissingOptionalElementsKeepTheLayoutSize) {
 }
 
 TEST_F(EngineConfigTest, AnUnusableScreenSizeKeepsTheLayoutSize) {
-    for (const char* size : {"width=\"0\" height=\"768\"", "width=\"1024\" height=\"-5\"",
-                             "width=\"100000\" height=\"100000\"", "width=\"16385\" height=\"768\"",
-                             "width=\"3000000000\" height=\"768\""}) {
+    for (const char* size :
+         {"width=\"0\" height=\"768\"", "width=\"1024\" height=\"-5\"", "width=\"100000\" height=\"100000\"",
+          "width=\"16385\" height=\"768\"", "width=\"3000000000\" height=\"768\""}) {
         EngineConfig config;
         ASSERT_TRUE(load(config, std::string("<Config><Application><ScreenResolution ") + size +
                                      " bitDepth=\"32\"/></Application></Config>"));
@@ -71,7 +71,8 @@ TEST_F(EngineConfigTest, AnUnusableScreenSizeKeepsTheLayoutSize) {
     // The largest side any desktop opens is still taken as given.
     EngineConfig large;
     ASSERT_TRUE(large.parse("<Config><Application><ScreenResolution width=\"16384\" height=\"9216\" bitDepth=\"32\"/>"
-                            "</Application></Config>", "config.xml"));
+                            "</Application></Config>",
+                            "config.xml"));
     EXPECT_EQ(large.width(), 16384);
     EXPECT_EQ(large.height(), 9216);
 }
@@ -88,7 +89,9 @@ TEST_F(EngineConfigTest, BrokenFilesSetNothing) {
 
 TEST_F(EngineConfigTest, SetMouseCursorNeedsAnApplicationAndAValidIndex) {
     EngineConfig config;
-    ASSERT_TRUE(load(config, R"(<Config><Application/><MouseCursors folder="c/"><Cursor id="1" imageFile="a.png"/></MouseCursors></Config>)"));
+    ASSERT_TRUE(load(
+        config,
+        R"(<Config><Application/><MouseCursors folder="c/"><Cursor id="1" imageFile="a.png"/></MouseCursors></Config>)"));
     // Without an application nothing can be set.
     EXPECT_FALSE(config.setMouseCursor(nullptr, 0));
     EXPECT_FALSE(config.setMouseCursor(nullptr, 1));

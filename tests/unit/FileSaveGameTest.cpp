@@ -293,8 +293,9 @@ TEST_F(FileSaveGameTest, AMissingFileIsNotSetAside) {
 // does not fit the file is damage like any other.
 std::string record(const std::string& tag, const std::string& data) {
     const auto n = static_cast<unsigned>(data.size());
-    return tag + bytes({static_cast<int>(n & 0xFF), static_cast<int>((n >> 8) & 0xFF), static_cast<int>((n >> 16) & 0xFF),
-                        static_cast<int>(n >> 24)}) +
+    return tag +
+           bytes({static_cast<int>(n & 0xFF), static_cast<int>((n >> 8) & 0xFF), static_cast<int>((n >> 16) & 0xFF),
+                  static_cast<int>(n >> 24)}) +
            data;
 }
 
@@ -337,7 +338,7 @@ TEST_F(SaveExtension, DamagedRecordListsAreRefusedAndNothingChanges) {
         const char* name;
         std::string tail;
     } cases[] = {
-        {"a length past the end", record("WIND", "") .substr(0, 4) + bytes({0xff, 0xff, 0xff, 0x7f})},
+        {"a length past the end", record("WIND", "").substr(0, 4) + bytes({0xff, 0xff, 0xff, 0x7f})},
         {"no end record", record("WIND", std::string(16, '\0'))},
         {"an end record with a length", record("END_", "x")},
         {"a tag that is not letters", record(std::string("W\0ND", 4), "") + END},
@@ -379,7 +380,10 @@ TEST_F(SaveExtension, AccessChoicesComeBackAndBytesOfALaterVersionAreKept) {
         AccessChoices read;
         std::string written;
     } cases[] = {
-        {"a later version's longer record", bytes({0, 1, 0, 1, 7, 9}), {false, true, false, true}, bytes({1, 1, 0, 1, 7, 9})},
+        {"a later version's longer record",
+         bytes({0, 1, 0, 1, 7, 9}),
+         {false, true, false, true},
+         bytes({1, 1, 0, 1, 7, 9})},
         {"a shorter record: the missing ones off", bytes({0, 2}), {false, true, false, false}, bytes({1, 1, 0, 0})},
         {"an empty record", "", {}, bytes({1, 0, 0, 0})},
     };

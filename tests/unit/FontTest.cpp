@@ -50,16 +50,13 @@ struct WidthCase {
 TEST(FontTest, WidthCountsAdvancesKerningAndSkipsWhatHasNoGlyph) {
     const FontData data = metrics();
     const WidthCase cases[] = {
-        {"", 0},
-        {"A", 10},
-        {"V", 11},           // the x offset shortens the advance
-        {"AV", 19},          // 10 + 11 - 2
-        {"AVA", 26},         // 10 + 11 - 2 + 10 - 3
-        {"A\x01V", 21},      // an undefined byte breaks kerning and adds nothing
-        {"A\rV", 21},        // a carriage return only breaks kerning
-        {"A\nV", 21},        // one line: the line feed is measured as absent
-        {"A V", 25},
-        {"A\xC3V", 21},      // a byte above 127 without a glyph
+        {"", 0},        {"A", 10},      {"V", 11},  // the x offset shortens the advance
+        {"AV", 19},                                 // 10 + 11 - 2
+        {"AVA", 26},                                // 10 + 11 - 2 + 10 - 3
+        {"A\x01V", 21},                             // an undefined byte breaks kerning and adds nothing
+        {"A\rV", 21},                               // a carriage return only breaks kerning
+        {"A\nV", 21},                               // one line: the line feed is measured as absent
+        {"A V", 25},    {"A\xC3V", 21},             // a byte above 127 without a glyph
     };
     for (const WidthCase& c : cases) EXPECT_EQ(data.textWidth(c.text), c.width) << '"' << c.text << '"';
     EXPECT_EQ(data.lineHeight(), 20);
@@ -83,13 +80,8 @@ struct SplitCase {
 
 TEST(FontTest, SplitTextKeepsInnerEmptyPiecesAndDropsATrailingOne) {
     const SplitCase cases[] = {
-        {"a b ", {"a", "b"}},
-        {"a  b", {"a", "", "b"}},
-        {" a", {"", "a"}},
-        {"abc", {"abc"}},
-        {"", {""}},
-        {"a\n", {"a"}},
-        {"a\n\n", {"a", ""}},
+        {"a b ", {"a", "b"}}, {"a  b", {"a", "", "b"}}, {" a", {"", "a"}},    {"abc", {"abc"}},
+        {"", {""}},           {"a\n", {"a"}},           {"a\n\n", {"a", ""}},
     };
     for (const SplitCase& c : cases) {
         const char separator = std::string(c.text).find('\n') != std::string::npos ? '\n' : ' ';

@@ -9,7 +9,8 @@ namespace {
 struct FakeTime {
     double now = 1000;
     std::vector<double> sleeps;
-    FramePacer pacer{[this] { return now; }, [this](double ms) {
+    FramePacer pacer{[this] { return now; },
+                     [this](double ms) {
                          sleeps.push_back(ms);
                          now += ms;
                      }};

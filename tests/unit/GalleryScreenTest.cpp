@@ -1,6 +1,6 @@
-#include "gui/WidgetManager.h"
 #include "gallery/GalleryScreen.h"
 #include "gallery/GalleryWidgetsPage.h"
+#include "gui/WidgetManager.h"
 #include "platform/ContentResolver.h"
 #include "support/TestSupport.h"
 #include "unit/GuiTestScreen.h"
@@ -19,7 +19,7 @@ MouseEvent at(int type, int x, int y) {
 }
 
 TEST(GalleryScreenTest, WithoutAnyContentItNamesEverythingMissingAndStillNavigates) {
-    TestApp app;  // nothing registered: no fonts, sounds or pictures at all
+    TestApp app;                // nothing registered: no fonts, sounds or pictures at all
     ContentFixture empty{app};  // tests run in the build folder, where the generated pack lives
     testing::internal::CaptureStdout();
     auto* gallery = app.show(std::make_unique<GalleryScreen>());

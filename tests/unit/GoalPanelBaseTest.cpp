@@ -85,10 +85,8 @@ TEST(GoalPanel, FinishesTheSceneOnceWhateverEndsIt) {
         Fixture f;
         CountingPanel panel(&f.goals, &f.scene);
         for (int step : c.steps) {
-            if (step < 0)
-                panel.timeOver();
-            else
-                f.pickUp(step);
+            if (step < 0) panel.timeOver();
+            else f.pickUp(step);
         }
         EXPECT_EQ(f.scene.ids, std::vector<int>{GoalIds::SCENE_FINISHED});
         EXPECT_TRUE(panel.isSceneFinished());
@@ -114,7 +112,8 @@ TEST(GoalPanel, SlotsAndHover) {
     panel.setSlot(9, GoalRenderer::Slot{100, 0, 45, 60});  // overlaps slots 0 to 2; a later slot wins
     const struct {
         int x, y, slot;
-    } cases[] = {{0, 0, 0}, {99, 27, 0}, {144, 27, 9}, {10, 28, 1}, {10, 167, 5}, {10, 168, -1}, {145, 0, -1}, {-1, 5, -1}, {120, 30, 9}, {120, 60, 2}};
+    } cases[] = {{0, 0, 0},     {99, 27, 0},  {144, 27, 9}, {10, 28, 1},  {10, 167, 5},
+                 {10, 168, -1}, {145, 0, -1}, {-1, 5, -1},  {120, 30, 9}, {120, 60, 2}};
     for (const auto& c : cases) EXPECT_EQ(panel.slotAt(c.x, c.y), c.slot) << c.x << "," << c.y;
 
     MouseEvent move;

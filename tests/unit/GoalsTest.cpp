@@ -127,9 +127,23 @@ TEST(Goal, ListenersChangedWhileNotifying) {
         {"a removes b", 0, [](Goal& g, auto& r, auto&) { g.removeListener(&r[1]); }, {1, 0, 1, 0}, {2, 0, 2, 0}},
         {"b removes itself", 1, [](Goal& g, auto& r, auto&) { g.removeListener(&r[1]); }, {1, 1, 1, 0}, {2, 1, 2, 0}},
         {"b removes a", 1, [](Goal& g, auto& r, auto&) { g.removeListener(&r[0]); }, {1, 1, 1, 0}, {1, 2, 2, 0}},
-        {"c removes a and b", 2, [](Goal& g, auto& r, auto&) { g.removeListener(&r[0]); g.removeListener(&r[1]); }, {1, 1, 1, 0}, {1, 1, 2, 0}},
+        {"c removes a and b",
+         2,
+         [](Goal& g, auto& r, auto&) {
+             g.removeListener(&r[0]);
+             g.removeListener(&r[1]);
+         },
+         {1, 1, 1, 0},
+         {1, 1, 2, 0}},
         {"a adds late", 0, [](Goal& g, auto&, auto& late) { g.addListener(&late); }, {1, 1, 1, 1}, {2, 2, 2, 2}},
-        {"b removes a, adds late", 1, [](Goal& g, auto& r, auto& late) { g.removeListener(&r[0]); g.addListener(&late); }, {1, 1, 1, 1}, {1, 2, 2, 2}},
+        {"b removes a, adds late",
+         1,
+         [](Goal& g, auto& r, auto& late) {
+             g.removeListener(&r[0]);
+             g.addListener(&late);
+         },
+         {1, 1, 1, 1},
+         {1, 2, 2, 2}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -144,7 +158,8 @@ TEST(Goal, ListenersChangedWhileNotifying) {
             c.act(goal, recorders, late);
         };
         auto counts = [&] {
-            return std::vector<int>{static_cast<int>(recorders[0].heard.size()), static_cast<int>(recorders[1].heard.size()),
+            return std::vector<int>{static_cast<int>(recorders[0].heard.size()),
+                                    static_cast<int>(recorders[1].heard.size()),
                                     static_cast<int>(recorders[2].heard.size()), static_cast<int>(late.heard.size())};
         };
         goal.notifyListeners();
@@ -193,7 +208,8 @@ TEST(ParallelGoal, CompletesWhenEveryChildHasInAnyOrder) {
         GoalRecorder recorder;
         ParallelGoal parent(3000, &recorder);
         std::vector<Goal*> children;
-        for (int i = 0; i < c.children; ++i) children.push_back(parent.addChild(std::make_unique<Goal>(10 + i, nullptr)));
+        for (int i = 0; i < c.children; ++i)
+            children.push_back(parent.addChild(std::make_unique<Goal>(10 + i, nullptr)));
         for (size_t step = 0; step < c.completions.size(); ++step) {
             children[c.completions[step]]->setCompleted(true, true);
             EXPECT_EQ(static_cast<int>(recorder.heard.size()), c.parentHeardAfterStep[step]) << "step " << step;
@@ -256,7 +272,9 @@ TEST(GoalManager, RegistersAndLocksTheWholeTree) {
 
     EXPECT_EQ(manager.size(), 10);
     size_t addLines = 0;
-    for (size_t at = out.find("GoalManager::addGoal(...) id="); at != std::string::npos; at = out.find("GoalManager::addGoal(...) id=", at + 1)) ++addLines;
+    for (size_t at = out.find("GoalManager::addGoal(...) id="); at != std::string::npos;
+         at = out.find("GoalManager::addGoal(...) id=", at + 1))
+        ++addLines;
     EXPECT_EQ(addLines, 10u);
     EXPECT_EQ(manager.findGoal(GoalIds::ROOT), added);
     for (int id : {3000, 3001, 3002, 1000, 1001, 1002, 2000, 2001, 2002}) {
@@ -369,8 +387,10 @@ TEST(GoalPlan, TheLargestSceneGetsEveryGoalWithoutACollision) {
     ItemSet set(GoalIds::MAX_ITEM_ID + 1);
     std::vector<int> chosen;
     for (int id = 0; id <= GoalIds::MAX_ITEM_ID - 4; ++id) chosen.push_back(id);
-    const std::vector<MultiPartPiece> pieces = {{GoalIds::MAX_ITEM_ID - 3, "A"}, {GoalIds::MAX_ITEM_ID - 2, "A"},
-                                                {GoalIds::MAX_ITEM_ID - 1, "B"}, {GoalIds::MAX_ITEM_ID, "B"}};
+    const std::vector<MultiPartPiece> pieces = {{GoalIds::MAX_ITEM_ID - 3, "A"},
+                                                {GoalIds::MAX_ITEM_ID - 2, "A"},
+                                                {GoalIds::MAX_ITEM_ID - 1, "B"},
+                                                {GoalIds::MAX_ITEM_ID, "B"}};
     const GoalPlan plan = GoalPlan::forTargets(chosen, pieces);
     GoalRecorder scene;
     GoalManager manager;

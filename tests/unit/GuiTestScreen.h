@@ -75,7 +75,8 @@ inline std::string movingAnimation(int lengthMs, bool loop = false) {
            "\"><Object file=\"a.png\" type=\"1\">"
            "<KeyFrame TimeStamp=\"0\" TypeInterpolator=\"0\" Type=\"0\" x=\"0\" y=\"0\" z=\"1\" ScaleX=\"100\" "
            "ScaleY=\"100\" Angle=\"0\" Red=\"255\" Green=\"255\" Blue=\"255\" Alpha=\"255\"/>"
-           "<KeyFrame TimeStamp=\"" + std::to_string(lengthMs) +
+           "<KeyFrame TimeStamp=\"" +
+           std::to_string(lengthMs) +
            "\" TypeInterpolator=\"0\" Type=\"0\" x=\"100\" y=\"0\" z=\"1\" ScaleX=\"100\" "
            "ScaleY=\"100\" Angle=\"0\" Red=\"255\" Green=\"255\" Blue=\"255\" Alpha=\"255\"/>"
            "</Object></Scene>";

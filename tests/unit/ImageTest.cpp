@@ -9,7 +9,8 @@
 namespace {
 
 TEST(NextPowerOfTwo, MatchesTheTextureSizesContentWasMadeFor) {
-    const int cases[][2] = {{1, 1}, {2, 2}, {3, 4}, {8, 8}, {9, 16}, {600, 1024}, {1024, 1024}, {1025, 2048}, {4096, 4096}};
+    const int cases[][2] = {{1, 1},      {2, 2},       {3, 4},       {8, 8},      {9, 16},
+                            {600, 1024}, {1024, 1024}, {1025, 2048}, {4096, 4096}};
     for (const auto& c : cases) EXPECT_EQ(GLTexture::nextPowerOfTwo(c[0]), c[1]) << c[0];
     for (int n = 1; n <= 4096; ++n) {
         const int p = GLTexture::nextPowerOfTwo(n);

@@ -132,7 +132,7 @@ TEST_F(KeyboardFocusTest, TabWalksEnabledShownWidgetsInReadingOrderAndWraps) {
     EXPECT_EQ(manager().focusOrder(), (std::vector<Widget*>{top, ok}));
     EXPECT_EQ(manager().focused(), nullptr) << "no ring before the keyboard is used";
     const std::pair<int, Widget*> steps[] = {
-        {KeyMap::KEY_TAB, top}, {KeyMap::KEY_TAB, ok}, {KeyMap::KEY_TAB, top}, {KeyMap::KEY_UP, ok},
+        {KeyMap::KEY_TAB, top},  {KeyMap::KEY_TAB, ok},  {KeyMap::KEY_TAB, top},   {KeyMap::KEY_UP, ok},
         {KeyMap::KEY_LEFT, top}, {KeyMap::KEY_DOWN, ok}, {KeyMap::KEY_RIGHT, top},
     };
     for (const auto& [key, expected] : steps) {
@@ -157,7 +157,7 @@ TEST_F(KeyboardFocusTest, ShiftTabWalksBackwardsAndOtherModifiersLeaveTabForward
         {KeyMap::KEY_TAB, 0x2, 0},                // right Shift alone
         {KeyMap::KEY_TAB, KeyMap::MOD_SHIFT, 2},  // and wraps
         {KeyMap::KEY_TAB, 0, 0},
-        {KeyMap::KEY_TAB, 0x40, 1},               // Ctrl+Tab is still forwards
+        {KeyMap::KEY_TAB, 0x40, 1},  // Ctrl+Tab is still forwards
         {KeyMap::KEY_TAB, KeyMap::MOD_ALT, 2},
         {KeyMap::KEY_DOWN, KeyMap::MOD_SHIFT, 0},  // Shift turns no arrow round
         {KeyMap::KEY_UP, KeyMap::MOD_SHIFT, 2},

@@ -22,8 +22,8 @@ protected:
 };
 
 TEST_F(LabelManagerTest, ReadsTheFirstAttributeOfEveryChild) {
-    LabelManager labels = load(
-        "<Strings><L WELCOME=\"Hello there\" extra=\"ignored\"/><Other STORY_01=\"Once\"/></Strings>");
+    LabelManager labels =
+        load("<Strings><L WELCOME=\"Hello there\" extra=\"ignored\"/><Other STORY_01=\"Once\"/></Strings>");
     EXPECT_EQ(labels.getLabel("WELCOME"), "Hello there");
     EXPECT_EQ(labels.getLabel("STORY_01"), "Once");
     EXPECT_EQ(labels.getLabel("extra"), "error::not found extra");
@@ -57,7 +57,8 @@ TEST_F(LabelManagerTest, ElementsWithoutAttributesAreSkipped) {
                      "skipped\n");
     // The rest name the keys the game asks for that this small file lacks, one line each.
     std::istringstream rest(err.substr(first.size()));
-    for (std::string line; std::getline(rest, line);) EXPECT_NE(line.find("\": missing; the game shows"), std::string::npos) << line;
+    for (std::string line; std::getline(rest, line);)
+        EXPECT_NE(line.find("\": missing; the game shows"), std::string::npos) << line;
 }
 
 TEST_F(LabelManagerTest, OverlongLabelsAreSkippedWithAWarning) {
@@ -71,7 +72,8 @@ TEST_F(LabelManagerTest, OverlongLabelsAreSkippedWithAWarning) {
 }
 
 TEST_F(LabelManagerTest, BytesAbove127PassThroughUnchanged) {
-    LabelManager labels = load(std::string("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><Strings><L CAFE=\"Caf\xE9\"/></Strings>"));
+    LabelManager labels =
+        load(std::string("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><Strings><L CAFE=\"Caf\xE9\"/></Strings>"));
     EXPECT_EQ(labels.getLabel("CAFE"), std::string("Caf\xE9"));
 }
 

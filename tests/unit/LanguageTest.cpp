@@ -30,13 +30,13 @@ TEST(Language, TheDesktopsLanguageComesFromTheFirstVariableSet) {
         {{{"LANG", "fr_CA.UTF-8"}}, "fr"},
         {{{"LANG", "de"}}, "de"},
         {{{"LANG", "en_GB.UTF-8"}}, "en"},
-        {{{"LANG", "es_ES.UTF-8"}}, "en"},                          // a language the game lacks: English
-        {{{"LANG", "C.UTF-8"}}, std::nullopt},                      // the neutral locale says nothing
+        {{{"LANG", "es_ES.UTF-8"}}, "en"},      // a language the game lacks: English
+        {{{"LANG", "C.UTF-8"}}, std::nullopt},  // the neutral locale says nothing
         {{{"LANG", "POSIX"}}, std::nullopt},
         {{{"LANG", ""}}, std::nullopt},
         {{{"LC_MESSAGES", "fr_FR.UTF-8"}, {"LANG", "de_DE.UTF-8"}}, "fr"},
         {{{"LC_ALL", "de_AT.UTF-8"}, {"LC_MESSAGES", "fr_FR"}, {"LANG", "en_US"}}, "de"},
-        {{{"LC_ALL", ""}, {"LANG", "fr_BE.UTF-8"}}, "fr"},          // an empty variable is not set
+        {{{"LC_ALL", ""}, {"LANG", "fr_BE.UTF-8"}}, "fr"},  // an empty variable is not set
     };
     for (const Case& c : cases) {
         std::string shown;
@@ -53,13 +53,10 @@ TEST(Language, TheLaunchOptionWinsThenThePlayersPickThenTheDesktopThenTheConfigu
         const char* configured;
         const char* chosen;
     } cases[] = {
-        {"fr", "de", "en", "en", "fr"},
-        {"", "de", "fr", "en", "de"},
-        {"", "", "fr", "en", "fr"},
-        {"", "", std::nullopt, "de", "de"},
-        {"", "", std::nullopt, "", "en"},
-        {"", "xx", "de", "en", "de"},          // a damaged stored pick is passed over
-        {"", "", "en", "fr", "en"},            // an English desktop speaks English
+        {"fr", "de", "en", "en", "fr"},   {"", "de", "fr", "en", "de"},
+        {"", "", "fr", "en", "fr"},       {"", "", std::nullopt, "de", "de"},
+        {"", "", std::nullopt, "", "en"}, {"", "xx", "de", "en", "de"},  // a damaged stored pick is passed over
+        {"", "", "en", "fr", "en"},                                      // an English desktop speaks English
     };
     for (const Case& c : cases)
         EXPECT_EQ(Language::choose(c.launch, c.stored, c.desktop, c.configured), c.chosen)
@@ -73,7 +70,8 @@ TEST(Language, LabelsFilesSitBesideTheConfiguredOneAndTheMenuStepsThroughAllThre
     EXPECT_EQ(Language::next("de"), "fr");
     EXPECT_EQ(Language::next("fr"), "en");
     EXPECT_EQ(Language::next("xx"), "en");
-    EXPECT_EQ(Language::nativeName("fr"), "Fran\xE7" "ais");
+    EXPECT_EQ(Language::nativeName("fr"), "Fran\xE7"
+                                          "ais");
 }
 
 TEST(Language, LangOnTheCommandLineTakesOnlyTheThreeCodes) {

@@ -20,8 +20,8 @@ struct Check {
 Check checkLayers(const std::string& src, const TempDir& scratch) {
     const std::string err = scratch.path() + "/check.err";
     Check result;
-    result.status = runCommand(std::string(SEEKWISE_SOURCE_DIR) + "/tools/check-layers.sh '" + src + "' >/dev/null 2>'" +
-                               err + "'");
+    result.status = runCommand(std::string(SEEKWISE_SOURCE_DIR) + "/tools/check-layers.sh '" + src +
+                               "' >/dev/null 2>'" + err + "'");
     result.err = readFile(err);
     return result;
 }
@@ -56,7 +56,8 @@ TEST(LayerCheck, NamesEveryIncludeAgainstTheLayers) {
          "src/engine/GameApp.cpp:1: engine may not include gui/Widget.h"},
         {"an angle-bracket include of a sibling", "play/GameScene.cpp", "  #  include  <menus/PauseMenu.h>\n",
          "src/play/GameScene.cpp:1: play may not include menus/PauseMenu.h"},
-        {"a system header in angle brackets", "engine/GameApp.cpp", "#include <vector>\n#include <SDL2/SDL.h>\n", nullptr},
+        {"a system header in angle brackets", "engine/GameApp.cpp", "#include <vector>\n#include <SDL2/SDL.h>\n",
+         nullptr},
         {"an angle-bracket include below", "play/GameScene.cpp", "#include <progress/Profile.h>\n", nullptr},
         {"a relative path climbs up", "scene/Scene.cpp", "#include \"../progress/Profile.h\"\n",
          "src/scene/Scene.cpp:1: scene may not include progress/Profile.h"},
@@ -66,7 +67,8 @@ TEST(LayerCheck, NamesEveryIncludeAgainstTheLayers) {
          "src/extras/Thing.cpp: folder extras/ is not in src/layers.txt"},
         {"the game includes every screen folder", "game/ScreenBuilder.cpp",
          "#include \"play/GameScene.h\"\n#include \"minigames/MgSumGrid.h\"\n#include \"menus/PauseMenu.h\"\n"
-         "#include \"gallery/GalleryScreen.h\"\n", nullptr},
+         "#include \"gallery/GalleryScreen.h\"\n",
+         nullptr},
         {"a screen folder includes everything below", "play/GameScene.cpp",
          "#include \"progress/Profile.h\"\n#include \"scene/Scene.h\"\n#include \"platform/Log.h\"\n", nullptr},
         {"a header beside the file", "gallery/GalleryScreen.cpp", "#include \"GalleryTile.h\"\n", nullptr},
@@ -95,7 +97,8 @@ TEST(LayerCheck, ATableThatDoesNotReadStopsTheCheck) {
         const char* expected;
     } cases[] = {
         {"a line without its colon", "platform\n", "cannot read \"platform\""},
-        {"a layer on one listed later", "media: platform\nplatform:\n", "media stands on platform, which is not listed above it"},
+        {"a layer on one listed later", "media: platform\nplatform:\n",
+         "media stands on platform, which is not listed above it"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

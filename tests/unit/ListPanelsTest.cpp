@@ -105,7 +105,8 @@ TEST(StackedList, AShortListMovesOnlyTheRowsBelow) {
     StackedItemListGoalRenderer panel(f.context);
     f.pickUp(2);
     run(panel, 300);
-    EXPECT_EQ(rows(panel), (std::vector<std::pair<std::string, int>>{{"item0", 0}, {"item1", H}, {"item3", 2 * H}, {"item4", 3 * H}}));
+    EXPECT_EQ(rows(panel), (std::vector<std::pair<std::string, int>>{
+                               {"item0", 0}, {"item1", H}, {"item3", 2 * H}, {"item4", 3 * H}}));
 }
 
 TEST(StackedList, RemovalsThatOverlapTheCloseUpLeaveTheRowsPacked) {
@@ -260,16 +261,23 @@ TEST(MissingLetter, OneInnerLetterBlanked) {
         {"ab", {0}, "ab"},
         {"a", {0}, "a"},
         {"", {0}, ""},
-        {"a b", {0}, "a b"},             // nothing inside but a space
+        {"a b", {0}, "a b"},              // nothing inside but a space
         {"x    y", {0, 1, 2}, "x    y"},  // spaces only inside
         {"old key", {2, 3}, "old _ey"},   // the space is drawn first, then a letter
         {"teapot", {3}, "teap_t"},
-        {"YO-YO", {1, 0}, "Y_-YO"},                       // a hyphen is no letter: drawn past
-        {"CL\xC9", {0}, "C_\xC9"},                       // CLÉ: the accented last letter stays
-        {"TH\xC9I\xC8RE", {1, 3}, "TH_I\xC8RE"},         // THÉIÈRE: an accented letter is one letter
-        {"\xC9P\xC9" "E", {1}, "\xC9P_E"},                   // ÉPÉE: first and last stay
-        {"B\xC4R", {0}, "B_R"},                          // BÄR
-        {"A\xD7" "B", {0, 1}, "A\xD7" "B"},                    // the multiplication sign is no letter
+        {"YO-YO", {1, 0}, "Y_-YO"},               // a hyphen is no letter: drawn past
+        {"CL\xC9", {0}, "C_\xC9"},                // CLÉ: the accented last letter stays
+        {"TH\xC9I\xC8RE", {1, 3}, "TH_I\xC8RE"},  // THÉIÈRE: an accented letter is one letter
+        {"\xC9P\xC9"
+         "E",
+         {1},
+         "\xC9P_E"},             // ÉPÉE: first and last stay
+        {"B\xC4R", {0}, "B_R"},  // BÄR
+        {"A\xD7"
+         "B",
+         {0, 1},
+         "A\xD7"
+         "B"},  // the multiplication sign is no letter
     };
     for (const Case& c : cases) {
         std::size_t next = 0;
@@ -341,13 +349,17 @@ TEST(SpeedMatching, OwnClockEndsARelaxedSceneOnlyWhileRunning) {
 
 TEST(GoalPanels, OneFactoryForTheListMechanics) {
     Fixture f(4);
-    EXPECT_NE(dynamic_cast<SilhuetteItemsGoalRenderer*>(makeGoalPanel(Mechanic::SILHOUETTES, f.context).get()), nullptr);
-    EXPECT_NE(dynamic_cast<StackedItemListGoalRenderer*>(makeGoalPanel(Mechanic::STACKED_LIST, f.context).get()), nullptr);
-    EXPECT_NE(dynamic_cast<MissingLetterGoalRenderer*>(makeGoalPanel(Mechanic::MISSING_LETTER, f.context).get()), nullptr);
+    EXPECT_NE(dynamic_cast<SilhuetteItemsGoalRenderer*>(makeGoalPanel(Mechanic::SILHOUETTES, f.context).get()),
+              nullptr);
+    EXPECT_NE(dynamic_cast<StackedItemListGoalRenderer*>(makeGoalPanel(Mechanic::STACKED_LIST, f.context).get()),
+              nullptr);
+    EXPECT_NE(dynamic_cast<MissingLetterGoalRenderer*>(makeGoalPanel(Mechanic::MISSING_LETTER, f.context).get()),
+              nullptr);
     EXPECT_NE(dynamic_cast<DistractionGoalRenderer*>(makeGoalPanel(Mechanic::DISTRACTION, f.context).get()), nullptr);
     Fixture none(0);  // no cuttings to read without a window
     EXPECT_NE(dynamic_cast<NewspaperGoalRenderer*>(makeGoalPanel(Mechanic::NEWSPAPER, none.context).get()), nullptr);
-    EXPECT_NE(dynamic_cast<SpeedMatchingGoalRenderer*>(makeGoalPanel(Mechanic::SPEED_MATCHING, f.context).get()), nullptr);
+    EXPECT_NE(dynamic_cast<SpeedMatchingGoalRenderer*>(makeGoalPanel(Mechanic::SPEED_MATCHING, f.context).get()),
+              nullptr);
     for (int other : {-1, 0, 1, 10, 99}) EXPECT_EQ(makeGoalPanel(other, f.context), nullptr) << other;
 }
 
@@ -458,8 +470,8 @@ public:
             objects().add(std::move(item));
             ids.push_back(id);
         }
-        goals().addGoal(GoalPlan::forSaved(ids, {}).buildTree(
-            [this](int id) -> PickUpTarget* { return item(id); }, this));
+        goals().addGoal(
+            GoalPlan::forSaved(ids, {}).buildTree([this](int id) -> PickUpTarget* { return item(id); }, this));
     }
     CollectableItem* item(int id) { return dynamic_cast<CollectableItem*>(objects().findById(id)); }
     void onGoalCompleted(std::int32_t goalId) override { heard.push_back(goalId); }
@@ -679,9 +691,10 @@ TEST(Newspaper, EveryListedItemGetsItsCuttingByInfoTipAndListensOnce) {
         return path.find("TIP3") != std::string::npos ? nullptr : std::make_unique<SizedTexture>(40, 30);
     });
     std::sort(asked.begin(), asked.end());
-    EXPECT_EQ(asked, (std::vector<std::string>{"content/scenes/A02/Images/TIP0.jpg", "content/scenes/A02/Images/TIP1.jpg",
-                                               "content/scenes/A02/Images/TIP2.jpg", "content/scenes/A02/Images/TIP3.jpg",
-                                               "content/scenes/A02/Images/TIP4.jpg"}));
+    EXPECT_EQ(asked,
+              (std::vector<std::string>{"content/scenes/A02/Images/TIP0.jpg", "content/scenes/A02/Images/TIP1.jpg",
+                                        "content/scenes/A02/Images/TIP2.jpg", "content/scenes/A02/Images/TIP3.jpg",
+                                        "content/scenes/A02/Images/TIP4.jpg"}));
     EXPECT_NE(panel.pictureFor("item0"), nullptr);
     EXPECT_EQ(panel.pictureFor("item3"), nullptr);
     EXPECT_EQ(panel.pictureFor("item5"), nullptr);
@@ -695,7 +708,8 @@ TEST(Newspaper, LeavesEveryGoalRegistrationWhenDestroyed) {
     Fixture f(4);
     const GoalListener* gone = nullptr;
     {
-        NewspaperGoalRenderer panel(f.context, [](const std::string&) { return std::make_unique<SizedTexture>(40, 30); });
+        NewspaperGoalRenderer panel(f.context,
+                                    [](const std::string&) { return std::make_unique<SizedTexture>(40, 30); });
         gone = &panel;
         // However often it joined a goal, it leaves it.
         f.goals.findGoal(GoalIds::FIRST_PICK_UP + 2)->addListener(&panel);

@@ -51,7 +51,8 @@ protected:
 };
 
 TEST_F(LogoSeqManagerTest, PlaysEachAnimationInTurnThenOpensTheNextScreen) {
-    LogoSeqManager* logo = start({{"ANIMATION", "content/legals/a/", "Scene.xml"}, {"ANIMATION", "content/legals/b/", "Scene.xml"}});
+    LogoSeqManager* logo =
+        start({{"ANIMATION", "content/legals/a/", "Scene.xml"}, {"ANIMATION", "content/legals/b/", "Scene.xml"}});
     EXPECT_EQ(logo->logoIndex(), 0) << "the first logo is on the screen as it is pushed";
     EXPECT_EQ(animationsOn(logo), 1);
     const int first = framesUntil([&] { return logo->logoIndex() == 1; });
@@ -89,9 +90,15 @@ TEST_F(LogoSeqManagerTest, EntriesThatCannotPlayAreSkipped) {
         std::vector<LogoScreenEntry> entries;
         int mostFrames;
     } cases[] = {
-        {"a picture entry", {{"IMAGE", "content/legals/a/", "Scene.xml"}, {"ANIMATION", "content/legals/a/", "Scene.xml"}}, 7},
-        {"a missing file", {{"ANIMATION", "content/legals/none/", "Scene.xml"}, {"ANIMATION", "content/legals/a/", "Scene.xml"}}, 7},
-        {"a looping animation", {{"ANIMATION", "content/legals/loop/", "Scene.xml"}, {"ANIMATION", "content/legals/a/", "Scene.xml"}}, 7},
+        {"a picture entry",
+         {{"IMAGE", "content/legals/a/", "Scene.xml"}, {"ANIMATION", "content/legals/a/", "Scene.xml"}},
+         7},
+        {"a missing file",
+         {{"ANIMATION", "content/legals/none/", "Scene.xml"}, {"ANIMATION", "content/legals/a/", "Scene.xml"}},
+         7},
+        {"a looping animation",
+         {{"ANIMATION", "content/legals/loop/", "Scene.xml"}, {"ANIMATION", "content/legals/a/", "Scene.xml"}},
+         7},
         {"a lower-case type", {{"animation", "content/legals/a/", "Scene.xml"}}, 2},
         {"nothing playable at all", {{"ANIMATION", "content/legals/loop/", "Scene.xml"}}, 2},
     };
@@ -107,11 +114,11 @@ TEST_F(LogoSeqManagerTest, EntriesThatCannotPlayAreSkipped) {
         EXPECT_EQ(built, 1);
         EXPECT_TRUE(afterLogosShown());
         if (std::string(c.name) == "a looping animation") {
-            EXPECT_NE(err.find("content/legals/loop/Scene.xml: a logo animation must not loop"), std::string::npos) << err;
+            EXPECT_NE(err.find("content/legals/loop/Scene.xml: a logo animation must not loop"), std::string::npos)
+                << err;
         }
         app.popState();
     }
 }
-
 
 }  // namespace

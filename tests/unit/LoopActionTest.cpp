@@ -75,7 +75,8 @@ TEST(LoopAction, InnerRestartsInTheFrameItEnded) {
 
     // A sequence restarts inside its own finishing call: child 0 re-applies at once.
     int w = 0;
-    LoopAction steps(Action::followedBy(std::make_unique<Setter<int>>(&w, 1), std::make_unique<Setter<int>>(&w, 2)), -1);
+    LoopAction steps(Action::followedBy(std::make_unique<Setter<int>>(&w, 1), std::make_unique<Setter<int>>(&w, 2)),
+                     -1);
     steps.start(nullptr, 0);
     const std::vector<int> expected = {1, 2, 2, 1, 1, 2, 2, 1};
     for (size_t frame = 0; frame < expected.size(); ++frame) {
@@ -117,7 +118,9 @@ TEST(LoopAction, InnerThatEndsInsideItsStartEndsTheLoop) {
         {"empty sequence", []() -> std::unique_ptr<Action> { return std::make_unique<ActionSequence>(); }},
         {"empty parallel", []() -> std::unique_ptr<Action> { return std::make_unique<ParalelAction>(); }},
         {"endless loop of an empty parallel",
-         []() -> std::unique_ptr<Action> { return std::make_unique<LoopAction>(std::make_unique<ParalelAction>(), -1); }},
+         []() -> std::unique_ptr<Action> {
+             return std::make_unique<LoopAction>(std::make_unique<ParalelAction>(), -1);
+         }},
         {"nothing", []() -> std::unique_ptr<Action> { return nullptr; }},
     };
     for (const Case& inner : inners) {

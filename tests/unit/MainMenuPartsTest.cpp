@@ -21,9 +21,9 @@ TEST(BranchWidget, ShowsTheShareOfPointsTheProgressReaches) {
         float progress;
         int visible;
     } cases[] = {
-        {26, 0.0f, 0},       {26, 0.5f, 13},  {25, 0.5f, 12},  // rounded down
-        {26, 1.0f, 26},      {26, 1.7f, 26},  // a score past the top shows the whole branch
-        {26, -0.3f, 0},      {0, 1.0f, 0},    {26, 3199.0f / 6400, 12},
+        {26, 0.0f, 0},  {26, 0.5f, 13}, {25, 0.5f, 12},  // rounded down
+        {26, 1.0f, 26}, {26, 1.7f, 26},                  // a score past the top shows the whole branch
+        {26, -0.3f, 0}, {0, 1.0f, 0},   {26, 3199.0f / 6400, 12},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.points) + " points at " + std::to_string(c.progress));

@@ -198,8 +198,8 @@ TEST(Focus, ScoresByDistanceFromTheCentre) {
         float d;
         float score;
     };
-    for (const Case c : {Case{0, 100}, Case{r, 100}, Case{r + 0.5f, 100 - (r + 0.5f) / (5 * r) * 100}, Case{2.5f * r, 50},
-                         Case{4 * r, 20}, Case{5 * r, 0}, Case{9 * r, 0}})
+    for (const Case c : {Case{0, 100}, Case{r, 100}, Case{r + 0.5f, 100 - (r + 0.5f) / (5 * r) * 100},
+                         Case{2.5f * r, 50}, Case{4 * r, 20}, Case{5 * r, 0}, Case{9 * r, 0}})
         EXPECT_NEAR(FocusGoalRenderer::turnScore(c.d, r), c.score, 0.01f) << c.d;
 }
 
@@ -278,13 +278,15 @@ TEST(Focus, ATurnScoresTheClickAndWaitingOutTheBarIsAMiss) {
     // A far click scores 0 and is a miss; a click at 2.5 r scores 50.
     toAnswer(panel);
     const auto third = panel.markerCentre();
-    MouseEvent far = mouse(MouseEvent::MOUSE_BUTTON_DOWN, third.x + 5 * 32 + 1 > 1023 ? third.x - 161 : third.x + 161, third.y);
+    MouseEvent far =
+        mouse(MouseEvent::MOUSE_BUTTON_DOWN, third.x + 5 * 32 + 1 > 1023 ? third.x - 161 : third.x + 161, third.y);
     panel.onMouseDown(&far);
     EXPECT_FLOAT_EQ(panel.turnScores()[2], 0.0f);
     EXPECT_FALSE(std::get<0>(f.scene2.clicks.back()));
     toAnswer(panel);
     const auto fourth = panel.markerCentre();
-    MouseEvent half = mouse(MouseEvent::MOUSE_BUTTON_DOWN, fourth.x, fourth.y + 80 > 767 ? fourth.y - 80 : fourth.y + 80);
+    MouseEvent half =
+        mouse(MouseEvent::MOUSE_BUTTON_DOWN, fourth.x, fourth.y + 80 > 767 ? fourth.y - 80 : fourth.y + 80);
     panel.onMouseDown(&half);
     EXPECT_NEAR(panel.turnScores()[3], 50.0f, 0.01f);
     EXPECT_TRUE(std::get<0>(f.scene2.clicks.back()));

@@ -49,8 +49,10 @@ protected:
 };
 
 TEST_F(MessageDialogTest, ClicksBeforeTheOpeningEndsReachNothing) {
-    screen->add(std::make_unique<SimpleImageButton>(&answers, 400, 400, 100, 40, &buttonPicture, &buttonPicture, nullptr, 5, 0));
-    auto* dialog = screen->add(std::make_unique<MessageDialogSimple>(content.resolver(), content.textures(), params, &answers, 9));
+    screen->add(std::make_unique<SimpleImageButton>(&answers, 400, 400, 100, 40, &buttonPicture, &buttonPicture,
+                                                    nullptr, 5, 0));
+    auto* dialog =
+        screen->add(std::make_unique<MessageDialogSimple>(content.resolver(), content.textures(), params, &answers, 9));
     frames(2);
     EXPECT_EQ(dialog->okButton(), nullptr);
     answers.below.clear();
@@ -66,7 +68,8 @@ TEST_F(MessageDialogTest, QuestionButtonsSitWhereAskedWithTheirIcons) {
     params.firstButtonY = 430;
     params.secondButtonX = 600;
     params.secondButtonY = 430;
-    auto* dialog = screen->add(std::make_unique<MessageQuestionDialogSimple>(content.resolver(), content.textures(), params, &answers, 3));
+    auto* dialog = screen->add(
+        std::make_unique<MessageQuestionDialogSimple>(content.resolver(), content.textures(), params, &answers, 3));
     frames(15);
     ASSERT_NE(dialog->yesButton(), nullptr);
     ASSERT_NE(dialog->noButton(), nullptr);
@@ -99,7 +102,8 @@ TEST_F(MessageDialogTest, AutomaticLayout) {
     EXPECT_EQ(MessageDialogSimple::autoYesX(216, 100), 417);
     EXPECT_EQ(MessageDialogSimple::autoNoX(216, 100), 557);
     EXPECT_EQ(MessageDialogSimple::autoButtonY(219), 453);
-    auto* dialog = screen->add(std::make_unique<MessageDialogSimple>(content.resolver(), content.textures(), params, &answers, 1));
+    auto* dialog =
+        screen->add(std::make_unique<MessageDialogSimple>(content.resolver(), content.textures(), params, &answers, 1));
     frames(15);
     ASSERT_NE(dialog->okButton(), nullptr);
     EXPECT_EQ(dialog->okButton()->getRect().x, 507);
@@ -108,7 +112,8 @@ TEST_F(MessageDialogTest, AutomaticLayout) {
 
 TEST_F(MessageDialogTest, OkTwiceQuicklyGivesOneResultAfterTheClosingAnimation) {
     const std::size_t before = screen->widgetCount();
-    auto* dialog = screen->add(std::make_unique<MessageDialogSimple>(content.resolver(), content.textures(), params, &answers, 9));
+    auto* dialog =
+        screen->add(std::make_unique<MessageDialogSimple>(content.resolver(), content.textures(), params, &answers, 9));
     frames(15);
     ASSERT_NE(dialog->okButton(), nullptr);
     const WidgetRect ok = dialog->okButton()->getRect();
@@ -135,8 +140,8 @@ TEST_F(MessageDialogTest, TheQuestionListenerHearsTheAnswerAfterTheClosingAnimat
     for (const auto& c : cases) {
         answers.answered.clear();
         const std::size_t before = screen->widgetCount();
-        auto* dialog =
-            screen->add(std::make_unique<MessageQuestionDialogSimple>(content.resolver(), content.textures(), params, &answers, 4));
+        auto* dialog = screen->add(
+            std::make_unique<MessageQuestionDialogSimple>(content.resolver(), content.textures(), params, &answers, 4));
         frames(15);
         const WidgetRect r = (c.yes ? dialog->yesButton() : dialog->noButton())->getRect();
         click(app, r.x + 3, r.y + 3);
@@ -155,7 +160,8 @@ TEST_F(MessageDialogTest, WithoutAnimationsADialogStillOpensAnswersAndGoes) {
     params.closeAnimation = "";
     const std::size_t before = screen->widgetCount();
     testing::internal::CaptureStderr();
-    auto* dialog = screen->add(std::make_unique<MessageQuestionDialogSimple>(content.resolver(), content.textures(), params, &answers, 8));
+    auto* dialog = screen->add(
+        std::make_unique<MessageQuestionDialogSimple>(content.resolver(), content.textures(), params, &answers, 8));
     testing::internal::GetCapturedStderr();
     frames(1);
     ASSERT_NE(dialog->yesButton(), nullptr);

@@ -20,8 +20,8 @@ TEST(DoubleFocusRules, AClickMustComeWithinFiftyPixelsOfTheCentre) {
         double x, y;
         bool hit;
     } cases[] = {
-        {100, 100, true}, {149.9, 100, true}, {150, 100, false}, {100, 50, false},
-        {130, 140, false},  // exactly 50 on the diagonal 30-40-50
+        {100, 100, true},     {149.9, 100, true}, {150, 100, false},
+        {100, 50, false},     {130, 140, false},  // exactly 50 on the diagonal 30-40-50
         {129.9, 139.9, true}, {-200, 100, false},
     };
     for (const auto& c : cases) EXPECT_EQ(MgDoubleFocus::isHit(c.x, c.y, 100, 100), c.hit) << c.x << "," << c.y;
@@ -32,9 +32,8 @@ TEST(DoubleFocusRules, TargetsKeepOutOfTheKeypadCornerAndTheDigitBox) {
         int x, y;
         bool allowed;
     } cases[] = {
-        {0, 555, false},   {165, 767, false}, {166, 555, true},   {0, 554, true},
-        {438, 314, false}, {582, 450, false}, {583, 314, true},   {438, 451, true},
-        {437, 400, true},  {500, 84, true},   {965, 649, true},
+        {0, 555, false},  {165, 767, false}, {166, 555, true}, {0, 554, true},  {438, 314, false}, {582, 450, false},
+        {583, 314, true}, {438, 451, true},  {437, 400, true}, {500, 84, true}, {965, 649, true},
     };
     for (const auto& c : cases) EXPECT_EQ(MgDoubleFocus::targetAllowed(c.x, c.y), c.allowed) << c.x << "," << c.y;
 }
@@ -75,7 +74,8 @@ TEST(LitSequence, LightsEachEntryInTurnWithItsSoundAfterTheLeadIn) {
         std::vector<std::pair<int, int>> sounds;   // time, entry
         std::vector<std::pair<int, int>> changes;  // time, lit
         int now = 0;
-        auto action = LitSequence::build({3, 1, 3}, c.timing, &lit, [&](int entry) { sounds.emplace_back(now, entry); });
+        auto action =
+            LitSequence::build({3, 1, 3}, c.timing, &lit, [&](int entry) { sounds.emplace_back(now, entry); });
         action->start(nullptr, 0);
         int last = lit;
         while (action->isRunning() && now < 20000) {
@@ -114,9 +114,9 @@ TEST(LaunchOptions, MinigameTakesATypeAndAnOptionalVariant) {
         bool ok;
         int type, variant;
     } cases[] = {
-        {"5", true, 5, 0}, {"0", true, 0, 0}, {"7:2", true, 7, 2}, {"3:0", true, 3, 0},
-        {"8", false, -1, 0}, {"-1", false, -1, 0}, {"x", false, -1, 0}, {"3:", false, -1, 0},
-        {"7:3", false, -1, 0}, {"3:x", false, -1, 0}, {"", false, -1, 0}, {":1", false, -1, 0},
+        {"5", true, 5, 0},     {"0", true, 0, 0},     {"7:2", true, 7, 2}, {"3:0", true, 3, 0},
+        {"8", false, -1, 0},   {"-1", false, -1, 0},  {"x", false, -1, 0}, {"3:", false, -1, 0},
+        {"7:3", false, -1, 0}, {"3:x", false, -1, 0}, {"", false, -1, 0},  {":1", false, -1, 0},
     };
     for (const auto& c : cases) {
         LaunchOptions options;

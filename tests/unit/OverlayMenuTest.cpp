@@ -14,8 +14,7 @@ constexpr int CLOSED_WITH = 7;
 class MenuScreen : public ScreenBase {
 public:
     MenuScreen(std::string open, std::string close)
-        : ScreenBase("menu"), openPath_(std::move(open)), closePath_(std::move(close)),
-          menu(*this, [this] {
+        : ScreenBase("menu"), openPath_(std::move(open)), closePath_(std::move(close)), menu(*this, [this] {
               ++built;
               control = menu.addControl(std::make_unique<Widget>(WidgetRect{10, 10, 0, 50, 50}));
           }) {}
@@ -61,10 +60,7 @@ TEST_F(OverlayMenuTest, ControlsComeWhenTheOpeningEndsOrAtTheFirstUpdateWithoutO
         const char* open;
         bool waits;
     } cases[] = {
-        {"Open.xml", true},
-        {"Missing.xml", false},
-        {"Broken.xml", false},
-        {"Loop.xml", false},  // never ends by itself
+        {"Open.xml", true}, {"Missing.xml", false}, {"Broken.xml", false}, {"Loop.xml", false},  // never ends by itself
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.open);

@@ -27,7 +27,10 @@ struct Heard : GoalListener {
 
 // An object of the scene that a goal can be about.
 struct Item : SceneObject, PickUpTarget {
-    explicit Item(int id, std::string name) : name_(std::move(name)) { setId(id); setEnabled(false); }
+    explicit Item(int id, std::string name) : name_(std::move(name)) {
+        setId(id);
+        setEnabled(false);
+    }
     int targetId() const override { return id(); }
     const std::string& targetName() const override { return name_; }
     void assignGoal(int, int) override {}

@@ -22,7 +22,9 @@ std::string jpeg(int width, int height, bool withEnd = true) {
 }
 
 std::string png(unsigned width, unsigned height, bool withEnd = true) {
-    auto be = [](unsigned v) { return bytes({int(v >> 24), int((v >> 16) & 0xFF), int((v >> 8) & 0xFF), int(v & 0xFF)}); };
+    auto be = [](unsigned v) {
+        return bytes({int(v >> 24), int((v >> 16) & 0xFF), int((v >> 8) & 0xFF), int(v & 0xFF)});
+    };
     std::string out = bytes({0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'}) + be(13) + "IHDR" + be(width) + be(height);
     out += bytes({8, 6, 0, 0, 0}) + be(0);
     if (withEnd) out += be(0) + "IEND" + bytes({0xAE, 0x42, 0x60, 0x82});

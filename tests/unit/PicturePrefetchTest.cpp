@@ -38,7 +38,8 @@ Outcome outcomeOf(PreparedPicture prepared) {
         outcome.height = prepared.height();
         const auto* bytes = static_cast<const unsigned char*>(padded->pixels);
         for (int y = 0; y < padded->h; ++y)
-            outcome.pixels.insert(outcome.pixels.end(), bytes + y * padded->pitch, bytes + y * padded->pitch + padded->w * 4);
+            outcome.pixels.insert(outcome.pixels.end(), bytes + y * padded->pitch,
+                                  bytes + y * padded->pitch + padded->w * 4);
         SDL_FreeSurface(padded);
     }
     return outcome;
@@ -104,7 +105,7 @@ TEST_F(PicturePrefetchTest, TheBatchGivesEveryPictureAndLineAsDecodingEachInTurn
     // naming each bad file.
     ASSERT_EQ(expected[0].width, 5);
     ASSERT_FALSE(expected[0].pixels.empty());
-    EXPECT_GT(expected[3].pixels[3], 240);               // left half opaque
+    EXPECT_GT(expected[3].pixels[3], 240);                // left half opaque
     EXPECT_LT(expected[3].pixels[(24 - 1) * 4 + 3], 15);  // right half clear
     EXPECT_NE(expected[7].lines.find("content/pics/broken.png: "), std::string::npos);
     EXPECT_NE(expected[8].lines.find("content/pics/odd_.JPG: "), std::string::npos);

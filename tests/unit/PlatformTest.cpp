@@ -20,8 +20,8 @@ TEST(Letterbox, FitsTheLayoutIntoAnyWindow) {
         int x, y, width, height;
     };
     const Case cases[] = {
-        {1024, 768, 0, 0, 1024, 768},    // exact
-        {2048, 1536, 0, 0, 2048, 1536},  // double
+        {1024, 768, 0, 0, 1024, 768},      // exact
+        {2048, 1536, 0, 0, 2048, 1536},    // double
         {1920, 1080, 240, 0, 1440, 1080},  // bars left and right
         {1024, 1024, 0, 128, 1024, 768},   // bars above and below
         {800, 600, 0, 0, 800, 600},
@@ -58,8 +58,8 @@ TEST(Letterbox, WindowPositionsMapBackToTheSameLayoutPixel) {
 TEST(KeyMap, SpeaksTheClassicKeySymbols) {
     const std::pair<SDL_Keycode, int> cases[] = {
         {SDLK_RETURN, 13}, {SDLK_ESCAPE, 27}, {SDLK_BACKSPACE, 8}, {SDLK_DELETE, 127}, {SDLK_UP, 273},
-        {SDLK_DOWN, 274},  {SDLK_RIGHT, 275}, {SDLK_LEFT, 276},     {SDLK_HOME, 278},   {SDLK_END, 279},
-        {SDLK_F4, 285},    {SDLK_F8, 289},    {SDLK_a, 'a'},        {SDLK_7, '7'},      {SDLK_SPACE, 32},
+        {SDLK_DOWN, 274},  {SDLK_RIGHT, 275}, {SDLK_LEFT, 276},    {SDLK_HOME, 278},   {SDLK_END, 279},
+        {SDLK_F4, 285},    {SDLK_F8, 289},    {SDLK_a, 'a'},       {SDLK_7, '7'},      {SDLK_SPACE, 32},
     };
     for (const auto& [sdl, legacy] : cases) {
         EXPECT_EQ(KeyMap::toLegacyKey(sdl), legacy) << legacy;
@@ -132,10 +132,11 @@ TEST(ScriptPlayer, StepZeroGoesBackToTheFixedStep) {
 
 TEST(InputScript, NamesTheLineOfAMistake) {
     const std::pair<const char*, const char*> cases[] = {
-        {"wait\n", "1: "},           {"wait -5\n", "1: "},       {"move 10\n", "1: "},
-        {"click 1 2 sideways\n", "1: "}, {"key NoSuchKey\n", "1: "}, {"quit\njump 3\n", "2: "},
-        {"type\n", "1: "},           {"screenshot\n", "1: "},  {"step -1\n", "1: "},
-        {"frames 1\nstep 60001\n", "2: "},
+        {"wait\n", "1: "},          {"wait -5\n", "1: "},
+        {"move 10\n", "1: "},       {"click 1 2 sideways\n", "1: "},
+        {"key NoSuchKey\n", "1: "}, {"quit\njump 3\n", "2: "},
+        {"type\n", "1: "},          {"screenshot\n", "1: "},
+        {"step -1\n", "1: "},       {"frames 1\nstep 60001\n", "2: "},
     };
     for (const auto& [text, prefix] : cases) {
         std::vector<ScriptCommand> commands;
@@ -171,9 +172,18 @@ TEST(LaunchOptions, AcceptsEveryOption) {
 
 TEST(LaunchOptions, RefusesUnknownOptionsAndBadValues) {
     const std::vector<std::vector<const char*>> bad = {
-        {"--nope"},        {"--seed"},          {"--seed", "x"},         {"--seed", "-1"},
-        {"--fixed-step", "0"}, {"--fixed-step", "16ms"}, {"--frames", "0"}, {"--frames", "99999999999"},
-        {"--data"},        {"--data", ""},      {"--script", "/nonexistent/script.txt"}, {"play"},
+        {"--nope"},
+        {"--seed"},
+        {"--seed", "x"},
+        {"--seed", "-1"},
+        {"--fixed-step", "0"},
+        {"--fixed-step", "16ms"},
+        {"--frames", "0"},
+        {"--frames", "99999999999"},
+        {"--data"},
+        {"--data", ""},
+        {"--script", "/nonexistent/script.txt"},
+        {"play"},
     };
     for (const auto& args : bad) {
         LaunchOptions options;
@@ -190,11 +200,11 @@ namespace {
 TEST(Utf8, DecodesWhatSdlTypesAndKeepsLatin1Bytes) {
     const std::pair<std::string, std::vector<int>> cases[] = {
         {"abc", {'a', 'b', 'c'}},
-        {"caf\xC3\xA9", {'c', 'a', 'f', 0xE9}},       // two-byte sequence
-        {"\xE2\x82\xAC", {0x20AC}},                    // the euro sign, three bytes
-        {"\xF0\x9F\x94\x8D", {0x1F50D}},               // four bytes
-        {"caf\xE9", {'c', 'a', 'f', 0xE9}},            // a lone Latin-1 byte passes as itself
-        {"\xC3", {0xC3}},                              // a cut sequence too
+        {"caf\xC3\xA9", {'c', 'a', 'f', 0xE9}},  // two-byte sequence
+        {"\xE2\x82\xAC", {0x20AC}},              // the euro sign, three bytes
+        {"\xF0\x9F\x94\x8D", {0x1F50D}},         // four bytes
+        {"caf\xE9", {'c', 'a', 'f', 0xE9}},      // a lone Latin-1 byte passes as itself
+        {"\xC3", {0xC3}},                        // a cut sequence too
         {"", {}},
     };
     for (const auto& [text, expected] : cases) {

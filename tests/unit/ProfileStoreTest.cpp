@@ -180,8 +180,11 @@ TEST_F(ProfileStoreTest, ImplausibleListsAreSetAsideAndTheProfilesInMemoryStay) 
         {"negative profile count", valid(-1, 0).volume().bytes},
         {"more profiles than bytes", valid(2, 0).fixedPart("Ann", 0, 0).sceneState(0, 0).volume().bytes},
         {"negative item count", valid(1, 0).fixedPart("Ann", 0, 0).sceneState(-1, 0).volume().bytes},
-        {"item count 2^31-1", valid(1, 0).fixedPart("Ann", 0, 0).sceneState(0, 0).volume().bytes.replace(
-                                   32 + 83 + 25, 4, std::string("\xff\xff\xff\x7f", 4))},
+        {"item count 2^31-1", valid(1, 0)
+                                  .fixedPart("Ann", 0, 0)
+                                  .sceneState(0, 0)
+                                  .volume()
+                                  .bytes.replace(32 + 83 + 25, 4, std::string("\xff\xff\xff\x7f", 4))},
         {"negative reserved count", valid(1, 0).fixedPart("Ann", 0, 0).sceneState(2, -3).volume().bytes},
         {"cut in the name", valid(1, 0).raw("An").bytes},
         {"cut in the scene state", valid(1, 0).fixedPart("Ann", 0, 0).i32(5).bytes},
@@ -236,7 +239,7 @@ TEST(ProfileContainer, RemovingKeepsTheSameProfileCurrent) {
         std::string namesAfter;
     };
     const std::vector<Case> cases = {
-        {2, 0, 1, "bc"}, {2, 2, -1, "ab"}, {0, 2, 0, "ab"}, {1, 1, -1, "ac"},
+        {2, 0, 1, "bc"},  {2, 2, -1, "ab"},  {0, 2, 0, "ab"},   {1, 1, -1, "ac"},
         {1, 3, 1, "abc"}, {1, -1, 1, "abc"}, {-1, 0, -1, "bc"},
     };
     for (const Case& c : cases) {
@@ -275,9 +278,9 @@ TEST(Profile, ClearingStatisticsKeepsThePlayTimeAndTheAccuracyList) {
     stats.clear();
     EXPECT_EQ(stats.playTime, 5000);
     EXPECT_EQ(stats.clicksPerObject, (std::vector<float>{25.f, 0.f}));
-    for (std::int32_t v : {stats.attention, stats.memory, stats.problemSolving, stats.speed, stats.hits, stats.misses,
-                           stats.objectsFound, stats.hintsUsed, stats.sceneTime, stats.itemsToFind, stats.score,
-                           stats.sceneScore})
+    for (std::int32_t v :
+         {stats.attention, stats.memory, stats.problemSolving, stats.speed, stats.hits, stats.misses,
+          stats.objectsFound, stats.hintsUsed, stats.sceneTime, stats.itemsToFind, stats.score, stats.sceneScore})
         EXPECT_EQ(v, 0);
 }
 
@@ -287,7 +290,10 @@ TEST(Profile, TimeFightUnlocksOnceWhenEarned) {
         bool alreadyUnlocked, justUnlocked;
     };
     const std::vector<Case> cases = {
-        {2400000, 0, false, true}, {0, 11, false, true}, {0, 10, false, false}, {2400000, 11, true, false},
+        {2400000, 0, false, true},
+        {0, 11, false, true},
+        {0, 10, false, false},
+        {2400000, 11, true, false},
     };
     for (const Case& c : cases) {
         Profile profile;

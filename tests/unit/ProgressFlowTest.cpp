@@ -186,7 +186,8 @@ TEST_F(ProgressFlowTest, ACatalogueWithNothingToPlayChangesNothing) {
     ann.sceneState().inProgress = true;
     ann.sceneState().items = {{3, 1}};
     offFlow.restoreCurrent();
-    for (int command : {ProgressFlow::CONTINUE, ProgressFlow::NEW_GAME, ProgressFlow::TIME_FIGHT, ProgressFlow::QUICK_PLAY}) {
+    for (int command :
+         {ProgressFlow::CONTINUE, ProgressFlow::NEW_GAME, ProgressFlow::TIME_FIGHT, ProgressFlow::QUICK_PLAY}) {
         EXPECT_EQ(offFlow.start(command), nullptr) << command;
         offFlow.storeCurrent();
         EXPECT_EQ(ann.savedIndex(), 0) << command;

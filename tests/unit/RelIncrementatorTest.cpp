@@ -57,10 +57,10 @@ TEST(RelIncrementator, IntOverFourQuarterSteps) {
 
 TEST(RelIncrementator, IntTruncatesTowardZero) {
     check<int>({
-        {0, -10, 100, 25, -2, true},   // -2.5: floor would give -3
+        {0, -10, 100, 25, -2, true},  // -2.5: floor would give -3
         {0, 10, 100, 25, 2, true},
         {5, 250, 100, 100, 255, false},
-        {7, 3, 0, 0, 10, false},       // no length: done at the first progress
+        {7, 3, 0, 0, 10, false},  // no length: done at the first progress
         {7, 3, -5, 0, 10, false},
         {-7, 3, 100, 150, -4, false},
     });
@@ -68,9 +68,9 @@ TEST(RelIncrementator, IntTruncatesTowardZero) {
 
 TEST(RelIncrementator, ByteKeepsLowBitsAndWrapsAtTheEnd) {
     check<unsigned char>({
-        {200, 100, 100, 60, 4, true},    // 260 -> low 8 bits
-        {200, 100, 100, 100, 44, false}, // 300 mod 256
-        {255, 1, 100, 99, 255, true},    // 255.99 truncates to 255
+        {200, 100, 100, 60, 4, true},     // 260 -> low 8 bits
+        {200, 100, 100, 100, 44, false},  // 300 mod 256
+        {255, 1, 100, 99, 255, true},     // 255.99 truncates to 255
         {255, 1, 100, 100, 0, false},
         {10, 250, 100, 50, 135, true},
         {1, 2, 0, 0, 3, false},
@@ -104,8 +104,9 @@ TEST(RelIncrementator, ZeroLengthCompletesAtAFirstProgressOfNoTime) {
 TEST(RelIncrementator, ByteSetTo255ThenPlusOneBlinksToZero) {
     TestApp app;
     unsigned char b = 0;
-    std::unique_ptr<Action> blink = Action::followedBy(std::make_unique<Setter<unsigned char>>(&b, 255),
-                                                       std::make_unique<RelIncrementator<unsigned char>>(Duration(100), &b, 1));
+    std::unique_ptr<Action> blink =
+        Action::followedBy(std::make_unique<Setter<unsigned char>>(&b, 255),
+                           std::make_unique<RelIncrementator<unsigned char>>(Duration(100), &b, 1));
     blink->start(nullptr, 0);
     EXPECT_EQ(b, 255);
     // 25 ms frames: the setter ends in frame 1, the increment starts in frame 2

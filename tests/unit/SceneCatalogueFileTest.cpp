@@ -11,8 +11,7 @@ std::string scene(const std::string& attributes) { return "<Scene " + attributes
 
 std::string game(const std::string& scenes) { return "<Game>" + scenes + "</Game>"; }
 
-const std::string FULL =
-    R"(number="4" name="Attic" folder="A04" mechanics="3" minigame="7" music="2" enabled="true")";
+const std::string FULL = R"(number="4" name="Attic" folder="A04" mechanics="3" minigame="7" music="2" enabled="true")";
 
 TEST(SceneCatalogueFile, ReadsEveryAttributeOfAnEntry) {
     std::vector<SceneEntry> entries;
@@ -65,8 +64,15 @@ TEST(SceneCatalogueFile, EmptyPartsAreAbsentAndDoneAndOnlyLowerCaseFalseDisables
 
 TEST(SceneCatalogueFile, NumbersAreReadFromTheirLeadingDigits) {
     const std::vector<std::pair<std::string, int>> cases = {
-        {"12", 12},   {"12abc", 12},  {"abc", 0},   {"-3", -3},   {" 7", 7},
-        {"+8", 8},    {"", 0},        {"3.9", 3},   {"99999999999", 2147483647},
+        {"12", 12},
+        {"12abc", 12},
+        {"abc", 0},
+        {"-3", -3},
+        {" 7", 7},
+        {"+8", 8},
+        {"", 0},
+        {"3.9", 3},
+        {"99999999999", 2147483647},
         {"-99999999999", -2147483647 - 1},
     };
     for (const auto& [text, value] : cases) EXPECT_EQ(SceneCatalogueFile::leadingNumber(text), value) << text;
@@ -100,18 +106,20 @@ TEST(SceneCatalogueFile, AGameWithoutScenesIsAnEmptyCatalogue) {
 TEST(SceneCatalogueFile, WritesWhatItReadsWithAbsentPartsEmpty) {
     std::vector<SceneEntry> entries;
     ASSERT_TRUE(SceneCatalogueFile::parse(
-        game(scene(FULL) + scene(R"(number="5" name="Fish &amp; &quot;Chips&quot;" folder="B01" mechanics="" )"
-                                 R"(minigame="6" music="" enabled="false")") +
+        game(scene(FULL) +
+             scene(R"(number="5" name="Fish &amp; &quot;Chips&quot;" folder="B01" mechanics="" )"
+                   R"(minigame="6" music="" enabled="false")") +
              scene(R"(number="6" name="" folder="B02" mechanics="8" minigame="" music="1" enabled="True")")),
         "scenes.xml", entries));
     const std::string text = SceneCatalogueFile::write(entries);
-    EXPECT_EQ(text,
-              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Game>\n"
-              "  <Scene number=\"4\" name=\"Attic\" folder=\"A04\" mechanics=\"3\" minigame=\"7\" music=\"2\" enabled=\"true\"/>\n"
-              "  <Scene number=\"5\" name=\"Fish &amp; &quot;Chips&quot;\" folder=\"B01\" mechanics=\"\" minigame=\"6\" "
-              "music=\"\" enabled=\"false\"/>\n"
-              "  <Scene number=\"6\" name=\"\" folder=\"B02\" mechanics=\"8\" minigame=\"\" music=\"1\" enabled=\"true\"/>\n"
-              "</Game>\n");
+    EXPECT_EQ(
+        text,
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Game>\n"
+        "  <Scene number=\"4\" name=\"Attic\" folder=\"A04\" mechanics=\"3\" minigame=\"7\" music=\"2\" enabled=\"true\"/>\n"
+        "  <Scene number=\"5\" name=\"Fish &amp; &quot;Chips&quot;\" folder=\"B01\" mechanics=\"\" minigame=\"6\" "
+        "music=\"\" enabled=\"false\"/>\n"
+        "  <Scene number=\"6\" name=\"\" folder=\"B02\" mechanics=\"8\" minigame=\"\" music=\"1\" enabled=\"true\"/>\n"
+        "</Game>\n");
     std::vector<SceneEntry> back;
     ASSERT_TRUE(SceneCatalogueFile::parse(text, "scenes.xml", back));
     ASSERT_EQ(back.size(), entries.size());
@@ -128,8 +136,8 @@ TEST(SceneCatalogueFile, WritesWhatItReadsWithAbsentPartsEmpty) {
 TEST(SceneCatalogueFile, NamesEveryAttributeAnEntryLacks) {
     std::vector<SceneEntry> entries;
     std::vector<std::string> lacking;
-    ASSERT_TRUE(SceneCatalogueFile::parse(game(scene(FULL) + scene(R"(number="2" folder="A02" music="")")), "scenes.xml",
-                                          entries, &lacking));
+    ASSERT_TRUE(SceneCatalogueFile::parse(game(scene(FULL) + scene(R"(number="2" folder="A02" music="")")),
+                                          "scenes.xml", entries, &lacking));
     const std::vector<std::string> expected = {
         "entry 2 lacks its \"name\" attribute", "entry 2 lacks its \"mechanics\" attribute",
         "entry 2 lacks its \"minigame\" attribute", "entry 2 lacks its \"enabled\" attribute"};

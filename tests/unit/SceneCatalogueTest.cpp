@@ -219,14 +219,10 @@ TEST_F(SceneCatalogueTest, RestoreResetsEveryEntryAndClampsThePosition) {
         bool sceneDone, minigameDone;
     };
     const std::vector<Case> cases = {
-        {0, 0, 0, 1, false, false},     // a profile that never played
-        {0, 2, 0, 2, true, false},
-        {4, 3, 4, 3, true, true},
-        {1, 1, 1, 1, false, true},      // B has no minigame
-        {9999, 1, 4, 3, true, true},    // past the end: last entry, complete
-        {-7, 2, 0, 2, true, false},
-        {2, 9, 2, 3, true, true},
-        {2, -4, 2, 1, true, false},     // C has no scene
+        {0, 0, 0, 1, false, false},  // a profile that never played
+        {0, 2, 0, 2, true, false},   {4, 3, 4, 3, true, true}, {1, 1, 1, 1, false, true},  // B has no minigame
+        {9999, 1, 4, 3, true, true},  // past the end: last entry, complete
+        {-7, 2, 0, 2, true, false},  {2, 9, 2, 3, true, true}, {2, -4, 2, 1, true, false},  // C has no scene
     };
     for (const Case& c : cases) {
         // Another profile's progress first.
@@ -305,8 +301,8 @@ TEST_F(SceneCatalogueTest, AnUnreadableSceneIsPassedOverAndThePositionGoesBack) 
         int savedIndex, savedPhase;
         std::string started;  // what next() started, whose file then did not load
         int unreadable;
-        std::string then;     // what next() starts after that
-        int index, phase;     // the position then
+        std::string then;  // what next() starts after that
+        int index, phase;  // the position then
     };
     const std::vector<Case> cases = {
         {"the first scene", 0, 1, "scene 2 0 content/scenes/A01/Scene.xml", 0, "minigame 1 0", 0, 2},
@@ -384,7 +380,8 @@ TEST(SceneCatalogueRules, TimeFightIsEarnedByPlayTimeOrPosition) {
         {0, 0, false}, {2399999, 10, false}, {2400000, 0, true}, {0, 11, true}, {-5, -1, false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(SceneCatalogue::earnsTimeFight(c.playTime, c.savedIndex), c.earned) << c.playTime << "/" << c.savedIndex;
+        EXPECT_EQ(SceneCatalogue::earnsTimeFight(c.playTime, c.savedIndex), c.earned)
+            << c.playTime << "/" << c.savedIndex;
 }
 
 class SceneCatalogueLoad : public ::testing::Test {
@@ -394,8 +391,9 @@ protected:
 };
 
 TEST_F(SceneCatalogueLoad, LoadingReplacesTheEntriesAndStartsOver) {
-    dir.write("content/config/scenes.xml",
-              R"(<Game><Scene number="1" name="a" folder="A01" mechanics="2" minigame="" music="" enabled="1"/></Game>)");
+    dir.write(
+        "content/config/scenes.xml",
+        R"(<Game><Scene number="1" name="a" folder="A01" mechanics="2" minigame="" music="" enabled="1"/></Game>)");
     content.clearCache();
     SceneCatalogue catalogue(fiveEntries());
     catalogue.restorePosition(3, 2);

@@ -51,12 +51,9 @@ TEST(SceneClock, ShowsTheTimeLeftAndEndsOnce) {
         int timeUps;
     };
     const std::vector<Case> cases = {
-        {"fresh five minutes", 300000, 0, "05:00", 0},
-        {"a minute and a half second", 300000, 61500, "03:58", 0},
-        {"one millisecond left", 1000, 999, "00:00", 0},
-        {"exactly at the end", 1000, 1000, "00:00", 1},
-        {"long past the end", 1000, 60000, "00:00", 1},
-        {"six minutes", 360000, 1, "05:59", 0},
+        {"fresh five minutes", 300000, 0, "05:00", 0},   {"a minute and a half second", 300000, 61500, "03:58", 0},
+        {"one millisecond left", 1000, 999, "00:00", 0}, {"exactly at the end", 1000, 1000, "00:00", 1},
+        {"long past the end", 1000, 60000, "00:00", 1},  {"six minutes", 360000, 1, "05:59", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

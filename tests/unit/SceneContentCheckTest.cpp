@@ -29,11 +29,11 @@ CommandOutput runCheck(const std::string& base) { return runContentCheck("--data
 
 struct SceneCase {
     const char* label;
-    int distinct;     // eligible items with their own names
-    int repeats;      // further eligible items repeating the first names
-    int specials;     // typeId 69
-    int pieces;       // typeId 13 pieces of one multi-part item
-    int lastX;        // x of the last eligible item (40 px wide)
+    int distinct;          // eligible items with their own names
+    int repeats;           // further eligible items repeating the first names
+    int specials;          // typeId 69
+    int pieces;            // typeId 13 pieces of one multi-part item
+    int lastX;             // x of the last eligible item (40 px wide)
     const char* expected;  // text the checker must print; empty: none of the scene's faults
     int scenery = 0;       // further plain items showing the background picture
 };
@@ -51,10 +51,12 @@ void writeScene(const TempDir& dir, const SceneCase& scene) {
         font += "<char id=\"" + std::to_string(code) + "\" xadvance=\"9\"/>";
     dir.write("content/fonts/ItemsFont.fnt", font + "</chars></font>");
     dir.write("content/scenes/T01/scene.jpg", jpegHeader(1024, 768));
-    std::string xml = "<Scene>\n<Item name=\"\" image=\"scene.jpg\" layer=\"0\" x=\"0\" y=\"0\" type=\"0\" A=\"255\"/>\n";
+    std::string xml =
+        "<Scene>\n<Item name=\"\" image=\"scene.jpg\" layer=\"0\" x=\"0\" y=\"0\" type=\"0\" A=\"255\"/>\n";
     auto item = [&](const std::string& name, const std::string& file, int typeId, int x) {
         xml += "<Item name=\"" + name + "\" image=\"" + file + ".jpg\" layer=\"1\" x=\"" + std::to_string(x) +
-               "\" y=\"100\" type=\"1\" typeId=\"" + std::to_string(typeId) + "\" A=\"255\" infoTip=\"" + file + "\"/>\n";
+               "\" y=\"100\" type=\"1\" typeId=\"" + std::to_string(typeId) + "\" A=\"255\" infoTip=\"" + file +
+               "\"/>\n";
         dir.write("content/scenes/T01/" + file + ".jpg", jpegHeader(40, 40));
         dir.write("content/scenes/T01/" + file + "_.JPG", jpegHeader(40, 40));
         dir.write("content/scenes/A02/Images/" + file + ".jpg", jpegHeader(120, 140));
@@ -64,7 +66,8 @@ void writeScene(const TempDir& dir, const SceneCase& scene) {
         const std::string name = "THING " + std::string(1, static_cast<char>('A' + i % scene.distinct));
         item(name, "ITEM" + std::to_string(i), 0, i + 1 == eligible ? scene.lastX : 10 + i * 20);
     }
-    for (int i = 0; i < scene.specials; ++i) item("SPECIAL " + std::to_string(i), "SPECIAL" + std::to_string(i), 69, 300);
+    for (int i = 0; i < scene.specials; ++i)
+        item("SPECIAL " + std::to_string(i), "SPECIAL" + std::to_string(i), 69, 300);
     for (int i = 0; i < scene.pieces; ++i) item("TORN MAP", "PIECE" + std::to_string(i), 13, 400);
     for (int i = 0; i < scene.scenery; ++i) xml += "<Item name=\"\" image=\"scene.jpg\" layer=\"0\" type=\"0\"/>\n";
     dir.write("content/scenes/T01/Scene.xml", xml + "</Scene>\n");
@@ -91,7 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SceneCase{"nineteen items are too few", 19, 0, 0, 0, 600, "offers 19 eligible items"},
                       SceneCase{"repeated names count once", 19, 5, 0, 0, 600, "offers 19 eligible items"},
                       SceneCase{"specials are never targets", 18, 0, 4, 0, 600, "offers 18 eligible items"},
-                      SceneCase{"multi-part pieces are never single targets", 19, 0, 0, 3, 600, "offers 19 eligible items"},
+                      SceneCase{"multi-part pieces are never single targets", 19, 0, 0, 3, 600,
+                                "offers 19 eligible items"},
                       SceneCase{"an item reaching under the right-hand panel", 20, 0, 0, 0, 800,
                                 "item 20 \"THING T\" at (800, 100) size 40 x 40 lies under the interface"},
                       SceneCase{"five hundred items are the most", 20, 0, 0, 0, 600, "", 479},

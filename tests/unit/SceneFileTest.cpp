@@ -18,11 +18,24 @@ TEST(TextNumbers, IntegersAndDecimalsReadTheirLeadingNumberOnly) {
         float decimal;
     };
     const std::vector<Case> cases = {
-        {"12", 12, 12.0f},        {"12.9", 12, 12.9f},     {"-0.5", 0, -0.5f},     {"  7px", 7, 7.0f},
-        {"+3", 3, 3.0f},          {"abc", 0, 0.0f},        {"", 0, 0.0f},          {".5", 0, 0.5f},
-        {"1e3", 1, 1000.0f},      {"2e", 2, 2.0f},         {"4E-1x", 4, 0.4f},     {"0x10", 0, 0.0f},
-        {"inf", 0, 0.0f},         {"nan", 0, 0.0f},        {"-", 0, 0.0f},         {"1e99", 1, FLT_MAX},
-        {"-1e99", -1, -FLT_MAX},  {"99999999999", 2147483647, 99999999999.0f},
+        {"12", 12, 12.0f},
+        {"12.9", 12, 12.9f},
+        {"-0.5", 0, -0.5f},
+        {"  7px", 7, 7.0f},
+        {"+3", 3, 3.0f},
+        {"abc", 0, 0.0f},
+        {"", 0, 0.0f},
+        {".5", 0, 0.5f},
+        {"1e3", 1, 1000.0f},
+        {"2e", 2, 2.0f},
+        {"4E-1x", 4, 0.4f},
+        {"0x10", 0, 0.0f},
+        {"inf", 0, 0.0f},
+        {"nan", 0, 0.0f},
+        {"-", 0, 0.0f},
+        {"1e99", 1, FLT_MAX},
+        {"-1e99", -1, -FLT_MAX},
+        {"99999999999", 2147483647, 99999999999.0f},
         {"-99999999999", -2147483647 - 1, -99999999999.0f},
     };
     for (const Case& c : cases) {
@@ -39,11 +52,21 @@ TEST(TextNumbers, CoordinatesTruncateTowardZeroAndClamp) {
 
 TEST(ItemAttributes, EveryAttributeLandsInItsFieldAndOthersAreRefused) {
     ItemAttributes item;
-    const std::vector<std::pair<std::string, std::string>> attributes = {
-        {"name", "ALARM CLOCK"}, {"image", "clock.jpg"}, {"layer", "3"},  {"majorGroupID", "4"},
-        {"minorGroupID", "120"}, {"x", "12.9"},          {"y", "-0.5"},   {"angle", "45.5"},
-        {"R", "1"},              {"G", "2"},             {"B", "3"},      {"A", "300"},
-        {"type", "1"},           {"infoTip", "CLOCK"},   {"typeId", "13"}};
+    const std::vector<std::pair<std::string, std::string>> attributes = {{"name", "ALARM CLOCK"},
+                                                                         {"image", "clock.jpg"},
+                                                                         {"layer", "3"},
+                                                                         {"majorGroupID", "4"},
+                                                                         {"minorGroupID", "120"},
+                                                                         {"x", "12.9"},
+                                                                         {"y", "-0.5"},
+                                                                         {"angle", "45.5"},
+                                                                         {"R", "1"},
+                                                                         {"G", "2"},
+                                                                         {"B", "3"},
+                                                                         {"A", "300"},
+                                                                         {"type", "1"},
+                                                                         {"infoTip", "CLOCK"},
+                                                                         {"typeId", "13"}};
     for (const auto& [name, value] : attributes) EXPECT_TRUE(item.set(name, value)) << name;
     ItemAttributes expected;
     expected.name = "ALARM CLOCK";
@@ -70,10 +93,14 @@ TEST(ClassKeys, GameScenesChooseTheClassByKindFirst) {
     struct Case {
         int type, typeId, key;
     };
-    const std::vector<Case> cases = {{0, 13, ClassKey::COLLECTABLE},      {1, 50, ClassKey::ANIMATED},
-                                     {0, 51, ClassKey::ANIMATION_PLAYER}, {1, 69, ClassKey::COLLECTABLE},
-                                     {0, 0, ClassKey::SCENERY},           {-1, 7, ClassKey::PLAIN},
-                                     {50, 0, 50},                         {51, 3, 51}};
+    const std::vector<Case> cases = {{0, 13, ClassKey::COLLECTABLE},
+                                     {1, 50, ClassKey::ANIMATED},
+                                     {0, 51, ClassKey::ANIMATION_PLAYER},
+                                     {1, 69, ClassKey::COLLECTABLE},
+                                     {0, 0, ClassKey::SCENERY},
+                                     {-1, 7, ClassKey::PLAIN},
+                                     {50, 0, 50},
+                                     {51, 3, 51}};
     for (const Case& c : cases) EXPECT_EQ(gameClassKey(c.type, c.typeId), c.key) << c.type << "/" << c.typeId;
 }
 
@@ -85,10 +112,10 @@ SceneFileContents parsed(const std::string& xml) {
 }
 
 TEST(SceneFile, ReadsItemsOfTheFirstSceneInDocumentOrderKeepingAttributeOrder) {
-    const SceneFileContents contents = parsed(
-        "<?xml version=\"1.0\"?><Scene><Item name=\"A\" image=\"a.jpg\" imgPath=\"other/\" x=\"5\"/><Note/>"
-        "<Group><Item name=\"nested\"/></Group><Item typeId=\"13\" name=\"B\" type=\"0\"/>text<Item/></Scene>"
-        "<Scene><Item name=\"second scene\"/></Scene>");
+    const SceneFileContents contents =
+        parsed("<?xml version=\"1.0\"?><Scene><Item name=\"A\" image=\"a.jpg\" imgPath=\"other/\" x=\"5\"/><Note/>"
+               "<Group><Item name=\"nested\"/></Group><Item typeId=\"13\" name=\"B\" type=\"0\"/>text<Item/></Scene>"
+               "<Scene><Item name=\"second scene\"/></Scene>");
     EXPECT_TRUE(contents.hasScene);
     ASSERT_EQ(contents.items.size(), 3u);
     const SceneFileItem& first = contents.items[0];
@@ -108,9 +135,10 @@ TEST(SceneFile, ReadsItemsOfTheFirstSceneInDocumentOrderKeepingAttributeOrder) {
 }
 
 TEST(SceneFile, WithoutASceneRootTheSceneIsEmptyButReadable) {
-    const std::vector<std::pair<std::string, bool>> cases = {
-        {"<Scenes><Item name=\"A\"/></Scenes>", false}, {"<scene><Item name=\"A\"/></scene>", false},
-        {"<Scene/>", true}, {"<Scene><Object/></Scene>", true}};
+    const std::vector<std::pair<std::string, bool>> cases = {{"<Scenes><Item name=\"A\"/></Scenes>", false},
+                                                             {"<scene><Item name=\"A\"/></scene>", false},
+                                                             {"<Scene/>", true},
+                                                             {"<Scene><Object/></Scene>", true}};
     for (const auto& [xml, hasScene] : cases) {
         const SceneFileContents contents = parsed(xml);
         EXPECT_EQ(contents.hasScene, hasScene) << xml;
@@ -149,19 +177,21 @@ TEST(SceneFile, WritesOneLinePerItemInTheOrderTheGameReads) {
     pendulum.type = 51;
     pendulum.typeId = 51;
     pendulum.infoTip = "content/scenes/A01/Pendulum.xml";
-    EXPECT_EQ(SceneFile::write({clock, pendulum}),
-              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Scene>\n"
-              "  <Item name=\"ALARM CLOCK\" image=\"clock.jpg\" layer=\"1\" majorGroupID=\"0\" minorGroupID=\"0\" "
-              "x=\"12\" y=\"48\" angle=\"0\" R=\"255\" G=\"255\" B=\"255\" A=\"255\" type=\"1\" infoTip=\"ALARM_CLOCK\" "
-              "typeId=\"0\"/>\n"
-              "  <Item name=\"PENDULUM\" layer=\"2\" majorGroupID=\"0\" minorGroupID=\"0\" x=\"500\" y=\"60\" "
-              "angle=\"0\" R=\"255\" G=\"255\" B=\"255\" A=\"255\" type=\"51\" "
-              "infoTip=\"content/scenes/A01/Pendulum.xml\" typeId=\"51\"/>\n"
-              "</Scene>\n");
+    EXPECT_EQ(
+        SceneFile::write({clock, pendulum}),
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Scene>\n"
+        "  <Item name=\"ALARM CLOCK\" image=\"clock.jpg\" layer=\"1\" majorGroupID=\"0\" minorGroupID=\"0\" "
+        "x=\"12\" y=\"48\" angle=\"0\" R=\"255\" G=\"255\" B=\"255\" A=\"255\" type=\"1\" infoTip=\"ALARM_CLOCK\" "
+        "typeId=\"0\"/>\n"
+        "  <Item name=\"PENDULUM\" layer=\"2\" majorGroupID=\"0\" minorGroupID=\"0\" x=\"500\" y=\"60\" "
+        "angle=\"0\" R=\"255\" G=\"255\" B=\"255\" A=\"255\" type=\"51\" "
+        "infoTip=\"content/scenes/A01/Pendulum.xml\" typeId=\"51\"/>\n"
+        "</Scene>\n");
 }
 
 TEST(SceneFile, WhatItWritesReadsBackAsTheSameRecords) {
-    std::vector<ItemAttributes> items = {row("", "scene.jpg", 0, 0), row("FISH & \"CHIPS\" <2>", "f&c.jpg", 12.25f, -0.5f),
+    std::vector<ItemAttributes> items = {row("", "scene.jpg", 0, 0),
+                                         row("FISH & \"CHIPS\" <2>", "f&c.jpg", 12.25f, -0.5f),
                                          row("\xC9T\xC9", "e.jpg", 1e7f, 3.1f), row("BIG", "b.jpg", -123456.75f, 0.1f)};
     items[1].angle = 12.5f;
     items[1].typeId = 69;

@@ -120,10 +120,8 @@ TEST(SceneGoals, CompletingGoesOnlyToRegisteredGoalsAndTellsOnce) {
         std::vector<std::int32_t> heard;
     };
     const std::vector<Case> cases = {
-        {1001, true, {1001}},
-        {1001, true, {1001}},  // already complete: nobody is told again
-        {1000, false, {1001}},
-        {GoalIds::SCENE_FINISHED, false, {1001}},
+        {1001, true, {1001}},  {1001, true, {1001}},  // already complete: nobody is told again
+        {1000, false, {1001}}, {GoalIds::SCENE_FINISHED, false, {1001}},
         {-1, false, {1001}},
     };
     for (const Case& c : cases) {

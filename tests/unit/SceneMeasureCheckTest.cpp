@@ -16,11 +16,14 @@
 
 namespace {
 
-CommandOutput runCheck(const std::string& base) { return runContentCheck("--data " + base + " --src " + base + "/src"); }
+CommandOutput runCheck(const std::string& base) {
+    return runContentCheck("--data " + base + " --src " + base + "/src");
+}
 
 // A picture of one colour, or of stripes `stripe` pixels apart (0: none);
 // BMP bytes under whatever name the scene gives it (the loader reads the content).
-void picture(const TempDir& dir, const std::string& relative, int w, int h, Uint32 colour, int stripe = 0, bool across = false) {
+void picture(const TempDir& dir, const std::string& relative, int w, int h, Uint32 colour, int stripe = 0,
+             bool across = false) {
     const std::string path = dir.write(relative, "");
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_FillRect(surface, nullptr, colour);
@@ -41,7 +44,8 @@ struct Target {
 // One scene, T01, in a library of thirty "test" things and a few others.
 struct Fixture {
     // Three shapes a player tells apart: a square, a wide and a tall block.
-    std::vector<Target> targets = {{"THING 1", 100, 200, 40, 40}, {"THING 2", 300, 200, 40, 30}, {"THING 3", 500, 200, 30, 40}};
+    std::vector<Target> targets = {
+        {"THING 1", 100, 200, 40, 40}, {"THING 2", 300, 200, 40, 30}, {"THING 3", 500, 200, 30, 40}};
     Target cover = {"SCENERY", 110, 200, 10, 40};  // hides a quarter of THING 1
     int themeItems = 30;
     bool secondScene = false;
@@ -55,24 +59,27 @@ struct Fixture {
 };
 
 void write(const TempDir& dir, const Fixture& f) {
-    std::string catalogue = "<Game><Scene number=\"1\" name=\"T\" folder=\"T01\" mechanics=\"3\" minigame=\"0\" music=\"1\" enabled=\"true\"/>";
+    std::string catalogue =
+        "<Game><Scene number=\"1\" name=\"T\" folder=\"T01\" mechanics=\"3\" minigame=\"0\" music=\"1\" enabled=\"true\"/>";
     if (f.secondScene)
-        catalogue += "<Scene number=\"2\" name=\"U\" folder=\"T02\" mechanics=\"3\" minigame=\"0\" music=\"1\" enabled=\"true\"/>";
+        catalogue +=
+            "<Scene number=\"2\" name=\"U\" folder=\"T02\" mechanics=\"3\" minigame=\"0\" music=\"1\" enabled=\"true\"/>";
     std::string themes = "T01|room|1 1 1|1 1 1|0 0|shelves/table|test\nT02|room|1 1 1|1 1 1|0 0|shelves/table|test\n";
     for (int i = 0; i < f.moreScenes; ++i) {
         const std::string folder = (i + 3 < 10 ? "T0" : "T") + std::to_string(i + 3);
         catalogue += std::string("<Scene number=\"") + std::to_string(i + 3) + "\" name=\"V\" folder=\"" + folder +
                      "\" mechanics=\"3\" minigame=\"0\" music=\"1\" enabled=\"true\"/>";
         const std::string layout = f.moreLayout.empty() ? std::string("kind") + folder : f.moreLayout;
-        themes += std::string(folder) + "|" + layout + "|1 1 1|1 1 1|0 0|" + (f.moreWindows ? "shelves,window" : "shelves") +
-                  "/table|test\n";
+        themes += std::string(folder) + "|" + layout + "|1 1 1|1 1 1|0 0|" +
+                  (f.moreWindows ? "shelves,window" : "shelves") + "/table|test\n";
     }
     dir.write("content/config/scenes.xml", catalogue + "</Game>");
     std::string items = "# test library\n";
     for (int i = 1; i <= f.themeItems; ++i) {
         items += "1F600|THING " + std::to_string(i) + "|test";
         if (!f.sizes.empty())
-            items += std::string("|") + (i <= static_cast<int>(f.sizes.size()) ? f.sizes[static_cast<std::size_t>(i - 1)] : "medium") +
+            items += std::string("|") +
+                     (i <= static_cast<int>(f.sizes.size()) ? f.sizes[static_cast<std::size_t>(i - 1)] : "medium") +
                      "|table floor";
         items += "\n";
     }
@@ -91,8 +98,8 @@ void write(const TempDir& dir, const Fixture& f) {
         for (const Target& t : f.targets) {
             const std::string file = "t" + std::to_string(++n) + ".jpg";
             picture(dir, base + file, t.w, t.h, 0xFF3060C0);
-            xml += std::string("<Item name=\"") + t.name + "\" image=\"" + file + "\" layer=\"1\" x=\"" + std::to_string(t.x) +
-                   "\" y=\"" + std::to_string(t.y) + "\" type=\"1\" typeId=\"0\"/>\n";
+            xml += std::string("<Item name=\"") + t.name + "\" image=\"" + file + "\" layer=\"1\" x=\"" +
+                   std::to_string(t.x) + "\" y=\"" + std::to_string(t.y) + "\" type=\"1\" typeId=\"0\"/>\n";
         }
         picture(dir, base + "cover.jpg", f.cover.w, f.cover.h, 0xFF40A040);
         xml += "<Item name=\"SCENERY\" image=\"cover.jpg\" layer=\"1\" x=\"" + std::to_string(f.cover.x) + "\" y=\"" +
@@ -130,7 +137,8 @@ TEST_P(SceneMeasureCheck, NamesTheBrokenMeasure) {
         EXPECT_EQ(outcome.status, 1) << outcome.output;
         EXPECT_NE(outcome.output.find(c.expected), std::string::npos) << outcome.output;
     } else {
-        for (const char* measure : MEASURES) EXPECT_EQ(outcome.output.find(measure), std::string::npos) << outcome.output;
+        for (const char* measure : MEASURES)
+            EXPECT_EQ(outcome.output.find(measure), std::string::npos) << outcome.output;
     }
 }
 

@@ -57,7 +57,9 @@ public:
     void initialise(ResourceManager*) override {}
     void onScreenClosed(int) override {}
     void onShown() override {}
-    std::int32_t classKeyFor(std::int32_t type, std::int32_t typeId) const override { return gameClassKey(type, typeId); }
+    std::int32_t classKeyFor(std::int32_t type, std::int32_t typeId) const override {
+        return gameClassKey(type, typeId);
+    }
     void registerObjectClasses() override { registerStandardClasses(); }
     bool completeGoal(std::int32_t goalId) override {
         completed.push_back(goalId);
@@ -146,10 +148,19 @@ TEST(SceneObject, HitsAreTheBoxAndThePixelsOfHalfCoverageOrMore) {
         bool inBox, hit;
     };
     const std::vector<Case> cases = {
-        {100, 50, true, false}, {101, 50, true, false}, {102, 50, true, false}, {103, 50, true, true},
-        {100, 51, true, true},  {101, 51, true, true},  {102, 51, true, false}, {103, 51, true, false},
+        {100, 50, true, false},
+        {101, 50, true, false},
+        {102, 50, true, false},
+        {103, 50, true, true},
+        {100, 51, true, true},
+        {101, 51, true, true},
+        {102, 51, true, false},
+        {103, 51, true, false},
         // The box ends before position + size, even where the padding is opaque.
-        {104, 50, false, false}, {100, 52, false, false}, {99, 51, false, false}, {100, 49, false, false},
+        {104, 50, false, false},
+        {100, 52, false, false},
+        {99, 51, false, false},
+        {100, 49, false, false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(object.containsPoint(c.x, c.y), c.inBox) << c.x << "," << c.y;
@@ -194,8 +205,8 @@ TEST(SceneObjectList, DrawsByLayerThenFileOrderAndTheTopmostPixelWins) {
     SceneObject* first = place<CollectableItem>(scene, 5, 1, 100, 100, solid(10, 10));
     SceneObject* later = place<CollectableItem>(scene, 7, 1, 105, 100, solid(10, 10));
     // Transparent on its left half, on top of both.
-    SceneObject* top = place<SceneObject>(scene, 2, 4, 100, 100,
-                                          std::make_unique<MemoryTexture>(2, std::vector<int>{0, 255}));
+    SceneObject* top =
+        place<SceneObject>(scene, 2, 4, 100, 100, std::make_unique<MemoryTexture>(2, std::vector<int>{0, 255}));
     SceneObject* strip = place<AnimatedSceneObject>(scene, 3, 9, 0, 0, solid(1024, 768));
     SceneObject* keyframed = place<AnimationPlayerSceneObject>(scene, 4, 9, 0, 0, solid(1024, 768));
     scene.objects().sortByLayer();

@@ -200,7 +200,8 @@ TEST(SceneProgress, AnEndedSceneLeavesNoUnfinishedSceneAndItsPhaseIsDone) {
     for (const bool finished : {true, false}) {
         SCOPED_TRACE(finished ? "finished" : "timed out");
         Profile profile;
-        SceneCatalogue catalogue({catalogueEntry("A01", Mechanic::STACKED_LIST, 0), catalogueEntry("A02", Mechanic::FOCUS, 1)});
+        SceneCatalogue catalogue(
+            {catalogueEntry("A01", Mechanic::STACKED_LIST, 0), catalogueEntry("A02", Mechanic::FOCUS, 1)});
         catalogue.restorePhase(SceneCatalogue::PHASE_SCENE);
         SceneProgress progress(kept(profile, catalogue));
         progress.startAfresh({7});

@@ -33,7 +33,8 @@ TEST_F(ScoreHistoryStore, AFileFromBeforeLoadsAsBeforeAndGainsTheRecordOnlyOnceA
     // The fixture's statistics are 0..11 in file order: attention 0, memory 1, problem solving 2, speed 3.
     ScoreHistory::noteCurrent(&store, 20000);
     const std::string history = i32s({1, 1, 1, 20000, 1, 3, 0, 2});
-    EXPECT_EQ(saved(), asBefore + extensionRecord(Settings::SCORE_HISTORY_RECORD, history) + extensionRecord("END_", ""));
+    EXPECT_EQ(saved(),
+              asBefore + extensionRecord(Settings::SCORE_HISTORY_RECORD, history) + extensionRecord("END_", ""));
     ASSERT_TRUE(store.loadBytes(readFile(store.path())));
     EXPECT_EQ(ScoreHistory::in(&store).days(1), (std::vector<ScoreHistory::Day>{{20000, {1, 3, 0, 2}}}));
     EXPECT_TRUE(ScoreHistory::in(&store).days(0).empty());
@@ -115,9 +116,11 @@ TEST(ScoreHistory, KeepsTheLastNinetyDaysOneValuePerDayInOrder) {
 
 TEST(ScoreChart, ShowsTheLastThirtyDaysAsRunsBrokenWhereADayIsMissing) {
     const int today = 20000;
-    const std::vector<ScoreHistory::Day> days = {
-        {today - 30, {900, 0, 0, 0}},  // a day before the chart's first
-        {today - 29, {10, 1, 2, 3}}, {today - 28, {20, 1, 2, 3}}, {today - 26, {30, 1, 2, 3}}, {today, {150, 1, 2, 3}}};
+    const std::vector<ScoreHistory::Day> days = {{today - 30, {900, 0, 0, 0}},  // a day before the chart's first
+                                                 {today - 29, {10, 1, 2, 3}},
+                                                 {today - 28, {20, 1, 2, 3}},
+                                                 {today - 26, {30, 1, 2, 3}},
+                                                 {today, {150, 1, 2, 3}}};
     const ScoreChart chart(days, today, WidgetRect{100, 50, 0, 290, 200});
     EXPECT_EQ(chart.top(), 200) << "1, 2 or 4 times a power of ten above the highest shown";
     ASSERT_EQ(chart.runs(0).size(), 3u);
@@ -126,8 +129,8 @@ TEST(ScoreChart, ShowsTheLastThirtyDaysAsRunsBrokenWhereADayIsMissing) {
     EXPECT_EQ(chart.runs(0)[0][0].y, 250 - 10);
     EXPECT_EQ(chart.runs(0)[2][0].x, 390);
     EXPECT_EQ(chart.runs(0)[2][0].y, 250 - 150);
-    EXPECT_EQ(chart.eventLine().substr(0, 67), "event: score-chart first=" + PlayDate::format(today - 29) + " last=" +
-                                                   PlayDate::format(today) + " top=200 memory=");
+    EXPECT_EQ(chart.eventLine().substr(0, 67), "event: score-chart first=" + PlayDate::format(today - 29) +
+                                                   " last=" + PlayDate::format(today) + " top=200 memory=");
     EXPECT_TRUE(ScoreChart({}, today, WidgetRect{0, 0, 0, 290, 200}).empty());
     EXPECT_EQ(ScoreChart({{today, {INT32_MAX, 0, 0, 0}}}, today, WidgetRect{0, 0, 0, 290, 200}).top(), INT32_MAX);
 }
@@ -143,8 +146,8 @@ TEST(ScoreChart, EndsOnTheLastDayPlayedForAPlayerAwayLongerThanTheChart) {
     EXPECT_EQ(back.firstDay(), today - 90);
     ASSERT_EQ(back.runs(0).size(), 2u);
     EXPECT_EQ(back.runs(0)[1][0].x, 390);
-    const std::vector<ScoreHistory::Day> recent = {{today - 75, {10, 1, 2, 3}}, {today - 29, {40, 1, 2, 3}},
-                                                   {today + 3, {90, 1, 2, 3}}};
+    const std::vector<ScoreHistory::Day> recent = {
+        {today - 75, {10, 1, 2, 3}}, {today - 29, {40, 1, 2, 3}}, {today + 3, {90, 1, 2, 3}}};
     const ScoreChart active(recent, today, WidgetRect{100, 50, 0, 290, 200});
     EXPECT_EQ(active.lastDay(), today) << "a day after today (a clock set back) moves nothing";
     EXPECT_TRUE(active.endsToday());

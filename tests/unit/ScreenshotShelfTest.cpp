@@ -29,7 +29,7 @@ TEST(ScreenshotShelf, NumbersAfterTheNewestAndKeepsOnlyTheLastOnes) {
         int keep;
         std::string next;
         std::vector<std::string> after;  // before the new one is written
-    // clang-format off
+        // clang-format off
     } cases[] = {
         {"an empty folder", {}, 3, "ScrShot1.bmp", {}},
         {"room left", {"ScrShot1.bmp"}, 3, "ScrShot2.bmp", {"ScrShot1.bmp"}},
@@ -65,7 +65,8 @@ TEST(ScreenshotShelf, ANearlyFullDiskTakesNoneAndLosesNone) {
     // More free space than any disk has.
     EXPECT_EQ(ScreenshotShelf(dir.path() + "/shots", 3, UINT64_MAX).makeRoom(problem), "");
     EXPECT_NE(problem.find("MB free"), std::string::npos) << problem;
-    EXPECT_EQ(filesIn(dir.path() + "/shots"), (std::vector<std::string>{"ScrShot1.bmp", "ScrShot2.bmp", "ScrShot3.bmp"}));
+    EXPECT_EQ(filesIn(dir.path() + "/shots"),
+              (std::vector<std::string>{"ScrShot1.bmp", "ScrShot2.bmp", "ScrShot3.bmp"}));
     EXPECT_EQ(ScreenshotShelf::KEEP, 100);
     EXPECT_GE(ScreenshotShelf::MIN_FREE_BYTES, 200ull * 1024 * 1024);
 }

@@ -23,7 +23,7 @@ TEST(SessionRecorder, WritesAScriptThatReadsBackAsTheSameInputAtTheSameFrames) {
         recorder.key(10, true, ' ', " ");
         recorder.key(10, false, ' ', "");
         recorder.key(12, true, KeyMap::KEY_BACKSPACE, "");
-        recorder.key(12, true, 'a', "");     // a key that typed nothing (a held Ctrl, say)
+        recorder.key(12, true, 'a', "");          // a key that typed nothing (a held Ctrl, say)
         recorder.key(13, true, 'e', "\xc3\xa9");  // typed through a dead key
         recorder.key(13, true, KeyMap::KEY_LALT, "");
         recorder.quit(20);

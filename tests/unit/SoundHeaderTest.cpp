@@ -34,8 +34,8 @@ TEST(SoundHeader, EveryChunkMustFitTheFile) {
     const std::string samples(100, '\x10');
     const Case cases[] = {
         {"pcm", wav(format() + chunk("data", samples, 100)), ""},
-        {"odd chunk with its pad byte", wav(chunk("LIST", "abc", 3) + std::string(1, '\0') + format() + chunk("data", samples, 100)),
-         ""},
+        {"odd chunk with its pad byte",
+         wav(chunk("LIST", "abc", 3) + std::string(1, '\0') + format() + chunk("data", samples, 100)), ""},
         {"data claiming two gigabytes", wav(format() + chunk("data", samples, 0x7FFFFFF0u)),
          "chunk \"data\" size 2147483632 does not fit the file"},
         {"data one byte too long", wav(format() + chunk("data", samples, 101)), "chunk \"data\" size 101"},
@@ -71,7 +71,8 @@ TEST(SoundHeader, ReadsTheFormatOfAWav) {
     const std::string file = wav(format(1, 1, 22050, 8) + chunk("data", std::string(10, '\0'), 10));
     SoundHeader header;
     std::string problem;
-    ASSERT_TRUE(SoundHeader::inspect(reinterpret_cast<const unsigned char*>(file.data()), file.size(), header, problem));
+    ASSERT_TRUE(
+        SoundHeader::inspect(reinterpret_cast<const unsigned char*>(file.data()), file.size(), header, problem));
     EXPECT_EQ(header.kind, SoundHeader::Kind::WAV);
     EXPECT_EQ(header.channels, 1);
     EXPECT_EQ(header.sampleRate, 22050);

@@ -19,8 +19,12 @@ namespace {
 std::string silentWav(int milliseconds) {
     const std::uint32_t dataBytes = 44100u * 4u * static_cast<std::uint32_t>(milliseconds) / 1000u;
     std::string wav;
-    auto u32 = [&wav](std::uint32_t v) { for (int i = 0; i < 4; ++i) wav += static_cast<char>((v >> (8 * i)) & 0xFF); };
-    auto u16 = [&wav](std::uint16_t v) { for (int i = 0; i < 2; ++i) wav += static_cast<char>((v >> (8 * i)) & 0xFF); };
+    auto u32 = [&wav](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) wav += static_cast<char>((v >> (8 * i)) & 0xFF);
+    };
+    auto u16 = [&wav](std::uint16_t v) {
+        for (int i = 0; i < 2; ++i) wav += static_cast<char>((v >> (8 * i)) & 0xFF);
+    };
     wav += "RIFF";
     u32(36 + dataBytes);
     wav += "WAVEfmt ";
@@ -177,7 +181,8 @@ TEST(SoundManagerTest, DefinitionsMapNumbersToTheLastAttribute) {
     const LookupCase cases[] = {{2, "MUSIC_THEME_02"}, {3, "MUSIC_MAIN_MENU"}, {5, "5"}, {7, "ERROR"}};
     for (const LookupCase& c : cases) EXPECT_EQ(sounds.lookup(c.number), c.id) << c.number;
 
-    dir.write("content/scenes/Comment.xml", "<Strings><!-- first --><Music number=\"2\" id=\"MUSIC_THEME_02\"/></Strings>");
+    dir.write("content/scenes/Comment.xml",
+              "<Strings><!-- first --><Music number=\"2\" id=\"MUSIC_THEME_02\"/></Strings>");
     content.clearCache();
     testing::internal::CaptureStderr();
     sounds.loadDefinitions(content, "content/scenes/Comment.xml");

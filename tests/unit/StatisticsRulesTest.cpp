@@ -19,12 +19,18 @@ Statistics clicks(int hits, int misses) {
 LabelManager shortLabels() {
     LabelManager labels;
     const char* keys[][2] = {
-        {"STATISTICS_LABEL_SCENE_TIME", "Time"},          {"STATISTICS_LABEL_SECONDS", "sec"},
-        {"STATISTICS_LABEL_CLICKS_ON_SCENE", "Clicks"},   {"STATISTICS_LABEL_ACCURACY_", "Accuracy"},
-        {"STATISTICS_LABEL_HINTS_USED_ON_SCENE", "Hints"}, {"STATISTICS_LABEL_FOUND_ITEMS", "Found"},
-        {"STATISTICS_LABEL_CLICKS_PER_OBJECT", "Per item"}, {"STATISTICS_LABEL_SCENE_SCORE", "Scene score"},
-        {"STATISTICS_LABEL_TOTAL_SCORE", "Total"},        {"STATISTICS_LABEL_ACCURACY_PER_CLICK", "Turns"},
-        {"STATISTICS_LABEL_AVERAGE_ACCURACY", "Average"}, {"STATISTICS_LABEL_TOTAL_CLICKS", "All clicks"},
+        {"STATISTICS_LABEL_SCENE_TIME", "Time"},
+        {"STATISTICS_LABEL_SECONDS", "sec"},
+        {"STATISTICS_LABEL_CLICKS_ON_SCENE", "Clicks"},
+        {"STATISTICS_LABEL_ACCURACY_", "Accuracy"},
+        {"STATISTICS_LABEL_HINTS_USED_ON_SCENE", "Hints"},
+        {"STATISTICS_LABEL_FOUND_ITEMS", "Found"},
+        {"STATISTICS_LABEL_CLICKS_PER_OBJECT", "Per item"},
+        {"STATISTICS_LABEL_SCENE_SCORE", "Scene score"},
+        {"STATISTICS_LABEL_TOTAL_SCORE", "Total"},
+        {"STATISTICS_LABEL_ACCURACY_PER_CLICK", "Turns"},
+        {"STATISTICS_LABEL_AVERAGE_ACCURACY", "Average"},
+        {"STATISTICS_LABEL_TOTAL_CLICKS", "All clicks"},
     };
     for (const auto& key : keys) labels.setLabel(key[0], key[1]);
     return labels;
@@ -35,9 +41,9 @@ TEST(StatisticsText, PlayTimeReadsHoursMinutesSecondsAndNeverNegative) {
         int ms;
         const char* text;
     } cases[] = {
-        {0, "0:00:00"},          {999, "0:00:00"},          {59999, "0:00:59"},       {60000, "0:01:00"},
-        {3599999, "0:59:59"},    {3600000, "1:00:00"},      {3725000, "1:02:05"},     {360000000, "100:00:00"},
-        {INT_MAX, "596:31:23"},  {-1, "0:00:00"},           {-3725000, "0:00:00"},    {INT_MIN, "0:00:00"},
+        {0, "0:00:00"},         {999, "0:00:00"},     {59999, "0:00:59"},    {60000, "0:01:00"},
+        {3599999, "0:59:59"},   {3600000, "1:00:00"}, {3725000, "1:02:05"},  {360000000, "100:00:00"},
+        {INT_MAX, "596:31:23"}, {-1, "0:00:00"},      {-3725000, "0:00:00"}, {INT_MIN, "0:00:00"},
     };
     for (const auto& c : cases) EXPECT_EQ(StatisticsText::formatPlayTime(c.ms), c.text) << c.ms;
 }
@@ -49,11 +55,21 @@ TEST(StatisticsText, DerivedFiguresNeverDivideByZero) {
         int accuracy;
         const char* perObject;
     } cases[] = {
-        {0, 0, 0, 0, "0"},      {0, 5, 5, 0, "0"},     {3, 0, 3, 100, "1"},    {2, 1, 3, 67, "1.5"},
-        {1, 2, 3, 33, "3"},     {3, 4, 7, 43, "2.33"}, {20, 0, 20, 100, "1"},
+        {0, 0, 0, 0, "0"},
+        {0, 5, 5, 0, "0"},
+        {3, 0, 3, 100, "1"},
+        {2, 1, 3, 67, "1.5"},
+        {1, 2, 3, 33, "3"},
+        {3, 4, 7, 43, "2.33"},
+        {20, 0, 20, 100, "1"},
         // Rounded for people: two decimals at most, whole percentages, 100 % only without a miss.
-        {17, 3, 20, 85, "1.18"}, {199, 1, 200, 99, "1.01"}, {1, 199, 200, 1, "200"}, {8, 1, 9, 89, "1.13"},
-        {100, 1, 101, 99, "1.01"}, {50, 49, 99, 51, "1.98"}, {1000, 1, 1001, 99, "1"},
+        {17, 3, 20, 85, "1.18"},
+        {199, 1, 200, 99, "1.01"},
+        {1, 199, 200, 1, "200"},
+        {8, 1, 9, 89, "1.13"},
+        {100, 1, 101, 99, "1.01"},
+        {50, 49, 99, 51, "1.98"},
+        {1000, 1, 1001, 99, "1"},
         // A damaged save: the sum does not wrap.
         {INT_MAX, INT_MAX, 2LL * INT_MAX, 50, "2"},
     };

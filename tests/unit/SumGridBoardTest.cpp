@@ -127,7 +127,8 @@ TEST(SumGridBoardTest, ABoardWithoutAWayHomeIsDealtAgain) {
         EXPECT_TRUE(played.hasWayHome()) << seed;
         if (first.hasWayHome()) {
             // A good first deal is kept as dealt.
-            for (int k = 0; k < SumGridBoard::TILE_COUNT; ++k) EXPECT_EQ(played.tile(k).value, first.tile(k).value) << seed;
+            for (int k = 0; k < SumGridBoard::TILE_COUNT; ++k)
+                EXPECT_EQ(played.tile(k).value, first.tile(k).value) << seed;
         } else {
             ++trappedSeeds;
         }
@@ -149,13 +150,13 @@ TEST(SumGridBoardTest, ReachableAreTheOrthogonalNeighboursThatAreNotRubble) {
         std::vector<int> reachable;
     };
     const std::vector<Case> cases = {
-        {12, 5, 10, {7, 11, 13, 17}},   // middle: above, left, right, below
-        {20, 5, 10, {15, 21}},          // start
-        {4, 5, 10, {3, 9}},             // goal corner
-        {0, 5, 10, {1}},                // top left, rubble below
-        {12, 7, 17, {11, 13}},          // rubble above and below
-        {14, 9, 19, {13}},              // right edge: nothing wraps round to the next row
-        {15, 9, 10, {16, 20}},          // left edge, rubble above
+        {12, 5, 10, {7, 11, 13, 17}},  // middle: above, left, right, below
+        {20, 5, 10, {15, 21}},         // start
+        {4, 5, 10, {3, 9}},            // goal corner
+        {0, 5, 10, {1}},               // top left, rubble below
+        {12, 7, 17, {11, 13}},         // rubble above and below
+        {14, 9, 19, {13}},             // right edge: nothing wraps round to the next row
+        {15, 9, 10, {16, 20}},         // left edge, rubble above
     };
     for (const Case& c : cases) {
         const SumGridBoard board = boardWith({}, c.pirate, c.firstRubble, c.secondRubble);
@@ -288,7 +289,8 @@ TEST(SumGridBoardTest, TheBestPathReachesTheGoalWithItsScoreAnd120WheneverAStrai
         std::srand(seed);
         SumGridBoard board;
         board.build(standardRandom());
-        const bool anyStraight = std::any_of(ways.begin(), ways.end(), [&](const std::vector<int>& w) { return walkable(board, w); });
+        const bool anyStraight =
+            std::any_of(ways.begin(), ways.end(), [&](const std::vector<int>& w) { return walkable(board, w); });
         const std::vector<SumGridBoard::Step> path = board.bestPath();
         const int best = board.bestScore();
         ASSERT_FALSE(path.empty()) << seed;
@@ -310,11 +312,11 @@ TEST(SumGridBoardTest, WhenNoStraightWayWorksTheBestPathTakesTheCheapestDetour) 
     // Few digits, many clashes: every straight way is spoilt by a neighbour
     // that holds the same digit and is chosen first.
     const std::array<int, SumGridBoard::TILE_COUNT> layout = {
-        2, 1, 1, 0, 1,  //
-        2, 2, -1, 2, 2, //
-        2, 1, 1, 1, 1,  //
-        0, 0, 2, 1, -1, //
-        1, 0, 0, 0, 0,
+        2, 1, 1,  0, 1,   //
+        2, 2, -1, 2, 2,   //
+        2, 1, 1,  1, 1,   //
+        0, 0, 2,  1, -1,  //
+        1, 0, 0,  0, 0,
     };
     SumGridBoard board;
     board.setLayout(layout, 7, 19);
@@ -341,8 +343,9 @@ TEST(SumGridBoardTest, TheBestPathStartsFromWhereThePirateStandsWithHisScore) {
     const std::vector<SumGridBoard::Step> rest = board.bestPath();
     EXPECT_EQ(rest.size(), first.size() - 1);
     EXPECT_EQ(rest.back().tile, SumGridBoard::GOAL_TILE);
-    EXPECT_EQ(SumGridBoard::pathText({{SumGridBoard::ADD, 3, 0}, {SumGridBoard::SUBTRACT, 2, 0}, {SumGridBoard::ADD, 0, 0}}),
-              "+3,-2,+0");
+    EXPECT_EQ(
+        SumGridBoard::pathText({{SumGridBoard::ADD, 3, 0}, {SumGridBoard::SUBTRACT, 2, 0}, {SumGridBoard::ADD, 0, 0}}),
+        "+3,-2,+0");
 }
 
 }  // namespace

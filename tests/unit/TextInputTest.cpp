@@ -51,9 +51,7 @@ KeyEvent key(int symbol, unsigned char character = 0, int type = KeyEvent::KEY_P
 
 class TextInputTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        screen = app.show(std::make_unique<GuiTestScreen>());
-    }
+    void SetUp() override { screen = app.show(std::make_unique<GuiTestScreen>()); }
     // 370 x 30 at (200, 300), as the name entry places its input.
     TextInputWidget* makeInput(const std::string& text, bool clearOnFocus, unsigned maxLength = 15) {
         auto* input = screen->add(std::make_unique<TextInputWidget>(&log, 5, &font, maxLength, text, clearOnFocus));

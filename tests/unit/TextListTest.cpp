@@ -29,9 +29,7 @@ FontData fontData(int lineHeight) {
 
 class TextListTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        screen = app.show(std::make_unique<GuiTestScreen>());
-    }
+    void SetUp() override { screen = app.show(std::make_unique<GuiTestScreen>()); }
     // At (100, 100), 200 wide, with the given items.
     SimpleTextListWidget* makeList(int height, std::vector<std::string> items, AngelFont* with = nullptr) {
         auto* list = screen->add(std::make_unique<SimpleTextListWidget>(&log, 3, with ? with : &font, 200, height));
@@ -181,12 +179,9 @@ TEST_F(TextListTest, InsertingKeepsTheSelectionOnItsItem) {
         std::vector<std::string> items;
         bool reported;
     } cases[] = {
-        {1, 0, 2, {"N", "A", "B", "C"}, true},
-        {1, 1, 2, {"A", "N", "B", "C"}, true},
-        {1, 2, 1, {"A", "B", "N", "C"}, true},
-        {1, 3, 1, {"A", "B", "C", "N"}, true},   // at the end
-        {-1, 0, -1, {"N", "A", "B", "C"}, true},
-        {1, 4, 1, {"A", "B", "C"}, false},       // past the end: ignored
+        {1, 0, 2, {"N", "A", "B", "C"}, true},   {1, 1, 2, {"A", "N", "B", "C"}, true},
+        {1, 2, 1, {"A", "B", "N", "C"}, true},   {1, 3, 1, {"A", "B", "C", "N"}, true},  // at the end
+        {-1, 0, -1, {"N", "A", "B", "C"}, true}, {1, 4, 1, {"A", "B", "C"}, false},      // past the end: ignored
         {1, -1, 1, {"A", "B", "C"}, false},
     };
     for (const auto& c : cases) {

@@ -14,8 +14,8 @@ TEST(TriangleFigureTest, TheAnswerIsTheDirectionOfBothTurnsTogether) {
         int answer;
     };
     const std::vector<Case> cases = {
-        {0, 0, TriangleFigure::RIGHT},   {90, 0, TriangleFigure::DOWN},   {0, 90, TriangleFigure::DOWN},
-        {180, 0, TriangleFigure::LEFT},  {0, 270, TriangleFigure::UP},    {270, 180, TriangleFigure::DOWN},
+        {0, 0, TriangleFigure::RIGHT},     {90, 0, TriangleFigure::DOWN},    {0, 90, TriangleFigure::DOWN},
+        {180, 0, TriangleFigure::LEFT},    {0, 270, TriangleFigure::UP},     {270, 180, TriangleFigure::DOWN},
         {180, 180, TriangleFigure::RIGHT}, {270, 270, TriangleFigure::LEFT}, {90, 180, TriangleFigure::UP},
         {270, 90, TriangleFigure::RIGHT},
     };

@@ -257,7 +257,8 @@ namespace {
 // dialog closing on its own button does.
 class CallbackRemovingWidget : public Widget {
 public:
-    CallbackRemovingWidget(ScreenBase& screen, WidgetRect rect, bool onRelease) : Widget(rect), screen_(screen), onRelease_(onRelease) {}
+    CallbackRemovingWidget(ScreenBase& screen, WidgetRect rect, bool onRelease)
+        : Widget(rect), screen_(screen), onRelease_(onRelease) {}
     void onMouseUp(MouseEvent*) override {
         if (onRelease_) screen_.removeWidgetSafely(this);
     }
@@ -274,7 +275,8 @@ TEST_F(WidgetManagerTest, AWidgetRemovingItselfInACallbackIsNeverTouchedAgain) {
     for (const bool onRelease : {true, false}) {
         HolderScreen holder;
         WidgetManager& widgets = *holder.widgetManager();
-        auto* widget = holder.add(std::make_unique<CallbackRemovingWidget>(holder, WidgetRect{0, 0, 0, 100, 100}, onRelease));
+        auto* widget =
+            holder.add(std::make_unique<CallbackRemovingWidget>(holder, WidgetRect{0, 0, 0, 100, 100}, onRelease));
         auto send = [&](MouseEvent event) { widgets.onMouseEvent(&event); };
         send(mouse(MouseEvent::MOUSE_MOVE, 50, 50));
         send(mouse(MouseEvent::MOUSE_BUTTON_DOWN, 50, 50, MouseEvent::BUTTON_LEFT));

@@ -33,7 +33,8 @@ void printHeader() {
 void printRow(const Row& row) {
     const double ratio = row.limit.median > 0 ? row.value.median / row.limit.median : 0;
     std::printf("%-40s %9.2f %9.2f %9.2f   %9.2f %9.2f %9.2f   %6.2fx  %s\n", row.figure.c_str(), row.value.min,
-                row.value.median, row.value.max, row.limit.min, row.limit.median, row.limit.max, ratio, row.unit.c_str());
+                row.value.median, row.value.max, row.limit.min, row.limit.median, row.limit.max, ratio,
+                row.unit.c_str());
     std::fflush(stdout);
 }
 

@@ -452,11 +452,10 @@ int main(int argc, char** argv) {
     if (!figure(oneThread, "startup_ms").empty())
         add({"  the same on one thread", bench::stats(figure(oneThread, "startup_ms")),
              bench::stats(figure(game, "decode_ms")), "ms"});
-    std::printf(
-        "  stages, median ms:  window, GL, sound and global pictures %.2f  logo to main menu built %.2f"
-        "  first frame %.2f\n",
-        bench::stats(figure(game, "stage_init_ms")).median, bench::stats(figure(game, "stage_logo_ms")).median,
-        bench::stats(figure(game, "stage_first_frame_ms")).median);
+    std::printf("  stages, median ms:  window, GL, sound and global pictures %.2f  logo to main menu built %.2f"
+                "  first frame %.2f\n",
+                bench::stats(figure(game, "stage_init_ms")).median, bench::stats(figure(game, "stage_logo_ms")).median,
+                bench::stats(figure(game, "stage_first_frame_ms")).median);
     for (std::size_t s = 0; s < sizes.size(); ++s) {
         const auto [w, h] = sizes[s];
         const std::string quads = prefix + std::to_string(s);

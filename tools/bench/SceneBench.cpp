@@ -77,7 +77,9 @@ public:
     void onScreenClosed(int) override {}
     void onShown() override {}
     void registerObjectClasses() override { registerStandardClasses(); }
-    std::int32_t classKeyFor(std::int32_t type, std::int32_t typeId) const override { return gameClassKey(type, typeId); }
+    std::int32_t classKeyFor(std::int32_t type, std::int32_t typeId) const override {
+        return gameClassKey(type, typeId);
+    }
     AnimationPlayer* animationPlayer() override { return &player_; }
     void drawOverObjects(Graphics* g) override {
         if (lens) lens->draw(g);
@@ -344,7 +346,8 @@ void dailyRows(const ContentResolver& content, const Options& options, Add add) 
         for (const auto& [folder, path] : disk)
             if (folder == ready.base)
                 for (const auto& entry : std::filesystem::directory_iterator(path))
-                    if (entry.path().filename().string().find("_.") != std::string::npos) alphas.push_back(entry.path().string());
+                    if (entry.path().filename().string().find("_.") != std::string::npos)
+                        alphas.push_back(entry.path().string());
         decode.push_back(bench::decodeAlone(alphas));
     }
     std::filesystem::remove_all(cache);
@@ -461,11 +464,13 @@ int main(int argc, char** argv) {
                     busiest = folder;
                 }
             }
-            add({"load " + folder + " (" + std::to_string(disk.size()) + " pictures)", stats(load), stats(decode), "ms"});
+            add({"load " + folder + " (" + std::to_string(disk.size()) + " pictures)", stats(load), stats(decode),
+                 "ms"});
             if (!oneThread.empty()) add({"  the same on one thread", stats(oneThread), stats(decode), "ms"});
             std::printf("  stages, median ms:  xml %.2f", stats(xml).median);
             for (int stage = 0; stage < LoadStages::COUNT; ++stage)
-                std::printf("  %s %.2f", LoadStages::name(static_cast<LoadStages::Stage>(stage)), stats(stages[stage]).median);
+                std::printf("  %s %.2f", LoadStages::name(static_cast<LoadStages::Stage>(stage)),
+                            stats(stages[stage]).median);
             std::printf("\n");
         }
     }
@@ -509,7 +514,8 @@ int main(int argc, char** argv) {
             const double texturesMb = textureMb(renderer->scene());
             const double residentMb = bench::residentKb() / 1024.0;
             const double grownMb = (bench::residentKb() - before) / 1024.0;
-            add({"resident " + busiest + " (all / textures)", bench::single(residentMb), bench::single(texturesMb), "MB"});
+            add({"resident " + busiest + " (all / textures)", bench::single(residentMb), bench::single(texturesMb),
+                 "MB"});
             add({"grown by loading " + busiest, bench::single(grownMb), bench::single(texturesMb), "MB"});
             const auto bareResident = figure("resident_mb"), bareTextures = figure("texture_mb");
             if (!bareResident.empty() && !bareTextures.empty())
@@ -571,7 +577,8 @@ int main(int argc, char** argv) {
             const char* name;
             double WidgetFigures::*field;
             const char* unit;
-        } kinds[] = {{"insert", &WidgetFigures::insertMs, "ms"}, {"frame", &WidgetFigures::frameMs, "ms"},
+        } kinds[] = {{"insert", &WidgetFigures::insertMs, "ms"},
+                     {"frame", &WidgetFigures::frameMs, "ms"},
                      {"pointer move", &WidgetFigures::moveUs, "us"}};
         for (const auto& kind : kinds)
             for (std::size_t i = 0; i < widgetCounts.size(); ++i)

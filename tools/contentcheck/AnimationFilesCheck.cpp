@@ -125,7 +125,7 @@ void checkAnimation(CheckContext& c, const Named& named) {
     struct Limits {
         int min, max;
     };
-    const Limits limits = use == Use::OPENING ? Limits{300, 800}
+    const Limits limits = use == Use::OPENING   ? Limits{300, 800}
                           : use == Use::CLOSING ? Limits{200, 500}
                           : use == Use::LOGO    ? Limits{2000, 3000}
                                                 : Limits{1, 120000};

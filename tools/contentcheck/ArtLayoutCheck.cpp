@@ -65,7 +65,9 @@ std::pair<int, int> pictureSize(const std::string& file) {
     return size;
 }
 
-std::string sizeText(std::pair<int, int> size) { return std::to_string(size.first) + "x" + std::to_string(size.second); }
+std::string sizeText(std::pair<int, int> size) {
+    return std::to_string(size.first) + "x" + std::to_string(size.second);
+}
 
 void checkArtSizes(CheckContext& c) {
     for (const ArtSize& art : ART_SIZES) {

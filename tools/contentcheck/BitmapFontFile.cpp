@@ -50,8 +50,8 @@ bool BitmapFontFile::load(const std::string& diskPath, const std::string& packFo
         int page = 0;
         c->QueryIntAttribute("page", &page);
         if (page < 0 || page >= static_cast<int>(pageCount)) {
-            error_ = "char " + std::to_string(id) + " on page " + std::to_string(page) + " of " +
-                     std::to_string(pageCount);
+            error_ =
+                "char " + std::to_string(id) + " on page " + std::to_string(page) + " of " + std::to_string(pageCount);
             return false;
         }
         ++count;

@@ -74,7 +74,10 @@ std::vector<FindableItem> findableItems(const CheckContext& context) {
         for (auto* item = scene ? scene->FirstChildElement("Item") : nullptr; item;
              item = item->NextSiblingElement("Item")) {
             const int typeId = item->IntAttribute("typeId", 0);
-            const int classKey = typeId == 50 ? 50 : typeId == 13 ? 1 : typeId == 51 ? 51 : item->IntAttribute("type", 0);
+            const int classKey = typeId == 50   ? 50
+                                 : typeId == 13 ? 1
+                                 : typeId == 51 ? 51
+                                                : item->IntAttribute("type", 0);
             if (const char* name = item->Attribute("name"); classKey == 1 && name) items.push_back({path, name});
         }
     }

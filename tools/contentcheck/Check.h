@@ -81,6 +81,7 @@ std::vector<FindableItem> findableItems(const CheckContext& context);
 // player meets it (themeFolder names its row of the themes; surfaces is the
 // text of its Surfaces.txt, empty for none). The catalogue's scenes and the
 // daily scenes (--daily) go through them alike.
-void checkSceneFile(CheckContext& c, const std::string& scenePath, const SceneFileContents& scene, const std::string& imageFolder);
+void checkSceneFile(CheckContext& c, const std::string& scenePath, const SceneFileContents& scene,
+                    const std::string& imageFolder);
 void measureSceneFile(CheckContext& c, const std::string& scenePath, const SceneFileContents& scene,
                       const std::string& imageFolder, const std::string& themeFolder, const std::string& surfaces);

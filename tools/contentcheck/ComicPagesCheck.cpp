@@ -52,15 +52,15 @@ void checkPage(CheckContext& context, const std::string& folder, int expectedPai
         if (!piece.pickable()) continue;
         ++pickable;
         const std::pair<int, int> key{piece.major, piece.minor};
-        if (scatteredKeys[key] > 1) context.problem(scatteredPath, describe(piece) + ": group ids used by more than one piece");
+        if (scatteredKeys[key] > 1)
+            context.problem(scatteredPath, describe(piece) + ": group ids used by more than one piece");
         if (piece.major == piece.minor) context.problem(scatteredPath, describe(piece) + ": pairs with itself");
         const auto partner = scatteredKeys.find({piece.minor, piece.major});
         if (partner == scatteredKeys.end())
-            context.problem(scatteredPath, describe(piece) + ": no partner piece (" + std::to_string(piece.minor) + ", " +
-                                               std::to_string(piece.major) + ")");
+            context.problem(scatteredPath, describe(piece) + ": no partner piece (" + std::to_string(piece.minor) +
+                                               ", " + std::to_string(piece.major) + ")");
         const auto place = finishedKeys.find(key);
-        if (place == finishedKeys.end())
-            context.problem(okPath, describe(piece) + ": no place in the finished page");
+        if (place == finishedKeys.end()) context.problem(okPath, describe(piece) + ": no place in the finished page");
         else if (place->second > 1)
             context.problem(okPath, describe(piece) + ": more than one place in the finished page");
     }
@@ -70,8 +70,8 @@ void checkPage(CheckContext& context, const std::string& folder, int expectedPai
                                         ") has no piece in " + scatteredPath);
     if (pickable != 2 * expectedPairs)
         context.problem(scatteredPath, std::to_string(pickable) + " pieces to pair, the minigame counts " +
-                                           std::to_string(expectedPairs) + " pairs (" + std::to_string(2 * expectedPairs) +
-                                           " pieces)");
+                                           std::to_string(expectedPairs) + " pairs (" +
+                                           std::to_string(2 * expectedPairs) + " pieces)");
 }
 
 const RegisterCheck registration("comic pages", 50, [](CheckContext& context) {

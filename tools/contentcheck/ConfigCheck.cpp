@@ -49,9 +49,9 @@ void checkConfig(CheckContext& context) {
         context.problem(CONFIG, "window must be 1024 x 768, is " + std::to_string(config.width()) + " x " +
                                     std::to_string(config.height()));
     if (config.windowCaption().empty()) context.problem(CONFIG, "no window caption");
-    if (config.saveFolder().empty() || config.saveFileName().empty()) context.problem(CONFIG, "no save folder or file name");
-    if (config.labelsFile().empty())
-        context.problem(CONFIG, "names no labels file");
+    if (config.saveFolder().empty() || config.saveFileName().empty())
+        context.problem(CONFIG, "no save folder or file name");
+    if (config.labelsFile().empty()) context.problem(CONFIG, "names no labels file");
     else if (context.find(config.labelsFile()).empty())
         context.problem(config.labelsFile(), "labels file named by " + std::string(CONFIG) + " is missing");
     for (const LogoScreenEntry& logo : config.logoScreens()) {

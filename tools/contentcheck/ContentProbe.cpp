@@ -27,7 +27,9 @@ std::string lowerExtension(const std::string& path) {
     return lowerCase(dot == std::string::npos ? "" : path.substr(dot + 1));
 }
 
-std::uint32_t little32(const unsigned char* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (std::uint32_t(p[3]) << 24); }
+std::uint32_t little32(const unsigned char* p) {
+    return p[0] | (p[1] << 8) | (p[2] << 16) | (std::uint32_t(p[3]) << 24);
+}
 std::uint16_t little16(const unsigned char* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
 
 std::string wave(const std::string& diskPath) {

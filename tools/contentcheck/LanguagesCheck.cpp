@@ -63,7 +63,8 @@ void checkLanguage(CheckContext& context, const std::string& code, const std::st
                                       "\" has no letter between its first and last for the missing-letter list");
     for (const std::string& name : items)
         if (!labels.hasLabel(LabelManager::itemKey(name)))
-            context.problem(path, language + "item \"" + name + "\" is not translated (no " + LabelManager::itemKey(name) + ")");
+            context.problem(
+                path, language + "item \"" + name + "\" is not translated (no " + LabelManager::itemKey(name) + ")");
 }
 
 const RegisterCheck registration("languages", 35, [](CheckContext& context) {

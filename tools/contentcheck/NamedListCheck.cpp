@@ -51,10 +51,10 @@ const RegisterCheck registration("named files", 20, [](CheckContext& context) {
             }
             int w = 0, h = 0;
             const std::string problem = ContentProbe::picture(disk, &w, &h);
-            if (!problem.empty())
-                context.problem(path, problem + where);
+            if (!problem.empty()) context.problem(path, problem + where);
             else if (w != wantW || h != wantH)
-                context.problem(path, "is " + std::to_string(w) + "x" + std::to_string(h) + ", must be " + size + where);
+                context.problem(path,
+                                "is " + std::to_string(w) + "x" + std::to_string(h) + ", must be " + size + where);
         }
     }
 });

@@ -20,10 +20,10 @@ const RegisterCheck registration("resources", 10, [](CheckContext& context) {
         }
         std::string problem;
         switch (row.kind) {
-            case ResourceKind::TEXTURE: problem = ContentProbe::picture(disk); break;
-            case ResourceKind::FONT: problem = ContentProbe::font(context, row.path); break;
-            case ResourceKind::SOUND:
-            case ResourceKind::MUSIC: problem = ContentProbe::audio(disk); break;
+        case ResourceKind::TEXTURE: problem = ContentProbe::picture(disk); break;
+        case ResourceKind::FONT: problem = ContentProbe::font(context, row.path); break;
+        case ResourceKind::SOUND:
+        case ResourceKind::MUSIC: problem = ContentProbe::audio(disk); break;
         }
         if (!problem.empty()) context.problem(row.path, problem + " (" + owner + ")");
     }

@@ -95,7 +95,8 @@ void checkScene(CheckContext& c, const std::string& folderName) {
 
 }  // namespace
 
-void checkSceneFile(CheckContext& c, const std::string& scenePath, const SceneFileContents& scene, const std::string& folder) {
+void checkSceneFile(CheckContext& c, const std::string& scenePath, const SceneFileContents& scene,
+                    const std::string& folder) {
     if (scene.items.size() > static_cast<std::size_t>(SceneFile::MAX_ITEMS))
         c.problem(scenePath, "has " + std::to_string(scene.items.size()) + " items, more than the " +
                                  std::to_string(SceneFile::MAX_ITEMS) + " whose goal ids stay apart");
@@ -115,7 +116,8 @@ void checkSceneFile(CheckContext& c, const std::string& scenePath, const SceneFi
             c.problem(scenePath, where + ": picture \"" + item.image + "\" is missing");
             continue;
         }
-        if ((key == ClassKey::COLLECTABLE || key == ClassKey::ANIMATED) && c.find(companionOf(folder + item.image)).empty())
+        if ((key == ClassKey::COLLECTABLE || key == ClassKey::ANIMATED) &&
+            c.find(companionOf(folder + item.image)).empty())
             c.problem(scenePath, where + ": picture \"" + item.image + "\" has no alpha companion");
         if (key != ClassKey::COLLECTABLE) continue;
         if (item.typeId != ItemKind::PIECE && item.typeId != ItemKind::SPECIAL) eligible.insert(item.name);
@@ -134,8 +136,8 @@ void checkSceneFile(CheckContext& c, const std::string& scenePath, const SceneFi
         // The name's width in the item list is measured with the game's font code in the text fit check.
     }
     if (static_cast<int>(eligible.size()) < TARGETS)
-        c.problem(scenePath, "offers " + std::to_string(eligible.size()) + " eligible items with distinct names, needs at least " +
-                                 std::to_string(TARGETS));
+        c.problem(scenePath, "offers " + std::to_string(eligible.size()) +
+                                 " eligible items with distinct names, needs at least " + std::to_string(TARGETS));
 }
 
 namespace {
@@ -166,7 +168,8 @@ void checkScenes(CheckContext& c) {
     if (!scenesRoot.empty())
         for (const auto& entry : std::filesystem::directory_iterator(scenesRoot, error)) {
             const std::string name = entry.path().filename().string();
-            if (entry.is_directory() && !folders.count(name) && !c.find("content/scenes/" + name + "/Scene.xml").empty())
+            if (entry.is_directory() && !folders.count(name) &&
+                !c.find("content/scenes/" + name + "/Scene.xml").empty())
                 checkScene(c, name);
         }
     for (const char* folder : MINIGAME_FOLDERS) folders.insert(folder);

@@ -27,19 +27,19 @@ namespace {
 
 const char* const CATALOGUE = "content/config/scenes.xml";
 constexpr int CATALOGUE_SCENES = 60;
-constexpr int SHORTEST = 32, LONGEST = 72;   // long side of a target
-constexpr double MOSTLY_HIDDEN = 0.5;        // no target may lose more
+constexpr int SHORTEST = 32, LONGEST = 72;  // long side of a target
+constexpr double MOSTLY_HIDDEN = 0.5;       // no target may lose more
 constexpr double TUCKED_LOW = 0.10, TUCKED_HIGH = 0.40;
-constexpr double TUCKED_SHARE = 1.0 / 3;     // of the targets hidden within the range above
-constexpr double THEMED_SHARE = 0.75;        // of the targets belonging to the scene's theme
-constexpr int THEME_ITEMS = 30;              // library items every scene theme offers
-constexpr double SAME_LAYOUT = 0.9;          // correlation of two backgrounds' shapes that counts as one arrangement
-constexpr double SIZE_ORDER = 0.6;           // rank correlation of drawn size with size class, at least
-constexpr int SIZED_ENOUGH = 3;              // things of known size a scene needs before its order is measured
-constexpr double ALIKE_OUTLINES = 0.9;       // overlap of two normalised outlines that counts as one shape
-constexpr int LAYOUT_SCENES = 6;             // scenes one kind of place may paint, at most
+constexpr double TUCKED_SHARE = 1.0 / 3;  // of the targets hidden within the range above
+constexpr double THEMED_SHARE = 0.75;     // of the targets belonging to the scene's theme
+constexpr int THEME_ITEMS = 30;           // library items every scene theme offers
+constexpr double SAME_LAYOUT = 0.9;       // correlation of two backgrounds' shapes that counts as one arrangement
+constexpr double SIZE_ORDER = 0.6;        // rank correlation of drawn size with size class, at least
+constexpr int SIZED_ENOUGH = 3;           // things of known size a scene needs before its order is measured
+constexpr double ALIKE_OUTLINES = 0.9;    // overlap of two normalised outlines that counts as one shape
+constexpr int LAYOUT_SCENES = 6;          // scenes one kind of place may paint, at most
 constexpr int LAYOUT_KINDS = 12, OUTDOOR_KINDS = 4;
-constexpr int WINDOW_SCENES = 8;             // scenes with a window, at most
+constexpr int WINDOW_SCENES = 8;  // scenes with a window, at most
 // Kinds of place in the open, with a ground, a horizon and depth.
 const char* const OUTDOOR[] = {"garden", "beach", "camp", "harbour", "street", "farm", "snow"};
 const char* const SIZE_WORDS[] = {"tiny", "small", "medium", "large", "huge"};
@@ -87,7 +87,8 @@ bool loadMask(CheckContext& c, const std::string& picture, Mask& mask) {
     if (!companion.empty()) {
         const auto* data = static_cast<const unsigned char*>(pixels->pixels);
         for (int y = 0; y < pixels->h; ++y)
-            for (int x = 0; x < pixels->w; ++x) mask.opaque[y * pixels->w + x] = data[y * pixels->pitch + x * 4] > 128 ? 255 : 0;
+            for (int x = 0; x < pixels->w; ++x)
+                mask.opaque[y * pixels->w + x] = data[y * pixels->pitch + x * 4] > 128 ? 255 : 0;
     }
     SDL_FreeSurface(pixels);
     return true;
@@ -104,10 +105,10 @@ std::string readText(const std::string& path) {
 struct Themes {
     std::map<std::string, std::set<std::string>> ofItem;
     std::map<std::string, std::set<std::string>> ofScene;
-    std::map<std::string, int> sizeOf;                         // size class 1 to 5 of an item
+    std::map<std::string, int> sizeOf;                        // size class 1 to 5 of an item
     std::map<std::string, std::set<std::string>> surfacesOf;  // where an item may be put
-    std::map<std::string, std::string> layoutOf;               // a scene's kind of place
-    std::map<std::string, std::string> furnitureOf;            // a scene's furniture, back/front
+    std::map<std::string, std::string> layoutOf;              // a scene's kind of place
+    std::map<std::string, std::string> furnitureOf;           // a scene's furniture, back/front
     bool loaded = false;
 };
 
@@ -242,8 +243,9 @@ double likeness(const std::vector<double>& a, const std::vector<double>& b) {
     return dot;
 }
 
-void measureScene(CheckContext& c, const std::string& scenePath, const SceneFileContents& scene, const std::string& folder,
-                  const std::string& folderName, const std::string& surfacesText, const Themes& themes) {
+void measureScene(CheckContext& c, const std::string& scenePath, const SceneFileContents& scene,
+                  const std::string& folder, const std::string& folderName, const std::string& surfacesText,
+                  const Themes& themes) {
     std::vector<Drawn> drawn;
     int index = -1;
     for (const SceneFileItem& entry : scene.items) {
@@ -251,7 +253,8 @@ void measureScene(CheckContext& c, const std::string& scenePath, const SceneFile
         const ItemAttributes& item = entry.record;
         if (item.typeId == 51 || item.type == 51) continue;  // keyframed animations lie over the whole screen
         Drawn d{index, item.layer, static_cast<int>(item.x), static_cast<int>(item.y), {}, item.name, false, false};
-        if (item.image.empty() || !loadMask(c, folder + item.image, d.mask)) continue;  // the scene checks name missing pictures
+        if (item.image.empty() || !loadMask(c, folder + item.image, d.mask))
+            continue;  // the scene checks name missing pictures
         if (item.typeId == 50 && item.majorGroupID > 0) d.mask.height /= item.majorGroupID;
         const bool collectable = item.type == 1 || item.typeId == 13;
         d.target = collectable && item.typeId != 69 && d.mask.width < 1024;
@@ -273,7 +276,8 @@ void measureScene(CheckContext& c, const std::string& scenePath, const SceneFile
             c.problem(scenePath, where + " is " + std::to_string(longSide) + " px on its long side, outside " +
                                      std::to_string(SHORTEST) + " to " + std::to_string(LONGEST));
         for (const Rect& gui : GUI_AREAS)
-            if (t.x < gui.x + gui.w && t.x + t.mask.width > gui.x && t.y < gui.y + gui.h && t.y + t.mask.height > gui.y) {
+            if (t.x < gui.x + gui.w && t.x + t.mask.width > gui.x && t.y < gui.y + gui.h &&
+                t.y + t.mask.height > gui.y) {
                 c.problem(scenePath, where + " lies under the scene's interface");
                 break;
             }
@@ -328,10 +332,11 @@ void measureScene(CheckContext& c, const std::string& scenePath, const SceneFile
             if (da.name == db.name) continue;
             const double like = OutlineMask::overlap(outlines[a], outlines[b]);
             if (like > ALIKE_OUTLINES)
-                c.problem(scenePath, "targets \"" + da.name + "\" and \"" + db.name + "\" have alike outlines (" + percent(like) +
-                                         " overlap)");
+                c.problem(scenePath, "targets \"" + da.name + "\" and \"" + db.name + "\" have alike outlines (" +
+                                         percent(like) + " overlap)");
             if (ItemNames::alike(da.name, db.name))
-                c.problem(scenePath, "targets \"" + da.name + "\" and \"" + db.name + "\" have names a player would confuse");
+                c.problem(scenePath,
+                          "targets \"" + da.name + "\" and \"" + db.name + "\" have names a player would confuse");
         }
     // Where things were put: nothing on a surface its kind does not allow.
     if (!surfacesText.empty()) {
@@ -346,8 +351,8 @@ void measureScene(CheckContext& c, const std::string& scenePath, const SceneFile
         }
     }
     if (targets > 0 && tucked < TUCKED_SHARE * targets)
-        c.problem(scenePath, std::to_string(tucked) + " of " + std::to_string(targets) + " targets are " + percent(TUCKED_LOW) +
-                                 " to " + percent(TUCKED_HIGH) + " covered, fewer than a third");
+        c.problem(scenePath, std::to_string(tucked) + " of " + std::to_string(targets) + " targets are " +
+                                 percent(TUCKED_LOW) + " to " + percent(TUCKED_HIGH) + " covered, fewer than a third");
     if (themes.loaded) {
         if (sceneThemes == themes.ofScene.end()) {
             c.problem(scenePath, "has no theme in " + c.sourceFolder() + "/scenes/themes.txt");
@@ -368,7 +373,8 @@ void measureScene(CheckContext& c, const std::string& scenePath, const SceneFile
 void measureScenes(CheckContext& c) {
     tinyxml2::XMLDocument document;
     const std::string path = c.find(CATALOGUE);
-    if (path.empty() || document.LoadFile(path.c_str()) != tinyxml2::XML_SUCCESS || !document.FirstChildElement("Game")) return;
+    if (path.empty() || document.LoadFile(path.c_str()) != tinyxml2::XML_SUCCESS || !document.FirstChildElement("Game"))
+        return;
     const Themes themes = readThemes(c);
     std::vector<std::string> folders;
     std::vector<std::string> atPosition;  // the folder of every catalogue entry
@@ -390,7 +396,8 @@ void measureScenes(CheckContext& c) {
         SceneFileContents scene;
         if (!c.loadScene(path + SceneFile::FILE_NAME, scene)) continue;
         const std::string surfaces = c.find(path + "Surfaces.txt");
-        measureScene(c, path + SceneFile::FILE_NAME, scene, path, folder, surfaces.empty() ? "" : readText(surfaces), themes);
+        measureScene(c, path + SceneFile::FILE_NAME, scene, path, folder, surfaces.empty() ? "" : readText(surfaces),
+                     themes);
     }
     // Story pages: each opens over a scene that is what the page speaks of.
     const std::string stories = c.sourceFolder() + "/scenes/stories.txt";
@@ -420,8 +427,8 @@ void measureScenes(CheckContext& c) {
             if (!fits) {
                 std::string named;
                 for (const std::string& tag : wanted->second) named += (named.empty() ? "" : " ") + tag;
-                c.problem(stories, std::string("the story page ") + page.labelKey + " speaks of " + named + " but opens over scene " +
-                                       folder + ", which is none of them");
+                c.problem(stories, std::string("the story page ") + page.labelKey + " speaks of " + named +
+                                       " but opens over scene " + folder + ", which is none of them");
             }
         }
     }
@@ -441,16 +448,18 @@ void measureScenes(CheckContext& c) {
         int outdoor = 0;
         for (const auto& [layout, count] : scenesOf) {
             if (count > LAYOUT_SCENES)
-                c.problem(table, "the kind of place \"" + layout + "\" paints " + std::to_string(count) + " scenes, more than " +
-                                     std::to_string(LAYOUT_SCENES));
+                c.problem(table, "the kind of place \"" + layout + "\" paints " + std::to_string(count) +
+                                     " scenes, more than " + std::to_string(LAYOUT_SCENES));
             if (std::find(std::begin(OUTDOOR), std::end(OUTDOOR), layout) != std::end(OUTDOOR)) ++outdoor;
         }
         if (windows > WINDOW_SCENES)
-            c.problem(table, std::to_string(windows) + " scenes have a window, more than " + std::to_string(WINDOW_SCENES));
-        if (entries >= CATALOGUE_SCENES && (static_cast<int>(scenesOf.size()) < LAYOUT_KINDS || outdoor < OUTDOOR_KINDS))
-            c.problem(table, "the scenes are " + std::to_string(scenesOf.size()) + " kinds of place, " + std::to_string(outdoor) +
-                                 " of them outdoors; they need " + std::to_string(LAYOUT_KINDS) + " and " +
-                                 std::to_string(OUTDOOR_KINDS));
+            c.problem(table,
+                      std::to_string(windows) + " scenes have a window, more than " + std::to_string(WINDOW_SCENES));
+        if (entries >= CATALOGUE_SCENES &&
+            (static_cast<int>(scenesOf.size()) < LAYOUT_KINDS || outdoor < OUTDOOR_KINDS))
+            c.problem(table, "the scenes are " + std::to_string(scenesOf.size()) + " kinds of place, " +
+                                 std::to_string(outdoor) + " of them outdoors; they need " +
+                                 std::to_string(LAYOUT_KINDS) + " and " + std::to_string(OUTDOOR_KINDS));
     }
     // Backgrounds: no two with the same arrangement.
     std::vector<std::vector<double>> shapes;
@@ -462,8 +471,9 @@ void measureScenes(CheckContext& c) {
         for (std::size_t b = a + 1; b < folders.size(); ++b) {
             const double like = likeness(shapes[a], shapes[b]);
             if (like > SAME_LAYOUT)
-                c.problem("content/scenes/" + folders[b] + "/scene.jpg",
-                          "has the arrangement of content/scenes/" + folders[a] + "/scene.jpg (likeness " + percent(like) + ")");
+                c.problem("content/scenes/" + folders[b] + "/scene.jpg", "has the arrangement of content/scenes/" +
+                                                                             folders[a] + "/scene.jpg (likeness " +
+                                                                             percent(like) + ")");
         }
 }
 

@@ -26,22 +26,22 @@ namespace {
 constexpr int PAGED = -1;  // a box's height: any number of lines, shown a boxful at a time
 
 struct TextBox {
-    const char* where;               // the place the text is drawn, for the report
-    std::vector<const char*> keys;   // label keys; "A*B" matches every key starting A and ending B
+    const char* where;              // the place the text is drawn, for the report
+    std::vector<const char*> keys;  // label keys; "A*B" matches every key starting A and ending B
     const char* font;
     int width;
-    int height;                      // 0: one line only; PAGED: lines without limit
+    int height;  // 0: one line only; PAGED: lines without limit
     bool wrap;
-    const char* before = "";         // what the code puts around the label
+    const char* before = "";  // what the code puts around the label
     const char* after = "";
-    int maxLength = 0;               // bytes, 0 for no limit
+    int maxLength = 0;  // bytes, 0 for no limit
 };
 
 // The statistics screen's buttons, in either size of text.
 const std::vector<const char*> STATISTICS_BUTTONS = {
-    "STATISTICS_LABEL_SCORE",         "STATISTICS_LABEL_SPEED",    "STATISTICS_LABEL_MEMORY",
-    "STATISTICS_LABEL_ATTENTION",     "STATISTICS_LABEL_PROBLEMSOLVING", "STATISTICS_LABEL_PLAYTIME",
-    "STATISTICS_LABEL_NUMBEROFCLICKS", "STATISTICS_LABEL_OBJECTSFOUND", "STATISTICS_LABEL_HINTSUSED"};
+    "STATISTICS_LABEL_SCORE",          "STATISTICS_LABEL_SPEED",          "STATISTICS_LABEL_MEMORY",
+    "STATISTICS_LABEL_ATTENTION",      "STATISTICS_LABEL_PROBLEMSOLVING", "STATISTICS_LABEL_PLAYTIME",
+    "STATISTICS_LABEL_NUMBEROFCLICKS", "STATISTICS_LABEL_OBJECTSFOUND",   "STATISTICS_LABEL_HINTSUSED"};
 
 const std::vector<TextBox>& boxes() {
     // clang-format off
@@ -220,8 +220,7 @@ void checkText(CheckContext& context, const std::string& labelsPath, const TextB
                                             std::to_string(box.width) + " fit");
     }
     const int height = static_cast<int>(lines.size()) * font.lineHeight();
-    if (box.height == 0 && lines.size() > 1)
-        context.problem(labelsPath, subject + ": must be one line");
+    if (box.height == 0 && lines.size() > 1) context.problem(labelsPath, subject + ": must be one line");
     else if (box.height > 0 && height > box.height)
         context.problem(labelsPath, subject + ": " + std::to_string(lines.size()) + " lines need " +
                                         std::to_string(height) + " px, " + std::to_string(box.height) + " fit");
@@ -249,7 +248,8 @@ void checkItemName(CheckContext& context, const FontData& font, int textWidth, c
     for (char& c : shown) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     for (char c : shown)
         if (!font.hasGlyph(static_cast<unsigned char>(c))) {
-            context.problem(where, subject + " \"" + shown + "\": byte " + std::to_string(static_cast<unsigned char>(c)) +
+            context.problem(where, subject + " \"" + shown + "\": byte " +
+                                       std::to_string(static_cast<unsigned char>(c)) +
                                        " has no glyph in the item font " + fontPath);
             return;
         }
@@ -271,8 +271,8 @@ void checkTranslatedItemNames(CheckContext& context, const FontData& font, const
 
 // The names the scene files give their collectable items, as the configured
 // language shows them.
-void checkItemNames(CheckContext& context, const FontData& font, const LabelManager& labels, const std::string& labelsPath,
-                    const char* fontPath = ITEMS_FONT) {
+void checkItemNames(CheckContext& context, const FontData& font, const LabelManager& labels,
+                    const std::string& labelsPath, const char* fontPath = ITEMS_FONT) {
     const int textWidth = itemTextWidth(context);
     for (const FindableItem& item : findableItems(context)) {
         // A name from the labels is the labels file's to fix, checked with it.

@@ -22,8 +22,10 @@ namespace {
 int usage() {
     std::string names;
     for (const ContentCheck& check : contentChecks()) names += "\n  " + check.name;
-    std::fprintf(stderr, "usage: contentcheck --data BASE [--named DIR] [--src DIR] [--only CHECK]...\n"
-                 "       contentcheck --data BASE --src DIR --daily YYYY-MM-DD DAYS\nchecks:%s\n", names.c_str());
+    std::fprintf(stderr,
+                 "usage: contentcheck --data BASE [--named DIR] [--src DIR] [--only CHECK]...\n"
+                 "       contentcheck --data BASE --src DIR --daily YYYY-MM-DD DAYS\nchecks:%s\n",
+                 names.c_str());
     return 2;
 }
 

@@ -32,8 +32,8 @@ void writeCaptioned(Pack& pack, const std::string& folder, const std::string& fi
     });
 }
 
-void writeGlow(Pack& pack, const std::string& folder, const std::string& file, int width, int height,
-               Theme::Rgb color, double alpha) {
+void writeGlow(Pack& pack, const std::string& folder, const std::string& file, int width, int height, Theme::Rgb color,
+               double alpha) {
     ArtKit::Canvas canvas(width, height);
     cairo_scale(canvas.cr(), 1, static_cast<double>(height) / width);
     ArtKit::softGlow(canvas.cr(), width / 2.0, width / 2.0, width / 2.0, color, alpha);
@@ -136,8 +136,8 @@ double descent(cairo_t* cr, const Type& type) {
     return font.descent;
 }
 
-void outlinedText(cairo_t* cr, const Type& type, const std::string& caption, double x, double baseline,
-                  Theme::Rgb top, Theme::Rgb bottom, double outline) {
+void outlinedText(cairo_t* cr, const Type& type, const std::string& caption, double x, double baseline, Theme::Rgb top,
+                  Theme::Rgb bottom, double outline) {
     const std::string text = Captions::translate(caption);
     selectType(cr, type);
     cairo_new_path(cr);

@@ -22,8 +22,8 @@ void write(Pack& pack, ArtKit::Canvas& canvas, const std::string& folder, const 
 void writeCaptioned(Pack& pack, const std::string& folder, const std::string& file, int width, int height,
                     const std::function<void(cairo_t*)>& paint, bool transparent = true);
 // A soft oval glow filling a picture of (width, height).
-void writeGlow(Pack& pack, const std::string& folder, const std::string& file, int width, int height,
-               Theme::Rgb color, double alpha);
+void writeGlow(Pack& pack, const std::string& folder, const std::string& file, int width, int height, Theme::Rgb color,
+               double alpha);
 
 // A brass magnifying glass: lens centred at (cx, cy) of radius r, handle
 // pointing down-right at `handleDegrees` from the x axis.
@@ -42,8 +42,8 @@ struct Type {
 };
 double textWidth(cairo_t* cr, const Type& type, const std::string& text);
 // Draws `text` with its left edge at x and its baseline at y.
-void outlinedText(cairo_t* cr, const Type& type, const std::string& text, double x, double baseline,
-                  Theme::Rgb top, Theme::Rgb bottom, double outline);
+void outlinedText(cairo_t* cr, const Type& type, const std::string& text, double x, double baseline, Theme::Rgb top,
+                  Theme::Rgb bottom, double outline);
 // The caption in the language being painted, centred on x, its baseline at y.
 void centredText(cairo_t* cr, const Type& type, const std::string& caption, double x, double baseline, Theme::Rgb top,
                  Theme::Rgb bottom, double outline);

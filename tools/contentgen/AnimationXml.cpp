@@ -54,8 +54,8 @@ std::string AnimationXml::text() const {
     out += "<Scene name=\"" + xmlEscaped(name_) + "\" loop=\"" + (looping_ ? "1" : "0") + "\" length=\"" +
            std::to_string(length_) + "\">\n";
     if (screenWidth_ > 0) {
-        out += "  <Screen Width=\"" + std::to_string(screenWidth_) + "\" Height=\"" +
-               std::to_string(screenHeight_) + "\"/>\n";
+        out += "  <Screen Width=\"" + std::to_string(screenWidth_) + "\" Height=\"" + std::to_string(screenHeight_) +
+               "\"/>\n";
     }
     auto motion = [this](double value) { return motionPlaces_ > 0 ? fixed(value, motionPlaces_) : number(value); };
     for (const Element& element : elements_) {
@@ -63,11 +63,10 @@ std::string AnimationXml::text() const {
         for (const Frame& frame : element.frames) {
             const AnimKey& k = frame.state;
             out += "    <KeyFrame TimeStamp=\"" + std::to_string(frame.ms) + "\" TypeInterpolator=\"0\" Type=\"0\"" +
-                   " x=\"" + motion(k.x) + "\" y=\"" + motion(k.y) + "\" z=\"" + number(k.z) + "\"" +
-                   " ScaleX=\"" + number(k.scaleX) + "\" ScaleY=\"" + number(k.scaleY) + "\"" +
-                   " Angle=\"" + motion(k.angle) + "\"" +
-                   " Red=\"" + std::to_string(k.red) + "\" Green=\"" + std::to_string(k.green) + "\"" +
-                   " Blue=\"" + std::to_string(k.blue) + "\" Alpha=\"" + std::to_string(k.alpha) + "\"/>\n";
+                   " x=\"" + motion(k.x) + "\" y=\"" + motion(k.y) + "\" z=\"" + number(k.z) + "\"" + " ScaleX=\"" +
+                   number(k.scaleX) + "\" ScaleY=\"" + number(k.scaleY) + "\"" + " Angle=\"" + motion(k.angle) + "\"" +
+                   " Red=\"" + std::to_string(k.red) + "\" Green=\"" + std::to_string(k.green) + "\"" + " Blue=\"" +
+                   std::to_string(k.blue) + "\" Alpha=\"" + std::to_string(k.alpha) + "\"/>\n";
         }
         out += "  </Object>\n";
     }

@@ -14,14 +14,46 @@ struct AnimKey {
     double angle = 0;
     int red = 255, green = 255, blue = 255, alpha = 255;
 
-    AnimKey at(double nx, double ny) const { AnimKey k = *this; k.x = nx; k.y = ny; return k; }
+    AnimKey at(double nx, double ny) const {
+        AnimKey k = *this;
+        k.x = nx;
+        k.y = ny;
+        return k;
+    }
     AnimKey moved(double dx, double dy) const { return at(x + dx, y + dy); }
-    AnimKey scaled(double percent) const { AnimKey k = *this; k.scaleX = k.scaleY = percent; return k; }
-    AnimKey scaled(double sx, double sy) const { AnimKey k = *this; k.scaleX = sx; k.scaleY = sy; return k; }
-    AnimKey turned(double degrees) const { AnimKey k = *this; k.angle = degrees; return k; }
-    AnimKey faded(int opacity) const { AnimKey k = *this; k.alpha = opacity; return k; }
-    AnimKey depth(double d) const { AnimKey k = *this; k.z = d; return k; }
-    AnimKey tinted(int r, int g, int b) const { AnimKey k = *this; k.red = r; k.green = g; k.blue = b; return k; }
+    AnimKey scaled(double percent) const {
+        AnimKey k = *this;
+        k.scaleX = k.scaleY = percent;
+        return k;
+    }
+    AnimKey scaled(double sx, double sy) const {
+        AnimKey k = *this;
+        k.scaleX = sx;
+        k.scaleY = sy;
+        return k;
+    }
+    AnimKey turned(double degrees) const {
+        AnimKey k = *this;
+        k.angle = degrees;
+        return k;
+    }
+    AnimKey faded(int opacity) const {
+        AnimKey k = *this;
+        k.alpha = opacity;
+        return k;
+    }
+    AnimKey depth(double d) const {
+        AnimKey k = *this;
+        k.z = d;
+        return k;
+    }
+    AnimKey tinted(int r, int g, int b) const {
+        AnimKey k = *this;
+        k.red = r;
+        k.green = g;
+        k.blue = b;
+        return k;
+    }
 };
 
 // Builds an animation file in the game's keyframe format: a "Scene" with its

@@ -85,12 +85,12 @@ void paintHand(cairo_t* cr, int, int) {
     auto hand = [cr]() {
         // Upright hand, fingertip at the origin; index finger up, the others curled below.
         cairo_new_path(cr);
-        Theme::roundedRect(cr, -2.6, 0, 5.2, 15, 2.6);                 // index finger
-        Theme::roundedRect(cr, -3.2, 9.5, 17.5, 14.5, 3.5);            // palm with curled fingers
-        Theme::roundedRect(cr, 2.2, 8.5, 4.4, 8, 2.2);                 // middle knuckle
-        Theme::roundedRect(cr, 6.4, 9.5, 4.4, 7, 2.2);                 // ring knuckle
-        Theme::roundedRect(cr, 10.4, 11, 4.2, 7, 2.1);                 // little finger knuckle
-        Theme::roundedRect(cr, -1.5, 22.5, 14, 4.5, 1.5);              // cuff
+        Theme::roundedRect(cr, -2.6, 0, 5.2, 15, 2.6);       // index finger
+        Theme::roundedRect(cr, -3.2, 9.5, 17.5, 14.5, 3.5);  // palm with curled fingers
+        Theme::roundedRect(cr, 2.2, 8.5, 4.4, 8, 2.2);       // middle knuckle
+        Theme::roundedRect(cr, 6.4, 9.5, 4.4, 7, 2.2);       // ring knuckle
+        Theme::roundedRect(cr, 10.4, 11, 4.2, 7, 2.1);       // little finger knuckle
+        Theme::roundedRect(cr, -1.5, 22.5, 14, 4.5, 1.5);    // cuff
     };
     cairo_save(cr);
     cairo_translate(cr, 4.2, 1.2);
@@ -165,8 +165,7 @@ std::string bmpBytes(const Picture& picture) {
             pixels[static_cast<std::size_t>(y) * w + x] = p;
         }
     }
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) throw std::runtime_error(std::string("icon surface: ") + SDL_GetError());
     std::vector<char> buffer(static_cast<std::size_t>(w) * h * 4 + 1024);
     SDL_RWops* out = SDL_RWFromMem(buffer.data(), static_cast<int>(buffer.size()));
@@ -180,17 +179,16 @@ std::string bmpBytes(const Picture& picture) {
 
 void paintGlobalArt(Pack& pack) {
     std::map<std::string, Picture> pictures;
-    pictures["content/GUI/DialogMainBg.jpg"] = {314, 400, true, [](cairo_t* cr, int w, int h) {
-                                                    Theme::drawDarkPanel(cr, 0, 0, w, h);
-                                                }};
+    pictures["content/GUI/DialogMainBg.jpg"] = {
+        314, 400, true, [](cairo_t* cr, int w, int h) { Theme::drawDarkPanel(cr, 0, 0, w, h); }};
     addButtonPair(pictures, "content/GUI/BtnOkNormal.jpg", "content/GUI/BtnOkOver.jpg", 138, 28, "OK");
     addButtonPair(pictures, "content/GUI/BtnCancelNormal.jpg", "content/GUI/BtnCancelOver.jpg", 138, 28, "Cancel");
     addButtonPair(pictures, "content/GUI/BtnYesNormal.jpg", "content/GUI/BtnYesOver.jpg", 138, 28, "Yes");
     addButtonPair(pictures, "content/GUI/BtnNoNormal.jpg", "content/GUI/BtnNoOver.jpg", 138, 28, "No");
     // The results layout centres the panel's text columns on a 420 x 532 panel.
     pictures["content/GUI/Dialogs/ResultsDialogBg.jpg"] = {420, 532, true, paintResultsPanel};
-    addButtonPair(pictures, "content/GUI/BtnContinueNormal.jpg", "content/GUI/BtnContinueOver.jpg", 80, 28,
-                  "Continue", 12.5);
+    addButtonPair(pictures, "content/GUI/BtnContinueNormal.jpg", "content/GUI/BtnContinueOver.jpg", 80, 28, "Continue",
+                  12.5);
     paintGroups(pack, {ResourceGroupId::GLOBAL, ResourceGroupId::STATS}, pictures);
 
     writePicture(pack, "content/gui/cursors/Pointer.png", {32, 32, true, paintPointer});

@@ -221,7 +221,8 @@ void paintFocusMarker(cairo_t* cr, int w, int h) {
     cairo_arc(cr, cx, cy, w / 2.0, 0, 2 * M_PI);
     cairo_pattern_t* glow = cairo_pattern_create_radial(cx, cy, 0, cx, cy, w / 2.0);
     cairo_pattern_add_color_stop_rgba(glow, 0, 1, 1, 0.9, 0.9);
-    cairo_pattern_add_color_stop_rgba(glow, 0.35, Theme::BRASS_LIGHT.r, Theme::BRASS_LIGHT.g, Theme::BRASS_LIGHT.b, 0.55);
+    cairo_pattern_add_color_stop_rgba(glow, 0.35, Theme::BRASS_LIGHT.r, Theme::BRASS_LIGHT.g, Theme::BRASS_LIGHT.b,
+                                      0.55);
     cairo_pattern_add_color_stop_rgba(glow, 1, Theme::BRASS.r, Theme::BRASS.g, Theme::BRASS.b, 0);
     cairo_set_source(cr, glow);
     cairo_fill(cr);
@@ -328,7 +329,8 @@ void paintCrossStrip(cairo_t* cr, int, int) {
             cairo_arc(cr, 0, 0, 30 * flash + 4, 0, 2 * M_PI);
             cairo_pattern_t* glow = cairo_pattern_create_radial(0, 0, 0, 0, 0, 30 * flash + 4);
             cairo_pattern_add_color_stop_rgba(glow, 0, 1, 1, 1, 0.95 * flash);
-            cairo_pattern_add_color_stop_rgba(glow, 1, Theme::BRASS_LIGHT.r, Theme::BRASS_LIGHT.g, Theme::BRASS_LIGHT.b, 0);
+            cairo_pattern_add_color_stop_rgba(glow, 1, Theme::BRASS_LIGHT.r, Theme::BRASS_LIGHT.g, Theme::BRASS_LIGHT.b,
+                                              0);
             cairo_set_source(cr, glow);
             cairo_fill(cr);
             cairo_pattern_destroy(glow);
@@ -345,7 +347,8 @@ void paintInGameArt(Pack& pack) {
     const std::string dir = "content/gui/InGame/";
     // Placed at (1024 - width, 228): the hint medallion sits at (957, 238), the goal panels at (888, 305).
     p[dir + "ItemListBg.jpg"] = {140, 284, true, paintItemPanel};
-    p[dir + "HintButtonNormal.jpg"] = {65, 66, true, [](cairo_t* cr, int w, int h) { paintHintButton(cr, w, h, false); }};
+    p[dir + "HintButtonNormal.jpg"] = {65, 66, true,
+                                       [](cairo_t* cr, int w, int h) { paintHintButton(cr, w, h, false); }};
     p[dir + "HintButtonOver.jpg"] = {65, 66, true, [](cairo_t* cr, int w, int h) { paintHintButton(cr, w, h, true); }};
     p[dir + "HintButtonClosed.jpg"] = {65, 66, true, paintHintClosed};
     // The menu tab at (938, 469) runs off the right edge: its label sits in the 86 pixels on screen.
@@ -367,20 +370,18 @@ void paintInGameArt(Pack& pack) {
                 style.size = 13;
                 drawText(cr, "Menu", 26, top, 56, tall, style);
             }};
-        p[dir + (over ? "BtnHelpOver.jpg" : "BtnHelpNormal.jpg")] = {
-            50, 31, true, [over](cairo_t* cr, int w, int h) {
-                drawTab(cr, 1.5, -10, w - 3, h + 8.5, BOTTOM_LEFT | BOTTOM_RIGHT, over);
-                TextStyle style;
-                style.size = 20;
-                style.serif = true;
-                drawText(cr, "?", 0, 0, w, h - 2, style);
-            }};
-        p[dir + (over ? "ItemBgClosed.jpg" : "ItemBg.jpg")] = {130, 28, true, [over](cairo_t* cr, int w, int h) {
-                                                                   paintRow(cr, w, h, over);
-                                                               }};
-        p[dir + (over ? "ItemSilBgOver.jpg" : "ItemSilBg.jpg")] = {62, 82, true, [over](cairo_t* cr, int w, int h) {
-                                                                       paintSlot(cr, w, h, over);
-                                                                   }};
+        p[dir + (over ? "BtnHelpOver.jpg" : "BtnHelpNormal.jpg")] = {50, 31, true, [over](cairo_t* cr, int w, int h) {
+                                                                         drawTab(cr, 1.5, -10, w - 3, h + 8.5,
+                                                                                 BOTTOM_LEFT | BOTTOM_RIGHT, over);
+                                                                         TextStyle style;
+                                                                         style.size = 20;
+                                                                         style.serif = true;
+                                                                         drawText(cr, "?", 0, 0, w, h - 2, style);
+                                                                     }};
+        p[dir + (over ? "ItemBgClosed.jpg" : "ItemBg.jpg")] = {
+            130, 28, true, [over](cairo_t* cr, int w, int h) { paintRow(cr, w, h, over); }};
+        p[dir + (over ? "ItemSilBgOver.jpg" : "ItemSilBg.jpg")] = {
+            62, 82, true, [over](cairo_t* cr, int w, int h) { paintSlot(cr, w, h, over); }};
     }
     // Score at (444, 0), numbers in (30, 12, 79, 18); clock at (444, 728), numbers from (38, 16).
     p[dir + "BgScore.jpg"] = {136, 40, true, paintScorePlate};

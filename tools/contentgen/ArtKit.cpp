@@ -32,9 +32,7 @@ void Canvas::bleedColour() {
     const int height = cairo_image_surface_get_height(surface);
     const int stride = cairo_image_surface_get_stride(surface);
     unsigned char* data = cairo_image_surface_get_data(surface);
-    auto pixel = [&](int x, int y) -> std::uint32_t& {
-        return reinterpret_cast<std::uint32_t*>(data + y * stride)[x];
-    };
+    auto pixel = [&](int x, int y) -> std::uint32_t& { return reinterpret_cast<std::uint32_t*>(data + y * stride)[x]; };
     std::vector<unsigned char> known(static_cast<std::size_t>(width) * height);
     std::vector<std::uint32_t> straight(static_cast<std::size_t>(width) * height);
     for (int y = 0; y < height; ++y) {
@@ -197,10 +195,8 @@ void starPath(cairo_t* cr, double cx, double cy, double outer, double inner, int
     for (int i = 0; i < points * 2; ++i) {
         const double r = i % 2 ? inner : outer;
         const double a = rotation + i * M_PI / points;
-        if (i == 0)
-            cairo_move_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
-        else
-            cairo_line_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
+        if (i == 0) cairo_move_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
+        else cairo_line_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
     }
     cairo_close_path(cr);
 }
@@ -270,7 +266,8 @@ static void writeOnePicture(Pack& pack, const std::string& path, const Picture& 
     }
 }
 
-void paintGroups(Pack& pack, std::initializer_list<ResourceGroupId> groups, const std::map<std::string, Picture>& pictures) {
+void paintGroups(Pack& pack, std::initializer_list<ResourceGroupId> groups,
+                 const std::map<std::string, Picture>& pictures) {
     std::set<std::string> done;
     for (ResourceGroupId group : groups) {
         for (const ResourceRow& row : resourceRows(group)) {
@@ -289,9 +286,9 @@ void paintGroups(Pack& pack, std::initializer_list<ResourceGroupId> groups, cons
 void addButtonPair(std::map<std::string, Picture>& pictures, const std::string& normalPath, const std::string& overPath,
                    int width, int height, const std::string& label, double textSize) {
     for (bool over : {false, true}) {
-        pictures[over ? overPath : normalPath] = {width, height, true, [label, over, textSize](cairo_t* cr, int w, int h) {
-                                                      drawPushButton(cr, w, h, label, over, textSize);
-                                                  }};
+        pictures[over ? overPath : normalPath] = {
+            width, height, true,
+            [label, over, textSize](cairo_t* cr, int w, int h) { drawPushButton(cr, w, h, label, over, textSize); }};
     }
 }
 

@@ -47,8 +47,8 @@ struct TextStyle {
     bool bold = true;
     bool serif = false;
     Align align = Align::CENTER;
-    double shadow = 0.55;    // opacity of the soft ink shadow, 0 for none
-    double outline = 0.0;    // width of a dark outline, 0 for none
+    double shadow = 0.55;  // opacity of the soft ink shadow, 0 for none
+    double outline = 0.0;  // width of a dark outline, 0 for none
 };
 
 // Text in a box, vertically centred on its capital height, shrunk to fit the width.
@@ -95,7 +95,8 @@ void writePicture(Pack& pack, const std::string& path, const Picture& picture);
 
 // Paints every texture row of the groups, each from the picture registered for its path; a row
 // without a picture, or a picture no row names, is an error, so the art follows the table.
-void paintGroups(Pack& pack, std::initializer_list<ResourceGroupId> groups, const std::map<std::string, Picture>& pictures);
+void paintGroups(Pack& pack, std::initializer_list<ResourceGroupId> groups,
+                 const std::map<std::string, Picture>& pictures);
 
 // A button picture pair "normal"/"over" under two paths.
 void addButtonPair(std::map<std::string, Picture>& pictures, const std::string& normalPath, const std::string& overPath,

@@ -169,7 +169,8 @@ void paintGrass(cairo_t* cr, int w, int h, const std::string& seed) {
         const double top = h - height;
         cairo_move_to(cr, x - base, h);
         cairo_curve_to(cr, x - base * 0.6, h - height * 0.45, x + lean * 0.45, top + height * 0.2, x + lean, top);
-        cairo_curve_to(cr, x + lean * 0.5 + base * 0.3, top + height * 0.25, x + base * 0.5, h - height * 0.4, x + base, h);
+        cairo_curve_to(cr, x + lean * 0.5 + base * 0.3, top + height * 0.25, x + base * 0.5, h - height * 0.4, x + base,
+                       h);
         cairo_close_path(cr);
         const double light = 0.55 + 0.45 * depth;
         const double hue = unit(random);
@@ -220,8 +221,8 @@ void paintElement(cairo_t* cr, int w, int h, int kind, Theme::Rgb colour) {
     const double cx = w / 2.0, cy = h / 2.0;
     auto shade = [&](double y0, double y1) {
         cairo_pattern_t* g = cairo_pattern_create_linear(0, y0, 0, y1);
-        cairo_pattern_add_color_stop_rgb(g, 0, std::min(1.0, colour.r * 1.35 + 0.1), std::min(1.0, colour.g * 1.35 + 0.1),
-                                         std::min(1.0, colour.b * 1.35 + 0.1));
+        cairo_pattern_add_color_stop_rgb(g, 0, std::min(1.0, colour.r * 1.35 + 0.1),
+                                         std::min(1.0, colour.g * 1.35 + 0.1), std::min(1.0, colour.b * 1.35 + 0.1));
         cairo_pattern_add_color_stop_rgb(g, 1, colour.r * 0.6, colour.g * 0.6, colour.b * 0.6);
         cairo_set_source(cr, g);
         cairo_pattern_destroy(g);
@@ -264,7 +265,8 @@ void paintElement(cairo_t* cr, int w, int h, int kind, Theme::Rgb colour) {
         cairo_set_line_width(cr, 1);
         cairo_stroke(cr);
     } else if (kind == 2) {
-        for (int i = -1; i <= 1; ++i) petal(cx + i * 7, cy + 2 + std::abs(i) * 3, i * 0.45, 0, 0.62, 15, cy - 15, cy + 18);
+        for (int i = -1; i <= 1; ++i)
+            petal(cx + i * 7, cy + 2 + std::abs(i) * 3, i * 0.45, 0, 0.62, 15, cy - 15, cy + 18);
         Theme::setColor(cr, {0.22, 0.45, 0.22});
         cairo_move_to(cr, cx - 10, cy + 12);
         cairo_curve_to(cr, cx - 4, cy + 22, cx + 4, cy + 22, cx + 10, cy + 12);
@@ -295,22 +297,23 @@ void paintMainMenuArt(Pack& pack) {
     // The welcome line is written over the plate from 16 pixels in.
     p[DIR + "PPNormal.jpg"] = {200, 50, true, [](cairo_t* cr, int w, int h) { paintProfilePlate(cr, w, h, false); }};
     p[DIR + "PPOver.jpg"] = {200, 50, true, [](cairo_t* cr, int w, int h) { paintProfilePlate(cr, w, h, true); }};
-    const std::pair<const char*, const char*> labels[] = {
-        {"Continue.jpg", "Continue"}, {"Exit.jpg", "Exit"},         {"Options.jpg", "Options"},
-        {"Quick.jpg", "Quick play"},  {"Start.jpg", "Start"},       {"Training.jpg", "Training"},
-        {"Statistics.jpg", "Statistics"}};
+    const std::pair<const char*, const char*> labels[] = {{"Continue.jpg", "Continue"},    {"Exit.jpg", "Exit"},
+                                                          {"Options.jpg", "Options"},      {"Quick.jpg", "Quick play"},
+                                                          {"Start.jpg", "Start"},          {"Training.jpg", "Training"},
+                                                          {"Statistics.jpg", "Statistics"}};
     for (const auto& [file, text] : labels) p[DIR + file] = barLabel(text);
     // Grass clumps, sized to reach from where each is placed down behind the bar.
-    const int grass[8][2] = {{240, 290}, {220, 270}, {200, 80}, {200, 140}, {200, 190}, {200, 190}, {220, 240}, {220, 240}};
+    const int grass[8][2] = {{240, 290}, {220, 270}, {200, 80},  {200, 140},
+                             {200, 190}, {200, 190}, {220, 240}, {220, 240}};
     for (int i = 0; i < 8; ++i) {
         const std::string name = "Grass0" + std::to_string(i + 1) + ".jpg";
         p[DIR + name] = {grass[i][0], grass[i][1], true,
                          [name](cairo_t* cr, int w, int h) { paintGrass(cr, w, h, "art-main-" + name); }};
     }
     const std::pair<const char*, Theme::Rgb> branches[] = {{"ElemRed", {0.86, 0.26, 0.22}},
-                                                            {"ElemGreen", {0.36, 0.74, 0.30}},
-                                                            {"ElemBlue", {0.28, 0.52, 0.92}},
-                                                            {"ElemPinky", {0.90, 0.46, 0.76}}};
+                                                           {"ElemGreen", {0.36, 0.74, 0.30}},
+                                                           {"ElemBlue", {0.28, 0.52, 0.92}},
+                                                           {"ElemPinky", {0.90, 0.46, 0.76}}};
     int emblem = 0;
     for (const auto& [folder, branchColour] : branches) {
         const auto colour = branchColour;

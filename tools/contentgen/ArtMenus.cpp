@@ -9,7 +9,7 @@ using namespace ArtKit;
 
 namespace {
 
-constexpr int TITLE_WIDTH = 282;   // across the 314-wide panel, 16 in from each side
+constexpr int TITLE_WIDTH = 282;  // across the 314-wide panel, 16 in from each side
 constexpr int TITLE_HEIGHT = 44;
 constexpr int INNER_TITLE_WIDTH = 274;
 
@@ -221,7 +221,8 @@ void paintMenuArt(Pack& pack) {
     // clear of the exit button at Y + 352.
     const std::string profile = "content/GUI/Menus/Profile/";
     p[profile + "PPLabel.jpg"] = ribbon(TITLE_WIDTH, "Player profiles");
-    p[profile + "PPListBG.jpg"] = {208, 146, true, [](cairo_t* cr, int w, int h) { drawWell(cr, 0.75, 0.75, w - 1.5, h - 1.5, 6); }};
+    p[profile + "PPListBG.jpg"] = {208, 146, true,
+                                   [](cairo_t* cr, int w, int h) { drawWell(cr, 0.75, 0.75, w - 1.5, h - 1.5, 6); }};
     p[profile + "ArrowUp.jpg"] = {34, 30, true, [](cairo_t* cr, int w, int h) { paintArrow(cr, w, h, true); }};
     p[profile + "ArrowDown.jpg"] = {34, 30, true, [](cairo_t* cr, int w, int h) { paintArrow(cr, w, h, false); }};
     p[profile + "NameInputBg.jpg"] = {476, 232, true, paintNameInput};

@@ -163,10 +163,8 @@ void rubble(cairo_t* cr, unsigned seed) {
         for (int k = 0; k < 7; ++k) {
             const double a = k * 2 * M_PI / 7;
             const double d = rr * (0.8 + u(random) * 0.25);
-            if (k == 0)
-                cairo_move_to(cr, rx + d * std::cos(a), ry + d * std::sin(a) * 0.85);
-            else
-                cairo_line_to(cr, rx + d * std::cos(a), ry + d * std::sin(a) * 0.85);
+            if (k == 0) cairo_move_to(cr, rx + d * std::cos(a), ry + d * std::sin(a) * 0.85);
+            else cairo_line_to(cr, rx + d * std::cos(a), ry + d * std::sin(a) * 0.85);
         }
         cairo_close_path(cr);
         cairo_pattern_t* p = cairo_pattern_create_linear(rx - rr, ry - rr, rx + rr, ry + rr);
@@ -252,8 +250,10 @@ void addBoardGamePictures(PictureMap& m) {
                                                 cairo_set_line_width(cr, 1.5);
                                                 cairo_stroke(cr);
                                             }};
-    m["content/Minigames/07/AddBgNormal.jpg"] = {32, 32, true, [](cairo_t* cr) { keyFace(cr, 32, State::NORMAL, true); }};
-    m["content/Minigames/07/SubBgNormal.jpg"] = {32, 32, true, [](cairo_t* cr) { keyFace(cr, 32, State::NORMAL, true); }};
+    m["content/Minigames/07/AddBgNormal.jpg"] = {32, 32, true,
+                                                 [](cairo_t* cr) { keyFace(cr, 32, State::NORMAL, true); }};
+    m["content/Minigames/07/SubBgNormal.jpg"] = {32, 32, true,
+                                                 [](cairo_t* cr) { keyFace(cr, 32, State::NORMAL, true); }};
     m["content/Minigames/07/Pirate.jpg"] = {84, 118, true, pirate};
     m["content/Minigames/07/Rubble1.jpg"] = {64, 64, true, [](cairo_t* cr) { rubble(cr, 1); }};
     m["content/Minigames/07/Rubble2.jpg"] = {64, 64, true, [](cairo_t* cr) {
@@ -265,7 +265,8 @@ void addBoardGamePictures(PictureMap& m) {
     // Triangle orientation: a frame laid over a scene picture, darkening the
     // middle so the figure stands out, and a tray under the arrow pads.
     m["content/Minigames/08/BG.jpg"] = {1024, 768, true, [](cairo_t* cr) {
-                                            cairo_pattern_t* p = cairo_pattern_create_radial(490, 300, 60, 490, 300, 420);
+                                            cairo_pattern_t* p =
+                                                cairo_pattern_create_radial(490, 300, 60, 490, 300, 420);
                                             cairo_pattern_add_color_stop_rgba(p, 0, INK.r, INK.g, INK.b, 0.55);
                                             cairo_pattern_add_color_stop_rgba(p, 1, INK.r, INK.g, INK.b, 0.0);
                                             cairo_set_source(cr, p);

@@ -32,7 +32,8 @@ void readBook(const Pack& pack) {
     for (const tinyxml2::XMLElement* caption = document.RootElement()->FirstChildElement("Caption"); caption;
          caption = caption->NextSiblingElement("Caption")) {
         const char* english = caption->Attribute("en");
-        if (!english || !*english) throw std::runtime_error(std::string(SOURCE) + ": a caption without its English words");
+        if (!english || !*english)
+            throw std::runtime_error(std::string(SOURCE) + ": a caption without its English words");
         auto& words = book[english];
         for (const tinyxml2::XMLAttribute* a = caption->FirstAttribute(); a; a = a->Next())
             if (std::string(a->Name()) != "en") words[a->Name()] = a->Value();
@@ -126,7 +127,8 @@ void inEveryLanguage(const Pack& pack, const std::string& path, const std::funct
     for (const char* code : Language::CODES) {
         if (std::string(code) == Language::DEFAULT) continue;
         const std::string to = ContentResolver::languageVariant(path, code);
-        if (to == path) throw std::runtime_error(path + ": a captioned picture outside content/ has no place per language");
+        if (to == path)
+            throw std::runtime_error(path + ": a captioned picture outside content/ has no place per language");
         paint(code, to);
     }
 }

@@ -43,13 +43,14 @@ const Palette PALETTES[] = {
     {{0.40, 0.62, 0.75}, {0.70, 0.82, 0.88}, {0.35, 0.50, 0.60}, false},  // rain grey-blue
 };
 
-const Rgb SHIRTS[] = {{0.85, 0.25, 0.25}, {0.20, 0.45, 0.80}, {0.95, 0.70, 0.15}, {0.35, 0.65, 0.35}, {0.65, 0.35, 0.75}};
+const Rgb SHIRTS[] = {
+    {0.85, 0.25, 0.25}, {0.20, 0.45, 0.80}, {0.95, 0.70, 0.15}, {0.35, 0.65, 0.35}, {0.65, 0.35, 0.75}};
 
 struct PanelStory {
     const char* words;
     int palette;
-    int prop;     // 0 house, 1 tree, 2 hills, 3 sea, 4 fence, 5 rocks, 6 chest, 7 kite
-    int people;   // 1 or 2
+    int prop;    // 0 house, 1 tree, 2 hills, 3 sea, 4 fence, 5 rocks, 6 chest, 7 kite
+    int people;  // 1 or 2
     bool cat;
 };
 
@@ -96,7 +97,8 @@ void cat(cairo_t* cr, double x, double groundY, double s) {
     cairo_fill(cr);
     cairo_set_line_width(cr, s * 0.08);
     cairo_move_to(cr, x - s * 0.42, groundY - s * 0.35);
-    cairo_curve_to(cr, x - s * 0.7, groundY - s * 0.4, x - s * 0.7, groundY - s * 0.8, x - s * 0.55, groundY - s * 0.85);
+    cairo_curve_to(cr, x - s * 0.7, groundY - s * 0.4, x - s * 0.7, groundY - s * 0.8, x - s * 0.55,
+                   groundY - s * 0.85);
     cairo_stroke(cr);
     setColor(cr, {0.95, 0.85, 0.25});
     cairo_arc(cr, x + s * 0.48, groundY - s * 0.58, s * 0.04, 0, 2 * M_PI);
@@ -159,7 +161,8 @@ void prop(cairo_t* cr, int kind, double x, double groundY, double s, std::mt1993
         break;
     case 5:  // rocks
         for (int k = 0; k < 3; ++k) {
-            cairo_arc(cr, x + s * (0.1 + 0.22 * k + u(random) * 0.05), groundY - s * 0.05, s * (0.12 + 0.05 * (k % 2)), M_PI, 2 * M_PI);
+            cairo_arc(cr, x + s * (0.1 + 0.22 * k + u(random) * 0.05), groundY - s * 0.05, s * (0.12 + 0.05 * (k % 2)),
+                      M_PI, 2 * M_PI);
             setColor(cr, {0.55, 0.52, 0.50});
             cairo_fill(cr);
         }
@@ -187,7 +190,8 @@ void prop(cairo_t* cr, int kind, double x, double groundY, double s, std::mt1993
         setColor(cr, INK, 0.7);
         cairo_set_line_width(cr, 1);
         cairo_move_to(cr, x + s * 0.3, groundY - s * 0.45);
-        cairo_curve_to(cr, x + s * 0.1, groundY - s * 0.4, x + s * 0.4, groundY - s * 0.3, x + s * 0.2, groundY - s * 0.1);
+        cairo_curve_to(cr, x + s * 0.1, groundY - s * 0.4, x + s * 0.4, groundY - s * 0.3, x + s * 0.2,
+                       groundY - s * 0.1);
         cairo_stroke(cr);
         break;
     }
@@ -298,7 +302,8 @@ struct PagePlan {
 };
 
 // A piece's row: the page's pieces are plain pictures (type 0) that pair by their group ids.
-ItemAttributes pieceRow(const std::string& name, const std::string& image, int layer, int major, int minor, int x, int y) {
+ItemAttributes pieceRow(const std::string& name, const std::string& image, int layer, int major, int minor, int x,
+                        int y) {
     ItemAttributes row = sceneItem(name, image, layer, x, y);
     row.majorGroupID = major;
     row.minorGroupID = minor;
@@ -381,7 +386,8 @@ std::vector<Piece> paintAndCut(Pack& pack, const PagePlan& plan, const std::stri
     for (int row = 0; row < plan.rows; ++row)
         for (int col = 0; col < plan.columns; ++col) {
             const Rect r{col * pw, top + row * ph, pw, ph};
-            panel(cr, {r.x + 3, r.y + 3, r.w - 6, r.h - 6}, plan.stories[static_cast<std::size_t>(row * plan.columns + col)], random);
+            panel(cr, {r.x + 3, r.y + 3, r.w - 6, r.h - 6},
+                  plan.stories[static_cast<std::size_t>(row * plan.columns + col)], random);
             addPair({r.x, r.y, r.w, r.h / 2}, {r.x, r.y + r.h / 2, r.w, r.h - r.h / 2});
         }
     cairo_surface_flush(page.surface());

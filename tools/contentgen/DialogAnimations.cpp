@@ -94,7 +94,8 @@ void universalDialog(Pack& pack) {
         emblem(cr, 150 - px - 46, 48, 26);
         headerRule(cr, 24, w - 24, 92);
     });
-    writePopPair(pack, folder, "MessageDialogStart.xml", "MessageDialogClose.xml", AnimKey{}.at(px - SHADOW, py - SHADOW));
+    writePopPair(pack, folder, "MessageDialogStart.xml", "MessageDialogClose.xml",
+                 AnimKey{}.at(px - SHADOW, py - SHADOW));
 }
 
 // ---- The tutorial doctor ----
@@ -285,14 +286,19 @@ void tutorialDoctor(Pack& pack) {
 
     AnimationXml in("TutorialDoctorIn", 640, false);
     in.object("Veil.jpg").key(0, veil.faded(0)).key(300, veil);
-    in.object("Doctor.jpg").key(0, doctor.moved(-40, 330).turned(-6)).key(360, doctor.moved(0, -14).turned(2))
+    in.object("Doctor.jpg")
+        .key(0, doctor.moved(-40, 330).turned(-6))
+        .key(360, doctor.moved(0, -14).turned(2))
         .key(480, doctor);
     popIn(in, "Bubble.jpg", bubble, 220, 600);
     writeAnimation(pack, folder + "SceneIn.xml", in);
 
     AnimationXml out("TutorialDoctorOut", 420, false);
     out.object("Veil.jpg").key(0, veil).key(420, veil.faded(0));
-    out.object("Doctor.jpg").key(0, doctor).key(100, doctor.moved(0, -10)).key(400, doctor.moved(-40, 340).turned(-6).faded(0));
+    out.object("Doctor.jpg")
+        .key(0, doctor)
+        .key(100, doctor.moved(0, -10))
+        .key(400, doctor.moved(-40, 340).turned(-6).faded(0));
     out.object("Bubble.jpg").key(0, bubble).key(200, bubble.scaled(80).faded(0));
     writeAnimation(pack, folder + "SceneOut.xml", out);
 }
@@ -361,8 +367,7 @@ void gameModeMenu(Pack& pack) {
     writeMenuPanel(pack, folder);
     const AnimKey rest = AnimKey{}.at(MENU_PANEL_X - SHADOW, MENU_PANEL_Y - SHADOW);
     AnimationXml open("GameModeStart", 420, false);
-    open.object("Panel.jpg").key(0, rest.moved(0, -70).scaled(96).faded(0)).key(280, rest.moved(0, 6))
-        .key(400, rest);
+    open.object("Panel.jpg").key(0, rest.moved(0, -70).scaled(96).faded(0)).key(280, rest.moved(0, 6)).key(400, rest);
     writeAnimation(pack, folder + "Start.xml", open);
     AnimationXml close("GameModeClose", 300, false);
     close.object("Panel.jpg").key(0, rest).key(80, rest.moved(0, 5)).key(300, rest.moved(0, -70).scaled(96).faded(0));

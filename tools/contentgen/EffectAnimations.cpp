@@ -62,13 +62,18 @@ void sceneHit(Pack& pack, const std::string& folder) {
     const AnimKey r = centredAt(CLICK_CENTRE, CLICK_CENTRE, ring);
     hit.object("HitRing.jpg").key(0, r.scaled(20)).key(520, r.scaled(150).faded(0));
     const AnimKey b = centredAt(CLICK_CENTRE, CLICK_CENTRE, burst);
-    hit.object("HitBurst.jpg").key(0, b.scaled(30).faded(0)).key(140, b.scaled(95)).key(620, b.scaled(125).turned(-40).faded(0));
+    hit.object("HitBurst.jpg")
+        .key(0, b.scaled(30).faded(0))
+        .key(140, b.scaled(95))
+        .key(620, b.scaled(125).turned(-40).faded(0));
     for (int i = 0; i < 7; ++i) {
         const double a = -M_PI / 2 + i * 2 * M_PI / 7;
         const double distance = 78 + (i % 2) * 14;
         const AnimKey from = centredAt(CLICK_CENTRE, CLICK_CENTRE, spark).scaled(60);
         const AnimKey to = from.moved(std::cos(a) * distance, std::sin(a) * distance);
-        hit.object("Sparkle.jpg").key(0, from.faded(0)).key(60, from.moved(std::cos(a) * 12, std::sin(a) * 12).scaled(110))
+        hit.object("Sparkle.jpg")
+            .key(0, from.faded(0))
+            .key(60, from.moved(std::cos(a) * 12, std::sin(a) * 12).scaled(110))
             .key(700 - i * 20, to.scaled(35).turned(90).faded(0));
     }
     pack.writeText(folder + "SceneHit.xml", hit.text());
@@ -106,8 +111,13 @@ void sceneMiss(Pack& pack, const std::string& folder) {
     const AnimKey ring = centredAt(CLICK_CENTRE, CLICK_CENTRE, puff);
     miss.object("MissRing.jpg").key(0, ring.scaled(35).faded(200)).key(420, ring.scaled(130).faded(0));
     const AnimKey x = centredAt(CLICK_CENTRE, CLICK_CENTRE, cross);
-    miss.object("MissCross.jpg").key(0, x.scaled(40).faded(0)).key(110, x.scaled(118)).key(180, x.turned(14))
-        .key(250, x.turned(-10)).key(320, x.turned(0)).key(560, x.scaled(85).faded(0));
+    miss.object("MissCross.jpg")
+        .key(0, x.scaled(40).faded(0))
+        .key(110, x.scaled(118))
+        .key(180, x.turned(14))
+        .key(250, x.turned(-10))
+        .key(320, x.turned(0))
+        .key(560, x.scaled(85).faded(0));
     pack.writeText(folder + "SceneMiss.xml", miss.text());
 }
 
@@ -170,8 +180,13 @@ void distractionFades(Pack& pack) {
     const AnimKey sign = centredAt(512, 384, size);
     AnimationXml in("DistractionFadeIn", 1400, false);
     in.object("Veil.jpg").key(0, SCREEN_VEIL.faded(0)).key(900, SCREEN_VEIL.faded(150)).key(1400, SCREEN_VEIL);
-    in.object("MirrorSign.jpg").key(0, sign.scaled(50).faded(0)).key(350, sign.scaled(110)).key(500, sign)
-        .key(800, sign.scaled(-100, 100)).key(1100, sign).key(1400, sign);
+    in.object("MirrorSign.jpg")
+        .key(0, sign.scaled(50).faded(0))
+        .key(350, sign.scaled(110))
+        .key(500, sign)
+        .key(800, sign.scaled(-100, 100))
+        .key(1100, sign)
+        .key(1400, sign);
     pack.writeText(folder + "FadeIn.xml", in.text());
     AnimationXml out("DistractionFadeOut", 600, false);
     out.object("Veil.jpg").key(0, SCREEN_VEIL).key(600, SCREEN_VEIL.faded(0));
@@ -224,7 +239,9 @@ void readyCountdown(Pack& pack) {
         const AnimKey at = AnimKey{}.at(cx - w / 2.0, cy - h / 2.0);
         countdown.object(word.file).key(0, at.scaled(30).faded(0));
         if (word.from > 0) countdown.key(word.from, at.scaled(30).faded(0));
-        countdown.key(word.from + 160, at.scaled(112)).key(word.from + 240, at).key(word.to - 140, at)
+        countdown.key(word.from + 160, at.scaled(112))
+            .key(word.from + 240, at)
+            .key(word.to - 140, at)
             .key(word.to, at.scaled(150).faded(0));
     }
     pack.writeText(folder + "Countdown.xml", countdown.text());

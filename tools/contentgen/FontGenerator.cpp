@@ -20,8 +20,8 @@ namespace {
 constexpr const char* FONT_FOLDER = "/usr/share/fonts/truetype/dejavu/";
 
 struct FontStyle {
-    const char* path;      // content path of the .fnt file
-    const char* face;      // DejaVu file name
+    const char* path;  // content path of the .fnt file
+    const char* face;  // DejaVu file name
     int pixelSize;
     double condense;       // horizontal scale of the outlines (1 = as designed)
     int lineHeight;        // 0: the face's own line spacing
@@ -29,8 +29,8 @@ struct FontStyle {
     double outline;        // dark rim radius in pixels; 0 for none
     int shadowX, shadowY;  // drop shadow offset; (0, 0) for none
     double shadowAlpha;
-    bool grey;             // 8-bit page, white glyphs on black (no rim, no shadow)
-    int margin = 0;        // empty columns before every glyph (centres digits on the keypad buttons)
+    bool grey;       // 8-bit page, white glyphs on black (no rim, no shadow)
+    int margin = 0;  // empty columns before every glyph (centres digits on the keypad buttons)
 };
 
 // Sizes follow what the screens draw: item names in a 145 px panel row,
@@ -63,12 +63,12 @@ constexpr int GAP = 2;  // empty pixels between glyphs on a page
 
 struct Glyph {
     int code = 0;
-    int width = 0, height = 0;   // of the trimmed picture
-    int left = 0;                // pixels from the pen to the picture's first column
-    int top = 0;                 // pixels from the baseline up to the picture's first row
+    int width = 0, height = 0;  // of the trimmed picture
+    int left = 0;               // pixels from the pen to the picture's first column
+    int top = 0;                // pixels from the baseline up to the picture's first row
     int advance = 0;
-    std::vector<float> alpha;    // straight alpha, width x height
-    std::vector<float> colour;   // straight red, green, blue per pixel
+    std::vector<float> alpha;   // straight alpha, width x height
+    std::vector<float> colour;  // straight red, green, blue per pixel
     // Placement on the pages.
     int page = 0, x = 0, y = 0, cellWidth = 0;
 };
@@ -275,10 +275,10 @@ void generateFont(Pack& pack, FT_Library library, const FontStyle& style) {
     const int pad = style.grey ? 0
                                : static_cast<int>(std::ceil(style.outline)) + 1 +
                                      std::max(std::abs(style.shadowX), std::abs(style.shadowY));
-    const int lineHeight = style.lineHeight > 0 ? style.lineHeight
-                                                : static_cast<int>(std::lround(face->size->metrics.height / 64.0));
-    const int baseline = style.baseline > 0 ? style.baseline
-                                            : static_cast<int>(std::lround(face->size->metrics.ascender / 64.0));
+    const int lineHeight =
+        style.lineHeight > 0 ? style.lineHeight : static_cast<int>(std::lround(face->size->metrics.height / 64.0));
+    const int baseline =
+        style.baseline > 0 ? style.baseline : static_cast<int>(std::lround(face->size->metrics.ascender / 64.0));
 
     std::vector<Glyph> glyphs;
     std::vector<FT_UInt> indexes;
@@ -389,8 +389,8 @@ void generateFont(Pack& pack, FT_Library library, const FontStyle& style) {
     std::snprintf(line, sizeof line, "  <kernings count=\"%zu\">\n", kernings.size());
     xml += line;
     for (const Kerning& k : kernings) {
-        std::snprintf(line, sizeof line, "    <kerning first=\"%d\" second=\"%d\" amount=\"%d\"/>\n", k.first,
-                      k.second, k.amount);
+        std::snprintf(line, sizeof line, "    <kerning first=\"%d\" second=\"%d\" amount=\"%d\"/>\n", k.first, k.second,
+                      k.amount);
         xml += line;
     }
     xml += "  </kernings>\n</font>\n";

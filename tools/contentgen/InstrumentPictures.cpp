@@ -8,10 +8,10 @@ using namespace Theme;
 namespace {
 
 // The seven key colours of the note sequence, as the minigame tints them.
-const Rgb KEY_COLOURS[7] = {{27 / 255.0, 205 / 255.0, 65 / 255.0},  {1.0, 65 / 255.0, 65 / 255.0},
-                            {65 / 255.0, 1.0, 1.0},                  {1.0, 125 / 255.0, 28 / 255.0},
-                            {1.0, 245 / 255.0, 30 / 255.0},          {220 / 255.0, 55 / 255.0, 1.0},
-                            {85 / 255.0, 65 / 255.0, 1.0}};
+const Rgb KEY_COLOURS[7] = {
+    {27 / 255.0, 205 / 255.0, 65 / 255.0}, {1.0, 65 / 255.0, 65 / 255.0},  {65 / 255.0, 1.0, 1.0},
+    {1.0, 125 / 255.0, 28 / 255.0},        {1.0, 245 / 255.0, 30 / 255.0}, {220 / 255.0, 55 / 255.0, 1.0},
+    {85 / 255.0, 65 / 255.0, 1.0}};
 
 // The synthesiser's place on the screen: centred, its bottom at y = 770.
 constexpr int SYNTH_W = 620, SYNTH_H = 240;
@@ -141,7 +141,8 @@ void addInstrumentPictures(PictureMap& m) {
                                          cairo_set_line_width(cr, 2);
                                          for (int line = 0; line < 5; ++line) {
                                              cairo_move_to(cr, 0, 120 + line * 14);
-                                             cairo_curve_to(cr, 300, 60 + line * 14, 700, 200 + line * 14, 1024, 110 + line * 14);
+                                             cairo_curve_to(cr, 300, 60 + line * 14, 700, 200 + line * 14, 1024,
+                                                            110 + line * 14);
                                          }
                                          cairo_stroke(cr);
                                          setColor(cr, TEXT_LIGHT, 0.12);
@@ -184,25 +185,27 @@ void addInstrumentPictures(PictureMap& m) {
                                                   const double cx = DRUMS_W / 2.0, cy = 132;
                                                   for (const PadArea& p : PADS) {
                                                       cairo_move_to(cr, cx, cy);
-                                                      cairo_line_to(cr, p.x - DRUMS_X + p.w / 2.0, p.y - DRUMS_Y + p.h / 2.0);
+                                                      cairo_line_to(cr, p.x - DRUMS_X + p.w / 2.0,
+                                                                    p.y - DRUMS_Y + p.h / 2.0);
                                                   }
                                                   cairo_stroke(cr);
                                                   cairo_arc(cr, cx, cy, 14, 0, 2 * M_PI);
                                                   setColor(cr, BRASS);
                                                   cairo_fill(cr);
-                                                  for (const PadArea& p : PADS) drumHead(cr, p.x - DRUMS_X, p.y - DRUMS_Y, p.w, p.h, false);
+                                                  for (const PadArea& p : PADS)
+                                                      drumHead(cr, p.x - DRUMS_X, p.y - DRUMS_Y, p.w, p.h, false);
                                               }};
     for (int i = 0; i < 4; ++i) {
         const PadArea p = PADS[i];
-        m["content/Minigames/05/Pad" + std::to_string(i + 1) + ".jpg"] = {p.w, p.h, true, [p](cairo_t* cr) {
-                                                                           drumHead(cr, 0, 0, p.w, p.h, true);
-                                                                       }};
+        m["content/Minigames/05/Pad" + std::to_string(i + 1) + ".jpg"] = {
+            p.w, p.h, true, [p](cairo_t* cr) { drumHead(cr, 0, 0, p.w, p.h, true); }};
     }
     m["content/Minigames/05/TimerBg.jpg"] = {136, 34, true, [](cairo_t* cr) { well(cr, 2, 2, 132, 30, 9); }};
     m["content/Minigames/05/TimerBar.jpg"] = {112, 10, false, [](cairo_t* cr) {
                                                   cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 112, 0);
                                                   cairo_pattern_add_color_stop_rgb(p, 0, BAD.r, BAD.g, BAD.b);
-                                                  cairo_pattern_add_color_stop_rgb(p, 0.5, BRASS_LIGHT.r, BRASS_LIGHT.g, BRASS_LIGHT.b);
+                                                  cairo_pattern_add_color_stop_rgb(p, 0.5, BRASS_LIGHT.r, BRASS_LIGHT.g,
+                                                                                   BRASS_LIGHT.b);
                                                   cairo_pattern_add_color_stop_rgb(p, 1, GOOD.r, GOOD.g, GOOD.b);
                                                   cairo_set_source(cr, p);
                                                   cairo_paint(cr);

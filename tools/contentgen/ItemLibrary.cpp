@@ -136,7 +136,7 @@ void paintStarfish(cairo_t* cr) {
 }
 
 void paintBeachBall(cairo_t* cr) {
-    const double colours[6][3] = {{0.92, 0.20, 0.20}, {1, 1, 1},          {0.20, 0.45, 0.90},
+    const double colours[6][3] = {{0.92, 0.20, 0.20}, {1, 1, 1},         {0.20, 0.45, 0.90},
                                   {1, 1, 1},          {1.0, 0.80, 0.10}, {1, 1, 1}};
     for (int i = 0; i < 6; ++i) {
         cairo_move_to(cr, 64, 64);
@@ -224,11 +224,14 @@ ItemLibrary::ItemLibrary(const std::string& table, const std::string& origin) {
         if (fields.size() != 5) throw std::runtime_error(where + "expected picture|NAME|themes|size|surfaces");
         LibraryItem item;
         item.size = sizeClassOf(trimmed(fields[3]));
-        if (item.size == 0) throw std::runtime_error(where + "size \"" + trimmed(fields[3]) + "\" is none of tiny small medium large huge");
+        if (item.size == 0)
+            throw std::runtime_error(where + "size \"" + trimmed(fields[3]) +
+                                     "\" is none of tiny small medium large huge");
         std::istringstream surfaces(fields[4]);
         for (std::string surface; surfaces >> surface;) {
             if (std::find(std::begin(SURFACES), std::end(SURFACES), surface) == std::end(SURFACES))
-                throw std::runtime_error(where + "surface \"" + surface + "\" is none of floor table box hook line wall sky water");
+                throw std::runtime_error(where + "surface \"" + surface +
+                                         "\" is none of floor table box hook line wall sky water");
             item.surfaces.push_back(surface);
         }
         if (item.surfaces.empty()) throw std::runtime_error(where + "no surface to rest on");
@@ -247,7 +250,8 @@ ItemLibrary::ItemLibrary(const std::string& table, const std::string& origin) {
         std::string theme;
         while (themes >> theme) item.themes.push_back(theme);
         if (item.name.empty()) throw std::runtime_error(origin + ":" + std::to_string(number) + ": empty name");
-        if (indexOf(item.name) >= 0) throw std::runtime_error(origin + ":" + std::to_string(number) + ": " + item.name + " twice");
+        if (indexOf(item.name) >= 0)
+            throw std::runtime_error(origin + ":" + std::to_string(number) + ": " + item.name + " twice");
         items_.push_back(std::move(item));
     }
     cache_.assign(items_.size(), nullptr);
@@ -255,7 +259,8 @@ ItemLibrary::ItemLibrary(const std::string& table, const std::string& origin) {
     if (FT_Init_FreeType(&library) != 0) throw std::runtime_error("cannot start FreeType");
     library_ = library;
     FT_Face face = nullptr;
-    if (FT_New_Face(library, EMOJI_FONT, 0, &face) != 0) throw std::runtime_error(std::string("cannot open ") + EMOJI_FONT);
+    if (FT_New_Face(library, EMOJI_FONT, 0, &face) != 0)
+        throw std::runtime_error(std::string("cannot open ") + EMOJI_FONT);
     face_ = face;
     // The colour font has fixed bitmap strikes only: take the largest.
     int best = 0;
@@ -281,7 +286,8 @@ int ItemLibrary::indexOf(const std::string& name) const {
 std::string ItemLibrary::keyOf(const std::string& name) {
     std::string key;
     for (char c : name) {
-        if (std::isalnum(static_cast<unsigned char>(c))) key += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        if (std::isalnum(static_cast<unsigned char>(c)))
+            key += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         else if (!key.empty() && key.back() != '_') key += '_';
     }
     while (!key.empty() && key.back() == '_') key.pop_back();
@@ -301,7 +307,8 @@ cairo_surface_t* ItemLibrary::source(std::size_t index) {
 cairo_surface_t* ItemLibrary::renderGlyph(std::uint32_t codePoint, const std::string& name) {
     FT_Face face = static_cast<FT_Face>(face_);
     const FT_UInt glyph = FT_Get_Char_Index(face, codePoint);
-    if (glyph == 0 || FT_Load_Glyph(face, glyph, FT_LOAD_COLOR) != 0 || face->glyph->bitmap.pixel_mode != FT_PIXEL_MODE_BGRA)
+    if (glyph == 0 || FT_Load_Glyph(face, glyph, FT_LOAD_COLOR) != 0 ||
+        face->glyph->bitmap.pixel_mode != FT_PIXEL_MODE_BGRA)
         throw std::runtime_error(std::string(EMOJI_FONT) + ": no colour glyph for " + name);
     const FT_Bitmap& bitmap = face->glyph->bitmap;
     cairo_surface_t* surface =

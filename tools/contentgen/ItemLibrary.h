@@ -8,11 +8,11 @@
 // One findable object: its picture source, the name a player reads in the
 // item list and the scene themes it suits.
 struct LibraryItem {
-    std::string name;                 // "ALARM CLOCK"
-    std::string key;                  // "ALARM_CLOCK": file names and the newspaper cutting
-    std::uint32_t codePoint = 0;      // emoji code point, 0 for a painted picture
-    std::string drawKey;              // painted picture when there is no code point
-    std::vector<std::string> themes;  // "kitchen", "garden", ...
+    std::string name;                   // "ALARM CLOCK"
+    std::string key;                    // "ALARM_CLOCK": file names and the newspaper cutting
+    std::uint32_t codePoint = 0;        // emoji code point, 0 for a painted picture
+    std::string drawKey;                // painted picture when there is no code point
+    std::vector<std::string> themes;    // "kitchen", "garden", ...
     int size = 3;                       // real-world size class, 1 tiny to 5 huge
     std::vector<std::string> surfaces;  // where it may rest or hang: "floor", "table", "line", ...
 };

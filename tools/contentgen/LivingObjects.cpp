@@ -29,7 +29,8 @@ void flame(cairo_t* cr, double cx, double baseY, double height, double sway) {
 cairo_surface_t* LivingObjects::candleStrip() {
     const double heights[CANDLE_FRAMES] = {22, 25, 21, 27, 23, 26, 20, 24};
     const double sways[CANDLE_FRAMES] = {0, 2, -1, 3, -2, 1, -3, 1};
-    cairo_surface_t* strip = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, CANDLE_WIDTH, CANDLE_HEIGHT * CANDLE_FRAMES);
+    cairo_surface_t* strip =
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, CANDLE_WIDTH, CANDLE_HEIGHT * CANDLE_FRAMES);
     cairo_t* cr = cairo_create(strip);
     for (int f = 0; f < CANDLE_FRAMES; ++f) {
         cairo_save(cr);
@@ -64,7 +65,8 @@ cairo_surface_t* LivingObjects::candleStrip() {
 
 cairo_surface_t* LivingObjects::beaconStrip() {
     const double levels[BEACON_FRAMES] = {0.15, 0.5, 1.0, 0.8, 0.45, 0.2};
-    cairo_surface_t* strip = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, BEACON_WIDTH, BEACON_HEIGHT * BEACON_FRAMES);
+    cairo_surface_t* strip =
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, BEACON_WIDTH, BEACON_HEIGHT * BEACON_FRAMES);
     cairo_t* cr = cairo_create(strip);
     for (int f = 0; f < BEACON_FRAMES; ++f) {
         cairo_save(cr);
@@ -97,7 +99,8 @@ cairo_surface_t* LivingObjects::pendulum() {
     cairo_rectangle(cr, cx - 2, pivot, 4, PENDULUM_LENGTH);
     cairo_set_source_rgb(cr, 0.55, 0.42, 0.2);
     cairo_fill(cr);
-    cairo_pattern_t* brass = cairo_pattern_create_radial(cx - 5, pivot + PENDULUM_LENGTH - 5, 2, cx, pivot + PENDULUM_LENGTH, bob);
+    cairo_pattern_t* brass =
+        cairo_pattern_create_radial(cx - 5, pivot + PENDULUM_LENGTH - 5, 2, cx, pivot + PENDULUM_LENGTH, bob);
     cairo_pattern_add_color_stop_rgb(brass, 0, 1.0, 0.92, 0.6);
     cairo_pattern_add_color_stop_rgb(brass, 1, 0.7, 0.5, 0.15);
     cairo_arc(cr, cx, pivot + PENDULUM_LENGTH, bob, 0, 2 * M_PI);

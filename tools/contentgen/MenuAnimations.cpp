@@ -107,15 +107,18 @@ void writeBranchFiles(Pack& pack) {
             const Pt o = bezier(limb.curve, t - 0.01);
             const double len = std::hypot(q.x - o.x, q.y - o.y);
             const double side = (i % 2 == 0 ? 1 : -1) * (i == along - 1 ? 0 : 9);
-            buds.push_back({t, {p.x - (q.y - o.y) / len * side + jitter(random), p.y + (q.x - o.x) / len * side + jitter(random)}});
+            buds.push_back(
+                {t,
+                 {p.x - (q.y - o.y) / len * side + jitter(random), p.y + (q.x - o.x) / len * side + jitter(random)}});
         }
         for (const Twig& twig : limb.twigs) {
             const Pt start = bezier(limb.curve, twig.at);
             const Pt end = twigEnd(limb, twig);
             for (int i = 1; i <= 4; ++i) {
                 const double f = i / 4.0;
-                buds.push_back({twig.at + f * 0.3, {start.x + (end.x - start.x) * f + jitter(random),
-                                                   start.y + (end.y - start.y) * f + jitter(random)}});
+                buds.push_back({twig.at + f * 0.3,
+                                {start.x + (end.x - start.x) * f + jitter(random),
+                                 start.y + (end.y - start.y) * f + jitter(random)}});
             }
         }
         std::stable_sort(buds.begin(), buds.end(), [](const Bud& a, const Bud& b) { return a.distance < b.distance; });
@@ -260,7 +263,8 @@ void background(Pack& pack) {
     bg.object("Sky.jpg").key(0, AnimKey{}).key(16000, AnimKey{});
     // Warm light on the horizon breathes slowly; rays from behind the hills sway.
     const AnimKey horizon = AnimKey{}.at(512 - 128, 470 - 48).scaled(420, 260).depth(1);
-    periodic(bg, "HorizonGlow.jpg", 2, 0, [&](double p) { return horizon.faded(170 + static_cast<int>(70 * std::sin(p))); });
+    periodic(bg, "HorizonGlow.jpg", 2, 0,
+             [&](double p) { return horizon.faded(170 + static_cast<int>(70 * std::sin(p))); });
     const AnimKey rays = AnimKey{}.at(512 - 256, 470 - 320).depth(1);
     periodic(bg, "Rays.jpg", 1, 1.0, [&](double p) {
         return rays.turned(4 * std::sin(p)).faded(90 + static_cast<int>(60 * std::sin(2 * p + 0.5)));
@@ -270,7 +274,8 @@ void background(Pack& pack) {
         double x, y, travel, scale;
         int alpha;
     };
-    const Drift drifts[] = {{"Cloud1.jpg", 40, 200, 90, 110, 170}, {"Cloud2.jpg", 600, 40, -70, 80, 150},
+    const Drift drifts[] = {{"Cloud1.jpg", 40, 200, 90, 110, 170},
+                            {"Cloud2.jpg", 600, 40, -70, 80, 150},
                             {"Cloud3.jpg", 700, 250, 60, 120, 140}};
     for (const Drift& d : drifts) {
         const AnimKey at = AnimKey{}.at(d.x, d.y).scaled(d.scale).faded(d.alpha).depth(2);
@@ -291,7 +296,8 @@ void background(Pack& pack) {
         const double phase = unit(random) * 6.28;
         const AnimKey at = AnimKey{}.at(cx - 12, cy - 12).depth(3);
         periodic(bg, "Firefly.jpg", 2, phase, [&](double p) {
-            return at.moved(rx * std::sin(p), ry * std::sin(2 * p)).faded(static_cast<int>(120 + 120 * std::sin(3 * p)))
+            return at.moved(rx * std::sin(p), ry * std::sin(2 * p))
+                .faded(static_cast<int>(120 + 120 * std::sin(3 * p)))
                 .scaled(70 + 30 * std::sin(3 * p));
         });
     }
@@ -325,8 +331,10 @@ void drawLimbs(cairo_t* cr) {
         for (const Twig& twig : limb.twigs) {
             const Pt start = bezier(limb.curve, twig.at);
             const Pt end = twigEnd(limb, twig);
-            const Pt curve[4] = {start, {start.x + (end.x - start.x) * 0.3, start.y + (end.y - start.y) * 0.3 - 6},
-                                 {start.x + (end.x - start.x) * 0.7, start.y + (end.y - start.y) * 0.7 - 4}, end};
+            const Pt curve[4] = {start,
+                                 {start.x + (end.x - start.x) * 0.3, start.y + (end.y - start.y) * 0.3 - 6},
+                                 {start.x + (end.x - start.x) * 0.7, start.y + (end.y - start.y) * 0.7 - 4},
+                                 end};
             taperedCurve(cr, curve, limb.baseWidth * 0.35, 2);
             setColor(cr, bark);
             cairo_fill(cr);
@@ -390,9 +398,8 @@ void tree(Pack& pack) {
     };
     // Foliage around the limbs' ends and along them; the coloured boughs stay
     // visible between the clusters.
-    const Cluster clusters[] = {{266, 172, 100}, {372, 212, 90}, {754, 150, 100}, {654, 200, 90},
-                                {250, 330, 85},  {776, 330, 85}, {512, 116, 110}, {446, 170, 80},
-                                {584, 150, 80},  {512, 230, 75}};
+    const Cluster clusters[] = {{266, 172, 100}, {372, 212, 90},  {754, 150, 100}, {654, 200, 90}, {250, 330, 85},
+                                {776, 330, 85},  {512, 116, 110}, {446, 170, 80},  {584, 150, 80}, {512, 230, 75}};
     const int cw = 200, ch = 160;
     for (int i = 0; i < 3; ++i) {
         ArtKit::Canvas cluster(cw, ch);
@@ -440,9 +447,9 @@ void tree(Pack& pack) {
         anim.key(start, top.faded(0));
         for (int k = 1; k <= 8; ++k) {
             const double f = k / 8.0;
-            anim.key(start + static_cast<int>(fall * f),
-                     top.moved(40 * std::sin(f * 9) * (i == 0 ? 1 : -1), f * 330).turned(f * 400)
-                         .faded(k == 8 ? 0 : (k == 1 ? 230 : 230)));
+            anim.key(start + static_cast<int>(fall * f), top.moved(40 * std::sin(f * 9) * (i == 0 ? 1 : -1), f * 330)
+                                                             .turned(f * 400)
+                                                             .faded(k == 8 ? 0 : (k == 1 ? 230 : 230)));
         }
         if (start + fall < 12000) anim.key(12000, top.faded(0));
     }
@@ -484,12 +491,20 @@ void title(Pack& pack) {
     anim.object("Title.jpg").key(0, AnimKey{}.at(left, top).depth(1)).key(6000, AnimKey{}.at(left, top).depth(1));
     // A glint crosses the lens, then another runs along the word.
     const AnimKey lens = AnimKey{}.at(left + 46 - 30, top + 50 - 34).depth(2);
-    anim.object("Glint.jpg").key(0, lens.scaled(0).faded(0)).key(600, lens.scaled(0).faded(0))
-        .key(900, lens.scaled(110).turned(45)).key(1250, lens.scaled(0).turned(90).faded(0)).key(6000, lens.scaled(0).faded(0));
+    anim.object("Glint.jpg")
+        .key(0, lens.scaled(0).faded(0))
+        .key(600, lens.scaled(0).faded(0))
+        .key(900, lens.scaled(110).turned(45))
+        .key(1250, lens.scaled(0).turned(90).faded(0))
+        .key(6000, lens.scaled(0).faded(0));
     const AnimKey word = AnimKey{}.at(left + titleLeft - 10, top + 30).depth(2);
-    anim.object("Glint.jpg").key(0, word.scaled(0).faded(0)).key(3000, word.scaled(0).faded(0))
-        .key(3250, word.moved(60, -4).scaled(80)).key(3900, word.moved(250, 2).scaled(70).turned(-90))
-        .key(4100, word.moved(280, 0).scaled(0).faded(0)).key(6000, word.moved(280, 0).scaled(0).faded(0));
+    anim.object("Glint.jpg")
+        .key(0, word.scaled(0).faded(0))
+        .key(3000, word.scaled(0).faded(0))
+        .key(3250, word.moved(60, -4).scaled(80))
+        .key(3900, word.moved(250, 2).scaled(70).turned(-90))
+        .key(4100, word.moved(280, 0).scaled(0).faded(0))
+        .key(6000, word.moved(280, 0).scaled(0).faded(0));
     pack.writeText(folder + "Scene.xml", anim.text());
 }
 

@@ -53,19 +53,22 @@ void plaque(cairo_t* cr, double x, double y, double w, double h) {
 
 void well(cairo_t* cr, double x, double y, double w, double h, double radius) {
     roundedRect(cr, x, y, w, h, radius);
-    fillLinear(cr, 0, y, 0, y + h, {INK.r * 0.7, INK.g * 0.7, INK.b * 0.7}, {NIGHT.r * 0.9, NIGHT.g * 0.9, NIGHT.b * 0.9});
+    fillLinear(cr, 0, y, 0, y + h, {INK.r * 0.7, INK.g * 0.7, INK.b * 0.7},
+               {NIGHT.r * 0.9, NIGHT.g * 0.9, NIGHT.b * 0.9});
     strokeWith(cr, BRASS, 3);
     roundedRect(cr, x + 5, y + 5, w - 10, h - 10, std::max(2.0, radius - 4));
     strokeWith(cr, BRASS_LIGHT, 1, 0.25);
 }
 
 void boardBackdrop(cairo_t* cr, unsigned seed, bool counter) {
-    fillBackground(cr, 1024, 768, {NIGHT.r * 0.8, NIGHT.g * 0.8, NIGHT.b * 0.9}, {TEAL.r * 0.55, TEAL.g * 0.6, TEAL.b * 0.6});
+    fillBackground(cr, 1024, 768, {NIGHT.r * 0.8, NIGHT.g * 0.8, NIGHT.b * 0.9},
+                   {TEAL.r * 0.55, TEAL.g * 0.6, TEAL.b * 0.6});
     std::mt19937 random(seed);
     std::uniform_real_distribution<double> u(0, 1);
     // Soft bokeh lights and a sprinkle of stars.
     for (int i = 0; i < 18; ++i) {
-        const double alpha = 0.05 + u(random) * 0.07, r = 40 + u(random) * 110, y = u(random) * 768, x = u(random) * 1024;
+        const double alpha = 0.05 + u(random) * 0.07, r = 40 + u(random) * 110, y = u(random) * 768,
+                     x = u(random) * 1024;
         glow(cr, x, y, r, i % 3 ? TEAL_LIGHT : BRASS_LIGHT, alpha);
     }
     for (int i = 0; i < 90; ++i) {

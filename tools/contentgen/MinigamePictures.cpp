@@ -46,7 +46,8 @@ Picture flash(bool correct) {
                 glow(cr, 64, 64, 64, c, 0.55);
                 cairo_arc(cr, 64, 64, 46, 0, 2 * M_PI);
                 cairo_pattern_t* p = cairo_pattern_create_radial(54, 50, 4, 64, 64, 48);
-                cairo_pattern_add_color_stop_rgb(p, 0, std::min(1.0, c.r * 1.5), std::min(1.0, c.g * 1.4), std::min(1.0, c.b * 1.4));
+                cairo_pattern_add_color_stop_rgb(p, 0, std::min(1.0, c.r * 1.5), std::min(1.0, c.g * 1.4),
+                                                 std::min(1.0, c.b * 1.4));
                 cairo_pattern_add_color_stop_rgb(p, 1, c.r * 0.75, c.g * 0.75, c.b * 0.75);
                 cairo_set_source(cr, p);
                 cairo_fill_preserve(cr);
@@ -136,9 +137,10 @@ Picture symbolCard(int n) {
                     cairo_close_path(cr);
                     break;
                 }
-                fillLinear(cr, 0, cy - 70, 0, cy + 70,
-                           {std::min(1.0, colour.r * 1.3), std::min(1.0, colour.g * 1.3), std::min(1.0, colour.b * 1.3)},
-                           {colour.r * 0.75, colour.g * 0.75, colour.b * 0.75});
+                fillLinear(
+                    cr, 0, cy - 70, 0, cy + 70,
+                    {std::min(1.0, colour.r * 1.3), std::min(1.0, colour.g * 1.3), std::min(1.0, colour.b * 1.3)},
+                    {colour.r * 0.75, colour.g * 0.75, colour.b * 0.75});
                 strokeWith(cr, INK, 4);
             }};
 }
@@ -185,9 +187,11 @@ PictureMap minigamePictures() {
     m["content/Minigames/StartButtonOver.jpg"] = button("START", State::OVER);
     m["content/Minigames/RepeatButtonNormal.jpg"] = button("REPEAT", State::NORMAL);
     m["content/Minigames/RepeatButtonOver.jpg"] = button("REPEAT", State::OVER);
-    m["content/Minigames/NumberBgNormal.jpg"] = {32, 32, true, [](cairo_t* cr) { keyFace(cr, 32, State::NORMAL, false); }};
+    m["content/Minigames/NumberBgNormal.jpg"] = {32, 32, true,
+                                                 [](cairo_t* cr) { keyFace(cr, 32, State::NORMAL, false); }};
     m["content/Minigames/NumberBgOver.jpg"] = {32, 32, true, [](cairo_t* cr) { keyFace(cr, 32, State::OVER, false); }};
-    m["content/Minigames/NumberBgPressed.jpg"] = {32, 32, true, [](cairo_t* cr) { keyFace(cr, 32, State::PRESSED, false); }};
+    m["content/Minigames/NumberBgPressed.jpg"] = {32, 32, true,
+                                                  [](cairo_t* cr) { keyFace(cr, 32, State::PRESSED, false); }};
 
     // Double focus: a frame laid over a scene picture, with the keypad tray bottom left.
     m["content/Minigames/01/Bg.jpg"] = {1024, 768, true, [](cairo_t* cr) {
@@ -218,7 +222,8 @@ PictureMap minigamePictures() {
                                             boardBackdrop(cr, 2);
                                             well(cr, 336, 205, 352, 352, 16);
                                             for (int i = 0; i < 5; ++i)
-                                                for (int j = 0; j < 5; ++j) memoryTile(cr, 350 + 65 * i, 219 + 65 * j, 0);
+                                                for (int j = 0; j < 5; ++j)
+                                                    memoryTile(cr, 350 + 65 * i, 219 + 65 * j, 0);
                                         }};
     m["content/Minigames/02/TileOver.jpg"] = {64, 64, true, [](cairo_t* cr) { memoryTile(cr, 0, 0, 2); }};
 
@@ -248,7 +253,8 @@ PictureMap minigamePictures() {
 
 std::vector<std::pair<std::string, Picture>> namedMinigamePictures() {
     std::vector<std::pair<std::string, Picture>> list;
-    for (int n = 1; n <= 4; ++n) list.push_back({"content/minigames/04/Simbol0" + std::to_string(n) + ".jpg", symbolCard(n)});
+    for (int n = 1; n <= 4; ++n)
+        list.push_back({"content/minigames/04/Simbol0" + std::to_string(n) + ".jpg", symbolCard(n)});
     list.push_back({"content/minigames/02/TileLit.jpg", {64, 64, true, [](cairo_t* cr) { memoryTile(cr, 0, 0, 1); }}});
     return list;
 }

@@ -14,14 +14,14 @@ namespace {
 
 struct ThemePlan {
     const char* path;
-    int tonic;                  // MIDI pitch of the key's tonic near middle C
+    int tonic;  // MIDI pitch of the key's tonic near middle C
     bool minor;
     double bpm;
-    std::vector<int> chords;    // scale degrees (0 = I), one per bar, repeated
+    std::vector<int> chords;  // scale degrees (0 = I), one per bar, repeated
     Timbre lead;
     Timbre arpeggio;
-    bool shaker;                // soft off-beat shaker
-    int arpeggioPattern;        // 0 up, 1 up-down, 2 broken
+    bool shaker;          // soft off-beat shaker
+    int arpeggioPattern;  // 0 up, 1 up-down, 2 broken
 };
 
 constexpr int BARS = 16;
@@ -61,16 +61,19 @@ public:
             const int chord = chordOf(bar);
             // Pad: the triad held for the bar, voices spread over the stereo field.
             for (int v = 0; v < 3; ++v)
-                addNote(v == 1 ? padRight_ : padLeft_, {t0, bar_ * 0.98, static_cast<double>(within(chord + 2 * v, 55)), 0.085, Timbre::PAD});
+                addNote(v == 1 ? padRight_ : padLeft_,
+                        {t0, bar_ * 0.98, static_cast<double>(within(chord + 2 * v, 55)), 0.085, Timbre::PAD});
             // Bass: root, then fifth, with a passing root on the last beat.
             const double root = within(chord, 36);
             addNote(bass_, {t0, beat_ * 1.8, root, 0.34, Timbre::BASS});
-            addNote(bass_, {t0 + 2 * beat_, beat_ * 0.9, static_cast<double>(within(chord + 4, 36)), 0.28, Timbre::BASS});
+            addNote(bass_,
+                    {t0 + 2 * beat_, beat_ * 0.9, static_cast<double>(within(chord + 4, 36)), 0.28, Timbre::BASS});
             addNote(bass_, {t0 + 3 * beat_, beat_ * 0.9, root + (bar % 2 ? 12 : 0), 0.24, Timbre::BASS});
             arpeggiate(t0, chord, bar);
             if (plan_.shaker) {
                 for (int b = 0; b < 4; ++b)
-                    addNoise(shaker_, random_, t0 + (b + 0.5) * beat_, 0.12, 5000, 14000, 5000, 14000, 0.05, 0.01, 0.03);
+                    addNoise(shaker_, random_, t0 + (b + 0.5) * beat_, 0.12, 5000, 14000, 5000, 14000, 0.05, 0.01,
+                             0.03);
             }
         }
         melody();

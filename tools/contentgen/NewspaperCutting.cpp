@@ -79,7 +79,8 @@ cairo_surface_t* NewspaperCutting::render(cairo_surface_t* picture, const std::s
             const double a = ((p >> 24) & 0xFF) / 255.0;
             if (a < 0.1) continue;
             // Premultiplied: un-multiply to read the colour's lightness.
-            const double r = ((p >> 16) & 0xFF) / 255.0 / a, g = ((p >> 8) & 0xFF) / 255.0 / a, b = (p & 0xFF) / 255.0 / a;
+            const double r = ((p >> 16) & 0xFF) / 255.0 / a, g = ((p >> 8) & 0xFF) / 255.0 / a,
+                         b = (p & 0xFF) / 255.0 / a;
             const double light = std::min(1.0, 0.3 * r + 0.59 * g + 0.11 * b);
             const double dark = 0.12 + 0.88 * (1.0 - light);
             cairo_arc(cr, left + x, top + y, step * 0.62 * std::sqrt(dark) * a + 0.2, 0, 2 * M_PI);

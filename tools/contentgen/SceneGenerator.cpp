@@ -34,17 +34,18 @@ struct MultiPart {
     const char* source;
     const char* name;
 };
-const MultiPart MULTI_PARTS[] = {{"WORLD MAP", "TORN MAP"},   {"AMPHORA", "BROKEN VASE"},   {"PICTURE", "TORN PICTURE"},
-                                 {"PIZZA", "PIZZA SLICES"},   {"WATERMELON", "MELON SLICES"}, {"ENVELOPE", "TORN LETTER"}};
+const MultiPart MULTI_PARTS[] = {{"WORLD MAP", "TORN MAP"},      {"AMPHORA", "BROKEN VASE"},
+                                 {"PICTURE", "TORN PICTURE"},    {"PIZZA", "PIZZA SLICES"},
+                                 {"WATERMELON", "MELON SLICES"}, {"ENVELOPE", "TORN LETTER"}};
 // Specials (typeId 69): never asked for on their own.
 const char* const SPECIALS[] = {"GOLD COIN", "CLOVER", "STAR"};
 
 constexpr int FINDABLES = 30;
 constexpr int DISTRACTION = 6;  // the mechanic that mirrors the scene
 constexpr const char* SURFACES_FILE = "Surfaces.txt";
-constexpr int SEARCH_RIGHT = 835;  // the goal panel starts here
-constexpr int SEARCH_TOP = 48;     // below the top bar
-constexpr int SEARCH_BOTTOM = 724; // above the clock
+constexpr int SEARCH_RIGHT = 835;                         // the goal panel starts here
+constexpr int SEARCH_TOP = 48;                            // below the top bar
+constexpr int SEARCH_BOTTOM = 724;                        // above the clock
 constexpr int LONGEST_TARGET = 72, SHORTEST_TARGET = 32;  // long side of a target's picture
 constexpr double THEMED_SHARE = 0.85;  // of the findable items, the rest are the genre's odd ones out
 
@@ -59,10 +60,10 @@ enum class Mount { RESTING, NAIL, PEG, HOOK, HANGER, CONTAINED, FLOATING };
 
 struct Placed {
     std::string name;
-    std::string file;     // picture in the scene folder, or the animation file for type 51
+    std::string file;  // picture in the scene folder, or the animation file for type 51
     std::string infoTip;
-    Surface picture;      // what the scene shows (frame 0 for strips)
-    Surface image;        // what is written (the whole strip)
+    Surface picture;  // what the scene shows (frame 0 for strips)
+    Surface image;    // what is written (the whole strip)
     int x = 0, y = 0;
     int type = 0, typeId = 0;
     int frames = 0, period = 0;
@@ -127,7 +128,8 @@ void grade(cairo_surface_t* picture, const double light[3], double strength) {
     cairo_surface_flush(picture);
     const int w = width(picture), h = height(picture), stride = cairo_image_surface_get_stride(picture);
     unsigned char* data = cairo_image_surface_get_data(picture);
-    const double f[3] = {1 - strength + strength * light[2], 1 - strength + strength * light[1], 1 - strength + strength * light[0]};
+    const double f[3] = {1 - strength + strength * light[2], 1 - strength + strength * light[1],
+                         1 - strength + strength * light[0]};
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             unsigned char* px = data + y * stride + x * 4;  // B, G, R, A on little-endian machines
@@ -191,9 +193,11 @@ std::vector<Spot> spotsOf(const SceneLayout& layout, bool restingOnly, const std
     std::vector<Spot> spots;
     for (const auto& shelf : layout.shelves)
         if ((!restingOnly || !shelf.hanging) && allows(allowed, surfaceOf(shelf)))
-            spots.push_back({&shelf, nullptr, nullptr, (shelf.x1 - shelf.x0) * (shelf.hanging ? 0.7 : 1.0), surfaceOf(shelf)});
+            spots.push_back(
+                {&shelf, nullptr, nullptr, (shelf.x1 - shelf.x0) * (shelf.hanging ? 0.7 : 1.0), surfaceOf(shelf)});
     if (!restingOnly && allows(allowed, "box"))
-        for (const auto& box : layout.containers) spots.push_back({nullptr, nullptr, &box, (box.x1 - box.x0) * 2.5, "box"});
+        for (const auto& box : layout.containers)
+            spots.push_back({nullptr, nullptr, &box, (box.x1 - box.x0) * 2.5, "box"});
     for (const auto& area : layout.areas) {
         const double w = area.x1 - area.x0, h = area.y1 - area.y0;
         if (restingOnly && area.kind != SceneLayout::Area::Kind::GROUND) continue;
@@ -212,9 +216,9 @@ double restingAngle(std::mt19937& random) {
 // Finds a place for a picture on the layout: of a few that fit, the one with
 // the least around it, so that items spread over every surface instead of
 // heaping up on one. False when none was found.
-bool findPlace(ScenePlacer& placer, const SceneLayout& layout, cairo_surface_t* picture, std::mt19937& random, int& outX,
-               int& outY, Mount& outMount, std::string& outSurface, bool restingOnly, const std::vector<std::string>& allowed,
-               bool commit = true, int minX = 0, int tries = 90) {
+bool findPlace(ScenePlacer& placer, const SceneLayout& layout, cairo_surface_t* picture, std::mt19937& random,
+               int& outX, int& outY, Mount& outMount, std::string& outSurface, bool restingOnly,
+               const std::vector<std::string>& allowed, bool commit = true, int minX = 0, int tries = 90) {
     const int w = width(picture), h = height(picture);
     const std::vector<Spot> spots = spotsOf(layout, restingOnly, allowed);
     if (spots.empty()) return false;
@@ -241,7 +245,9 @@ bool findPlace(ScenePlacer& placer, const SceneLayout& layout, cairo_surface_t* 
             x = static_cast<int>(uniform(random, shelf.x0, shelf.x1 - w));
             if (shelf.hanging) {
                 y = static_cast<int>(shelf.y + (shelf.hang == SceneLayout::Hang::PEG ? uniform(random, 0, 4) : 12));
-                mount = shelf.hang == SceneLayout::Hang::PEG ? Mount::PEG : shelf.hang == SceneLayout::Hang::HOOK ? Mount::HOOK : Mount::HANGER;
+                mount = shelf.hang == SceneLayout::Hang::PEG    ? Mount::PEG
+                        : shelf.hang == SceneLayout::Hang::HOOK ? Mount::HOOK
+                                                                : Mount::HANGER;
             } else {
                 y = static_cast<int>(shelf.y - h + uniform(random, 0, 3));
             }
@@ -267,7 +273,8 @@ bool findPlace(ScenePlacer& placer, const SceneLayout& layout, cairo_surface_t* 
         if (!placer.place(alphaOf(picture), x, y, false)) continue;
         ++found;
         // A little chance keeps some clusters; resting on furniture is what things do most.
-        const double score = placer.crowding(x, y, w, h, 36, 8) + uniform(random, 0, 0.25) + (mount == Mount::RESTING ? 0 : 0.05);
+        const double score =
+            placer.crowding(x, y, w, h, 36, 8) + uniform(random, 0, 0.25) + (mount == Mount::RESTING ? 0 : 0.05);
         if (score < best) {
             best = score;
             outX = x;
@@ -292,7 +299,8 @@ bool hasSolidSpot(cairo_surface_t* picture) {
     for (int y = 0; y < ph; ++y) {
         int across = 0;
         for (int x = 0; x < pw; ++x) {
-            run[static_cast<std::size_t>(x)] = data[y * stride + x * 4 + 3] >= 250 ? run[static_cast<std::size_t>(x)] + 1 : 0;
+            run[static_cast<std::size_t>(x)] =
+                data[y * stride + x * 4 + 3] >= 250 ? run[static_cast<std::size_t>(x)] + 1 : 0;
             across = run[static_cast<std::size_t>(x)] >= SIDE ? across + 1 : 0;
             if (across >= SIDE) return true;
         }
@@ -303,7 +311,8 @@ bool hasSolidSpot(cairo_surface_t* picture) {
 // Cuts a picture into three pieces along jagged vertical lines.
 std::vector<Surface> cutIntoPieces(cairo_surface_t* whole, std::mt19937& random) {
     const int w = width(whole), h = height(whole);
-    std::vector<double> cuts = {0, w / 3.0 + uniform(random, -4, 4), 2 * w / 3.0 + uniform(random, -4, 4), static_cast<double>(w)};
+    std::vector<double> cuts = {0, w / 3.0 + uniform(random, -4, 4), 2 * w / 3.0 + uniform(random, -4, 4),
+                                static_cast<double>(w)};
     std::vector<std::vector<double>> lines;
     for (double cut : cuts) {
         std::vector<double> line;
@@ -393,7 +402,8 @@ void writeLibraryPreview(const std::string& path, ItemLibrary& library) {
     for (std::size_t i = 0; i < library.items().size(); ++i) {
         const double x = static_cast<double>(i % columns) * cell, y = static_cast<double>(i / columns) * cell;
         Surface picture(ItemLibrary::transformed(library.source(i), 60, 0));
-        cairo_set_source_surface(cr, picture.get(), x + (cell - width(picture.get())) / 2.0, y + 4 + (60 - height(picture.get())) / 2.0);
+        cairo_set_source_surface(cr, picture.get(), x + (cell - width(picture.get())) / 2.0,
+                                 y + 4 + (60 - height(picture.get())) / 2.0);
         cairo_paint(cr);
         cairo_text_extents_t extents;
         cairo_text_extents(cr, library.items()[i].name.c_str(), &extents);
@@ -410,7 +420,8 @@ class SceneBuilder {
 public:
     SceneBuilder(Pack& pack, ItemLibrary& library, const SceneStyle& style, int position, bool mirrored)
         : pack_(pack), library_(library), style_(style), difficulty_(position), mirrored_(mirrored),
-          random_(Pack::random(std::string("scene-") + style.folder)), folder_(std::string("content/scenes/") + style.folder + "/") {}
+          random_(Pack::random(std::string("scene-") + style.folder)),
+          folder_(std::string("content/scenes/") + style.folder + "/") {}
 
     void build() {
         Surface background(cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1024, 768));
@@ -492,8 +503,7 @@ private:
             cairo_line_to(cr, cx + w * 0.42, top + 4);
             cairo_stroke(cr);
             return;
-        default:
-            return;
+        default: return;
         }
     }
 
@@ -504,9 +514,11 @@ private:
         const bool deep = !layout_.indoor && placed.library >= 0;
         // A scene played in a mirror must not turn a target under the goal panel.
         const int minX = mirrored_ && placed.type == 1 ? 1024 - SEARCH_RIGHT : 0;
-        if (!findPlace(placer_, layout_, placed.picture.get(), random_, x, y, mount, surface, restingOnly, placed.allowed, !deep, minX))
+        if (!findPlace(placer_, layout_, placed.picture.get(), random_, x, y, mount, surface, restingOnly,
+                       placed.allowed, !deep, minX))
             return false;
-        if (deep && !placeInDepth(placed, x, y, surface) && !placer_.place(alphaOf(placed.picture.get()), x, y)) return false;
+        if (deep && !placeInDepth(placed, x, y, surface) && !placer_.place(alphaOf(placed.picture.get()), x, y))
+            return false;
         placed.x = x;
         placed.y = y;
         placed.mount = mount;
@@ -529,7 +541,8 @@ private:
         double factor = 0.85 + 0.15 * nearness;
         if (placed.type == 1) factor = std::max(factor, (SHORTEST_TARGET + 6) / placed.longSide);
         if (factor > 0.97) return false;
-        Surface smaller(sizedPicture(library_.source(static_cast<std::size_t>(placed.library)), placed.longSide * factor, placed.angle));
+        Surface smaller(sizedPicture(library_.source(static_cast<std::size_t>(placed.library)),
+                                     placed.longSide * factor, placed.angle));
         const int nx = x + (w - width(smaller.get())) / 2, ny = y + h - height(smaller.get());
         if (!placer_.place(alphaOf(smaller.get()), nx, ny)) return false;
         placed.picture = std::move(smaller);
@@ -563,7 +576,8 @@ private:
     }
 
     void placeLiving() {
-        const bool beacon = style_.setting == Setting::SPACE || style_.setting == Setting::HARBOUR || style_.setting == Setting::UNDERWATER;
+        const bool beacon = style_.setting == Setting::SPACE || style_.setting == Setting::HARBOUR ||
+                            style_.setting == Setting::UNDERWATER;
         Placed strip;
         strip.name = beacon ? "BEACON" : "CANDLE LIGHT";
         strip.file = beacon ? "AnimBeacon.jpg" : "AnimCandle.jpg";
@@ -618,7 +632,8 @@ private:
             anim.name = flyer;
             reserved_.insert(flyer);
             claimLooks(flyer);
-            anim.picture.reset(ItemLibrary::transformed(library_.source(static_cast<std::size_t>(library_.indexOf(flyer))), 46, 0));
+            anim.picture.reset(
+                ItemLibrary::transformed(library_.source(static_cast<std::size_t>(library_.indexOf(flyer))), 46, 0));
             anim.x = 60;
             anim.y = mouse ? 672 : 60;
             AnimationXml flight(flyer, 12000, true);
@@ -629,7 +644,8 @@ private:
             // The mouse runs along the floor at the front and back again (keys are from the item's place).
             const double mx[] = {0, 300, 320, 700, 680, 200, 0};
             for (int i = 0; i < 7; ++i)
-                flight.key(i * 2000, mouse ? AnimKey{}.at(mx[i], 0).depth(1) : AnimKey{}.at(px[i], py[i]).depth(1).turned(i % 2 ? 8.0 : -8.0));
+                flight.key(i * 2000, mouse ? AnimKey{}.at(mx[i], 0).depth(1)
+                                           : AnimKey{}.at(px[i], py[i]).depth(1).turned(i % 2 ? 8.0 : -8.0));
             pack_.writeText(animFolder + "AnimFlyer.xml", flight.text());
             anim.file = "AnimFlyer.jpg";
             anim.infoTip = animFolder + "AnimFlyer.xml";
@@ -718,20 +734,24 @@ private:
         int opaque = 0;
         for (double share : {0.3, 0.42, 0.22, 0.5}) {
             for (int side = 0; side < 2; ++side) {
-                decoy.x = side == 0 ? target.x + static_cast<int>(tw * (1 - share)) : target.x - dw + static_cast<int>(tw * share);
+                decoy.x = side == 0 ? target.x + static_cast<int>(tw * (1 - share))
+                                    : target.x - dw + static_cast<int>(tw * share);
                 decoy.y = target.y + th + 2 - dh;
-                if (decoy.x < 0 || decoy.y < SEARCH_TOP || decoy.x + dw > SEARCH_RIGHT || decoy.y + dh > SEARCH_BOTTOM) continue;
+                if (decoy.x < 0 || decoy.y < SEARCH_TOP || decoy.x + dw > SEARCH_RIGHT || decoy.y + dh > SEARCH_BOTTOM)
+                    continue;
                 const int covered = coveredPixels(target, decoy, &opaque);
                 if (opaque == 0 || covered < 0.12 * opaque || covered > 0.36 * opaque) continue;
                 // Nothing else may lose more than a little to it.
                 bool fair = true;
                 for (const Placed& other : placed_) {
                     if (&other == &target || other.type < 0 || other.type > 1) continue;
-                    if (other.x > decoy.x + dw || other.x + width(other.picture.get()) < decoy.x || other.y > decoy.y + dh ||
-                        other.y + height(other.picture.get()) < decoy.y)
+                    if (other.x > decoy.x + dw || other.x + width(other.picture.get()) < decoy.x ||
+                        other.y > decoy.y + dh || other.y + height(other.picture.get()) < decoy.y)
                         continue;
                     int otherOpaque = 0;
-                    if (coveredPixels(other, decoy, &otherOpaque) > 0.1 * otherOpaque || coveredPixels(decoy, other) > 0) fair = false;
+                    if (coveredPixels(other, decoy, &otherOpaque) > 0.1 * otherOpaque ||
+                        coveredPixels(decoy, other) > 0)
+                        fair = false;
                     if (!fair) break;
                 }
                 if (!fair) continue;
@@ -766,7 +786,7 @@ private:
         // Findables: the scene's own things, with a few odd ones out as in any real clutter.
         std::size_t t = 0, o = 0;
         int findables = 0, oddOnes = 0;
-        std::vector<std::size_t> targets;  // indices into placed_
+        std::vector<std::size_t> targets;                  // indices into placed_
         std::vector<std::vector<unsigned char>> outlines;  // of the targets so far
         auto tryFindable = [&](std::size_t index) {
             const LibraryItem& item = library_.items()[index];
@@ -799,15 +819,17 @@ private:
         decoys.insert(decoys.end(), others.begin() + static_cast<long>(o), others.end());
         int placedDecoys = 0;
         // The pieces of multi-part items are asked for too.
-        const auto pieces = std::count_if(placed_.begin(), placed_.end(), [](const Placed& p) { return p.typeId == 13; });
-        const int wantTucked =
-            static_cast<int>(std::ceil(difficulty_.tucked * static_cast<double>(targets.size() + static_cast<std::size_t>(pieces))));
+        const auto pieces =
+            std::count_if(placed_.begin(), placed_.end(), [](const Placed& p) { return p.typeId == 13; });
+        const int wantTucked = static_cast<int>(
+            std::ceil(difficulty_.tucked * static_cast<double>(targets.size() + static_cast<std::size_t>(pieces))));
         std::set<std::size_t> covered;  // targets partly hidden
         for (std::size_t target : targets)
             if (coverage(placed_[target]) >= 0.1) covered.insert(target);
         std::vector<std::size_t> open;  // targets that a decoy could still tuck behind
         for (std::size_t target : targets)
-            if (!covered.count(target) && (placed_[target].mount == Mount::RESTING || placed_[target].mount == Mount::FLOATING))
+            if (!covered.count(target) &&
+                (placed_[target].mount == Mount::RESTING || placed_[target].mount == Mount::FLOATING))
                 open.push_back(target);
         for (std::size_t index : decoys) {
             if (placedDecoys >= difficulty_.decoys) break;
@@ -839,7 +861,8 @@ private:
             ++placedDecoys;
         }
         if (findables + oddOnes < 22)
-            throw std::runtime_error(folder_ + ": only " + std::to_string(findables + oddOnes) + " findable items found room");
+            throw std::runtime_error(folder_ + ": only " + std::to_string(findables + oddOnes) +
+                                     " findable items found room");
     }
 
     // The share of an item's opaque pixels that the things drawn over it hide.
@@ -865,7 +888,8 @@ private:
             if (!(otherBottom > bottom || (otherBottom == bottom && above))) continue;
             cairo_surface_t* b = other.picture.get();
             const int bw = width(b), bh = height(b), sb = cairo_image_surface_get_stride(b);
-            if (other.x >= item.x + aw || other.x + bw <= item.x || other.y >= item.y + ah || other.y + bh <= item.y) continue;
+            if (other.x >= item.x + aw || other.x + bw <= item.x || other.y >= item.y + ah || other.y + bh <= item.y)
+                continue;
             const unsigned char* db = cairo_image_surface_get_data(b);
             for (int y = 0; y < ah; ++y)
                 for (int x = 0; x < aw; ++x) {
@@ -1021,7 +1045,8 @@ std::vector<SceneEntry> readCatalogue(Pack& pack) {
     const SceneThemes themes(pack.readSource("scenes/themes.txt"), pack.sourcePath("scenes/themes.txt"));
     for (const SceneEntry& entry : entries)
         if (entry.hasScene() && !themes.has(entry.folder))
-            throw std::runtime_error(where + ": scene \"" + entry.folder + "\" has no row in " + pack.sourcePath("scenes/themes.txt"));
+            throw std::runtime_error(where + ": scene \"" + entry.folder + "\" has no row in " +
+                                     pack.sourcePath("scenes/themes.txt"));
     return entries;
 }
 
@@ -1047,7 +1072,8 @@ void generateSceneShare(Pack& pack, int share) {
     std::set<std::string> built;
     std::vector<std::pair<std::string, int>> scenes;
     for (std::size_t i = 0; i < entries.size(); ++i)
-        if (entries[i].hasScene() && built.insert(entries[i].folder).second) scenes.emplace_back(entries[i].folder, static_cast<int>(i));
+        if (entries[i].hasScene() && built.insert(entries[i].folder).second)
+            scenes.emplace_back(entries[i].folder, static_cast<int>(i));
     for (std::size_t i = static_cast<std::size_t>(share); i < scenes.size(); i += SCENE_SHARES) {
         const SceneStyle style = themes.style(scenes[i].first);
         const bool mirrored = entries[static_cast<std::size_t>(scenes[i].second)].mechanics == DISTRACTION;
@@ -1082,7 +1108,8 @@ void generateCuttings(Pack& pack, int share) {
         std::istringstream words(themes.themesOf(entry.folder));
         for (std::string word; words >> word;) kinds.scenes[entry.folder].insert(word);
     }
-    for (const LibraryItem& item : library.items()) kinds.items[item.name].insert(item.themes.begin(), item.themes.end());
+    for (const LibraryItem& item : library.items())
+        kinds.items[item.name].insert(item.themes.begin(), item.themes.end());
     pack.writeText(SceneKinds::PATH, kinds.text());
     for (const MultiPart& part : MULTI_PARTS) {
         const std::string key = ItemLibrary::keyOf(part.name);

@@ -99,7 +99,8 @@ void sky(cairo_t* cr, double x, double y, double w, double h, std::mt19937& rand
     cairo_rectangle(cr, x, y, w, h);
     cairo_clip(cr);
     for (int i = 0; i < 3; ++i) {
-        const double size = uniform(random, 20, 50), cy = y + uniform(random, 20, h * 0.6), cx = x + uniform(random, 0, w);
+        const double size = uniform(random, 20, 50), cy = y + uniform(random, 20, h * 0.6),
+                     cx = x + uniform(random, 0, w);
         cloud(cr, cx, cy, size, 0.85);
     }
     cairo_restore(cr);
@@ -219,7 +220,8 @@ void roomFloor(cairo_t* cr, const SceneStyle& style, std::mt19937& random) {
     softShadow(cr, 0, HORIZON, W, 30, 0.45);
 }
 
-void windowFrame(cairo_t* cr, double x, double y, double w, double h, Colour wood, Colour curtain, std::mt19937& random) {
+void windowFrame(cairo_t* cr, double x, double y, double w, double h, Colour wood, Colour curtain,
+                 std::mt19937& random) {
     set(cr, wood.scaled(0.7));
     cairo_rectangle(cr, x - 10, y - 10, w + 20, h + 20);
     cairo_fill(cr);
@@ -288,8 +290,8 @@ void bookcase(cairo_t* cr, double x, double w, double top, Colour wood, SceneLay
 }
 
 // A table or sideboard seen from the front; its top is a place for items.
-void table(cairo_t* cr, double x, double w, double topY, double legBottom, Colour wood, bool cabinet, SceneLayout& layout,
-           std::mt19937& random) {
+void table(cairo_t* cr, double x, double w, double topY, double legBottom, Colour wood, bool cabinet,
+           SceneLayout& layout, std::mt19937& random) {
     softShadow(cr, x - 10, legBottom - 6, w + 20, 18, 0.35);
     if (cabinet) {
         verticalGradient(cr, x + 6, topY + 12, w - 12, legBottom - topY - 12, wood.scaled(0.9), wood.scaled(0.6));
@@ -394,11 +396,13 @@ void fireplace(cairo_t* cr, double x, double w, Colour wood, SceneLayout& layout
     cairo_close_path(cr);
     cairo_set_source_rgb(cr, 0.08, 0.05, 0.04);
     cairo_fill(cr);
-    for (int i = 0; i < 3; ++i) plank(cr, ox + 14 + i * 8, bottom - 26 - i * 9, ow - 28 - i * 16, 10, {0.45, 0.30, 0.18}, random);
+    for (int i = 0; i < 3; ++i)
+        plank(cr, ox + 14 + i * 8, bottom - 26 - i * 9, ow - 28 - i * 16, 10, {0.45, 0.30, 0.18}, random);
     for (int i = 0; i < 5; ++i) {
         const double fx = ox + ow * (0.25 + 0.12 * i), fh = uniform(random, 30, 60);
         cairo_move_to(cr, fx - 12, bottom - 30);
-        cairo_curve_to(cr, fx - 10, bottom - 30 - fh * 0.6, fx + uniform(random, -6, 6), bottom - 30 - fh * 0.8, fx, bottom - 30 - fh);
+        cairo_curve_to(cr, fx - 10, bottom - 30 - fh * 0.6, fx + uniform(random, -6, 6), bottom - 30 - fh * 0.8, fx,
+                       bottom - 30 - fh);
         cairo_curve_to(cr, fx + 4, bottom - 30 - fh * 0.6, fx + 12, bottom - 40, fx + 12, bottom - 30);
         cairo_close_path(cr);
         cairo_set_source_rgba(cr, 1.0, 0.55 + 0.08 * i, 0.12, 0.9);
@@ -436,7 +440,8 @@ void dresser(cairo_t* cr, double x, double w, Colour wood, SceneLayout& layout, 
 }
 
 // A travelling trunk standing on the floor: its lid holds items.
-void trunk(cairo_t* cr, double x, double w, double top, double bottom, Colour wood, SceneLayout& layout, std::mt19937& random) {
+void trunk(cairo_t* cr, double x, double w, double top, double bottom, Colour wood, SceneLayout& layout,
+           std::mt19937& random) {
     softShadow(cr, x - 8, bottom - 6, w + 16, 16, 0.4);
     verticalGradient(cr, x, top + 10, w, bottom - top - 10, wood.scaled(0.8), wood.scaled(0.5));
     plank(cr, x - 4, top, w + 8, 16, wood.scaled(0.95), random);
@@ -471,7 +476,8 @@ void washingLine(cairo_t* cr, double x0, double y0, double x1, double y1, double
     const int stretches = std::max(1, static_cast<int>((x1 - x0) / 130));
     for (int i = 0; i < stretches; ++i) {
         const double t0 = static_cast<double>(i) / stretches, t1 = static_cast<double>(i + 1) / stretches;
-        layout.shelves.push_back({x0 + (x1 - x0) * t0 + 4, x0 + (x1 - x0) * t1 - 4, std::max(at(t0), at(t1)) - 3, true});
+        layout.shelves.push_back(
+            {x0 + (x1 - x0) * t0 + 4, x0 + (x1 - x0) * t1 - 4, std::max(at(t0), at(t1)) - 3, true});
     }
 }
 
@@ -488,7 +494,8 @@ void tree(cairo_t* cr, double x, double base, double size, Colour leaves) {
     verticalGradient(cr, x - size * 0.08, base - size, size * 0.16, size, {0.42, 0.28, 0.16}, {0.30, 0.20, 0.12});
     for (int i = 0; i < 6; ++i) {
         const double a = i * M_PI / 3;
-        cairo_arc(cr, x + std::cos(a) * size * 0.28, base - size * 1.05 + std::sin(a) * size * 0.2, size * 0.32, 0, 2 * M_PI);
+        cairo_arc(cr, x + std::cos(a) * size * 0.28, base - size * 1.05 + std::sin(a) * size * 0.2, size * 0.32, 0,
+                  2 * M_PI);
         set(cr, leaves.scaled(0.8 + 0.06 * i));
         cairo_fill(cr);
     }
@@ -534,7 +541,6 @@ void sea(cairo_t* cr, double top, double bottom, std::mt19937& random) {
     cairo_stroke(cr);
 }
 
-
 // A basket, barrel or open box on the floor: its inside is painted into the
 // background, its front is an overlay drawn over whatever stands in it.
 void container(cairo_t* cr, const std::string& kind, double x, double w, double base, SceneLayout& layout,
@@ -555,7 +561,9 @@ void container(cairo_t* cr, const std::string& kind, double x, double w, double 
     cairo_surface_t* front = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, fw, fh);
     cairo_t* fc = cairo_create(front);
     cairo_translate(fc, 2, 0);
-    const Colour wood = barrel ? Colour{0.55, 0.36, 0.20} : basket ? Colour{0.78, 0.58, 0.32} : Colour{0.66, 0.48, 0.28};
+    const Colour wood = barrel   ? Colour{0.55, 0.36, 0.20}
+                        : basket ? Colour{0.78, 0.58, 0.32}
+                                 : Colour{0.66, 0.48, 0.28};
     // Front face from the rim's near edge down to the base.
     cairo_move_to(fc, 0, 2);
     cairo_curve_to(fc, w * 0.2, 12, w * 0.8, 12, w, 2);
@@ -564,7 +572,8 @@ void container(cairo_t* cr, const std::string& kind, double x, double w, double 
     cairo_close_path(fc);
     cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, w, 0);
     cairo_pattern_add_color_stop_rgb(p, 0, wood.r * 0.7, wood.g * 0.7, wood.b * 0.7);
-    cairo_pattern_add_color_stop_rgb(p, 0.4, std::min(1.0, wood.r * 1.15), std::min(1.0, wood.g * 1.15), std::min(1.0, wood.b * 1.15));
+    cairo_pattern_add_color_stop_rgb(p, 0.4, std::min(1.0, wood.r * 1.15), std::min(1.0, wood.g * 1.15),
+                                     std::min(1.0, wood.b * 1.15));
     cairo_pattern_add_color_stop_rgb(p, 1, wood.r * 0.6, wood.g * 0.6, wood.b * 0.6);
     cairo_set_source(fc, p);
     cairo_fill_preserve(fc);
@@ -576,7 +585,8 @@ void container(cairo_t* cr, const std::string& kind, double x, double w, double 
     if (basket) {  // wicker
         for (double yy = 10; yy < fh - 6; yy += 6) {
             cairo_move_to(fc, 3, yy);
-            for (double xx = 3; xx < w - 3; xx += 8) cairo_line_to(fc, xx + 4, yy + ((static_cast<int>(xx) / 8) % 2 ? 2 : -2));
+            for (double xx = 3; xx < w - 3; xx += 8)
+                cairo_line_to(fc, xx + 4, yy + ((static_cast<int>(xx) / 8) % 2 ? 2 : -2));
         }
         cairo_set_source_rgba(fc, 0.45, 0.30, 0.14, 0.7);
         cairo_stroke(fc);
@@ -601,13 +611,15 @@ void container(cairo_t* cr, const std::string& kind, double x, double w, double 
     cairo_set_line_width(fc, 2);
     cairo_stroke(fc);
     cairo_destroy(fc);
-    layout.overlays.push_back({std::shared_ptr<cairo_surface_t>(front, SurfaceRelease{}), static_cast<int>(x) - 2, static_cast<int>(rim)});
+    layout.overlays.push_back(
+        {std::shared_ptr<cairo_surface_t>(front, SurfaceRelease{}), static_cast<int>(x) - 2, static_cast<int>(rim)});
     layout.containers.push_back({x + 6, x + w - 6, rim + 6, base - rim - 10});
     (void)random;
 }
 
 // Wall shelves one above the other, with a picture beside them when there is room.
-void shelvesUnit(cairo_t* cr, double x, double w, double floorY, Colour wood, SceneLayout& layout, std::mt19937& random) {
+void shelvesUnit(cairo_t* cr, double x, double w, double floorY, Colour wood, SceneLayout& layout,
+                 std::mt19937& random) {
     const int rows = floorY > 520 ? 3 : 2;
     const double top = uniform(random, 130, 160), step = (floorY - 120 - top) / rows;
     for (int i = 0; i < rows; ++i) wallShelf(cr, x + 4, w - 8, top + i * step, wood, layout, random);
@@ -621,7 +633,8 @@ void counter(cairo_t* cr, double x, double w, double floorY, Colour wood, SceneL
     softShadow(cr, x - 6, floorY - 4, w + 12, 14, 0.4);
     verticalGradient(cr, x, top + 10, w, floorY - top - 10, wood.scaled(0.85), wood.scaled(0.55));
     for (double px = x + 10; px + 50 < x + w; px += (w - 20) / std::max(1, static_cast<int>((w - 20) / 80))) {
-        cairo_rectangle(cr, px + 4, top + 24, (w - 20) / std::max(1, static_cast<int>((w - 20) / 80)) - 8, floorY - top - 38);
+        cairo_rectangle(cr, px + 4, top + 24, (w - 20) / std::max(1, static_cast<int>((w - 20) / 80)) - 8,
+                        floorY - top - 38);
         set(cr, wood.scaled(0.5), 0.7);
         cairo_set_line_width(cr, 2);
         cairo_stroke(cr);
@@ -656,7 +669,8 @@ void pegboard(cairo_t* cr, double x, double w, double floorY, Colour wood, Scene
 // A clothes rail on two stands; things hang from it on hangers, shoes and boxes stand below.
 void rail(cairo_t* cr, double x, double w, double floorY, Colour wood, SceneLayout& layout, std::mt19937& random) {
     const double y = uniform(random, 130, 160);
-    for (double sx : {x + 10, x + w - 18}) verticalGradient(cr, sx, y - 6, 8, floorY - y + 20, {0.6, 0.6, 0.62}, {0.35, 0.35, 0.38});
+    for (double sx : {x + 10, x + w - 18})
+        verticalGradient(cr, sx, y - 6, 8, floorY - y + 20, {0.6, 0.6, 0.62}, {0.35, 0.35, 0.38});
     verticalGradient(cr, x + 6, y - 4, w - 12, 8, {0.85, 0.85, 0.88}, {0.45, 0.45, 0.5});
     layout.shelves.push_back({x + 24, x + w - 24, y + 2, true, SceneLayout::Hang::HANGER});
     plank(cr, x + 10, floorY - 110, w - 20, 10, wood, random);
@@ -738,7 +752,8 @@ void hut(cairo_t* cr, double x, double w, double floorY, bool striped, SceneLayo
         else cairo_set_source_rgb(cr, light ? 0.55 : 0.50, light ? 0.38 : 0.34, light ? 0.24 : 0.21);
         cairo_fill(cr);
     }
-    fillTriangle(cr, {x - 16, top + 10}, {x + w / 2, top - 60}, {x + w + 16, top + 10}, striped ? Colour{0.85, 0.25, 0.22} : Colour{0.45, 0.2, 0.16});
+    fillTriangle(cr, {x - 16, top + 10}, {x + w / 2, top - 60}, {x + w + 16, top + 10},
+                 striped ? Colour{0.85, 0.25, 0.22} : Colour{0.45, 0.2, 0.16});
     set(cr, {0.30, 0.24, 0.18});
     cairo_rectangle(cr, x + 18, top + 30, w - 36, floorY - top - 40);
     cairo_fill(cr);
@@ -749,7 +764,8 @@ void hut(cairo_t* cr, double x, double w, double floorY, bool striped, SceneLayo
 // A market stall: a striped awning on posts, a shelf under it and a counter of crates.
 void stall(cairo_t* cr, double x, double w, double floorY, Colour cloth, SceneLayout& layout, std::mt19937& random) {
     const double top = uniform(random, 120, 150);
-    for (double px : {x + 6, x + w - 16}) verticalGradient(cr, px, top, 10, floorY - top, {0.55, 0.42, 0.28}, {0.36, 0.26, 0.16});
+    for (double px : {x + 6, x + w - 16})
+        verticalGradient(cr, px, top, 10, floorY - top, {0.55, 0.42, 0.28}, {0.36, 0.26, 0.16});
     for (int s = 0; s * 36 < w + 20; ++s) {
         cairo_move_to(cr, x - 10 + s * 36, top);
         cairo_line_to(cr, std::min(x + w + 10, x + 26 + s * 36), top);
@@ -761,13 +777,15 @@ void stall(cairo_t* cr, double x, double w, double floorY, Colour cloth, SceneLa
     }
     wallShelf(cr, x + 20, w - 40, top + uniform(random, 130, 150), {0.7, 0.55, 0.36}, layout, random);
     const double counterTop = floorY - uniform(random, 120, 140);
-    for (double cx = x + 4; cx + 60 <= x + w; cx += (w - 8) / 3) crate(cr, cx, counterTop, (w - 8) / 3 - 4, floorY - counterTop, layout, random);
+    for (double cx = x + 4; cx + 60 <= x + w; cx += (w - 8) / 3)
+        crate(cr, cx, counterTop, (w - 8) / 3 - 4, floorY - counterTop, layout, random);
 }
 
 // A rack of open shelves outdoors.
 void rack(cairo_t* cr, double x, double w, double floorY, Colour wood, SceneLayout& layout, std::mt19937& random) {
     const double top = uniform(random, 170, 220);
-    for (double px : {x, x + w - 12}) verticalGradient(cr, px, top, 12, floorY - top, wood.scaled(0.9), wood.scaled(0.6));
+    for (double px : {x, x + w - 12})
+        verticalGradient(cr, px, top, 12, floorY - top, wood.scaled(0.9), wood.scaled(0.6));
     const int rows = 3;
     const double step = (floorY - top - 30) / rows;
     for (int i = 0; i < rows; ++i) {
@@ -805,7 +823,8 @@ void tent(cairo_t* cr, double x, double w, double floorY, SceneLayout& layout) {
     fillTriangle(cr, {x, floorY}, {x + w / 2, floorY - 270}, {x + w, floorY}, {0.88, 0.52, 0.16});
     fillTriangle(cr, {x + w * 0.38, floorY}, {x + w / 2, floorY - 190}, {x + w * 0.62, floorY}, {0.35, 0.18, 0.08});
     washingLine(cr, x + w / 2, floorY - 270, std::min(x + w + 140, 820.0), floorY - 360, 20, false, layout);
-    verticalGradient(cr, std::min(x + w + 140, 820.0) - 4, floorY - 368, 8, 380, {0.55, 0.42, 0.28}, {0.36, 0.26, 0.16});
+    verticalGradient(cr, std::min(x + w + 140, 820.0) - 4, floorY - 368, 8, 380, {0.55, 0.42, 0.28},
+                     {0.36, 0.26, 0.16});
 }
 
 // Rocks, weed and coral on the sea bed; things drift in the water above.
@@ -822,7 +841,8 @@ void reef(cairo_t* cr, double floorY, SceneLayout& layout, std::mt19937& random)
         layout.shelves.push_back({rx - r * 0.6, rx + r * 0.6, ry - r * 0.5});
     }
     for (int i = 0; i < 14; ++i) {
-        const double wx = uniform(random, 0, 830), base = floorY + uniform(random, 0, 60), h = uniform(random, 120, 300);
+        const double wx = uniform(random, 0, 830), base = floorY + uniform(random, 0, 60),
+                     h = uniform(random, 120, 300);
         cairo_move_to(cr, wx, base);
         cairo_curve_to(cr, wx - 20, base - h * 0.3, wx + 20, base - h * 0.6, wx, base - h);
         cairo_set_source_rgba(cr, 0.16, 0.5, 0.3, 0.8);
@@ -847,7 +867,9 @@ void consoles(cairo_t* cr, double x, double w, double floorY, SceneLayout& layou
 }
 
 double naturalWidth(const std::string& piece) {
-    if (piece == "counter" || piece == "bed" || piece == "tub" || piece == "stall" || piece == "tent" || piece == "barn") return 300;
+    if (piece == "counter" || piece == "bed" || piece == "tub" || piece == "stall" || piece == "tent" ||
+        piece == "barn")
+        return 300;
     if (piece == "line") return 320;
     if (piece == "rack" || piece == "display") return 220;
     if (piece == "console") return 260;
@@ -895,7 +917,8 @@ Backdrop paintBackdrop(cairo_t* cr, const SceneStyle& style, SceneLayout& layout
         verticalGradient(cr, 0, 0, W, H, metal.scaled(0.8), metal.scaled(0.5));
         for (double y = 0; y < HORIZON; y += 96)
             for (double x = 0; x < W; x += 128)
-                verticalGradient(cr, x + 3, y + 3, 122, 90, metal.scaled(uniform(random, 0.95, 1.1)), metal.scaled(0.75));
+                verticalGradient(cr, x + 3, y + 3, 122, 90, metal.scaled(uniform(random, 0.95, 1.1)),
+                                 metal.scaled(0.75));
         for (double px : {uniform(random, 120, 240), uniform(random, 420, 560)}) {
             cairo_arc(cr, px, 170, 92, 0, 2 * M_PI);
             cairo_set_source_rgb(cr, 0.55, 0.58, 0.62);
@@ -907,7 +930,8 @@ Backdrop paintBackdrop(cairo_t* cr, const SceneStyle& style, SceneLayout& layout
             cairo_paint(cr);
             cairo_set_source_rgb(cr, 1, 1, 1);
             for (int i = 0; i < 70; ++i) {
-                const double r = uniform(random, 0.5, 1.6), y = 170 + uniform(random, -80, 80), x = px + uniform(random, -80, 80);
+                const double r = uniform(random, 0.5, 1.6), y = 170 + uniform(random, -80, 80),
+                             x = px + uniform(random, -80, 80);
                 cairo_arc(cr, x, y, r, 0, 2 * M_PI);
                 cairo_fill(cr);
             }
@@ -950,8 +974,7 @@ Backdrop paintBackdrop(cairo_t* cr, const SceneStyle& style, SceneLayout& layout
         layout.light[0] = 0.78, layout.light[1] = 0.92, layout.light[2] = 1.0;
         return {600, {0.4, 0.38, 0.34}};
     }
-    default:
-        break;
+    default: break;
     }
     layout.indoor = false;
     layout.light[0] = 1.0, layout.light[1] = 0.98, layout.light[2] = 0.9;
@@ -963,7 +986,8 @@ Backdrop paintBackdrop(cairo_t* cr, const SceneStyle& style, SceneLayout& layout
         if (style.setting == S::FARM) {
             for (int i = 0; i < 3; ++i) {  // fields on the hills
                 cairo_move_to(cr, 0, horizon + 20 + i * 30);
-                for (double x = 0; x <= W; x += 16) cairo_line_to(cr, x, horizon + 20 + i * 30 - 22 * std::sin(x * 0.006 + i));
+                for (double x = 0; x <= W; x += 16)
+                    cairo_line_to(cr, x, horizon + 20 + i * 30 - 22 * std::sin(x * 0.006 + i));
                 cairo_line_to(cr, W, H);
                 cairo_line_to(cr, 0, H);
                 cairo_close_path(cr);
@@ -1013,8 +1037,10 @@ Backdrop paintBackdrop(cairo_t* cr, const SceneStyle& style, SceneLayout& layout
         verticalGradient(cr, 0, 0, W, horizon + 10, {0.62, 0.76, 0.92}, {0.92, 0.95, 0.98});
         for (int i = 0; i < 4; ++i) {
             const double mx = uniform(random, 0, W), mh = uniform(random, 120, 220);
-            fillTriangle(cr, {mx - 220, horizon + 10}, {mx, horizon - mh}, {mx + 220, horizon + 10}, {0.62, 0.66, 0.74});
-            fillTriangle(cr, {mx - 60, horizon - mh + 60}, {mx, horizon - mh}, {mx + 60, horizon - mh + 60}, {0.98, 0.98, 1.0});
+            fillTriangle(cr, {mx - 220, horizon + 10}, {mx, horizon - mh}, {mx + 220, horizon + 10},
+                         {0.62, 0.66, 0.74});
+            fillTriangle(cr, {mx - 60, horizon - mh + 60}, {mx, horizon - mh}, {mx + 60, horizon - mh + 60},
+                         {0.98, 0.98, 1.0});
         }
         verticalGradient(cr, 0, horizon, W, H - horizon, {0.86, 0.90, 0.96}, {0.98, 0.99, 1.0});
         for (double x = -20; x < W; x += 90) {
@@ -1196,8 +1222,8 @@ void sideStacks(cairo_t* cr, double floorY, Colour wood, std::mt19937& random) {
 }
 
 // One piece of furniture at the back, in the column from x, w wide.
-void backPiece(cairo_t* cr, const std::string& piece, double x, double w, const SceneStyle& style, const Backdrop& backdrop,
-               SceneLayout& layout, std::mt19937& random) {
+void backPiece(cairo_t* cr, const std::string& piece, double x, double w, const SceneStyle& style,
+               const Backdrop& backdrop, SceneLayout& layout, std::mt19937& random) {
     const double floorY = backdrop.floorY;
     const Colour wood = backdrop.wood;
     const Colour curtain{style.wall[0] * 0.6 + 0.3, style.wall[1] * 0.3 + 0.1, style.wall[2] * 0.3 + 0.15};
@@ -1279,7 +1305,8 @@ SceneLayout ScenePainter::paint(cairo_t* cr, const SceneStyle& style, std::mt199
     const double span = hall ? 690 : 806, scale = total > span ? span / total : 1.0;
     double free = span - total * scale, x = hall ? 132 : 16;
     for (std::size_t i = 0; i < style.back.size(); ++i) {
-        const double gap = i == 0 ? uniform(random, 0, free * 0.4) : uniform(random, 0, free / static_cast<double>(style.back.size() - i + 1) * 1.6);
+        const double gap = i == 0 ? uniform(random, 0, free * 0.4)
+                                  : uniform(random, 0, free / static_cast<double>(style.back.size() - i + 1) * 1.6);
         x += std::min(gap, free);
         free -= std::min(gap, free);
         backPiece(cr, style.back[i], x, widths[i] * scale, style, backdrop, layout, random);
@@ -1295,9 +1322,11 @@ SceneLayout ScenePainter::paint(cairo_t* cr, const SceneStyle& style, std::mt199
     std::vector<double> frontWidths;
     double frontTotal = 0;
     for (const std::string& piece : style.front) {
-        const double w = piece == "table" || piece == "desk" ? uniform(random, 260, 330) : piece == "bench" ? uniform(random, 180, 220)
-                         : piece == "trunk" ? uniform(random, 130, 150) : piece == "barrel" ? uniform(random, 70, 90)
-                                                                             : uniform(random, 100, 125);
+        const double w = piece == "table" || piece == "desk" ? uniform(random, 260, 330)
+                         : piece == "bench"                  ? uniform(random, 180, 220)
+                         : piece == "trunk"                  ? uniform(random, 130, 150)
+                         : piece == "barrel"                 ? uniform(random, 70, 90)
+                                                             : uniform(random, 100, 125);
         frontWidths.push_back(w);
         frontTotal += w;
     }
@@ -1305,7 +1334,8 @@ SceneLayout ScenePainter::paint(cairo_t* cr, const SceneStyle& style, std::mt199
     for (std::size_t i = 0; i < style.front.size(); ++i) {
         const std::string& piece = style.front[i];
         const double w = frontWidths[i], base = frontBase + uniform(random, -8, 18);
-        if (piece == "table" || piece == "desk") table(cr, fx, w, base - 110, base, backdrop.wood, piece == "desk", layout, random);
+        if (piece == "table" || piece == "desk")
+            table(cr, fx, w, base - 110, base, backdrop.wood, piece == "desk", layout, random);
         else if (piece == "bench") table(cr, fx, w, base - 60, base, backdrop.wood.scaled(0.9), false, layout, random);
         else if (piece == "trunk") trunk(cr, fx, w, base - 70, base, backdrop.wood, layout, random);
         else container(cr, piece, fx, w, base, layout, random);
@@ -1313,7 +1343,8 @@ SceneLayout ScenePainter::paint(cairo_t* cr, const SceneStyle& style, std::mt199
         fx += w + gap;
         frontFree -= gap;
     }
-    if (style.setting != SceneStyle::Setting::UNDERWATER) layout.areas.push_back({hall ? 110.0 : 20.0, backdrop.floorY + 40, 820, 724});
+    if (style.setting != SceneStyle::Setting::UNDERWATER)
+        layout.areas.push_back({hall ? 110.0 : 20.0, backdrop.floorY + 40, 820, 724});
     else layout.areas.push_back({20, 640, 820, 724});
     vignette(cr);
     // Keep only the stretches inside the search area.

@@ -14,8 +14,8 @@ struct SceneStyle {
     Setting setting;
     double wall[3];
     double floor[3];
-    int wallPattern;   // rooms: 0 stripes, 1 damask, 2 planks, 3 bricks, 4 tiles, 5 dots
-    int floorPattern;  // rooms: 0 planks, 1 checker tiles, 2 carpet
+    int wallPattern;     // rooms: 0 stripes, 1 damask, 2 planks, 3 bricks, 4 tiles, 5 dots
+    int floorPattern;    // rooms: 0 planks, 1 checker tiles, 2 carpet
     const char* themes;  // item themes that suit the scene, most fitting first
     // Furniture from left to right along the back, and standing in front;
     // empty: what the setting has of its own.
@@ -62,8 +62,8 @@ struct SceneLayout {
     std::vector<Overlay> overlays;
     double hangX = 400, hangY = 120;  // a wall point for the swinging pendulum
     bool indoor = true;
-    bool underwater = false;  // what floats, floats in water
-    bool pendulum = false;     // a clock case waits for the swinging pendulum
+    bool underwater = false;      // what floats, floats in water
+    bool pendulum = false;        // a clock case waits for the swinging pendulum
     double light[3] = {1, 1, 1};  // the colour of the scene's light, for grading items
 };
 

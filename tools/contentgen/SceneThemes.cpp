@@ -15,16 +15,20 @@ std::vector<std::string> split(const std::string& text, char separator) {
     return parts;
 }
 
-const std::pair<const char*, SceneStyle::Setting> SETTINGS[] = {
-    {"room", SceneStyle::Setting::ROOM},       {"garden", SceneStyle::Setting::GARDEN},
-    {"beach", SceneStyle::Setting::BEACH},     {"camp", SceneStyle::Setting::CAMP},
-    {"harbour", SceneStyle::Setting::HARBOUR}, {"space", SceneStyle::Setting::SPACE},
-    {"underwater", SceneStyle::Setting::UNDERWATER}, {"street", SceneStyle::Setting::STREET},
-    {"farm", SceneStyle::Setting::FARM},       {"snow", SceneStyle::Setting::SNOW}};
+const std::pair<const char*, SceneStyle::Setting> SETTINGS[] = {{"room", SceneStyle::Setting::ROOM},
+                                                                {"garden", SceneStyle::Setting::GARDEN},
+                                                                {"beach", SceneStyle::Setting::BEACH},
+                                                                {"camp", SceneStyle::Setting::CAMP},
+                                                                {"harbour", SceneStyle::Setting::HARBOUR},
+                                                                {"space", SceneStyle::Setting::SPACE},
+                                                                {"underwater", SceneStyle::Setting::UNDERWATER},
+                                                                {"street", SceneStyle::Setting::STREET},
+                                                                {"farm", SceneStyle::Setting::FARM},
+                                                                {"snow", SceneStyle::Setting::SNOW}};
 
 // The kinds of room, each painted in a shape of its own (see ScenePainter).
-const char* const ROOM_KINDS[] = {"kitchen", "workshop", "attic", "shop", "library", "bedroom",
-                                  "bathroom", "parlour", "hall", "boutique"};
+const char* const ROOM_KINDS[] = {"kitchen", "workshop", "attic",   "shop", "library",
+                                  "bedroom", "bathroom", "parlour", "hall", "boutique"};
 
 }  // namespace
 
@@ -37,7 +41,8 @@ SceneThemes::SceneThemes(const std::string& table, const std::string& origin) : 
         if (line.empty() || line[0] == '#') continue;
         const std::string where = origin + ":" + std::to_string(number) + ": ";
         const auto fields = split(line, '|');
-        if (fields.size() != 7) throw std::runtime_error(where + "expected folder|setting|wall|floor|patterns|furniture|themes");
+        if (fields.size() != 7)
+            throw std::runtime_error(where + "expected folder|setting|wall|floor|patterns|furniture|themes");
         Row row{};
         bool known = false;
         for (const auto& [name, setting] : SETTINGS)
@@ -53,7 +58,8 @@ SceneThemes::SceneThemes(const std::string& table, const std::string& origin) : 
         row.layout = fields[1];
         if (!known) throw std::runtime_error(where + "unknown setting " + fields[1]);
         std::istringstream wall(fields[2]), floor(fields[3]), patterns(fields[4]);
-        if (!(wall >> row.wall[0] >> row.wall[1] >> row.wall[2]) || !(floor >> row.floor[0] >> row.floor[1] >> row.floor[2]) ||
+        if (!(wall >> row.wall[0] >> row.wall[1] >> row.wall[2]) ||
+            !(floor >> row.floor[0] >> row.floor[1] >> row.floor[2]) ||
             !(patterns >> row.wallPattern >> row.floorPattern))
             throw std::runtime_error(where + "colours and patterns are three, three and two numbers");
         const auto furniture = split(fields[5], '/');
@@ -72,8 +78,13 @@ SceneStyle SceneThemes::style(const std::string& folder) const {
     const auto found = rows_.find(folder);
     if (found == rows_.end()) throw std::runtime_error(origin_ + ": no row for scene " + folder);
     const Row& row = found->second;
-    SceneStyle style{found->first.c_str(), row.setting, {row.wall[0], row.wall[1], row.wall[2]},
-                     {row.floor[0], row.floor[1], row.floor[2]}, row.wallPattern, row.floorPattern, row.themes.c_str()};
+    SceneStyle style{found->first.c_str(),
+                     row.setting,
+                     {row.wall[0], row.wall[1], row.wall[2]},
+                     {row.floor[0], row.floor[1], row.floor[2]},
+                     row.wallPattern,
+                     row.floorPattern,
+                     row.themes.c_str()};
     style.back = row.back;
     style.layout = row.layout;
     style.front = row.front;

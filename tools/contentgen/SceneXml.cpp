@@ -20,12 +20,14 @@ void writeSceneFile(Pack& pack, const std::string& path, const std::vector<ItemA
     const std::string text = SceneFile::write(items);
     SceneFileContents back;
     std::string problem;
-    if (!SceneFile::parse(text, back, problem)) throw std::runtime_error(path + ": written file does not parse: " + problem);
+    if (!SceneFile::parse(text, back, problem))
+        throw std::runtime_error(path + ": written file does not parse: " + problem);
     if (back.items.size() != items.size())
         throw std::runtime_error(path + ": " + std::to_string(items.size()) + " items written, " +
                                  std::to_string(back.items.size()) + " read back");
     for (std::size_t i = 0; i < items.size(); ++i)
         if (!(back.items[i].record == items[i]))
-            throw std::runtime_error(path + ": item " + std::to_string(i) + " \"" + items[i].name + "\" reads back differently");
+            throw std::runtime_error(path + ": item " + std::to_string(i) + " \"" + items[i].name +
+                                     "\" reads back differently");
     pack.writeText(path, text);
 }

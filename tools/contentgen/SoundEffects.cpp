@@ -126,9 +126,13 @@ std::map<std::string, Effect> recipes() {
     r["content/sfx/button_submenu_click.wav"] = {[](std::mt19937& g) { return click(g, 1300, 800, 0.08, 0.3); }, 0.45};
     r["content/sfx/button_subgame_hover.wav"] = {[](std::mt19937&) { return hover(660, 0.1); }, 0.26};
     r["content/sfx/button_subgame_click.wav"] = {
-        [](std::mt19937&) { return roomy(notes({{0, 0.06, 79, 0.6, Timbre::MARIMBA}, {0.05, 0.1, 84, 0.5, Timbre::MARIMBA}}), 0.15, 0.2); },
+        [](std::mt19937&) {
+            return roomy(notes({{0, 0.06, 79, 0.6, Timbre::MARIMBA}, {0.05, 0.1, 84, 0.5, Timbre::MARIMBA}}), 0.15,
+                         0.2);
+        },
         0.5};
-    r["content/sfx/type.wav"] = {[](std::mt19937& g) { return tick(g, 0.035, 1500, 7000, 0.008, 1800, 1500, 0.25); }, 0.35};
+    r["content/sfx/type.wav"] = {[](std::mt19937& g) { return tick(g, 0.035, 1500, 7000, 0.008, 1800, 1500, 0.25); },
+                                 0.35};
     r["content/sfx/checkbox.wav"] = {[](std::mt19937& g) {
                                          Samples out = click(g, 1400, 1100, 0.05, 0.3);
                                          mix(out, click(g, 1900, 1500, 0.06, 0.2), 0.8, samplesFor(0.06));
@@ -144,13 +148,13 @@ std::map<std::string, Effect> recipes() {
                                            },
                                            0.45};
     // Scene cues.
-    r["content/sfx/scene/start_scene.ogg"] = {
-        [](std::mt19937&) {
-            Samples out = chime({67, 72, 76, 79, 84}, 0.11, Timbre::BELL, 0.35);
-            for (double midi : {48.0, 60.0, 64.0, 67.0}) addNote(out, {0.45, 0.9, midi, 0.12, Timbre::PAD});
-            return roomy(out, 0.2, 0.6);
-        },
-        0.6};
+    r["content/sfx/scene/start_scene.ogg"] = {[](std::mt19937&) {
+                                                  Samples out = chime({67, 72, 76, 79, 84}, 0.11, Timbre::BELL, 0.35);
+                                                  for (double midi : {48.0, 60.0, 64.0, 67.0})
+                                                      addNote(out, {0.45, 0.9, midi, 0.12, Timbre::PAD});
+                                                  return roomy(out, 0.2, 0.6);
+                                              },
+                                              0.6};
     r["content/sfx/scene/end_scene.ogg"] = {
         [](std::mt19937&) {
             Samples out = chime({60, 64, 67, 72, 76, 79, 84}, 0.09, Timbre::EPIANO, 0.35);
@@ -159,33 +163,43 @@ std::map<std::string, Effect> recipes() {
             return roomy(out, 0.3, 1.0);
         },
         0.65};
-    r["content/sfx/scene/time_expired.ogg"] = {
-        [](std::mt19937&) {
-            Samples out = chime({72, 68, 65, 61}, 0.22, Timbre::MARIMBA, 0.5);
-            for (double midi : {49.0, 56.0, 61.0}) addNote(out, {0.66, 0.7, midi, 0.15, Timbre::PAD});
-            return out;
-        },
-        0.6};
-    r["content/sfx/scene/distraction_countdown.ogg"] = {
-        [](std::mt19937& g) {
-            Samples out = countdownTicks(2.0, 0.5, 0.3, 1100);
-            addNoise(out, g, 0.8, 1.2, 300, 1500, 1500, 6000, 0.35, 1.0, 0);
-            return out;
-        },
-        0.45};
-    r["content/sfx/scene/focus_countdown.ogg"] = {[](std::mt19937&) { return countdownTicks(5.0, 0.5, 0.18, 950); }, 0.4};
-    r["content/sfx/scene/distraction_flipped.ogg"] = {
-        [](std::mt19937& g) {
-            Samples out;
-            addNoise(out, g, 0, 0.45, 400, 2000, 2000, 8000, 0.6, 0.15, 0.15);
-            addNote(out, {0.3, 0.3, 84, 0.25, Timbre::BELL});
-            addNote(out, {0.38, 0.3, 91, 0.2, Timbre::BELL});
-            return roomy(out, 0.25, 0.5);
-        },
-        0.45};
-    r["content/sfx/scene/piece_found_01.wav"] = {[](std::mt19937&) { return chime({76, 83, 88}, 0.07, Timbre::BELL, 0.4); }, 0.55};
-    r["content/sfx/scene/piece_found_02.wav"] = {[](std::mt19937&) { return chime({72, 79, 84, 88}, 0.06, Timbre::MUSICBOX, 0.4); }, 0.55};
-    r["content/sfx/scene/piece_found_03.wav"] = {[](std::mt19937&) { return chime({79, 84, 91}, 0.08, Timbre::EPIANO, 0.4); }, 0.55};
+    r["content/sfx/scene/time_expired.ogg"] = {[](std::mt19937&) {
+                                                   Samples out = chime({72, 68, 65, 61}, 0.22, Timbre::MARIMBA, 0.5);
+                                                   for (double midi : {49.0, 56.0, 61.0})
+                                                       addNote(out, {0.66, 0.7, midi, 0.15, Timbre::PAD});
+                                                   return out;
+                                               },
+                                               0.6};
+    r["content/sfx/scene/distraction_countdown.ogg"] = {[](std::mt19937& g) {
+                                                            Samples out = countdownTicks(2.0, 0.5, 0.3, 1100);
+                                                            addNoise(out, g, 0.8, 1.2, 300, 1500, 1500, 6000, 0.35, 1.0,
+                                                                     0);
+                                                            return out;
+                                                        },
+                                                        0.45};
+    r["content/sfx/scene/focus_countdown.ogg"] = {[](std::mt19937&) { return countdownTicks(5.0, 0.5, 0.18, 950); },
+                                                  0.4};
+    r["content/sfx/scene/distraction_flipped.ogg"] = {[](std::mt19937& g) {
+                                                          Samples out;
+                                                          addNoise(out, g, 0, 0.45, 400, 2000, 2000, 8000, 0.6, 0.15,
+                                                                   0.15);
+                                                          addNote(out, {0.3, 0.3, 84, 0.25, Timbre::BELL});
+                                                          addNote(out, {0.38, 0.3, 91, 0.2, Timbre::BELL});
+                                                          return roomy(out, 0.25, 0.5);
+                                                      },
+                                                      0.45};
+    r["content/sfx/scene/piece_found_01.wav"] = {[](std::mt19937&) {
+                                                     return chime({76, 83, 88}, 0.07, Timbre::BELL, 0.4);
+                                                 },
+                                                 0.55};
+    r["content/sfx/scene/piece_found_02.wav"] = {[](std::mt19937&) {
+                                                     return chime({72, 79, 84, 88}, 0.06, Timbre::MUSICBOX, 0.4);
+                                                 },
+                                                 0.55};
+    r["content/sfx/scene/piece_found_03.wav"] = {[](std::mt19937&) {
+                                                     return chime({79, 84, 91}, 0.08, Timbre::EPIANO, 0.4);
+                                                 },
+                                                 0.55};
     r["content/sfx/scene/piece_miss.wav"] = {[](std::mt19937& g) {
                                                  Samples out;
                                                  addSweep(out, 0, 0.25, 130, 60, 1.0, 0.002, 0.07);
@@ -206,10 +220,19 @@ std::map<std::string, Effect> recipes() {
                                                },
                                                0.5};
     r["content/sfx/scene/hint_disabled.wav"] = {
-        [](std::mt19937&) { return notes({{0, 0.08, 57, 0.6, Timbre::MARIMBA}, {0.1, 0.12, 52, 0.6, Timbre::MARIMBA}}); }, 0.4};
-    r["content/sfx/scene/hint_enabled.wav"] = {[](std::mt19937&) { return chime({79, 86}, 0.1, Timbre::BELL, 0.35); }, 0.45};
+        [](std::mt19937&) {
+            return notes({{0, 0.08, 57, 0.6, Timbre::MARIMBA}, {0.1, 0.12, 52, 0.6, Timbre::MARIMBA}});
+        },
+        0.4};
+    r["content/sfx/scene/hint_enabled.wav"] = {[](std::mt19937&) {
+                                                   return chime({79, 86}, 0.1, Timbre::BELL, 0.35);
+                                               },
+                                               0.45};
     // Minigames.
-    r["content/sfx/minigames/correct.ogg"] = {[](std::mt19937&) { return chime({72, 76, 84}, 0.08, Timbre::EPIANO, 0.45); }, 0.55};
+    r["content/sfx/minigames/correct.ogg"] = {[](std::mt19937&) {
+                                                  return chime({72, 76, 84}, 0.08, Timbre::EPIANO, 0.45);
+                                              },
+                                              0.55};
     r["content/sfx/minigames/not_correct.ogg"] = {
         [](std::mt19937&) {
             Samples out = notes({{0, 0.12, 50, 0.5, Timbre::PLUCK}, {0.14, 0.22, 46, 0.5, Timbre::PLUCK}});
@@ -217,21 +240,30 @@ std::map<std::string, Effect> recipes() {
             return out;
         },
         0.5};
-    r["content/sfx/minigames/matrix_show.wav"] = {[](std::mt19937&) { return chime({72, 76, 79, 84}, 0.05, Timbre::MARIMBA, 0.4); }, 0.45};
-    r["content/sfx/minigames/matrix_hide.wav"] = {[](std::mt19937&) { return chime({84, 79, 76, 72}, 0.05, Timbre::MARIMBA, 0.4); }, 0.4};
+    r["content/sfx/minigames/matrix_show.wav"] = {[](std::mt19937&) {
+                                                      return chime({72, 76, 79, 84}, 0.05, Timbre::MARIMBA, 0.4);
+                                                  },
+                                                  0.45};
+    r["content/sfx/minigames/matrix_hide.wav"] = {[](std::mt19937&) {
+                                                      return chime({84, 79, 76, 72}, 0.05, Timbre::MARIMBA, 0.4);
+                                                  },
+                                                  0.4};
     r["content/sfx/minigames/symbol_slide.wav"] = {[](std::mt19937& g) {
                                                        Samples out;
-                                                       addNoise(out, g, 0, 0.45, 300, 1500, 1200, 6000, 1.0, 0.12, 0.15);
+                                                       addNoise(out, g, 0, 0.45, 300, 1500, 1200, 6000, 1.0, 0.12,
+                                                                0.15);
                                                        return out;
                                                    },
                                                    0.4};
     r["content/sfx/minigames/comic_hover.wav"] = {[](std::mt19937& g) {
                                                       Samples out;
-                                                      addNoise(out, g, 0, 0.06, 2500, 9000, 2500, 9000, 1.0, 0.004, 0.015);
+                                                      addNoise(out, g, 0, 0.06, 2500, 9000, 2500, 9000, 1.0, 0.004,
+                                                               0.015);
                                                       return out;
                                                   },
                                                   0.18};
-    r["content/sfx/minigames/comic_click.wav"] = {[](std::mt19937& g) { return tick(g, 0.12, 1200, 8000, 0.02, 700, 500, 0.3); }, 0.45};
+    r["content/sfx/minigames/comic_click.wav"] = {
+        [](std::mt19937& g) { return tick(g, 0.12, 1200, 8000, 0.02, 700, 500, 0.3); }, 0.45};
     r["content/sfx/minigames/comic_moves.wav"] = {[](std::mt19937& g) {
                                                       Samples out;
                                                       addNoise(out, g, 0, 0.6, 800, 3000, 2000, 7000, 1.0, 0.2, 0.2);
@@ -244,7 +276,8 @@ std::map<std::string, Effect> recipes() {
                                                        for (double at : {0.0, 0.2}) {
                                                            Samples step;
                                                            addSweep(step, 0, 0.15, 180, 110, 1.0, 0.001, 0.03);
-                                                           addNoise(step, g, 0, 0.05, 300, 3000, 300, 2000, 0.4, 0.001, 0.012);
+                                                           addNoise(step, g, 0, 0.05, 300, 3000, 300, 2000, 0.4, 0.001,
+                                                                    0.012);
                                                            mix(out, step, at == 0.0 ? 1.0 : 0.85, samplesFor(at));
                                                        }
                                                        return roomy(out, 0.12, 0.2);
@@ -255,11 +288,15 @@ std::map<std::string, Effect> recipes() {
     for (int k = 0; k < 7; ++k) {
         const double midi = scale[k];
         r["content/sfx/minigames/note0" + std::to_string(k + 1) + ".wav"] = {
-            [midi](std::mt19937&) { return roomy(notes({{0, 0.45, midi, 0.6, Timbre::EPIANO}, {0, 0.3, midi + 12, 0.08, Timbre::BELL}}), 0.18, 0.3); },
+            [midi](std::mt19937&) {
+                return roomy(notes({{0, 0.45, midi, 0.6, Timbre::EPIANO}, {0, 0.3, midi + 12, 0.08, Timbre::BELL}}),
+                             0.18, 0.3);
+            },
             0.55};
     }
     for (int d = 0; d < 4; ++d)
-        r["content/sfx/minigames/rhythm0" + std::to_string(d + 1) + ".wav"] = {[d](std::mt19937& g) { return drum(g, d); }, 0.6};
+        r["content/sfx/minigames/rhythm0" + std::to_string(d + 1) + ".wav"] = {
+            [d](std::mt19937& g) { return drum(g, d); }, 0.6};
     r["content/music/larkspur.ogg"] = {[](std::mt19937&) { return logoJingle(); }, 0.7};
     return r;
 }

@@ -136,9 +136,7 @@ void addNote(Samples& out, const Note& note) {
             v = fastSin(p) + 0.18 * fastSin(2 * p) + 0.05 * fastSin(3 * p);
             break;
         }
-        case Timbre::BASS:
-            v = fastSin(c) + 0.25 * fastSin(2 * c) * fast4.next() + 0.08 * fastSin(3 * c);
-            break;
+        case Timbre::BASS: v = fastSin(c) + 0.25 * fastSin(2 * c) * fast4.next() + 0.08 * fastSin(3 * c); break;
         case Timbre::MUSICBOX:
             v = fastSin(c) + 0.25 * fastSin(5.04 * c) * fast9.next() + 0.1 * fastSin(2.0 * c) * fast3.next();
             break;

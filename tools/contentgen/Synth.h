@@ -32,10 +32,10 @@ enum class Timbre {
 };
 
 struct Note {
-    double start;     // seconds
-    double length;    // seconds the key is held
-    double midi;      // pitch (fractional allowed)
-    double gain;      // linear amplitude
+    double start;   // seconds
+    double length;  // seconds the key is held
+    double midi;    // pitch (fractional allowed)
+    double gain;    // linear amplitude
     Timbre timbre;
 };
 

@@ -30,8 +30,7 @@ void requireLatin1(const std::string& name, const std::string& bytes) {
         const auto lead = static_cast<unsigned char>(bytes[i]);
         const auto next = static_cast<unsigned char>(bytes[i + 1]);
         if (lead >= 0xC2 && lead <= 0xF4 && next >= 0x80 && next <= 0xBF)
-            throw std::runtime_error(name + ": looks like UTF-8 at byte " + std::to_string(i) +
-                                     "; texts are Latin-1");
+            throw std::runtime_error(name + ": looks like UTF-8 at byte " + std::to_string(i) + "; texts are Latin-1");
     }
 }
 

@@ -20,7 +20,7 @@ constexpr Rgb BRASS{0.86, 0.66, 0.30};        // frames, highlights
 constexpr Rgb BRASS_LIGHT{1.00, 0.84, 0.48};  // hover glow, focus
 constexpr Rgb PARCHMENT{0.96, 0.91, 0.80};    // panels and dialog bodies
 constexpr Rgb PARCHMENT_DARK{0.84, 0.76, 0.62};
-constexpr Rgb TEXT_LIGHT{0.98, 0.96, 0.90};   // text on dark
+constexpr Rgb TEXT_LIGHT{0.98, 0.96, 0.90};  // text on dark
 constexpr Rgb GOOD{0.36, 0.70, 0.38};
 constexpr Rgb BAD{0.82, 0.30, 0.26};
 

@@ -47,7 +47,10 @@ void logo(Pack& pack) {
     const int length = 2800, fadeFrom = 2250;
 
     AnimationXml anim("SeekwiseLogo", length, false);
-    anim.object("Backdrop.jpg").key(0, BACKDROP_KEY.faded(0)).key(250, BACKDROP_KEY).key(fadeFrom, BACKDROP_KEY)
+    anim.object("Backdrop.jpg")
+        .key(0, BACKDROP_KEY.faded(0))
+        .key(250, BACKDROP_KEY)
+        .key(fadeFrom, BACKDROP_KEY)
         .key(length, BACKDROP_KEY.faded(0));
     double advance = 0;
     for (std::size_t i = 0; i < word.size(); ++i) {
@@ -60,8 +63,13 @@ void logo(Pack& pack) {
         AnimArt::write(pack, canvas, folder, file);
         const AnimKey at = AnimKey{}.at(left + advance - pad, baseline - pad - ascent * 0.9).faded(255);
         const int start = 200 + static_cast<int>(i) * 80;
-        anim.object(file).key(0, at.moved(0, 36).scaled(85).faded(0)).key(start, at.moved(0, 36).scaled(85).faded(0))
-            .key(start + 260, at.moved(0, -4)).key(start + 360, at).key(fadeFrom, at).key(length, at.faded(0));
+        anim.object(file)
+            .key(0, at.moved(0, 36).scaled(85).faded(0))
+            .key(start, at.moved(0, 36).scaled(85).faded(0))
+            .key(start + 260, at.moved(0, -4))
+            .key(start + 360, at)
+            .key(fadeFrom, at)
+            .key(length, at.faded(0));
         advance += width;
     }
     {
@@ -76,8 +84,12 @@ void logo(Pack& pack) {
         cairo_pattern_destroy(line);
         AnimArt::write(pack, rule, folder, "Rule.jpg");
         const AnimKey at = AnimKey{}.at(512 - rule.width() / 2.0, baseline + 30);
-        anim.object("Rule.jpg").key(0, at.scaled(0, 100).faded(0)).key(900, at.scaled(0, 100).faded(0))
-            .key(1400, at).key(fadeFrom, at).key(length, at.faded(0));
+        anim.object("Rule.jpg")
+            .key(0, at.scaled(0, 100).faded(0))
+            .key(900, at.scaled(0, 100).faded(0))
+            .key(1400, at)
+            .key(fadeFrom, at)
+            .key(length, at.faded(0));
     }
     {
         const AnimArt::Type small{FACE, false, 22};
@@ -87,7 +99,11 @@ void logo(Pack& pack) {
             AnimArt::centredText(cr, small, line, w / 2.0, 28, TEXT_LIGHT, PARCHMENT_DARK, 0);
         });
         const AnimKey at = AnimKey{}.at(512 - w / 2.0, baseline + 52);
-        anim.object("Engine.jpg").key(0, at.faded(0)).key(1200, at.faded(0)).key(1650, at).key(fadeFrom, at)
+        anim.object("Engine.jpg")
+            .key(0, at.faded(0))
+            .key(1200, at.faded(0))
+            .key(1650, at)
+            .key(fadeFrom, at)
             .key(length, at.faded(0));
     }
     {
@@ -98,8 +114,12 @@ void logo(Pack& pack) {
         const double y = baseline - ascent * 0.45 - 58;
         const AnimKey from = AnimKey{}.at(left - 120, y).turned(12);
         const AnimKey to = AnimKey{}.at(left + total - 40, y).turned(-8);
-        anim.object("Glass.jpg").key(0, from.faded(0)).key(700, from.faded(0)).key(900, from.moved(60, 0).turned(8))
-            .key(1700, to).key(1950, to.moved(30, -10).faded(0));
+        anim.object("Glass.jpg")
+            .key(0, from.faded(0))
+            .key(700, from.faded(0))
+            .key(900, from.moved(60, 0).turned(8))
+            .key(1700, to)
+            .key(1950, to.moved(30, -10).faded(0));
     }
     pack.writeText(folder + "scene.xml", anim.text());
 }
@@ -186,13 +206,19 @@ void credits(Pack& pack) {
     const int rollMs = static_cast<int>(travel / speed * 1000);
     const int fade = 700, length = rollMs + fade;
     AnimationXml anim("Credits", length, false);
-    anim.object("Backdrop.jpg").key(0, BACKDROP_KEY.faded(0)).key(fade, BACKDROP_KEY).key(rollMs, BACKDROP_KEY)
+    anim.object("Backdrop.jpg")
+        .key(0, BACKDROP_KEY.faded(0))
+        .key(fade, BACKDROP_KEY)
+        .key(rollMs, BACKDROP_KEY)
         .key(length, BACKDROP_KEY.faded(0));
     for (const Placed& p : placed) {
         const double x = p.file == "Emblem.jpg" ? 512 - 75 : 512 - width / 2.0;
         const AnimKey start = AnimKey{}.at(x, 768 + 40 + p.y);
         // Gone above the screen by now; faded too, as the finished roll stays drawn.
-        anim.object(p.file).key(0, start).key(rollMs, start.moved(0, -travel - 40)).key(length, start.moved(0, -travel - 40).faded(0));
+        anim.object(p.file)
+            .key(0, start)
+            .key(rollMs, start.moved(0, -travel - 40))
+            .key(length, start.moved(0, -travel - 40).faded(0));
     }
     pack.writeText(folder + "CreditsStart.xml", anim.text());
 }

@@ -9,9 +9,9 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
 #include <stdexcept>
 #include <string>
-#include <mutex>
 #include <thread>
 
 int main(int argc, char** argv) {
@@ -75,10 +75,12 @@ int main(int argc, char** argv) {
                     if (failure.empty()) failure = generator->name + ": " + e.what();
                     return;
                 }
-                const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-                                    std::chrono::steady_clock::now() - start).count();
+                const auto ms =
+                    std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start)
+                        .count();
                 std::lock_guard<std::mutex> lock(mutex);
-                if (!quiet) std::printf("contentgen: %-12s %5lld ms\n", generator->name.c_str(), static_cast<long long>(ms));
+                if (!quiet)
+                    std::printf("contentgen: %-12s %5lld ms\n", generator->name.c_str(), static_cast<long long>(ms));
             }
         };
         const unsigned threads = std::max(1u, std::min(4u, std::thread::hardware_concurrency()));
