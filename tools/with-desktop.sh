@@ -50,7 +50,9 @@ for attempt in 1 2 3 4 5; do
   Xvfb -displayfd 3 -screen 0 "${SEEKWISE_DESKTOP_SIZE:-1280x1024}x24" -nolisten tcp 3>"$scratch/display" 2>"$scratch/log" &
   server=$!
   wait_for 10 "$server" test -s "$scratch/display" && break
-  kill "$server" 2>/dev/null
+  # The loser of a race has ended already: kill finds nothing, and under
+  # set -e a bare kill would end this script there, silently.
+  kill "$server" 2>/dev/null || true
   wait "$server" 2>/dev/null || true
   server=""
   if [ "$attempt" = 5 ]; then
@@ -81,7 +83,7 @@ for _ in 1 2 3 4 5; do
   probe=$!
   mapped=""
   wait_for 5 "$probe" probe_mapped && mapped=1
-  kill "$probe" 2>/dev/null
+  kill "$probe" 2>/dev/null || true
   wait "$probe" 2>/dev/null || true
   [ -n "$mapped" ] && break
 done
