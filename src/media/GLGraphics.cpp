@@ -12,6 +12,54 @@ namespace {
 
 void setColor(Color c) { glColor4ub(c.r, c.g, c.b, c.a); }
 
+// Opposite sides equal: texture coordinates run linearly over it, so any
+// part of the source maps onto the same part of the quad.
+bool isParallelogram(const PointF (&c)[4]) {
+    const float dx = (c[0].x + c[2].x) - (c[1].x + c[3].x), dy = (c[0].y + c[2].y) - (c[1].y + c[3].y);
+    return std::fabs(dx) < 1e-3f && std::fabs(dy) < 1e-3f;
+}
+
+// Inside glBegin(GL_QUADS): the source's visible cells only, each onto its
+// part of the quad. A cell left out has no alpha anywhere a sample of it can
+// reach, so the pixels it would cover keep their colour. Quads that meet
+// share their corners exactly, so no pixel is drawn twice or missed; on the
+// layout's axes a row's neighbouring cells are joined into one quad, which
+// only edges along the axes meet.
+void drawVisibleCells(const Texture& texture, const Rect& source, const PointF (&c)[4], float z, bool onAxes) {
+    const float tw = static_cast<float>(texture.textureWidth()), th = static_cast<float>(texture.textureHeight());
+    const float sx1 = source.x1, sy1 = source.y1, sw = source.x2 - source.x1, sh = source.y2 - source.y1;
+    const auto corner = [&](float tx, float ty) {
+        const float fx = (tx - sx1) / sw, fy = (ty - sy1) / sh;
+        glTexCoord2f(tx / tw, ty / th);
+        glVertex3f(c[0].x + fx * (c[1].x - c[0].x) + fy * (c[3].x - c[0].x),
+                   c[0].y + fx * (c[1].y - c[0].y) + fy * (c[3].y - c[0].y), z);
+    };
+    const float left = std::min(source.x1, source.x2), right = std::max(source.x1, source.x2);
+    const float top = std::min(source.y1, source.y2), bottom = std::max(source.y1, source.y2);
+    const int cell = Texture::CELL;
+    const int firstColumn = std::max(0, static_cast<int>(std::floor(left / cell)));
+    const int lastColumn = std::min(texture.cellColumns() - 1, static_cast<int>(std::ceil(right / cell)) - 1);
+    const int firstRow = std::max(0, static_cast<int>(std::floor(top / cell)));
+    const int lastRow = std::min(texture.cellRows() - 1, static_cast<int>(std::ceil(bottom / cell)) - 1);
+    const auto edgeX = [&](int column) { return std::clamp(static_cast<float>(column * cell), left, right); };
+    const auto edgeY = [&](int row) { return std::clamp(static_cast<float>(row * cell), top, bottom); };
+    for (int row = firstRow; row <= lastRow; ++row) {
+        const float y0 = edgeY(row), y1 = edgeY(row + 1);
+        for (int column = firstColumn; column <= lastColumn; ++column) {
+            if (!texture.cellVisible(column, row)) continue;
+            int end = column + 1;
+            if (onAxes)
+                while (end <= lastColumn && texture.cellVisible(end, row)) ++end;
+            const float x0 = edgeX(column), x1 = edgeX(end);
+            corner(x0, y0);
+            corner(x1, y0);
+            corner(x1, y1);
+            corner(x0, y1);
+            column = end - 1;
+        }
+    }
+}
+
 std::uint64_t hashBytes(const unsigned char* data, std::size_t size) {
     std::uint64_t h = 1469598103934665603ull;
     for (std::size_t i = 0; i < size; ++i) h = (h ^ data[i]) * 1099511628211ull;
@@ -128,9 +176,76 @@ void GLGraphics::textureChanging(void* self) {
 
 void GLGraphics::drawQueued() {
     // Taken out first: a queued draw may upload a texture and call back here.
+    std::vector<bool> hidden;
+    const std::vector<std::function<void()>> queued = takeQueue(hidden);
+    runQueue(queued, hidden);
+}
+
+std::vector<std::function<void()>> GLGraphics::takeQueue(std::vector<bool>& hidden) {
+    hidden = hiddenDraws();
+    hidable_.clear();
+    opaqueRects_.clear();
     std::vector<std::function<void()>> queued;
     queued.swap(queued_);
-    for (const auto& draw : queued) draw();
+    return queued;
+}
+
+void GLGraphics::runQueue(const std::vector<std::function<void()>>& queued, const std::vector<bool>& hidden) {
+    for (std::size_t i = 0; i < queued.size(); ++i)
+        if (i >= hidden.size() || !hidden[i]) queued[i]();
+}
+
+std::vector<bool> GLGraphics::hiddenDraws() {
+    std::vector<bool> hidden;
+    if (opaqueRects_.empty()) return hidden;
+    for (const Placed& draw : hidable_) {
+        for (auto cover = opaqueRects_.rbegin(); cover != opaqueRects_.rend() && cover->queued > draw.queued; ++cover) {
+            const Box& c = cover->box;
+            if (draw.box.x0 >= c.x0 && draw.box.y0 >= c.y0 && draw.box.x1 <= c.x1 && draw.box.y1 <= c.y1) {
+                if (hidden.empty()) hidden.resize(queued_.size());
+                hidden[draw.queued] = true;
+                ++hiddenSoFar_;
+                break;
+            }
+        }
+    }
+    return hidden;
+}
+
+// Called just before the draw is queued.
+void GLGraphics::noteHidable(const PointF* corners, int count) {
+    // A stencil pass draws nothing to see, but what it counts is used later.
+    if (!skipStill_ || stencilOn_ || !leaveOut_) return;
+    // Only pixels whose middles it covers take its colour: no margin.
+    hidable_.push_back({queued_.size(), boundsOf(corners, count, 0, 0)});
+}
+
+// Called just after the draw is queued: the pixels whose middles it covers
+// (a hundredth of a pixel to spare for rounding).
+void GLGraphics::noteOpaque(const PointF (&corners)[4]) {
+    const Affine& m = matrices_.back();
+    if (!skipStill_ || stencilOn_ || !leaveOut_ || !m.known || m.b != 0 || m.c != 0) return;
+    if (corners[0].y != corners[1].y || corners[2].y != corners[3].y || corners[0].x != corners[3].x ||
+        corners[1].x != corners[2].x)
+        return;
+    const PointF a = m.apply(corners[0]), b = m.apply(corners[2]);
+    const float sx = static_cast<float>(box_.width) / static_cast<float>(width_);
+    const float sy = static_cast<float>(box_.height) / static_cast<float>(height_);
+    const float left = static_cast<float>(box_.x) + std::min(a.x, b.x) * sx;
+    const float right = static_cast<float>(box_.x) + std::max(a.x, b.x) * sx;
+    const float top = static_cast<float>(box_.y) + std::min(a.y, b.y) * sy;
+    const float bottom = static_cast<float>(box_.y) + std::max(a.y, b.y) * sy;
+    const auto first = [](float edge) { return static_cast<int>(std::ceil(edge - 0.49f)); };
+    const auto end = [](float edge) { return static_cast<int>(std::floor(edge - 0.51f)) + 1; };
+    Box inside{std::max(0, first(left)), std::max(0, first(top)), std::min(box_.windowWidth, end(right)),
+               std::min(box_.windowHeight, end(bottom))};
+    if (scissorOn_) {
+        inside.x0 = std::max(inside.x0, scissorBox_.x0);
+        inside.y0 = std::max(inside.y0, scissorBox_.y0);
+        inside.x1 = std::min(inside.x1, scissorBox_.x1);
+        inside.y1 = std::min(inside.y1, scissorBox_.y1);
+    }
+    if (!inside.empty()) opaqueRects_.push_back({queued_.size() - 1, inside});
 }
 
 void GLGraphics::initialize(int width, int height, int depthRange) {
@@ -162,7 +277,8 @@ void GLGraphics::initialize(int width, int height, int depthRange) {
     fb_.reset();
     keptValid_ = false;
     glScissorOn_ = clipOn_ = false;
-    queued_.clear();
+    std::vector<bool> hidden;
+    takeQueue(hidden);
     redraw_ = true;
 }
 
@@ -207,7 +323,9 @@ void GLGraphics::endFrame() {
         note(END, changes);
         const bool whole = redraw_ || drewEarly_ || unknownMatrix_;
         if (!whole && frame_ == lastFrame_) {
-            queued_.clear();
+            std::vector<bool> hidden;
+            takeQueue(hidden);
+            hiddenSoFar_ = 0;
             frame_.clear();
             items_.clear();
             itemStart_ = 0;
@@ -233,6 +351,8 @@ void GLGraphics::endFrame() {
         items_.clear();
         itemStart_ = 0;
         redraw_ = drewEarly_ = unknownMatrix_ = readsFrame_ = false;
+        lastHidden_ = hiddenSoFar_;
+        hiddenSoFar_ = 0;
     }
     if (window_) SDL_GL_SwapWindow(window_);
 }
@@ -248,7 +368,7 @@ void GLGraphics::item(const Box& box) {
     itemStart_ = it.end;
 }
 
-GLGraphics::Box GLGraphics::boundsOf(const PointF* points, int count, float pad) const {
+GLGraphics::Box GLGraphics::boundsOf(const PointF* points, int count, float pad, int margin) const {
     const Affine& m = matrices_.back();
     if (!m.known || count <= 0) return windowBox();
     float minX = 0, maxX = 0, minY = 0, maxY = 0;
@@ -262,8 +382,8 @@ GLGraphics::Box GLGraphics::boundsOf(const PointF* points, int count, float pad)
     const float sx = static_cast<float>(box_.width) / static_cast<float>(width_);
     const float sy = static_cast<float>(box_.height) / static_cast<float>(height_);
     // A pixel more each way: rasterising rounds, and a quad's edge pixel may take its colour.
-    const auto lo = [pad](float v) { return static_cast<int>(std::floor(v - pad)) - 1; };
-    const auto hi = [pad](float v) { return static_cast<int>(std::ceil(v + pad)) + 1; };
+    const auto lo = [pad, margin](float v) { return static_cast<int>(std::floor(v - pad)) - margin; };
+    const auto hi = [pad, margin](float v) { return static_cast<int>(std::ceil(v + pad)) + margin; };
     Box b{std::max(0, lo(static_cast<float>(box_.x) + minX * sx)),
           std::max(0, lo(static_cast<float>(box_.y) + minY * sy)),
           std::min(box_.windowWidth, hi(static_cast<float>(box_.x) + maxX * sx)),
@@ -283,8 +403,8 @@ bool GLGraphics::damage(std::vector<Box>& rects) const {
 
 // The kept copy of the last frame, then the frame again within each rectangle.
 void GLGraphics::drawPartial(const std::vector<Box>& rects) {
-    std::vector<std::function<void()>> queued;
-    queued.swap(queued_);
+    std::vector<bool> hidden;
+    const std::vector<std::function<void()>> queued = takeQueue(hidden);
     const unsigned long changes = Texture::changes();
     GLfloat start[16];
     glGetFloatv(GL_MODELVIEW_MATRIX, start);
@@ -294,14 +414,14 @@ void GLGraphics::drawPartial(const std::vector<Box>& rects) {
         clipOn_ = true;
         applyScissor();
         glLoadMatrixf(start);
-        for (const auto& draw : queued) draw();
+        runQueue(queued, hidden);
     }
     clipOn_ = false;
     applyScissor();
     if (Texture::changes() != changes) {
         // A picture was uploaded on its first use: what lies outside the rectangles may show it.
         glLoadMatrixf(start);
-        for (const auto& draw : queued) draw();
+        runQueue(queued, hidden);
         keepFrame(nullptr);
         return;
     }
@@ -407,6 +527,7 @@ void GLGraphics::fillRect(int x, int y, int w, int h, Color color) {
         const float x2 = x1 + static_cast<float>(w), y2 = y1 + static_cast<float>(h);
         const PointF c[4] = {{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}};
         if (skipStill_) item(boundsOf(c, 4));
+        noteHidable(c, 4);
     }
     gl([=] {
         glDisable(GL_TEXTURE_2D);
@@ -418,6 +539,11 @@ void GLGraphics::fillRect(int x, int y, int w, int h, Color color) {
         glVertex3f(x, y + h, z);
         glEnd();
     });
+    if (color.a == 255) {
+        const float x1 = static_cast<float>(x), y1 = static_cast<float>(y);
+        const float x2 = x1 + static_cast<float>(w), y2 = y1 + static_cast<float>(h);
+        noteOpaque({{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}});
+    }
 }
 
 // The source region of the texture onto four corners, in the order top-left,
@@ -434,20 +560,30 @@ void GLGraphics::drawTexturedQuad(Texture* texture, const Rect& source, Color co
     const PointF c[4] = {corners[0], corners[1], corners[2], corners[3]};
     note(QUAD, texture, c, u, v, color, z);
     if (skipStill_) item(boundsOf(c, 4));
+    // Under a stencil pass every fragment counts, transparent or not.
+    const bool inPieces = leaveOut_ && !stencilOn_ && texture->hasHiddenCells() && isParallelogram(c);
+    const bool onAxes = m.known && m.b == 0 && m.c == 0 && c[0].y == c[1].y && c[0].x == c[3].x;
+    noteHidable(c, 4);
     gl([=] {
         setColor(color);
         glEnable(GL_TEXTURE_2D);
         texture->bind();
         glBegin(GL_QUADS);
-        for (int i = 0; i < 4; ++i) {
-            glTexCoord2f(u[i], v[i]);
-            glVertex3f(c[i].x, c[i].y, z);
+        if (inPieces) {
+            drawVisibleCells(*texture, source, c, z, onAxes);
+        } else {
+            for (int i = 0; i < 4; ++i) {
+                glTexCoord2f(u[i], v[i]);
+                glVertex3f(c[i].x, c[i].y, z);
+            }
         }
         glEnd();
     });
     if (color.a == 255 && texture->isOpaque() && source.x1 >= 0 && source.y1 >= 0 &&
-        source.x2 <= texture->imageWidth() && source.y2 <= texture->imageHeight())
+        source.x2 <= texture->imageWidth() && source.y2 <= texture->imageHeight()) {
         noteCover(corners);
+        noteOpaque(corners);
+    }
 }
 
 // Only a plain rectangle counts: its corners on the layout's axes, in order
@@ -742,6 +878,8 @@ void GLGraphics::drawMagnified(float cx, float cy, float radius, float zoom) {
     const float z = static_cast<float>(depth_);
     note(MAGNIFIED, cx, cy, radius, zoom, x0, y0, w, h, z);
     readsFrame_ = true;
+    // The lens shows what is drawn so far, whatever covers it later.
+    hidable_.clear();
     {
         const PointF corners[2] = {{cx - radius, cy - radius}, {cx + radius, cy + radius}};
         item(boundsOf(corners, 2));

@@ -68,6 +68,12 @@ public:
     void setPartialFrames(bool on) { partial_ = on; }
     // How many rectangles the last endFrame redrew: 0 for a whole frame (or none).
     int lastFrameRects() const { return lastRects_; }
+    // Leaves out what cannot be seen: a draw an opaque rectangle drawn later
+    // in the frame hides, and the parts of a picture with no alpha at all.
+    // On unless turned off (to compare against).
+    void setLeaveOutUnseen(bool on) { leaveOut_ = on; }
+    // How many draws the last frame drawn left out as hidden.
+    int lastFrameHidden() const { return lastHidden_; }
     GLGraphics();
     ~GLGraphics() override;
 
@@ -97,6 +103,13 @@ private:
     void note(char call, const T&... values);
     // Draws what is queued; a read of the frame or a texture about to change needs it done.
     void drawQueued();
+    // The queue taken out to be drawn, and which of its draws a later opaque
+    // rectangle hides.
+    std::vector<std::function<void()>> takeQueue(std::vector<bool>& hidden);
+    void runQueue(const std::vector<std::function<void()>>& queued, const std::vector<bool>& hidden);
+    std::vector<bool> hiddenDraws();
+    void noteHidable(const PointF* corners, int count);
+    void noteOpaque(const PointF (&corners)[4]);
     static void textureChanging(void* self);
 
     using Box = PixelBox;
@@ -104,7 +117,7 @@ private:
 
     Box windowBox() const { return {0, 0, box_.windowWidth, box_.windowHeight}; }
     // Where corners drawn through the current matrix land, widened by `pad` window pixels.
-    Box boundsOf(const PointF* points, int count, float pad = 0) const;
+    Box boundsOf(const PointF* points, int count, float pad = 0, int margin = 1) const;
     // Closes the call just noted as an item of the frame touching `box`.
     void item(const Box& box);
     // The places where this frame differs from the last, or false when it is best drawn whole.
@@ -123,6 +136,15 @@ private:
     bool drewEarly_ = false;      // part of this frame is in the back buffer already
     bool unknownMatrix_ = false;  // drawn through a rotation out of the plane: never taken as still
     std::vector<std::function<void()>> queued_;
+    // Plain draws by their place in the queue, and the window pixels opaque
+    // rectangles drawn later fill wholly: what one of those hides is not drawn.
+    struct Placed {
+        std::size_t queued;
+        Box box;
+    };
+    std::vector<Placed> hidable_, opaqueRects_;
+    bool leaveOut_ = true;
+    int hiddenSoFar_ = 0, lastHidden_ = 0;
     std::vector<unsigned char> frame_, lastFrame_;
     std::vector<Item> items_, lastItems_;
     std::size_t itemStart_ = 0;

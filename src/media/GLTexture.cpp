@@ -168,6 +168,8 @@ void GLTexture::upload() {
     if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, surface->w, surface->h, 0, GL_RGBA, GL_UNSIGNED_BYTE, surface->pixels);
     opaque_ = allAlphaFull(surface, imageWidth_, imageHeight_);
+    if (opaque_) visibleCells_.clear();
+    else findHiddenCells(static_cast<const unsigned char*>(surface->pixels), surface->w, surface->h, surface->pitch);
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     name_ = name;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 class SDLSurfaceImage;
 
@@ -24,6 +25,17 @@ public:
     // Every pixel of the picture has full alpha.
     bool isOpaque() const { return opaque_; }
 
+    // The texture in squares of CELL x CELL texels, each marked visible when
+    // it or a texel beside it (which filtering blends in) has any alpha: a
+    // renderer need not shade the others. Empty when every cell is visible.
+    static constexpr int CELL = 16;
+    bool hasHiddenCells() const { return !visibleCells_.empty(); }
+    bool cellVisible(int column, int row) const {
+        return visibleCells_[static_cast<std::size_t>(row) * cellColumns_ + column] != 0;
+    }
+    int cellColumns() const { return cellColumns_; }
+    int cellRows() const { return cellRows_; }
+
     // The kept image, padded, with the picture in its top-left corner.
     SDLSurfaceImage* getImage() const {
         if (!image_) restorePixels();
@@ -45,7 +57,12 @@ protected:
     // Rebuilds image_ after its pixels were let go; nothing by default.
     virtual void restorePixels() const {}
 
+    // Marks the cells of `rgba` (the whole texture, `pitch` bytes a row).
+    void findHiddenCells(const unsigned char* rgba, int width, int height, int pitch);
+
     mutable std::unique_ptr<SDLSurfaceImage> image_;
+    std::vector<unsigned char> visibleCells_;
+    int cellColumns_ = 0, cellRows_ = 0;
     bool loaded_ = false;
     bool opaque_ = false;
     int imageWidth_ = 0;

@@ -107,12 +107,14 @@ class BenchApp : public MyGameApp {
 public:
     using MyGameApp::MyGameApp;
 
-    // Every frame timed is drawn, still or not.
+    // Every frame timed is drawn whole, still or not, through the queue the
+    // game draws through (which leaves out what an opaque picture hides).
     void begin() {
-        graphics()->setSkipStillFrames(false);
+        graphics()->setPartialFrames(false);
         startFrames();
     }
     void frame(int ms) {
+        graphics()->redrawNextFrame();
         pollEvents();
         if (auto* manual = dynamic_cast<ManualTickSource*>(ticks_.get())) manual->advance(static_cast<unsigned>(ms));
         updateFrame();
