@@ -220,34 +220,6 @@ void GLGraphics::noteHidable(const PointF* corners, int count) {
     hidable_.push_back({queued_.size(), boundsOf(corners, count, 0, 0)});
 }
 
-// Called just after the draw is queued: the pixels whose middles it covers
-// (a hundredth of a pixel to spare for rounding).
-void GLGraphics::noteOpaque(const PointF (&corners)[4]) {
-    const Affine& m = matrices_.back();
-    if (!skipStill_ || stencilOn_ || !leaveOut_ || !m.known || m.b != 0 || m.c != 0) return;
-    if (corners[0].y != corners[1].y || corners[2].y != corners[3].y || corners[0].x != corners[3].x ||
-        corners[1].x != corners[2].x)
-        return;
-    const PointF a = m.apply(corners[0]), b = m.apply(corners[2]);
-    const float sx = static_cast<float>(box_.width) / static_cast<float>(width_);
-    const float sy = static_cast<float>(box_.height) / static_cast<float>(height_);
-    const float left = static_cast<float>(box_.x) + std::min(a.x, b.x) * sx;
-    const float right = static_cast<float>(box_.x) + std::max(a.x, b.x) * sx;
-    const float top = static_cast<float>(box_.y) + std::min(a.y, b.y) * sy;
-    const float bottom = static_cast<float>(box_.y) + std::max(a.y, b.y) * sy;
-    const auto first = [](float edge) { return static_cast<int>(std::ceil(edge - 0.49f)); };
-    const auto end = [](float edge) { return static_cast<int>(std::floor(edge - 0.51f)) + 1; };
-    Box inside{std::max(0, first(left)), std::max(0, first(top)), std::min(box_.windowWidth, end(right)),
-               std::min(box_.windowHeight, end(bottom))};
-    if (scissorOn_) {
-        inside.x0 = std::max(inside.x0, scissorBox_.x0);
-        inside.y0 = std::max(inside.y0, scissorBox_.y0);
-        inside.x1 = std::min(inside.x1, scissorBox_.x1);
-        inside.y1 = std::min(inside.y1, scissorBox_.y1);
-    }
-    if (!inside.empty()) opaqueRects_.push_back({queued_.size() - 1, inside});
-}
-
 void GLGraphics::initialize(int width, int height, int depthRange) {
     width_ = width;
     height_ = height;
@@ -515,20 +487,13 @@ void GLGraphics::applyScissor() {
 }
 
 void GLGraphics::fillRect(int x, int y, int w, int h, Color color) {
-    if (color.a == 255) {
-        const float x1 = static_cast<float>(x), y1 = static_cast<float>(y);
-        const float x2 = x1 + static_cast<float>(w), y2 = y1 + static_cast<float>(h);
-        noteCover({{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}});
-    }
     const float z = static_cast<float>(depth_);
+    const float x1 = static_cast<float>(x), y1 = static_cast<float>(y);
+    const float x2 = x1 + static_cast<float>(w), y2 = y1 + static_cast<float>(h);
+    const PointF c[4] = {{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}};
     note(FILL, x, y, w, h, color, z);
-    {
-        const float x1 = static_cast<float>(x), y1 = static_cast<float>(y);
-        const float x2 = x1 + static_cast<float>(w), y2 = y1 + static_cast<float>(h);
-        const PointF c[4] = {{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}};
-        if (skipStill_) item(boundsOf(c, 4));
-        noteHidable(c, 4);
-    }
+    if (skipStill_) item(boundsOf(c, 4));
+    noteHidable(c, 4);
     gl([=] {
         glDisable(GL_TEXTURE_2D);
         setColor(color);
@@ -539,11 +504,7 @@ void GLGraphics::fillRect(int x, int y, int w, int h, Color color) {
         glVertex3f(x, y + h, z);
         glEnd();
     });
-    if (color.a == 255) {
-        const float x1 = static_cast<float>(x), y1 = static_cast<float>(y);
-        const float x2 = x1 + static_cast<float>(w), y2 = y1 + static_cast<float>(h);
-        noteOpaque({{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}});
-    }
+    if (color.a == 255) noteOpaque(c);
 }
 
 // The source region of the texture onto four corners, in the order top-left,
@@ -581,33 +542,59 @@ void GLGraphics::drawTexturedQuad(Texture* texture, const Rect& source, Color co
     });
     if (color.a == 255 && texture->isOpaque() && source.x1 >= 0 && source.y1 >= 0 &&
         source.x2 <= texture->imageWidth() && source.y2 <= texture->imageHeight()) {
-        noteCover(corners);
         noteOpaque(corners);
     }
 }
 
-// Only a plain rectangle counts: its corners on the layout's axes, in order
-// round it, and nothing (scissor, stencil) that could leave pixels out.
-void GLGraphics::noteCover(const PointF (&corners)[4]) {
+// The layout rectangle a quad fills through the current matrix, when it is
+// one: its corners on the layout's axes, in order round it.
+bool GLGraphics::layoutRect(const PointF (&corners)[4], float& minX, float& minY, float& maxX, float& maxY) const {
     const Affine& m = matrices_.back();
-    if (covered_ || scissorOn_ || stencilOn_ || !m.known) return;
+    if (!m.known) return false;
     PointF p[4];
     for (int i = 0; i < 4; ++i) p[i] = m.apply(corners[i]);
-    float minX = p[0].x, maxX = p[0].x, minY = p[0].y, maxY = p[0].y;
+    minX = maxX = p[0].x;
+    minY = maxY = p[0].y;
     for (const PointF& q : p) {
         minX = std::min(minX, q.x);
         maxX = std::max(maxX, q.x);
         minY = std::min(minY, q.y);
         maxY = std::max(maxY, q.y);
     }
-    if (minX > 0 || minY > 0 || maxX < static_cast<float>(width_) || maxY < static_cast<float>(height_)) return;
     for (int i = 0; i < 4; ++i) {
         const PointF& q = p[i];
         const PointF& next = p[(i + 1) % 4];
-        if ((q.x != minX && q.x != maxX) || (q.y != minY && q.y != maxY)) return;
-        if ((q.x == next.x) == (q.y == next.y)) return;  // each side moves along exactly one axis
+        if ((q.x != minX && q.x != maxX) || (q.y != minY && q.y != maxY)) return false;
+        if ((q.x == next.x) == (q.y == next.y)) return false;  // each side moves along exactly one axis
     }
-    covered_ = true;
+    return true;
+}
+
+// Called just after an opaque quad is queued: whether it covers the layout
+// (nothing, scissor or stencil, leaving pixels out), and which window pixels
+// it fills, those whose middles it covers (a hundredth of a pixel to spare).
+void GLGraphics::noteOpaque(const PointF (&corners)[4]) {
+    float minX = 0, minY = 0, maxX = 0, maxY = 0;
+    if (stencilOn_ || !layoutRect(corners, minX, minY, maxX, maxY)) return;
+    if (!scissorOn_ && minX <= 0 && minY <= 0 && maxX >= static_cast<float>(width_) &&
+        maxY >= static_cast<float>(height_))
+        covered_ = true;
+    if (!skipStill_ || !leaveOut_) return;
+    const float sx = static_cast<float>(box_.width) / static_cast<float>(width_);
+    const float sy = static_cast<float>(box_.height) / static_cast<float>(height_);
+    const auto first = [](float edge) { return static_cast<int>(std::ceil(edge - 0.49f)); };
+    const auto end = [](float edge) { return static_cast<int>(std::floor(edge - 0.51f)) + 1; };
+    Box inside{std::max(0, first(static_cast<float>(box_.x) + minX * sx)),
+               std::max(0, first(static_cast<float>(box_.y) + minY * sy)),
+               std::min(box_.windowWidth, end(static_cast<float>(box_.x) + maxX * sx)),
+               std::min(box_.windowHeight, end(static_cast<float>(box_.y) + maxY * sy))};
+    if (scissorOn_) {
+        inside.x0 = std::max(inside.x0, scissorBox_.x0);
+        inside.y0 = std::max(inside.y0, scissorBox_.y0);
+        inside.x1 = std::min(inside.x1, scissorBox_.x1);
+        inside.y1 = std::min(inside.y1, scissorBox_.y1);
+    }
+    if (!inside.empty()) opaqueRects_.push_back({queued_.size() - 1, inside});
 }
 
 // GL clips it away whole: nothing of it lands in the layout.

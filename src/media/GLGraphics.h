@@ -89,7 +89,7 @@ private:
     };
 
     // Notes when an opaque quad fills the whole layout.
-    void noteCover(const PointF (&corners)[4]);
+    bool layoutRect(const PointF (&corners)[4], float& minX, float& minY, float& maxX, float& maxY) const;
     bool outsideLayout(const Affine& m, const PointF (&corners)[4]) const;
     void drawTexturedQuad(Texture* texture, const Rect& source, Color color, const PointF (&corners)[4]);
     void stencilOutlineShape(int x, int y, Texture* texture, int thickness, float alphaRef, int w, int h,

@@ -151,10 +151,10 @@ INSTANTIATE_TEST_SUITE_P(
                        g.drawImage(100, 100, t.marks.get(), Color::white());
                    }, 0},
         HiddenCase{"a_cover_turned", [](UnseenDrawingTest& t, GLGraphics& g) {
-                       g.fillRect(200, 150, 20, 20, Color(200, 40, 40, 255));
+                       g.fillRect(190, 180, 20, 20, Color(200, 40, 40, 255));
                        g.pushMatrix();
                        g.translate(228, 100);
-                       g.rotate(90, 0, 0, 1);
+                       g.rotate(30, 0, 0, 1);
                        g.drawImage(0, 0, t.wall.get(), Color::white());
                        g.popMatrix();
                    }, 0},
