@@ -5,6 +5,7 @@
 #include "engine/ScriptPlayer.h"
 #include "engine/SessionRecorder.h"
 #include "media/GLGraphics.h"
+#include "media/GLTexture.h"
 #include "media/ResourceManager.h"
 #include "media/SDLSoundSystem.h"
 #include "media/Texture.h"
@@ -28,6 +29,10 @@
 #include <ctime>
 
 namespace {
+
+// About 2 ms of a software renderer's copying: a scene's pictures are up within
+// the first frames of its fade, while the veil still hides them.
+constexpr long long UPLOAD_BYTES_PER_FRAME = 2LL * 1024 * 1024;
 
 std::unique_ptr<TickSource> makeTickSource(const LaunchOptions& options) {
     if (options.fixedStepMs > 0) return std::make_unique<ManualTickSource>();
@@ -374,6 +379,8 @@ void SDLGameApp::reportFrameRate() {
 }
 
 void SDLGameApp::renderFrame() {
+    // A screen's pictures go up a few at a time while it fades in (GLTexture::DeferUploads).
+    GLTexture::uploadSome(UPLOAD_BYTES_PER_FRAME);
     graphics_->beginFrame();
     graphics_->clear();
     drawStates(graphics_.get());
