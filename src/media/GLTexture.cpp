@@ -21,6 +21,7 @@ namespace {
 int loadedTextureCount = 0;
 long long uploadedTextureBytes = 0;
 int deferDepth = 0;
+bool uploadsWait = true;
 // Oldest first: the order a screen made them in, so the same run uploads the same textures in the same frames.
 std::deque<GLTexture*> waitingUploads;
 
@@ -58,10 +59,14 @@ bool GLTexture::deferring() { return deferDepth > 0; }
 
 int GLTexture::uploadsWaiting() { return static_cast<int>(waitingUploads.size()); }
 
+void GLTexture::setUploadsWaitForPictures(bool wait) { uploadsWait = wait; }
+
 void GLTexture::uploadSome(long long budgetBytes) {
     bool first = true;
     while (!waitingUploads.empty() && (budgetBytes > 0 || first)) {
         first = false;
+        const GLTexture* next = waitingUploads.front();
+        if (!uploadsWait && next->decoding_ && !PictureQueue::decoded(next->ticket_)) break;
         if (!waitingUploads.front()->uploadBand(budgetBytes)) break;
         waitingUploads.pop_front();
     }

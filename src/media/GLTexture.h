@@ -55,6 +55,10 @@ public:
     // `budgetBytes` went up (at least one band); once a frame, before drawing.
     // Which frame finishes a texture depends on bytes alone, never on time.
     static void uploadSome(long long budgetBytes);
+    // Whether a frame's uploads wait for a picture a worker is still
+    // decoding (the same frames in every run) or leave it for a later frame
+    // (no frame waits for a decoder). Waiting is the default.
+    static void setUploadsWaitForPictures(bool wait);
     // Textures still waiting for (part of) their upload.
     static int uploadsWaiting();
     // Uploads whatever is left of this texture now.

@@ -53,6 +53,12 @@ void PictureQueue::work() {
     }
 }
 
+bool PictureQueue::decoded(const Ticket& ticket) {
+    PictureQueue& queue = instance();
+    std::lock_guard lock(queue.mutex_);
+    return ticket->state_ == Job::DONE || queue.threads_.empty();
+}
+
 PreparedPicture PictureQueue::wait(const Ticket& ticket) {
     PictureQueue& queue = instance();
     std::unique_lock lock(queue.mutex_);

@@ -22,6 +22,9 @@ public:
 
     // Starts decoding `source` (found by the main thread's resolver).
     static Ticket submit(PictureSource source);
+    // Whether wait() would return at once. Without workers nothing decodes
+    // unless waited for, so it says yes.
+    static bool decoded(const Ticket& ticket);
     // The decoded picture, waiting for a worker on it.
     static PreparedPicture wait(const Ticket& ticket);
 
