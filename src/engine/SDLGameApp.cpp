@@ -5,6 +5,7 @@
 #include "engine/ScriptPlayer.h"
 #include "engine/SessionRecorder.h"
 #include "media/GLGraphics.h"
+#include "media/GLTexture.h"
 #include "media/ResourceManager.h"
 #include "media/SDLSoundSystem.h"
 #include "media/Texture.h"
@@ -28,6 +29,11 @@
 #include <ctime>
 
 namespace {
+
+// A few milliseconds of a software renderer's copying: a scene's pictures
+// (about 16 MB with the in-game panels) are up within the first four frames
+// of its fade, while the veil still hides most of them.
+constexpr long long UPLOAD_BYTES_PER_FRAME = 4LL * 1024 * 1024;
 
 std::unique_ptr<TickSource> makeTickSource(const LaunchOptions& options) {
     if (options.fixedStepMs > 0) return std::make_unique<ManualTickSource>();
@@ -53,6 +59,8 @@ SDLGameApp::SDLGameApp(const LaunchOptions& options, const std::string& contentF
                      static_cast<double>(SDL_GetPerformanceFrequency());
           },
           [](double ms) { SDL_Delay(static_cast<Uint32>(ms)); }) {
+    // A scripted run on a fixed step draws the same frames every time; a player's frames never wait for a decoder.
+    GLTexture::setUploadsWaitForPictures(options.fixedStepMs > 0);
     setSoundSystem(std::make_unique<SDLSoundSystem>());
     IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG);
     Mix_Init(MIX_INIT_OGG);
@@ -374,6 +382,8 @@ void SDLGameApp::reportFrameRate() {
 }
 
 void SDLGameApp::renderFrame() {
+    // A screen's pictures go up a few at a time while it fades in (GLTexture::DeferUploads).
+    GLTexture::uploadSome(UPLOAD_BYTES_PER_FRAME);
     graphics_->beginFrame();
     graphics_->clear();
     drawStates(graphics_.get());

@@ -510,7 +510,7 @@ void GLGraphics::fillRect(int x, int y, int w, int h, Color color) {
 // The source region of the texture onto four corners, in the order top-left,
 // top-right, bottom-right, bottom-left of the source.
 void GLGraphics::drawTexturedQuad(Texture* texture, const Rect& source, Color color, const PointF (&corners)[4]) {
-    if (!texture || texture->textureWidth() <= 0 || texture->textureHeight() <= 0) return;
+    if (!texture || !texture->isReady() || texture->textureWidth() <= 0 || texture->textureHeight() <= 0) return;
     const float tw = static_cast<float>(texture->textureWidth());
     const float th = static_cast<float>(texture->textureHeight());
     const float u[4] = {source.x1 / tw, source.x2 / tw, source.x2 / tw, source.x1 / tw};
@@ -635,7 +635,9 @@ void GLGraphics::drawImageQuad(Texture* texture, PointF p1, PointF p2, PointF p3
 // rows it shades, so a tall picture in a few bands costs little more than a quad.
 void GLGraphics::drawImageMesh(Texture* texture, const std::vector<MeshRow>& rows, float sourceX1, float sourceX2,
                                Color color) {
-    if (!texture || texture->textureWidth() <= 0 || texture->textureHeight() <= 0 || rows.size() < 2) return;
+    if (!texture || !texture->isReady() || texture->textureWidth() <= 0 || texture->textureHeight() <= 0 ||
+        rows.size() < 2)
+        return;
     const float th = static_cast<float>(texture->textureHeight());
     const float u1 = sourceX1 / static_cast<float>(texture->textureWidth());
     const float u2 = sourceX2 / static_cast<float>(texture->textureWidth());
@@ -806,7 +808,7 @@ void GLGraphics::stencilOutlineShape(int x, int y, Texture* texture, int thickne
 
 void GLGraphics::drawOutlineRegion(int x, int y, Texture* texture, Color color, int thickness, float alphaRef, int w,
                                    int h, const Rect& source) {
-    if (!texture) return;
+    if (!texture || !texture->isReady()) return;
     note(OUTLINE, x, y, texture, color, thickness, alphaRef, w, h, source);
     stencilOutlineShape(x, y, texture, thickness, alphaRef, w, h, source);
     fillRect(x - thickness, y - thickness, w + 2 * thickness, h + 2 * thickness, color);
@@ -816,7 +818,7 @@ void GLGraphics::drawOutlineRegion(int x, int y, Texture* texture, Color color, 
 
 void GLGraphics::drawTexturedOutlineRegion(int x, int y, Texture* texture, Texture* outline, int thickness,
                                            float alphaRef, int w, int h, const Rect& source) {
-    if (!texture || !outline) return;
+    if (!texture || !outline || !texture->isReady() || !outline->isReady()) return;
     note(TEXTURED_OUTLINE, x, y, texture, outline, thickness, alphaRef, w, h, source);
     stencilOutlineShape(x, y, texture, thickness, alphaRef, w, h, source);
     drawImage(x - thickness, y - thickness, outline, Color::white());

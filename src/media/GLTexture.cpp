@@ -11,13 +11,19 @@
 #include <SDL_opengl.h>
 #include <algorithm>
 #include <cctype>
+#include <climits>
 #include <cmath>
+#include <deque>
 #include <optional>
 
 namespace {
 
 int loadedTextureCount = 0;
 long long uploadedTextureBytes = 0;
+int deferDepth = 0;
+bool uploadsWait = true;
+// Oldest first: the order a screen made them in, so the same run uploads the same textures in the same frames.
+std::deque<GLTexture*> waitingUploads;
 
 constexpr int PLACEHOLDER_SIZE = 64;
 
@@ -45,6 +51,39 @@ bool allAlphaFull(const SDL_Surface* surface, int width, int height) {
 
 int GLTexture::textureCount() { return loadedTextureCount; }
 
+GLTexture::DeferUploads::DeferUploads() { ++deferDepth; }
+
+GLTexture::DeferUploads::~DeferUploads() { --deferDepth; }
+
+bool GLTexture::deferring() { return deferDepth > 0; }
+
+int GLTexture::uploadsWaiting() { return static_cast<int>(waitingUploads.size()); }
+
+void GLTexture::setUploadsWaitForPictures(bool wait) { uploadsWait = wait; }
+
+void GLTexture::uploadSome(long long budgetBytes) {
+    bool first = true;
+    while (!waitingUploads.empty() && (budgetBytes > 0 || first)) {
+        first = false;
+        const GLTexture* next = waitingUploads.front();
+        if (!uploadsWait && next->decoding_ && !PictureQueue::decoded(next->ticket_)) break;
+        if (!waitingUploads.front()->uploadBand(budgetBytes)) break;
+        waitingUploads.pop_front();
+    }
+}
+
+void GLTexture::uploadNow() {
+    if (ready_) return;
+    long long unlimited = LLONG_MAX;
+    uploadBand(unlimited);
+    waitingUploads.erase(std::remove(waitingUploads.begin(), waitingUploads.end(), this), waitingUploads.end());
+}
+
+void GLTexture::enqueue() {
+    ready_ = false;
+    waitingUploads.push_back(this);
+}
+
 long long GLTexture::uploadedBytes() { return uploadedTextureBytes; }
 
 int GLTexture::nextPowerOfTwo(int n) {
@@ -69,6 +108,19 @@ std::string GLTexture::alphaCompanionPath(const std::string& path) {
 
 GLTexture::GLTexture(const ContentResolver& resolver, const std::string& path, ImageFilter* filter)
     : path_(path), resolver_(&resolver), filter_(filter) {
+    if (deferring()) {
+        PictureSource source = PictureSource::locate(resolver, path_);
+        // A missing file says so now, as it always did; only a picture to decode waits.
+        if (source.disk) {
+            ticket_ = PictureQueue::submit(std::move(source));
+            decoding_ = true;
+            enqueue();
+            ++loadedTextureCount;
+            counted_ = true;
+            loaded_ = true;
+            return;
+        }
+    }
     if (!decodePicture(imageWidth_, imageHeight_)) {
         makePlaceholder();
         if (filter_) filter_->apply(image_.get());
@@ -81,9 +133,27 @@ GLTexture::GLTexture(const ContentResolver& resolver, const std::string& path, I
     loaded_ = true;
 }
 
+void GLTexture::finishDecoding() const {
+    decoding_ = false;
+    auto* self = const_cast<GLTexture*>(this);
+    PreparedPicture prepared = PictureQueue::wait(ticket_);
+    self->ticket_.reset();
+    if (!takePicture(prepared, self->imageWidth_, self->imageHeight_)) {
+        self->makePlaceholder();
+        if (filter_) filter_->apply(image_.get());
+    }
+    self->textureWidth_ = image_->width();
+    self->textureHeight_ = image_->height();
+}
+
 bool GLTexture::decodePicture(int& width, int& height) const {
     std::optional<PreparedPicture> prepared = PicturePrefetch::take(path_);
     if (!prepared) prepared = PreparedPicture::make(PictureSource::locate(*resolver_, path_));
+    return takePicture(*prepared, width, height);
+}
+
+bool GLTexture::takePicture(PreparedPicture& picture, int& width, int& height) const {
+    std::optional<PreparedPicture> prepared = std::move(picture);
     prepared->report();
     SDL_Surface* padded = prepared->release();
     if (!padded) return false;
@@ -98,6 +168,10 @@ bool GLTexture::decodePicture(int& width, int& height) const {
 }
 
 void GLTexture::releasePixels() {
+    if (!ready_) {
+        releaseWhenReady_ = true;
+        return;
+    }
     if (path_.empty() || placeholder_ || !image_) return;
     image_.reset();
     released_ = true;
@@ -120,11 +194,19 @@ GLTexture::GLTexture(std::unique_ptr<SDLSurfaceImage> given, ImageFilter* filter
     }
     if (!image_) makePlaceholder();
     if (filter_) filter_->apply(image_.get());
-    upload();
     loaded_ = true;
+    if (deferring()) {
+        textureWidth_ = image_->width();
+        textureHeight_ = image_->height();
+        enqueue();
+        return;
+    }
+    upload();
 }
 
 GLTexture::~GLTexture() {
+    if (!ready_)
+        waitingUploads.erase(std::remove(waitingUploads.begin(), waitingUploads.end(), this), waitingUploads.end());
     noteChange();
     unload();
     loaded_ = false;
@@ -167,9 +249,7 @@ void GLTexture::upload() {
     LoadStages::Timer timer(LoadStages::UPLOAD);
     if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, surface->w, surface->h, 0, GL_RGBA, GL_UNSIGNED_BYTE, surface->pixels);
-    opaque_ = allAlphaFull(surface, imageWidth_, imageHeight_);
-    if (opaque_) visibleCells_.clear();
-    else findHiddenCells(static_cast<const unsigned char*>(surface->pixels), surface->w, surface->h, surface->pitch);
+    noteAlpha(surface);
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     name_ = name;
@@ -177,6 +257,67 @@ void GLTexture::upload() {
     uploaded_ = 4LL * surface->w * surface->h;
     uploadedTextureBytes += uploaded_;
     if (restored) image_.reset();
+}
+
+bool GLTexture::uploadBand(long long& budget) {
+    settle();
+    if (!image_) restorePixels();
+    SDL_Surface* surface = image_->surface();
+    noteChange();
+    if (!hasName_) {
+        textureWidth_ = surface->w;
+        textureHeight_ = surface->h;
+        GLuint name = 0;
+        glGenTextures(1, &name);
+        glBindTexture(GL_TEXTURE_2D, name);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, surface->w, surface->h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        name_ = name;
+        hasName_ = true;
+        rowsUploaded_ = 0;
+    }
+    const long long rowBytes = 4LL * surface->w;
+    const int rows =
+        static_cast<int>(std::min<long long>(std::max(1LL, budget / rowBytes), surface->h - rowsUploaded_));
+    {
+        LoadStages::Timer timer(LoadStages::UPLOAD);
+        glBindTexture(GL_TEXTURE_2D, name_);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, surface->pitch / 4);
+        if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+        const auto* pixels = static_cast<const unsigned char*>(surface->pixels);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rowsUploaded_, surface->w, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                        pixels + static_cast<std::ptrdiff_t>(rowsUploaded_) * surface->pitch);
+        if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    }
+    rowsUploaded_ += rows;
+    budget -= rows * rowBytes;
+    if (rowsUploaded_ < surface->h) return false;
+    becomeReady();
+    return true;
+}
+
+// Whether the picture is opaque, and where it has nothing to show.
+void GLTexture::noteAlpha(const SDL_Surface* surface) {
+    opaque_ = allAlphaFull(surface, imageWidth_, imageHeight_);
+    if (opaque_) visibleCells_.clear();
+    else findHiddenCells(static_cast<const unsigned char*>(surface->pixels), surface->w, surface->h, surface->pitch);
+}
+
+void GLTexture::becomeReady() {
+    SDL_Surface* surface = image_->surface();
+    noteAlpha(surface);
+    uploaded_ = 4LL * surface->w * surface->h;
+    uploadedTextureBytes += uploaded_;
+    ready_ = true;
+    if (releaseWhenReady_) {
+        releaseWhenReady_ = false;
+        releasePixels();
+    }
 }
 
 void GLTexture::bind() {
@@ -190,11 +331,13 @@ void GLTexture::unload() {
         hasName_ = false;
         uploadedTextureBytes -= uploaded_;
         uploaded_ = 0;
+        rowsUploaded_ = 0;
     }
 }
 
 bool GLTexture::switchPicture(const std::string& path) {
     if (path == path_) return true;
+    uploadNow();
     if (path_.empty() || placeholder_ || !loaded_) return false;
     const std::string before = path_;
     std::unique_ptr<SDLSurfaceImage> kept = std::move(image_);
@@ -216,6 +359,11 @@ bool GLTexture::switchPicture(const std::string& path) {
 
 void GLTexture::reload() {
     if (!loaded_) return;
+    // Not up yet: its upload begins again from the first row.
+    if (!ready_) {
+        unload();
+        return;
+    }
     unload();
     upload();
 }

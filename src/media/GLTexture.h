@@ -1,5 +1,6 @@
 #pragma once
 
+#include "media/PictureQueue.h"
 #include "media/Texture.h"
 
 #include <memory>
@@ -37,6 +38,32 @@ public:
     void releasePixels();
     unsigned int glName() const { return name_; }
 
+    // While one lives, textures made on this thread are uploaded later, a
+    // byte budget a frame (uploadSome), and pictures loaded from files are
+    // decoded on workers meanwhile: a screen opens without decoding and
+    // uploading everything inside one frame. Until its upload is done a
+    // texture is not ready and draws nothing.
+    class DeferUploads {
+    public:
+        DeferUploads();
+        ~DeferUploads();
+        DeferUploads(const DeferUploads&) = delete;
+        DeferUploads& operator=(const DeferUploads&) = delete;
+    };
+    static bool deferring();
+    // Uploads waiting textures, oldest first, in bands of rows, until about
+    // `budgetBytes` went up (at least one band); once a frame, before drawing.
+    // Which frame finishes a texture depends on bytes alone, never on time.
+    static void uploadSome(long long budgetBytes);
+    // Whether a frame's uploads wait for a picture a worker is still
+    // decoding (the same frames in every run) or leave it for a later frame
+    // (no frame waits for a decoder). Waiting is the default.
+    static void setUploadsWaitForPictures(bool wait);
+    // Textures still waiting for (part of) their upload.
+    static int uploadsWaiting();
+    // Uploads whatever is left of this texture now.
+    void uploadNow();
+
     // Textures loaded from files and not yet destroyed.
     static int textureCount();
     // RGBA bytes of every texture on the GPU now.
@@ -48,14 +75,21 @@ public:
 
 protected:
     void restorePixels() const override;
+    void finishDecoding() const override;
 
 private:
     // Decodes the file into image_ (padded, alpha companion and filter
     // applied) and gives the picture's size; false when it cannot be read.
     bool decodePicture(int& width, int& height) const;
+    bool takePicture(PreparedPicture& picture, int& width, int& height) const;
     void adoptPadded(SDL_Surface* surface) const;
     void makePlaceholder();
     void upload();
+    void enqueue();
+    // Uploads rows from the next one not yet up, spending `budget`; true when whole.
+    bool uploadBand(long long& budget);
+    void becomeReady();
+    void noteAlpha(const SDL_Surface* surface);
 
     std::string path_;                           // the content file, when loaded from one
     const ContentResolver* resolver_ = nullptr;  // where path_ is found; null when built in memory
@@ -66,4 +100,7 @@ private:
     bool placeholder_ = false;
     bool counted_ = false;
     bool released_ = false;
+    bool releaseWhenReady_ = false;
+    int rowsUploaded_ = 0;
+    PictureQueue::Ticket ticket_;  // the picture a worker decodes, while decoding_
 };

@@ -2,8 +2,9 @@
 
 #include "media/Texture.h"
 
+// A texture not yet uploaded draws nothing: its size would wait for its decoding.
 void Graphics::drawImage(int x, int y, Texture* texture, Color color) {
-    if (!texture) return;
+    if (!texture || !texture->isReady()) return;
     drawImageRegion(x, y, texture,
                     Rect(0, 0, static_cast<float>(texture->imageWidth()), static_cast<float>(texture->imageHeight())),
                     color);
@@ -17,7 +18,7 @@ void Graphics::drawImageRegion(int x, int y, Texture* texture, const Rect& sourc
 // A frame is drawn one pixel narrower than W/n: the source rectangle's far edge
 // is inclusive in the numbers but exclusive in the width.
 void Graphics::drawImageFrameH(int x, int y, int frames, int index, Texture* texture, Color color) {
-    if (!texture || frames <= 0) return;
+    if (!texture || !texture->isReady() || frames <= 0) return;
     const int w = texture->imageWidth();
     const int h = texture->imageHeight();
     drawImageRegion(x, y, texture,
@@ -27,7 +28,7 @@ void Graphics::drawImageFrameH(int x, int y, int frames, int index, Texture* tex
 }
 
 void Graphics::drawImageFrameV(int x, int y, int frames, int index, Texture* texture, Color color) {
-    if (!texture || frames <= 0) return;
+    if (!texture || !texture->isReady() || frames <= 0) return;
     const int w = texture->imageWidth();
     const int h = texture->imageHeight();
     drawImageRegion(x, y, texture,
@@ -37,14 +38,14 @@ void Graphics::drawImageFrameV(int x, int y, int frames, int index, Texture* tex
 }
 
 void Graphics::drawOutline(int x, int y, Texture* texture, Color color, int thickness, float alphaRef) {
-    if (!texture) return;
+    if (!texture || !texture->isReady()) return;
     drawOutlineRegion(
         x, y, texture, color, thickness, alphaRef, texture->imageWidth(), texture->imageHeight(),
         Rect(0, 0, static_cast<float>(texture->imageWidth()), static_cast<float>(texture->imageHeight())));
 }
 
 void Graphics::drawTexturedOutline(int x, int y, Texture* texture, Texture* outline, int thickness, float alphaRef) {
-    if (!texture) return;
+    if (!texture || !texture->isReady()) return;
     drawTexturedOutlineRegion(
         x, y, texture, outline, thickness, alphaRef, texture->imageWidth(), texture->imageHeight(),
         Rect(0, 0, static_cast<float>(texture->imageWidth()), static_cast<float>(texture->imageHeight())));

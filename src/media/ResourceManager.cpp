@@ -99,7 +99,7 @@ void ResourceManager::registerGroup(ResourceGroupId group) {
     // The group's pictures are decoded on workers while the rows before them
     // are uploaded here; a batch made by whoever registers it comes first.
     std::optional<PicturePrefetch> prefetch;
-    if (!PicturePrefetch::active()) {
+    if (!PicturePrefetch::active() && !GLTexture::deferring()) {
         std::vector<PicturePrefetch::Wanted> pictures;
         for (const ResourceRow& row : resourceRows(group)) {
             if (row.kind == ResourceKind::TEXTURE) pictures.push_back({resolver.localized(row.path), false});

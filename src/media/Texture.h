@@ -17,11 +17,27 @@ public:
     virtual void reload() = 0;
     virtual void unload() = 0;
 
-    int imageWidth() const { return imageWidth_; }
-    int imageHeight() const { return imageHeight_; }
-    int textureWidth() const { return textureWidth_; }
-    int textureHeight() const { return textureHeight_; }
+    // Asking a texture still being decoded for its size or pixels waits for them.
+    int imageWidth() const {
+        settle();
+        return imageWidth_;
+    }
+    int imageHeight() const {
+        settle();
+        return imageHeight_;
+    }
+    int textureWidth() const {
+        settle();
+        return textureWidth_;
+    }
+    int textureHeight() const {
+        settle();
+        return textureHeight_;
+    }
     bool isLoaded() const { return loaded_; }
+    // Whole on the GPU. One that is not (its upload spread over frames) must
+    // draw nothing: bound, it would show whatever texture was bound before.
+    bool isReady() const { return ready_; }
     // Every pixel of the picture has full alpha.
     bool isOpaque() const { return opaque_; }
 
@@ -38,6 +54,7 @@ public:
 
     // The kept image, padded, with the picture in its top-left corner.
     SDLSurfaceImage* getImage() const {
+        settle();
         if (!image_) restorePixels();
         return image_.get();
     }
@@ -56,6 +73,11 @@ protected:
     static void noteChange();
     // Rebuilds image_ after its pixels were let go; nothing by default.
     virtual void restorePixels() const {}
+    void settle() const {
+        if (decoding_) finishDecoding();
+    }
+    // Takes the picture a worker decoded (waiting for it); clears decoding_.
+    virtual void finishDecoding() const {}
 
     // Marks the cells of `rgba` (the whole texture, `pitch` bytes a row).
     void findHiddenCells(const unsigned char* rgba, int width, int height, int pitch);
@@ -65,6 +87,8 @@ protected:
     int cellColumns_ = 0, cellRows_ = 0;
     bool loaded_ = false;
     bool opaque_ = false;
+    bool ready_ = true;
+    mutable bool decoding_ = false;
     int imageWidth_ = 0;
     int imageHeight_ = 0;
     int textureWidth_ = 0;

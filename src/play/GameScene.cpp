@@ -13,6 +13,7 @@
 #include "gui/WidgetManager.h"
 #include "media/AngelFont.h"
 #include "media/Font.h"
+#include "media/GLTexture.h"
 #include "media/LabelManager.h"
 #include "media/Music.h"
 #include "media/ResourceHandles.h"
@@ -74,6 +75,7 @@ GameScene::GameScene(int mechanic, int catalogueIndex, GameSceneSetup setup)
       progress_(SceneProgress::Setup{setup.profile, setup.catalogue, setup.store, setup.standalone, quickPlay_,
                                      timeFight_, mechanic == Mechanic::FOCUS}) {
     if (setup_.current) *setup_.current = this;
+    GLTexture::DeferUploads later;
     clickAnimations_ = std::make_unique<AnimationPlayer>(nullptr);
     clickAnimations_->load(*setup_.resolver, *setup_.textures, MISS_ANIMATION, MISS_ANIMATION_FILE);
     clickAnimations_->load(*setup_.resolver, *setup_.textures, HIT_ANIMATION, HIT_ANIMATION_FILE);
@@ -100,6 +102,9 @@ void GameScene::setSceneFile(const std::string& folder, const std::string& fileN
 }
 
 void GameScene::initialise(ResourceManager* resources) {
+    // The pictures are decoded on workers and uploaded over the first frames
+    // of the fade in; the objects, their ids and the targets are known now.
+    GLTexture::DeferUploads later;
     resources_ = resources;
     if (resources_) resources_->registerGroup(ResourceGroupId::INGAME);
     GameApp* app = screen() ? screen()->app() : nullptr;
@@ -285,6 +290,8 @@ std::string GameScene::label(const std::string& key) const {
 void GameScene::start() {
     ScreenBase* owner = screen();
     if (!owner) return;
+    // The panels' and the first dialog's pictures too.
+    GLTexture::DeferUploads later;
     // Tab walks the item list here, not the buttons; the pointer may be on the keyboard.
     owner->widgetManager()->setFocusWalk(false);
     owner->setKeyboardPointer(AccessChoices::readFrom(setup_.store).keyboardPointer);

@@ -7,7 +7,8 @@
 
 void MirrorObjectDrawer::draw(Graphics* g) {
     SceneObject* o = object();
-    if (!o || !o->image()) return;
+    // Not uploaded yet: nothing to draw, and its size would wait for the decoding.
+    if (!o || !o->image() || !o->image()->isReady()) return;
     float x = static_cast<float>(o->x()), y = static_cast<float>(o->y());
     float fx = 1, fy = 1;
     if (mirrorX_) {

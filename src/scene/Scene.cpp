@@ -2,6 +2,7 @@
 
 #include "anim/AnimationFile.h"
 #include "gui/ScreenBase.h"
+#include "media/GLTexture.h"
 #include "media/PicturePrefetch.h"
 #include "platform/ContentResolver.h"
 #include "platform/FileBytes.h"
@@ -13,6 +14,8 @@
 #include "scene/SceneFile.h"
 #include "scene/SceneObjectDrawer.h"
 #include "scene/SceneryItem.h"
+
+#include <optional>
 
 namespace {
 // A scene file the game made itself is small; one this large is not one.
@@ -88,7 +91,9 @@ bool Scene::loadFile(const ContentResolver& resolver, const std::string& folder,
             for (const std::string& picture : AnimationFile::picturesNamed(resolver, record.infoTip))
                 if (resolver.exists(picture)) pictures.push_back(picture);
     }
-    PicturePrefetch prefetch(resolver, pictures);
+    // Textures that wait for later frames decode their own pictures.
+    std::optional<PicturePrefetch> prefetch;
+    if (!GLTexture::deferring()) prefetch.emplace(resolver, pictures);
     std::int32_t id = 0;
     for (const SceneFileItem& item : contents.items) {
         if (id >= SceneFile::MAX_ITEMS) break;

@@ -4,7 +4,9 @@
 #include "gui/FadeInTransition.h"
 #include "gui/FadeOutTransition.h"
 #include "gui/WidgetManager.h"
+#include "media/GLTexture.h"
 #include "media/Graphics.h"
+#include "platform/Layout.h"
 #include "scene/Scene.h"
 #include "scene/SceneObject.h"
 
@@ -75,6 +77,9 @@ void SceneRenderer::onUpdate(int ms) {
 
 void SceneRenderer::drawBackground(Graphics* g) {
     if (!scene_) return;
+    // While its pictures go up the scene is black, as its fade begins; and it
+    // covers, so the screen beneath is not drawn for nothing meanwhile.
+    if (GLTexture::uploadsWaiting() > 0) g->fillRect(0, 0, Layout::WIDTH, Layout::HEIGHT, Color(0, 0, 0, 255));
     for (SceneObject* object : scene_->objects().objects()) {
         g->pushMatrix();
         object->draw(g);

@@ -271,6 +271,9 @@ int once(const std::string& data, const std::string& quadsPrefix, int runs, int 
 // the first went into opening it ("walk_opening_<screen>").
 int walkOnce(const std::string& data, int framesPerScreen) {
     BenchApp app(gameOptions(data), data);
+    // The clock steps for the same walk every run, but a player's game runs on
+    // the real one, where a frame never waits for a picture still decoding.
+    GLTexture::setUploadsWaitForPictures(false);
     if (!app.init()) return 1;
     app.begin();
     for (int count = 0; !app.mainMenuOnTop() && count < 500; ++count) app.frame(2000);
