@@ -525,10 +525,17 @@ void GLGraphics::drawTexturedQuad(Texture* texture, const Rect& source, Color co
     const bool inPieces = leaveOut_ && !stencilOn_ && texture->hasHiddenCells() && isParallelogram(c);
     const bool onAxes = m.known && m.b == 0 && m.c == 0 && c[0].y == c[1].y && c[0].x == c[3].x;
     noteHidable(c, 4);
+    const bool plainCopy = leaveOut_ && copiesTexels(texture, source, color, c);
     gl([=] {
         setColor(color);
         glEnable(GL_TEXTURE_2D);
         texture->bind();
+        if (plainCopy) {
+            // Each pixel takes one texel whole: no filter or blend can change it.
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+            glDisable(GL_BLEND);
+        }
         glBegin(GL_QUADS);
         if (inPieces) {
             drawVisibleCells(*texture, source, c, z, onAxes);
@@ -539,11 +546,36 @@ void GLGraphics::drawTexturedQuad(Texture* texture, const Rect& source, Color co
             }
         }
         glEnd();
+        if (plainCopy) {
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+            glEnable(GL_BLEND);
+        }
     });
     if (color.a == 255 && texture->isOpaque() && source.x1 >= 0 && source.y1 >= 0 &&
         source.x2 <= texture->imageWidth() && source.y2 <= texture->imageHeight()) {
         noteOpaque(corners);
     }
+}
+
+// An opaque picture at full colour whose texels land one to a window pixel,
+// centre on centre: what a linear filter and blending make of it is the texel.
+bool GLGraphics::copiesTexels(const Texture* texture, const Rect& source, Color color, const PointF (&c)[4]) const {
+    if (!texture->isOpaque() || color.r != 255 || color.g != 255 || color.b != 255 || color.a != 255) return false;
+    if (source.x1 < 0 || source.y1 < 0 || source.x2 > texture->imageWidth() || source.y2 > texture->imageHeight())
+        return false;
+    float minX = 0, minY = 0, maxX = 0, maxY = 0;
+    if (stencilOn_ || !layoutRect(c, minX, minY, maxX, maxY)) return false;
+    const Affine& m = matrices_.back();
+    if (m.a <= 0 || m.d <= 0 || c[0].x > c[1].x || c[0].y > c[3].y) return false;  // mirrored
+    const float sx = static_cast<float>(box_.width) / static_cast<float>(width_);
+    const float sy = static_cast<float>(box_.height) / static_cast<float>(height_);
+    const float x0 = static_cast<float>(box_.x) + minX * sx, x1 = static_cast<float>(box_.x) + maxX * sx;
+    const float y0 = static_cast<float>(box_.y) + minY * sy, y1 = static_cast<float>(box_.y) + maxY * sy;
+    const auto whole = [](float v) { return std::fabs(v - std::round(v)) < 1e-3f; };
+    const auto same = [](float a, float b) { return std::fabs(a - b) < 1e-3f; };
+    return whole(x0) && whole(y0) && same(x1 - x0, source.x2 - source.x1) && same(y1 - y0, source.y2 - source.y1) &&
+           whole(source.x1) && whole(source.y1);
 }
 
 // The layout rectangle a quad fills through the current matrix, when it is

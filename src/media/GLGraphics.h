@@ -90,6 +90,7 @@ private:
 
     // Notes when an opaque quad fills the whole layout.
     bool layoutRect(const PointF (&corners)[4], float& minX, float& minY, float& maxX, float& maxY) const;
+    bool copiesTexels(const Texture* texture, const Rect& source, Color color, const PointF (&c)[4]) const;
     bool outsideLayout(const Affine& m, const PointF (&corners)[4]) const;
     void drawTexturedQuad(Texture* texture, const Rect& source, Color color, const PointF (&corners)[4]);
     void stencilOutlineShape(int x, int y, Texture* texture, int thickness, float alphaRef, int w, int h,

@@ -39,12 +39,26 @@ std::unique_ptr<GLTexture> sparse() {
     return std::make_unique<GLTexture>(std::move(image), nullptr);
 }
 
+// Opaque, and no texel like the next: a filter that samples between texels shows.
+std::unique_ptr<GLTexture> speckled() {
+    auto image = std::make_unique<SDLSurfaceImage>(128, 128);
+    for (int y = 0; y < 128; ++y)
+        for (int x = 0; x < 128; ++x)
+            image->setPixel(
+                x, y,
+                Color(static_cast<unsigned char>(x * 37 + y * 11), static_cast<unsigned char>(x * 5 ^ y * 29),
+                      static_cast<unsigned char>((x + y) * 13), 255));
+    return std::make_unique<GLTexture>(std::move(image), nullptr);
+}
+
 class UnseenDrawingTest : public ::testing::Test {
 public:
     void SetUp() override {
         ASSERT_TRUE(window.ok()) << "needs an X display with OpenGL (run under xvfb-run)";
         wall = opaque(256, 128, Color(30, 90, 160, 255));
         marks = sparse();
+        speckles = speckled();
+        ASSERT_TRUE(speckles->isOpaque());
         ASSERT_TRUE(marks->hasHiddenCells()) << "the marks leave most of their picture empty";
     }
     void TearDown() override {
@@ -92,7 +106,7 @@ public:
     }
 
     GlTestWindow window;
-    std::unique_ptr<GLTexture> wall, marks;
+    std::unique_ptr<GLTexture> wall, marks, speckles;
 };
 
 struct HiddenCase {
@@ -221,6 +235,50 @@ INSTANTIATE_TEST_SUITE_P(
                                      Rect(0, 0, 256, 256), Color::white());
                  }}),
     [](const ::testing::TestParamInfo<CellCase>& info) { return std::string(info.param.name); });
+// clang-format on
+
+// An opaque picture drawn texel for pixel is copied, not filtered or blended;
+// anything else (moved by part of a pixel, scaled, tinted, in a scaled window)
+// is drawn as before, and the filter and blending are back for what follows.
+struct CopyCase {
+    const char* name;
+    std::function<void(UnseenDrawingTest&, GLGraphics&)> draw;
+    Letterbox box = Letterbox::fit(1024, 768, 1024, 768);
+};
+
+class PlainCopyCases : public UnseenDrawingTest, public ::testing::WithParamInterface<CopyCase> {};
+
+TEST_P(PlainCopyCases, LooksAsFilteredAndBlended) {
+    int hidden = -1;
+    expectSame([&](GLGraphics& g) { GetParam().draw(*this, g); }, GetParam().box, 0, hidden);
+}
+
+const auto speckles = [](float x, float y, float scale, Color tint, Rect source = Rect(0, 0, 128, 128)) {
+    return [=](UnseenDrawingTest& t, GLGraphics& g) {
+        g.pushMatrix();
+        g.translate(x, y);
+        g.scale(scale, scale);
+        g.drawImageStretched(0, 0, static_cast<int>(source.x2 - source.x1), static_cast<int>(source.y2 - source.y1),
+                             t.speckles.get(), source, tint);
+        g.popMatrix();
+        // The same picture again, scaled and see-through: filtered and blended.
+        g.drawImageStretched(600, 300, 300, 200, t.speckles.get(), Rect(0, 0, 128, 128), Color(255, 255, 255, 160));
+    };
+};
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PlainCopyCases,
+    ::testing::Values(
+        CopyCase{"texel_for_pixel", speckles(100, 100, 1, Color::white())},
+        CopyCase{"part_of_it", speckles(100, 100, 1, Color::white(), Rect(20, 30, 90, 100))},
+        CopyCase{"half_a_pixel_off", speckles(100.5f, 100, 1, Color::white())},
+        CopyCase{"a_hundredth_of_a_pixel_off", speckles(100, 100.01f, 1, Color::white())},
+        CopyCase{"scaled", speckles(100, 100, 1.5f, Color::white())},
+        CopyCase{"tinted", speckles(100, 100, 1, Color(255, 200, 255, 255))},
+        CopyCase{"in_a_scaled_window", speckles(100, 100, 1, Color::white()), Letterbox::fit(1024, 768, 800, 600)},
+        CopyCase{"beside_bars", speckles(100, 100, 1, Color::white()), Letterbox::fit(1024, 768, 1100, 768)}),
+    [](const ::testing::TestParamInfo<CopyCase>& info) { return std::string(info.param.name); });
 // clang-format on
 
 }  // namespace
